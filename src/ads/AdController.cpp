@@ -1,0 +1,8 @@
+#include "ads/AdController.h"
+
+
+namespace Tarvelo {
+
+REGISTER_COMPONENT(AdController);
+
+}  // namespace Tarvelo

@@ -1,0 +1,28 @@
+// Advertisements by type and placement.
+// PENDING: the ad networks; until then no advertisement is ever available
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace Tarvelo {
+
+enum class AdType { BANNER, RECTANGLE, INTERSTITIAL_PRE, VIDEO, INTERSTITIAL_POST };
+enum class AdPlacement { Pre, Post };
+enum class AdStatus { NONE, REQUESTED, LOADED, FAILED_TO_LOAD, OPENED, CLOSED, LEFT_APP, STARTED_PLAYING, REWARDED, LOADING_TIMEOUT };
+
+using InterstitialStatusEvent = Callback<AdStatus>;
+
+class AdController final : public Component {
+public:
+    bool IsAdAvailable(AdType /*adType*/) { return false; }
+    void ShowBanner(AdType /*adType*/) {}
+    void HideBanner(AdType /*adType*/) {}
+    void RequestInterstitial(const InterstitialStatusEvent& /*callback*/, AdPlacement /*placement*/) {}
+    // After a match.
+    void ShowInterstitial(const InterstitialStatusEvent& /*callback*/, const std::string& /*eventName*/ = {}) {}
+    // Before a match.
+    void ShowInterstitial(const InterstitialStatusEvent& /*callback*/, int /*networkIndex*/, const std::string& /*eventName*/ = {}) {}
+    void InterstitialAdCallback(AdStatus /*status*/) {}
+};
+
+}  // namespace Tarvelo

@@ -1,0 +1,29 @@
+#include "app/Application.h"
+
+#include <fstream>
+#include "engine/core/Resources.h"
+#include "shell/root/AppController.h"
+
+namespace Tarvelo {
+
+Settings DefaultSettings() { return Settings(Resources::File("settings.conf").value()); }
+
+void ReadSettingsFile(const std::filesystem::path& file, Settings& settings) {
+    std::ifstream stream(file);
+    if (!stream) throw std::invalid_argument(fmt::format("Cannot read the settings file {}", file.string()));
+    settings.Override(std::string(std::istreambuf_iterator<char>(stream), {}));
+}
+
+std::unique_ptr<Runtime> StartApplication(Runtime::Options options) {
+    options.scenes = {
+        {0, "Boot", "app/BootScene"},
+        {static_cast<int>(Games::LUDO), "Ludo", "app/LudoScene"},
+        {static_cast<int>(Games::SNL), "SnakesAndLadders", "app/SnlScene"},
+        {3, "MainMenu", "app/ApplicationScene"},
+    };
+    auto runtime = std::make_unique<Runtime>(std::move(options));
+    Service<Stage>().LoadScene("Boot");
+    return runtime;
+}
+
+}  // namespace Tarvelo

@@ -1,0 +1,78 @@
+// The scene that stays for the whole run: the managers, the backdrops under the game scene, and the
+// overlays over it.
+import QtQuick
+import Kit
+
+Layer {
+    name: "AppController"
+    components: ["AppController"]
+
+    Node {
+        name: "Managers"
+
+        Node { name: "PrefabsDataManager"; components: ["PrefasDataManager"] }
+        Node { name: "IconManager"; components: ["IconManager"] }
+        Node { name: "LocalizationManager"; components: ["LocalizationDataHandler", "LocalizationManager"] }
+        Node {
+            name: "SoundManager"
+            components: ["SoundManager"]
+
+            Node { name: "BGMusic"; components: ["AudioSource"] }
+            Node {
+                name: "SFX"
+                Repeater {
+                    model: 12
+                    Node { name: index; components: ["AudioSource"] }
+                }
+            }
+        }
+        Node { name: "ButtonHandler"; components: ["ButtonHandler"] }
+        Node { name: "TimeManagement"; components: ["TimeManagement"] }
+
+        Node { name: "AnalyticsManager"; components: ["AnalyticsManager"] }
+        Node { name: "UIShareManager"; components: ["ShareGameManager"] }
+
+        Node { name: "GameDataHandler"; components: ["GameDataHandler"] }
+        Node { name: "NetworkHandler"; components: ["NetworkHandler"] }
+        Node { name: "SocketHandler"; components: ["SocketHandler"] }
+        Node { name: "LoginManager"; components: ["LoginManager"] }
+        Node { name: "FacebookManager"; components: ["FacebookHandler"] }
+
+        Node { name: "InventoryManager"; components: ["InventoryManager"] }
+        Node { name: "InAppManager"; components: ["InAppManager"] }
+        Node { name: "AdController"; components: ["AdController"] }
+        Node { name: "BuddiesManager"; components: ["BuddiesManager"] }
+    }
+
+    Layer {
+        name: "UIManager"
+        components: ["LoadUnloadPanel", "UiSocketHandler", "AnimCurves"]
+
+        Backdrop { name: "BackgroundLudo" }
+        Backdrop { name: "BackgroundSNL"; sprite: "backdrops/snl"; active: false }
+    }
+
+    Layer { name: "GameScene" }
+    Layer { name: "Fireworks"; active: false }
+    Layer { name: "Leaderboard"; components: ["LeaderboardToggler"] }
+
+    Layer {
+        name: "GameUIHandler"
+        components: ["GameUIHandler"]
+
+        Layer {
+            name: "LoadingUIHandler"
+            components: ["LoadingUIHandler"]
+            Layer { name: "LoadingPanel"; source: "shell/screens/LoadingOverlay" }
+        }
+    }
+    Layer {
+        name: "TextEntry"
+        components: ["KeyboardHost"]
+        Layer { name: "Keyboard"; source: "kit/Keyboard" }
+    }
+    Layer {
+        name: "CanvasToast"
+        Layer { name: "Toast"; source: "shell/screens/Toast" }
+    }
+}

@@ -1,0 +1,84 @@
+// The Ludo scene: the match, and over it one panel for each UiScreenState.
+import QtQuick
+import Kit
+
+Layer {
+    name: "GameController"
+    components: ["BV::GameController"]
+
+    Layer { name: "InGame"; components: ["InGameController"] }
+
+    Layer {
+        name: "UiManager"
+        components: ["UiManager"]
+
+        // PENDING: the panels whose source is "app/Unbuilt"
+        Layer { name: "DefaultState"; active: false }
+        Layer { name: "GameState"; active: false }
+        Layer { name: "MainMenu"; source: "app/Unbuilt" }
+        Layer { name: "DailyRewardPopup"; source: "app/Unbuilt" }
+        Layer { name: "SelectLanguageScreen"; source: "menus/settings/SelectLanguageScreen" }
+        Layer { name: "SelectLoginScreen"; source: "app/Unbuilt" }
+        Layer { name: "GuestLoginScreen"; source: "app/Unbuilt" }
+        Layer { name: "EmailScreen"; source: "app/Unbuilt" }
+        Layer { name: "MoreGameScreen"; source: "app/Unbuilt" }
+        Layer { name: "SelectGameMode"; source: "app/Unbuilt" }
+        Layer { name: "GameModeHelp"; source: "app/Unbuilt" }
+        Layer { name: "PlayWithFriendsScreen"; source: "app/Unbuilt" }
+        Layer { name: "SettingsScreen"; source: "menus/settings/SettingsScreenScript" }
+        Layer { name: "WaitingForPlayerScreen"; source: "app/Unbuilt" }
+        Layer { name: "WaitingForPlayerScreenOMP2p"; source: "app/Unbuilt" }
+        Layer { name: "WaitingForPlayerScreenOMP4p"; source: "app/Unbuilt" }
+        Layer { name: "OnlineSelectionScreen"; source: "app/Unbuilt" }
+        Layer { name: "NotEnoughPopup"; source: "app/Unbuilt" }
+        Layer { name: "NotEnoughDiamondsPopup"; source: "app/Unbuilt" }
+        Layer { name: "AddFriendAndBuddyScreen"; source: "app/Unbuilt" }
+        Layer { name: "CompPlayerSelectionScreen"; source: "app/Unbuilt" }
+        Layer { name: "CompColorSelectionScreen"; source: "app/Unbuilt" }
+        Layer { name: "LMPHelpScreen"; source: "app/Unbuilt" }
+        Layer { name: "LMPModeSelectionScreen"; source: "app/Unbuilt" }
+        Layer { name: "LMPSingleGameScreen"; source: "app/Unbuilt" }
+        Layer { name: "LMPLoadSavedGameScreen"; source: "app/Unbuilt" }
+        Layer { name: "LMPTeamUpScreen"; source: "app/Unbuilt" }
+        Layer { name: "RemoveSaveGamePopup"; source: "app/Unbuilt" }
+        Layer { name: "LeaderBoardState"; source: "app/Unbuilt" }
+        Layer { name: "LMPTeamUpRuleScreen"; source: "app/Unbuilt" }
+        Layer { name: "HowToPlayScreen"; source: "app/Unbuilt" }
+        Layer { name: "ExitScreen"; source: "app/Unbuilt" }
+        Layer { name: "RulesScreen"; source: "app/Unbuilt" }
+        Layer { name: "SupportEmailScreen"; source: "app/Unbuilt" }
+        Layer { name: "LBWinnerState"; source: "app/Unbuilt" }
+        Layer { name: "CongratulationPopup"; source: "app/Unbuilt" }
+        Layer { name: "OfferPopup"; source: "app/Unbuilt" }
+        Layer { name: "BlockedPopup"; source: "app/Unbuilt" }
+        Layer { name: "NoTableFoundPopUp"; source: "app/Unbuilt" }
+        Layer { name: "ConnectionLostPopup"; source: "app/Unbuilt" }
+        Layer { name: "ForcedUpdatePopup"; source: "app/Unbuilt" }
+        Layer { name: "UpdateAvailablePopup"; source: "app/Unbuilt" }
+        Layer { name: "RateUsPopup"; source: "app/Unbuilt" }
+        Layer { name: "ResumingPopup"; source: "app/Unbuilt" }
+        Layer { name: "PlayerStatisticsPopup"; source: "app/Unbuilt" }
+        Layer { name: "MerchandisePopup"; source: "app/Unbuilt" }
+        Layer { name: "ReportPlayer"; source: "app/Unbuilt" }
+        Layer { name: "BuddiesMenuScreen"; source: "app/Unbuilt" }
+        Layer { name: "LevelUpPopUp"; source: "app/Unbuilt" }
+        Layer { name: "BuddyRequestPopUp"; source: "app/Unbuilt" }
+        Layer { name: "SpinWheelUIScreen"; source: "app/Unbuilt" }
+        Layer { name: "BuddiesStoreScreen"; source: "app/Unbuilt" }
+        Layer { name: "NewChallengePopUp"; source: "app/Unbuilt" }
+        Layer { name: "PurchaseAdsPopup"; source: "app/Unbuilt" }
+        Layer { name: "ShowDynamicMessage"; source: "app/Unbuilt" }
+        Layer { name: "Store"; source: "app/Unbuilt" }
+        Layer { name: "CustomPromoPopup"; source: "app/Unbuilt" }
+        Layer { name: "WatchedCoinsVideoPopup"; source: "app/Unbuilt" }
+        Layer { name: "WatchedGemVideoPopup"; source: "app/Unbuilt" }
+        Layer { name: "TutorialMainMenu"; source: "app/Unbuilt" }
+        Layer { name: "GeneralNotificationPopup"; source: "app/Unbuilt" }
+        Layer { name: "GetRewardAfterGameInstallPopup"; source: "app/Unbuilt" }
+        Layer { name: "QuitRoomPopup"; source: "app/Unbuilt" }
+        Layer { name: "PrivacyAndTerms"; source: "app/Unbuilt" }
+
+        Layer { name: "BrimvaleLogo"; source: "shell/root/Logo" }
+        Layer { name: "FooterContent"; active: false; z: 1 }
+    }
+}

@@ -1,0 +1,55 @@
+// The Snakes and Ladders scene: one panel for each UIState.
+import QtQuick
+import Kit
+
+Layer {
+    name: "GameControllerSNL"
+    components: ["GameControllerSNL"]
+
+    Layer {
+        name: "UiManager"
+
+        // PENDING: the panels whose source is "app/Unbuilt"
+        Layer { name: "DefaultScreen"; active: false }
+        Layer { name: "MainMenu"; source: "app/Unbuilt" }
+        Layer { name: "PlayerStatisticsPopup"; source: "app/Unbuilt" }
+        Layer { name: "SettingsScreen"; source: "menus/settings/SettingsScreenScript" }
+        Layer { name: "SpinWheelUIScreen"; source: "app/Unbuilt" }
+        Layer { name: "LMPPlayerSelection"; source: "app/Unbuilt" }
+        Layer { name: "InGameUi"; source: "app/Unbuilt" }
+        Layer { name: "MoreGameScreen"; source: "app/Unbuilt" }
+        Layer { name: "OMPLobbySelection"; source: "app/Unbuilt" }
+        Layer { name: "PMPLobbySelection"; source: "app/Unbuilt" }
+        Layer { name: "WaitingForPlayerScreen"; source: "app/Unbuilt" }
+        Layer { name: "WaitingForPlayerScreenOMP2p"; source: "app/Unbuilt" }
+        Layer { name: "AddFriendAndBuddyScreen"; source: "app/Unbuilt" }
+        Layer { name: "ResumingPopup"; source: "app/Unbuilt" }
+        Layer { name: "NotEnoughPopup"; source: "app/Unbuilt" }
+        Layer { name: "BuddiesMenuScreen"; source: "app/Unbuilt" }
+        Layer { name: "BuddiesStoreScreen"; source: "app/Unbuilt" }
+        Layer { name: "BuddyRequestPopUpSNL"; source: "app/Unbuilt" }
+        Layer { name: "StoreSNL"; source: "app/Unbuilt" }
+        Layer { name: "SNLWatchedCoinsVideoPopup"; source: "app/Unbuilt" }
+        Layer { name: "NewChallengePopUpSNL"; source: "app/Unbuilt" }
+        Layer { name: "LevelUpPopUp"; source: "app/Unbuilt" }
+        Layer { name: "GeneralNotificationPopup"; source: "app/Unbuilt" }
+        Layer { name: "ForcedUpdatePopup"; source: "app/Unbuilt" }
+        Layer { name: "CongratulationPopup"; source: "app/Unbuilt" }
+        Layer { name: "RateUsPopup"; source: "app/Unbuilt" }
+        Layer { name: "BlockedPopup"; source: "app/Unbuilt" }
+        Layer { name: "ReportPlayer"; source: "app/Unbuilt" }
+        Layer { name: "CustomPromoPopup"; source: "app/Unbuilt" }
+        Layer { name: "ConnectionLostPopup"; source: "app/Unbuilt" }
+        Layer { name: "Toast"; active: false }
+        Layer { name: "PurchaseAdsPopup"; source: "app/Unbuilt" }
+        Layer { name: "GetRewardAfterGameInstallPopup"; source: "app/Unbuilt" }
+        Layer { name: "NoTableFoundPopUp"; source: "app/Unbuilt" }
+        Layer { name: "LeaderBoardState"; source: "app/Unbuilt" }
+        Layer { name: "CurrencyAnimStartPos"; active: false }
+        Layer { name: "Leaderboard"; active: false }
+        Layer { name: "SupportEmailScreen"; source: "app/Unbuilt" }
+        Layer { name: "PrivacyAndTerms"; source: "app/Unbuilt" }
+
+        Layer { name: "FooterContent"; active: false; z: 1 }
+    }
+}

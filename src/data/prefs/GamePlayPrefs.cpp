@@ -1,0 +1,38 @@
+#include "data/prefs/GamePlayPrefs.h"
+
+#include "data/prefs/PlayerPrefsPlus.h"
+#include "engine/base/Strings.h"
+
+namespace Tarvelo {
+
+namespace {
+
+constexpr TextPref kLastSaveGameId{"lastSaveGameId", "0"};
+constexpr const char* kUndoPriceFile = "GetUndoGemArray";
+
+struct UndoPrices {
+    std::optional<std::vector<std::uint32_t>> cached;
+};
+
+}  // namespace
+
+void GamePlayPrefs::SetUndoCounter(int count) {
+    UndoCounter.Set(count);
+    Run().onUndoCounterValueChanged(count);
+}
+
+std::uint16_t GamePlayPrefs::saveGameId() { return ParseNumber<std::uint16_t>(kLastSaveGameId.Get()).value_or(0); }
+void GamePlayPrefs::SetSaveGameId(std::uint16_t id) { kLastSaveGameId.Set(std::to_string(id)); }
+
+const std::vector<std::uint32_t>* GamePlayPrefs::GetUndoGemArray() {
+    auto& cached = PerRun<UndoPrices>().cached;
+    if (!cached) cached = PlayerPrefsPlus::GetFile<std::vector<std::uint32_t>>(kUndoPriceFile).object;
+    return cached ? &*cached : nullptr;
+}
+
+void GamePlayPrefs::SetUndoGemArray(std::vector<std::uint32_t> prices) {
+    PlayerPrefsPlus::SetFile(kUndoPriceFile, prices);
+    PerRun<UndoPrices>().cached = std::move(prices);
+}
+
+}  // namespace Tarvelo

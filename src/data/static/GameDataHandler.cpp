@@ -1,0 +1,8 @@
+#include "data/static/GameDataHandler.h"
+
+
+namespace Tarvelo {
+
+REGISTER_COMPONENT(GameDataHandler);
+
+}  // namespace Tarvelo

@@ -1,0 +1,58 @@
+// The machine that the game runs on. This base does nothing outside the process, which suits tests and
+// the driver; the window's device really opens links and fills the clipboard.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace Tarvelo {
+
+enum class DeviceOrientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, FaceDown };
+
+struct DeviceFacts {
+    std::string model = "Headless";
+    std::string name = "Headless";
+    std::string type = "Desktop";
+    std::string operatingSystem = "Linux";
+    std::string packageId = "com.tarvelo.brimvale";
+    int graphicsMemoryMb = 2048;
+    // The Android API level that the device is on a par with.
+    int sdkLevel = 33;
+    DeviceOrientation orientation = DeviceOrientation::Unknown;
+    std::array<float, 3> acceleration{};
+    std::vector<std::string> installedPackages;
+};
+
+class Device {
+public:
+    virtual ~Device() = default;
+
+    DeviceFacts facts;
+    // Frames drawn per second; logic always steps at 60.
+    int targetFrameRate = 60;
+
+    // Random, made at first use and kept in the data folder. It identifies a guest's account: never log it.
+    std::string UniqueId();
+
+    // Opens http, https and mailto links only, and never through a shell. False when refused.
+    bool OpenUrl(const std::string& url);
+    const std::string& LastOpenedUrl() const { return lastOpenedUrl; }
+
+    virtual void CopyToClipboard(const std::string& /*text*/) {}
+    virtual void KeepScreenAwake() {}
+
+    // The run ends after this frame.
+    void Quit() { isQuitting = true; }
+    bool IsQuitting() const { return isQuitting; }
+
+protected:
+    virtual void Launch(const std::string& /*url*/) {}
+
+private:
+    std::string uniqueId;
+    std::string lastOpenedUrl;
+    bool isQuitting = false;
+};
+
+}  // namespace Tarvelo

@@ -1,0 +1,126 @@
+// Also implements engine/core/Resources.h, which shares the index of the art folder.
+#include "engine/qt/Pictures.h"
+
+#include <QBuffer>
+#include <QDirIterator>
+#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include "engine/core/Resources.h"
+
+namespace Tarvelo {
+namespace {
+
+constexpr auto kFormat = QImage::Format_ARGB32_Premultiplied;
+
+// From sprite to file.
+const QHash<QString, QString>& ArtFiles() {
+    static const QHash<QString, QString> files = [] {
+        const QString folder = ":/art/";
+        QHash<QString, QString> found;
+        for (QDirIterator entry(folder, QDir::Files, QDirIterator::Subdirectories); entry.hasNext();) {
+            const QString file = entry.next();
+            found.insert(file.left(file.lastIndexOf('.')).mid(folder.size()), file);
+        }
+        return found;
+    }();
+    return files;
+}
+
+QImage Blank(QSize size) {
+    QImage image(size, kFormat);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+void Multiply(QImage& image, QColor tint) {
+    const int alpha = tint.alpha();
+    const auto scaled = [alpha](int channel, int by) { return channel * by * alpha / (255 * 255); };
+    const QRgb by = tint.rgb();
+    auto* pixels = reinterpret_cast<QRgb*>(image.bits());
+    std::for_each(pixels, pixels + image.sizeInBytes() / sizeof(QRgb), [&](QRgb& p) {
+        p = qRgba(scaled(qRed(p), qRed(by)), scaled(qGreen(p), qGreen(by)), scaled(qBlue(p), qBlue(by)),
+                  scaled(qAlpha(p), 255));
+    });
+}
+
+}  // namespace
+
+bool Pictures::Has(const QString& sprite) const { return ArtFiles().contains(sprite) || downloaded.contains(sprite); }
+
+QImage Pictures::Rasterise(const Request& request) const {
+    const auto mode = request.stretch ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio;
+    const QString file = ArtFiles().value(request.sprite);
+    if (!file.endsWith(".svg")) {
+        const QImage source = file.isEmpty() ? downloaded.value(request.sprite) : QImage(file);
+        return source.scaled(request.size, mode, Qt::SmoothTransformation).convertToFormat(kFormat);
+    }
+    QSvgRenderer drawing(file);
+    QImage image = Blank(drawing.viewBoxF().size().scaled(request.size, mode).toSize());
+    if (QPainter painter; !image.isNull() && painter.begin(&image)) drawing.render(&painter);
+    return image;
+}
+
+QImage Pictures::Render(const Request& request) {
+    if (request.size.isEmpty() || !Has(request.sprite)) return {};
+    const QString key = QString::asprintf("%d %d %x %g %d ", request.size.width(), request.size.height(),
+                                          request.tint.rgba(), request.radius, request.stretch) + request.sprite;
+    if (const QImage* known = rendered.object(key)) return *known;
+
+    QImage image = Rasterise(request);
+    if (image.isNull()) return {};
+    if (request.tint != Qt::white) Multiply(image, request.tint);
+    if (request.radius > 0) {
+        QPainterPath rounded;
+        rounded.addRoundedRect(image.rect(), request.radius, request.radius);
+        image = Cut(image, rounded);
+    }
+    rendered.insert(key, new QImage(image), image.sizeInBytes());
+    return image;
+}
+
+QString Pictures::Add(const QString& key, QByteArray bytes) {
+    constexpr int kLargestSide = 4096;
+    constexpr QSize kKeptSize(512, 512);
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, bytes.startsWith("\x89PNG") ? "png" : "jpeg");
+    reader.setAutoDetectImageFormat(false);
+    const QSize size = reader.size();
+    QImage image = size.width() > kLargestSide || size.height() > kLargestSide ? QImage() : reader.read();
+    if (image.isNull()) return {};
+    if (size.boundedTo(kKeptSize) != size) image = image.scaled(kKeptSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+
+    const QString sprite = "downloaded:" + key;
+    if (downloaded.contains(sprite)) rendered.clear();
+    downloaded.insert(sprite, image);
+    return sprite;
+}
+
+QImage Pictures::Cut(const QImage& image, const QPainterPath& shape) {
+    QImage result = Blank(image.size());
+    QPainter painter(&result);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(shape, image);
+    painter.end();
+    return result;
+}
+
+std::optional<std::string> Resources::File(const std::string& path) {
+    QFile file(":/" + QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return file.readAll().toStdString();
+}
+
+std::vector<Sprite> Resources::Sprites(const std::string& sheet) {
+    std::vector<Sprite> sprites;
+    for (const QFileInfo& file : QDir(":/art/" + QString::fromStdString(sheet)).entryInfoList(QDir::Files)) {
+        sprites.push_back(sheet + '/' + file.completeBaseName().toStdString());
+    }
+    std::ranges::sort(sprites, {}, [](const Sprite& sprite) { return std::pair(sprite.size(), sprite); });
+    return sprites;
+}
+
+bool Resources::HasSprite(const Sprite& sprite) { return ArtFiles().contains(QString::fromStdString(sprite)); }
+
+}  // namespace Tarvelo

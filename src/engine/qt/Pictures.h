@@ -1,0 +1,41 @@
+// Turns sprites into pixels and keeps the most recent results.
+#pragma once
+
+#include <QCache>
+#include <QColor>
+#include <QHash>
+#include <QImage>
+#include <QPainterPath>
+
+namespace Tarvelo {
+
+class Pictures {
+public:
+    struct Request {
+        QString sprite;
+        QSize size;
+        QColor tint;
+        qreal radius = 0;
+        bool stretch = false;
+    };
+
+    // Device pixels per unit of the stage.
+    qreal density = 1;
+
+    bool Has(const QString& sprite) const;
+    // At most of the requested size.
+    QImage Render(const Request& request);
+    // The new sprite's name; empty when the bytes are unfit.
+    QString Add(const QString& key, QByteArray bytes);
+
+    // What lies inside `shape`, with a smooth edge.
+    static QImage Cut(const QImage& image, const QPainterPath& shape);
+
+private:
+    QImage Rasterise(const Request& request) const;
+
+    QCache<QString, QImage> rendered{24 * 1024 * 1024};
+    QHash<QString, QImage> downloaded;
+};
+
+}  // namespace Tarvelo

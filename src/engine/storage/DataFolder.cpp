@@ -1,0 +1,87 @@
+#include "engine/storage/DataFolder.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+
+namespace Tarvelo {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::error_code WriteAndSync(const fs::path& path, std::string_view content) {
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+    bool isSound = file >= 0;
+    while (isSound && !content.empty()) {
+        const ssize_t written = write(file, content.data(), content.size());
+        isSound = written > 0 || errno == EINTR;
+        if (written > 0) content.remove_prefix(written);
+    }
+    isSound = isSound && fsync(file) == 0;
+    const std::error_code error(isSound ? 0 : errno, std::generic_category());
+    if (file >= 0) close(file);
+    return error;
+}
+
+}  // namespace
+
+bool IsSafeFileName(std::string_view name) {
+    constexpr std::size_t kLongest = 200;
+    const auto isBanned = [](unsigned char c) { return c == '/' || c == '\\' || c < ' '; };
+    return !name.empty() && name != "." && name.size() <= kLongest && name.find("..") == std::string_view::npos &&
+           std::ranges::none_of(name, isBanned);
+}
+
+std::optional<fs::path> DataFolder::PathOf(std::string_view path) const {
+    if (!std::ranges::all_of(Split(path, '/'), IsSafeFileName)) return std::nullopt;
+    return root / path;
+}
+
+std::optional<std::string> DataFolder::Read(std::string_view path) const {
+    std::ifstream file(PathOf(path).value_or(""), std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
+bool DataFolder::Write(std::string_view path, std::string_view content) {
+    const std::optional<fs::path> target = PathOf(path);
+    if (!target) {
+        Log::Warning("A file was not saved because its name is not allowed");
+        return false;
+    }
+    const fs::path draft = target->string() + ".new";
+    std::error_code error;
+    fs::create_directories(target->parent_path(), error);
+    if (!error) error = WriteAndSync(draft, content);
+    if (!error) fs::rename(draft, *target, error);
+
+    if (!std::exchange(isFailing, bool(error)) && error) {
+        Log::Error("Cannot save to {}: {}. The game goes on, but forgets.", root.string(), error.message());
+    }
+    return !error;
+}
+
+void DataFolder::Remove(std::string_view path) {
+    std::error_code ignored;
+    if (const auto target = PathOf(path)) fs::remove(*target, ignored);
+}
+
+std::vector<std::string> DataFolder::List(std::string_view folder) const {
+    std::vector<std::string> names;
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(PathOf(folder).value_or(""), ignored)) {
+        if (entry.is_regular_file(ignored)) names.push_back(entry.path().filename());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+}  // namespace Tarvelo

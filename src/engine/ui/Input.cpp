@@ -1,0 +1,77 @@
+#include "engine/ui/Input.h"
+
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Selection.h"
+
+namespace Tarvelo {
+
+void Input::Push(Entry entry) {
+    // Of a run of mouse moves only the last matters.
+    const auto* last = queue.empty() ? nullptr : std::get_if<Pointer>(&queue.back());
+    if (last && !last->isClick && std::holds_alternative<Pointer>(entry)) queue.pop_back();
+    queue.push_back(std::move(entry));
+}
+
+void Input::Dispatch() {
+    thisFrame = {};
+    if (queue.empty()) return;
+    const Entry entry = std::move(queue.front());
+    queue.pop_front();
+    Guarded([&] {
+        if (!std::visit([this](const auto& what) { return Take(what); }, entry)) thisFrame = entry;
+    });
+}
+
+bool Input::IsKeyDown(Key key) const {
+    const Key* pressed = std::get_if<Key>(&thisFrame);
+    return pressed && *pressed == key;
+}
+
+std::string Input::TypedText() const {
+    const auto* typing = std::get_if<Typing>(&thisFrame);
+    return typing ? typing->text : "";
+}
+
+bool Input::Take(Key key) {
+    auto& selection = Service<Selection>();
+    auto& entry = Service<TextEntry>();
+    const bool wasEditing = entry.Field() != nullptr;
+    switch (key) {
+        case Key::Up: selection.Move(Direction::Up); break;
+        case Key::Down: selection.Move(Direction::Down); break;
+        case Key::Left: selection.Move(Direction::Left); break;
+        case Key::Right: selection.Move(Direction::Right); break;
+        case Key::Select: selection.Submit(); break;
+        case Key::Back: entry.End(); break;
+        case Key::Backspace: entry.Backspace(); break;
+    }
+    return wasEditing;
+}
+
+bool Input::Take(const Typing& typing) {
+    auto& entry = Service<TextEntry>();
+    if (!entry.Field() && dynamic_cast<InputField*>(Service<Selection>().Current())) Service<Selection>().Submit();
+    if (!entry.Field()) return false;
+    entry.Insert(typing.text);
+    typed();
+    return true;
+}
+
+bool Input::Take(const Pointer& pointer) {
+    auto& selection = Service<Selection>();
+    Selectable* control = selection.ControlAt(pointer.position);
+    // Hovering leaves lists alone: focusing a row scrolls, which would move the next one under the mouse.
+    if (!control || (!pointer.isClick && control->GetNode().TryGetInParents<ScrollView>())) return true;
+    control->Select();
+    if (pointer.isClick && control->IsSelected()) selection.Submit();
+    return true;
+}
+
+bool Input::Take(const Wheel& wheel) {
+    for (Node* node : Service<Selection>().TopScreen().LiveNodes()) {
+        if (auto* list = node->TryGet<ScrollView>()) list->ScrollBy({wheel.distance, wheel.distance});
+    }
+    return true;
+}
+
+}  // namespace Tarvelo

@@ -1,0 +1,59 @@
+// The base of everything that takes the focus. It carries the "Highlight" and the feedback component, and
+// draws nothing else: use it directly for a button with a look of its own, such as a pawn.
+import QtQuick
+import Kit
+
+Node {
+    id: control
+    property bool interactable: true
+    // Takes the focus whenever it appears. One per screen, unless code places the focus
+    property bool firstFocus: false
+    // Only the highlight pulses, not the control: for wide rows and for things that code scales
+    property bool calm: false
+    // False: only code or a link gives it the focus
+    property bool navigable: true
+    // Paths from this node, such as "../BtnNo"
+    property string linkUp
+    property string linkDown
+    property string linkLeft
+    property string linkRight
+    property real radius: Theme.radius
+    property bool showRing: true
+    property string widget: "Button"
+    property string feedback: calm ? "ButtonHighlightEventHandler" : "ButtonEventHandler"
+    // The highlight keeps the theme's colours
+    property bool isRed: true
+    // Set by the engine
+    property bool selected: false
+
+    widgets: feedback !== "" ? [widget, feedback] : [widget]
+
+    FocusRing {
+        z: 1
+        visible: control.selected && control.showRing && control.calm
+        cornerRadius: control.radius
+    }
+    Node {
+        name: "Highlight"
+        active: control.firstFocus
+        z: 1
+        anchors.verticalCenter: parent.verticalCenter
+        // A tenth of a wide row would be a lurch, so a calm control pulses a mark on its edge instead
+        x: control.calm ? -width / 2 - 8 : 0
+        width: control.calm ? 64 : control.width
+        height: control.calm ? 64 : control.height
+
+        FocusRing {
+            visible: control.selected && control.showRing && !control.calm
+            cornerRadius: control.radius
+        }
+        Icon {
+            visible: control.selected && control.showRing && control.calm
+            anchors.centerIn: parent
+            anchors.horizontalCenterOffset: 8
+            size: 56
+            glyph: "play_arrow"
+            color: Theme.focus
+        }
+    }
+}

@@ -1,0 +1,7 @@
+#include "kit/SwitchButtons.h"
+
+namespace Tarvelo {
+
+REGISTER_COMPONENT(SwitchButtons);
+
+}  // namespace Tarvelo

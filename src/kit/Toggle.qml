@@ -1,0 +1,60 @@
+// A choice that is on or off, with the child "Check". Below a ToggleGroup one at a time is on.
+import QtQuick
+import Kit
+
+Control {
+    id: toggle
+    property bool isOn: false
+    property alias term: caption.term
+    property alias text: caption.text
+    property alias icon: caption.icon
+    property alias sprite: caption.sprite
+    property alias size: caption.size
+    property color color: isOn ? Theme.cream : Theme.quiet
+    property bool showCheck: true
+    // The pulse grows the toggle by this part of itself
+    property real scaleDivider: Math.max(10, width / 32)
+
+    widget: "Toggle"
+    feedback: "ToggleEventHandler"
+    showRing: false
+    width: 320
+    height: Theme.controlHeight
+    opacity: interactable ? 1 : Theme.disabledOpacity
+
+    FocusRing {
+        visible: toggle.selected
+        cornerRadius: toggle.radius
+    }
+    Slab {
+        color: toggle.color
+        radius: toggle.radius
+    }
+    Caption {
+        id: caption
+        color: Theme.inkOn(toggle.color)
+    }
+    Node {
+        name: "Check"
+        z: 2
+        x: toggle.width - 38
+        y: -14
+        width: 52
+        height: 52
+
+        Rectangle {
+            visible: toggle.isOn && toggle.showCheck
+            anchors.fill: parent
+            radius: width / 2
+            color: Theme.good
+            border.color: Theme.text
+            border.width: 4
+
+            Icon {
+                anchors.centerIn: parent
+                size: 34
+                glyph: "check"
+            }
+        }
+    }
+}

@@ -1,0 +1,8 @@
+// A sunken ground for a value or a group inside a panel.
+import QtQuick
+import Kit
+
+Rectangle {
+    radius: Theme.radius
+    color: Theme.well
+}

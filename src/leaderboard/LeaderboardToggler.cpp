@@ -1,0 +1,8 @@
+#include "leaderboard/LeaderboardToggler.h"
+
+
+namespace Tarvelo {
+
+REGISTER_COMPONENT(LeaderboardToggler);
+
+}  // namespace Tarvelo

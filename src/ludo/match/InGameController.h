@@ -1,0 +1,16 @@
+// The controller of the Ludo match.
+// PENDING: the match
+#pragma once
+
+#include "engine/core/Component.h"
+#include "data/local/MatchRecords.h"
+
+namespace Tarvelo {
+
+class InGameController final : public Component {
+public:
+    void LoadGame(APIInGameData /*playerStats*/, ModeDataArray /*dispData*/, bool /*isGameLoadFromLastSaved*/) {}
+    GameMode GetGameMode() const { return GameMode::computer; }
+};
+
+}  // namespace Tarvelo

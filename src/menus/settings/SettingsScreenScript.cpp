@@ -1,0 +1,113 @@
+#include "menus/settings/SettingsScreenScript.h"
+
+#include "ads/AdController.h"
+#include "data/prefs/Constant.h"
+#include "data/prefs/GamePlayPrefs.h"
+#include "engine/devices/Device.h"
+#include "engine/ui/Input.h"
+#include "kit/SwitchButtons.h"
+#include "net/InternetChecker.h"
+#include "shell/Shell.h"
+#include "shell/localization/LocalizationManager.h"
+#include "shell/root/AppVersion.h"
+
+namespace Tarvelo {
+
+REGISTER_COMPONENT(SettingsScreenScript);
+
+namespace {
+
+bool IsMultiTouch() { return Service<Input>().TouchCount() > 1; }
+
+void ClickAndOpen(int ludoState, int snlState) {
+    PlayClick();
+    OpenScreen(StateOfCurrentGame(ludoState, snlState));
+}
+
+}  // namespace
+
+void SettingsScreenScript::OnCreate() {
+    using Self = SettingsScreenScript;
+    Node& content = Find("Content");
+    music = &content.Find<SwitchButtons>("AudioParent/BtnMusic");
+    sound = &content.Find<SwitchButtons>("AudioParent/BtnSound");
+    music->On().onClick.Add(this, &Self::OnClickMusicOn);
+    music->Off().onClick.Add(this, &Self::OnClickMusicOff);
+    sound->On().onClick.Add(this, &Self::OnClickSoundOn);
+    sound->Off().onClick.Add(this, &Self::OnClickSoundOff);
+    content.Find<Button>("GameParent/BtnHowToPlay").onClick.Add(this, &Self::OnClickHowToPlay);
+    content.Find<Button>("GameParent/BtnRules").onClick.Add(this, &Self::OnClickRules);
+    content.Find<Button>("PolicyParent/BtnPrivacyAndTerms").onClick.Add(this, &Self::OnClickPrivacyAndTerms);
+    content.Find<Button>("SupportMail/BtnSupportMail").onClick.Add(this, &Self::OnClickNewMail);
+    content.Find<Button>("SupportMail/BtnNewMail").onClick.Add(this, &Self::OnClickSupportMail);
+    content.Find<Button>("Rate/BtnRate").onClick.Add(this, &Self::OnClickRate);
+    content.Find<Text>("VersionParent/TxtVersion").SetText(AppVersion::GetBundleVersion());
+}
+
+void SettingsScreenScript::OnEnable() {
+    BackKey().AddEscClickDelegate(this, &SettingsScreenScript::OnClickBack);
+    music->Show(GamePlayPrefs::isMusicOn.Get());
+    sound->Show(GamePlayPrefs::isSFXOn.Get());
+    // Snakes and Ladders has no such screens; the buttons would only lead back to its menu.
+    for (const char* ludoOnly : {"Content/GameParent", "Content/SupportMail/BtnSupportMail"}) {
+        Find(ludoOnly).SetActive(Root().currGameType != Games::SNL);
+    }
+}
+
+void SettingsScreenScript::OnDisable() { BackKey().RemoveEscClickDelegate(this, &SettingsScreenScript::OnClickBack); }
+
+void SettingsScreenScript::OnClickMusicOn() {
+    Sounds().MusicOff();
+    music->Show(false).Select();
+}
+
+void SettingsScreenScript::OnClickMusicOff() {
+    Sounds().MusicOn();
+    PlayClick();
+    music->Show(true).Select();
+}
+
+void SettingsScreenScript::OnClickSoundOn() {
+    Sounds().SFXoff();
+    sound->Show(false).Select();
+}
+
+void SettingsScreenScript::OnClickSoundOff() {
+    Sounds().SFXon();
+    PlayClick();
+    sound->Show(true).Select();
+}
+
+void SettingsScreenScript::OnClickHowToPlay() { ClickAndOpen(UiScreenState::HowToPlayScreen, UIState::MainMenu); }
+void SettingsScreenScript::OnClickPrivacyAndTerms() { ClickAndOpen(UiScreenState::PrivacyAndTerms, UIState::PrivacyAndTerms); }
+void SettingsScreenScript::OnClickNewMail() { ClickAndOpen(UiScreenState::EmailScreen, UIState::MainMenu); }
+
+void SettingsScreenScript::OnClickRules() {
+    PlayClick();
+    OpenScreenAtOnce(StateOfCurrentGame(UiScreenState::RulesScreen, UIState::MainMenu));
+}
+
+void SettingsScreenScript::OnClickSupportMail() {
+    if (!InternetChecker::IsInternetAvailable(true) || IsMultiTouch()) return;
+    ClickAndOpen(UiScreenState::SupportEmailScreen, UIState::SupportEmailScreen);
+}
+
+void SettingsScreenScript::OnClickRate() {
+    if (!InternetChecker::IsInternetAvailable(true)) return;
+    PlayClick();
+    Service<Device>().OpenUrl(Constant::BrimvaleLink());
+}
+
+void SettingsScreenScript::OnClickBack() {
+    if (IsMultiTouch()) return;
+    PlayClick();
+    Root().adController->HideBanner(AdType::BANNER);
+    GoBackAtOnce();
+}
+
+void SettingsScreenScript::OnLanguageChange(int index) {
+    PlayClick();
+    Root().localizationManager->ChooseLanguage(static_cast<LanguageType>(index));
+}
+
+}  // namespace Tarvelo

@@ -1,0 +1,8 @@
+#include "net/NetworkHandler.h"
+
+
+namespace Tarvelo {
+
+REGISTER_COMPONENT(NetworkHandler);
+
+}  // namespace Tarvelo

@@ -1,0 +1,8 @@
+#include "net/login/FacebookHandler.h"
+
+
+namespace Tarvelo {
+
+REGISTER_COMPONENT(FacebookHandler);
+
+}  // namespace Tarvelo

@@ -1,0 +1,8 @@
+#include "online/AnimCurves.h"
+
+
+namespace Tarvelo {
+
+REGISTER_COMPONENT(AnimCurves);
+
+}  // namespace Tarvelo

@@ -1,0 +1,90 @@
+#include "shell/focus/FocusFeedback.h"
+
+#include "engine/ui/Graphics.h"
+
+namespace Tarvelo {
+
+REGISTER_COMPONENT(ButtonEventHandler);
+REGISTER_COMPONENT(ButtonHighlightEventHandler);
+REGISTER_COMPONENT(ToggleEventHandler);
+REGISTER_COMPONENT(InputFieldEventHandler);
+REGISTER_COMPONENT(HighlightButtonHandler);
+
+namespace {
+
+constexpr Color kHighlightTint{0, 255, 39, 1};
+constexpr float kPulseSeconds = 0.2f;
+
+}  // namespace
+
+void FocusFeedback::OnCreate() {
+    highlight = &Find("Highlight");
+    btnState = highlight->IsActive();
+    animated = pulses == Pulses::Highlight ? highlight : &GetNode();
+    ogScale = animated->Scale();
+    Get<Selectable>().onSelect.Add(this, &FocusFeedback::OnSelect);
+    Get<Selectable>().onDeselect.Add(this, &FocusFeedback::OnDeselect);
+}
+
+void FocusFeedback::OnEnable() {
+    auto& control = Get<Selectable>();
+    if (control.IsSelected()) {
+        // The screen chose it before this component was listening.
+        OnSelect();
+    } else if (highlight->IsActive() && control.IsInteractable()) {
+        Log::Debug("---------------- {} {}", control.IsInteractable(), GetNode().Name());
+        control.Select();
+    }
+}
+
+void FocusFeedback::OnStart() {
+    if (!recolours || GetNode().Config<bool>("isRed")) return;
+    for (Node* part : highlight->ChildCount() > 0 ? highlight->Children() : std::vector{highlight}) {
+        if (auto* image = part->TryGet<Image>()) image->SetColor(kHighlightTint);
+    }
+}
+
+void FocusFeedback::OnDisable() { highlight->SetActive(btnState); }
+
+void FocusFeedback::OnSelect() {
+    highlight->SetActive(true);
+    if (pulses != Pulses::Nothing) RestartRoutine(pulse, ButtonAnim());
+}
+
+void FocusFeedback::OnDeselect() {
+    pulse.Stop();
+    if (pulses != Pulses::Nothing) animated->SetScale(ogScale);
+    highlight->SetActive(false);
+}
+
+Routine FocusFeedback::ButtonAnim() {
+    Vec2 from = ogScale;
+    Vec2 to = ogScale + ogScale / GetNode().Config("scaleDivider", 10.0f);
+    for (float elapsed = 0;;) {
+        elapsed += DeltaTime();
+        animated->SetScale(Lerp(from, to, elapsed / kPulseSeconds));
+        if (elapsed >= kPulseSeconds) {
+            elapsed = 0;
+            std::swap(from, to);
+        }
+        co_await NextFrame();
+    }
+}
+
+void HighlightButtonHandler::OnCreate() {
+    for (Node* node : GetNode().LiveNodes()) {
+        if (auto* button = node->TryGet<Button>()) allBtn.push_back(button);
+    }
+    eventSystemHandler = this;
+}
+
+void HighlightButtonHandler::OnStart() {
+    for (Node* node : GetNode().LiveNodes()) {
+        if (node->TryGet<Toggle>()) node->GetOrAdd<ToggleEventHandler>();
+    }
+    for (Button* button : allBtn) {
+        if (button && !button->IsLive()) button->Find("Highlight").SetActive(false);
+    }
+}
+
+}  // namespace Tarvelo

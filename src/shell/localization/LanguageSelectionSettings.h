@@ -1,0 +1,25 @@
+// The language chooser of the settings screens. It sits on its button, and opens the choices in
+// "Panel/Content" of the screen three levels up.
+#pragma once
+
+#include "engine/ui/Controls.h"
+
+namespace Tarvelo {
+
+class LanguageSelectionSettings final : public Component {
+private:
+    void OnCreate() override;
+    void OnEnable() override { ShowCurrent(); }
+    void OnDisable() override { Panel().SetActive(false); }
+
+    Node& Panel() const { return Find("../../../Panel"); }
+    void AddChoice(int index);
+    void ShowCurrent();
+    void OnClickOpen();
+    void OnToggle(int index, bool isOn);
+    void Close();
+
+    std::vector<Toggle*> toggles;
+};
+
+}  // namespace Tarvelo

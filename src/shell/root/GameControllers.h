@@ -1,0 +1,67 @@
+// The controllers on the roots of the two game scenes. Each registers its panels and makes its first
+// screen change. They look their parts up when asked, because looking into a panel loads it; the
+// managers are reached through Root().
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace Tarvelo {
+
+enum class AdStatus;
+class InGameController;
+
+class GameControllerParent : public Component {
+public:
+    Node& uiManager() const { return Find("UiManager"); }
+    Node& footerLogo() const { return Find("UiManager/FooterContent"); }
+
+    // The component on a screen's panel, such as Screen<MainMenuScreen>("MainMenu").
+    template <class T>
+    T& Screen(std::string_view path) const {
+        return uiManager().Find<T>(path);
+    }
+};
+
+namespace BV {
+
+class GameController final : public GameControllerParent {
+public:
+    // Null while the Ludo scene is not loaded.
+    static GameController* GetInstance() { return instance; }
+
+    // The profile editor's working copies.
+    int tempProfilePicIndex = 0;
+    int tempCountryIndex = 0;
+    std::string tempUsername;
+    std::string tempIpCountryname;
+
+    InGameController& inGameController() const;
+    void InterstitialCallbackHandler(AdStatus status);
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    Routine ShowLogo();
+
+    static inline Handle<GameController> instance;
+};
+
+}  // namespace BV
+
+class GameControllerSNL final : public GameControllerParent {
+public:
+    // Null while the Snakes and Ladders scene is not loaded.
+    static GameControllerSNL* GetInstance() { return instance; }
+
+    Event<> OnPause;
+    Event<> OnResume;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnApplicationPause(bool isPaused) override { isPaused ? OnPause() : OnResume(); }
+
+    static inline Handle<GameControllerSNL> instance;
+};
+
+}  // namespace Tarvelo

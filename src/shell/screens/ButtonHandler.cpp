@@ -1,0 +1,57 @@
+#include "shell/screens/ButtonHandler.h"
+
+#include "engine/ui/Input.h"
+#include "ludo/match/InGameController.h"
+#include "shell/Shell.h"
+#include "shell/localization/Locale.h"
+#include "shell/root/GameControllers.h"
+#include "shell/screens/LoadingOverlay.h"
+#include "shell/services/AnalyticsManager.h"
+
+namespace Tarvelo {
+
+REGISTER_COMPONENT(ButtonHandler);
+
+namespace {
+
+// Empty for the online modes, which are counted elsewhere.
+std::string ModeCountLabel(const APIInGameData& match) {
+    switch (match.gameMode) {
+        case GameMode::computer: return fmt::format("Comp-{0}P", match.numberOfUsers);
+        case GameMode::local: return fmt::format("LMP-{0}P", match.numberOfUsers);
+        case GameMode::localTeamUp: return "LMP-TeampUp";
+        default: return "";
+    }
+}
+
+}  // namespace
+
+bool ButtonHandler::IsLoadingScreenOn() const {
+    return GameUIHandler::instance->IsShowingLoader() || GameUIHandler::instance->IsRetryOn();
+}
+
+void ButtonHandler::OnUpdate() {
+    if (!Service<Input>().IsKeyDown(Key::Back)) return;
+    if (!IsLoadingScreenOn()) {
+        OnClickEscBack();
+    } else if (GameUIHandler::instance->IsRetryOn()) {
+        GameUIHandler::instance->OnClickBack();
+    } else {
+        Screens().ShowToast(Locale::BACK_KEY_FUNCTIONALITY_IS_NOT_);
+    }
+}
+
+void ButtonHandler::OnClickPlay(const APIInGameData& playerData, const ModeDataArray& dispData, bool isLoadingFromLastSaved) {
+    // Copied first: hiding the calling screen may change what it passed.
+    const APIInGameData match = playerData;
+    const ModeDataArray seats = dispData;
+    Screens().TransitionToSingleState(UiScreenState::GameState);
+    Screens().ShowFooter(false);
+    BV::GameController::GetInstance()->inGameController().LoadGame(match, seats, isLoadingFromLastSaved);
+
+    Log::Debug("GameMode {0}", static_cast<int>(match.gameMode));
+    const std::string label = ModeCountLabel(match);
+    if (!label.empty()) Root().analyticsManager->LogEvent("mode_count", "All_Modes", label);
+}
+
+}  // namespace Tarvelo

@@ -1,0 +1,15 @@
+// The transitions between screens.
+#pragma once
+
+
+namespace Tarvelo {
+
+enum class ScreenAnimType {
+    ForwardScaleTransition,
+    BackwardScaleTransition,
+    TopToDownTransition,
+    DownToTopTransition,
+    LeftToRight,
+};
+
+}  // namespace Tarvelo

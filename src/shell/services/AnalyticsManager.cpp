@@ -1,0 +1,8 @@
+#include "shell/services/AnalyticsManager.h"
+
+
+namespace Tarvelo {
+
+REGISTER_COMPONENT(AnalyticsManager);
+
+}  // namespace Tarvelo

@@ -1,0 +1,8 @@
+#include "shell/services/ShareGameManager.h"
+
+
+namespace Tarvelo {
+
+REGISTER_COMPONENT(ShareGameManager);
+
+}  // namespace Tarvelo

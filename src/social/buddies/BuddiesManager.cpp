@@ -1,0 +1,8 @@
+#include "social/buddies/BuddiesManager.h"
+
+
+namespace Tarvelo {
+
+REGISTER_COMPONENT(BuddiesManager);
+
+}  // namespace Tarvelo

@@ -1,0 +1,11 @@
+// The buddy lists, requests and invitations.
+// PENDING: all of it
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace Tarvelo {
+
+class BuddiesManager final : public Component {};
+
+}  // namespace Tarvelo
