@@ -9,8 +9,9 @@ install_packages() {
     command -v dpkg-query >/dev/null ||
         fail "this is not a Debian system. Install the equivalents of tools/packages.txt and use CMake directly."
 
-    local package missing=() elevate=()
-    while read -r package; do
+    local package program missing=() elevate=()
+    while read -r package program; do
+        [[ -n $program ]] && command -v "$program" >/dev/null && continue
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
     done < <(grep -Ev '^(#|$)' tools/packages.txt)
     ((${#missing[@]})) || return 0
@@ -23,6 +24,15 @@ install_packages() {
     "${elevate[@]}" apt-get update || fail "the package lists could not be fetched. Is the network up?"
     "${elevate[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" ||
         fail "the packages could not be installed; see apt's message above."
+}
+
+# The socket.io servers and client that the tests talk to.
+install_peers() {
+    local lock=tests/peers/package-lock.json installed=tests/peers/node_modules/.installed
+    cmp -s "$lock" "$installed" && return 0
+    echo "Installing the tests' socket.io peers..."
+    (cd tests/peers && npm ci) || fail "the npm packages could not be installed; see npm's message above."
+    cp "$lock" "$installed"
 }
 
 # build PRESET [TARGET...]

@@ -31,7 +31,7 @@ public:
 
     // The callback may be replaced or cleared by the call itself.
     void operator()(Args... args) const {
-        if (*this) std::function(call)(std::forward<Args>(args)...);
+        if (*this) std::function{call}(std::forward<Args>(args)...);
     }
     explicit operator bool() const { return owner.Get() != nullptr; }
     bool IsOwnedBy(const Object* object) const { return owner.Get() == object; }

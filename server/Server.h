@@ -1,0 +1,34 @@
+// The stand-in game server, without its sockets. Whoever runs it hands requests to `routes` and WebSockets to
+// `sockets`, and calls Tick() several times a second.
+//
+// A feature is a class in a folder of its own whose constructor creates its tables and registers its routes
+// and events. To add one, make it a member here.
+#pragma once
+
+#include "server/accounts/GuestLogin.h"
+#include "server/accounts/Profiles.h"
+#include "server/core/Context.h"
+#include "server/notices/Notices.h"
+#include "server/staticdata/StaticData.h"
+#include "server/support/Support.h"
+
+namespace Tarvelo::StandIn {
+
+class Server : public Context {
+public:
+    // Throws when a setting is unusable or the database cannot be opened.
+    explicit Server(Environment environment) : Context(std::move(environment)) {
+        routes.AddPublic(HttpMethod::Get, "/health",
+                         [](const Request&) { return TextResponse("brimvale-server\n"); });
+    }
+
+    void Tick() { sockets.Tick(); }
+
+    StaticData staticData{*this};
+    GuestLogin guestLogin{*this};
+    Profiles profiles{*this};
+    Notices notices{*this};
+    Support support{*this};
+};
+
+}  // namespace Tarvelo::StandIn

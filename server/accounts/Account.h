@@ -1,0 +1,88 @@
+// All that the server knows of a player, under the names that the game's profile uses. It is stored as JSON,
+// so a new field needs only a default.
+#pragma once
+
+#include "engine/base/Record.h"
+
+namespace Tarvelo::StandIn {
+
+enum class AccountStatus { Normal, Blocked, Warned, WarningCleared };
+
+struct DailyBonus {
+    int nConsecutive = 0;  // 0: nothing to show.
+    int nAmount = 0;
+    RECORD(nConsecutive, nAmount)
+};
+
+// How an online game ended that the player did not see to its end.
+struct LastGame {
+    std::string _tableId;
+    int iWonRank = 0;
+    int iWonAmount = 0;
+    std::string eGameType;
+    std::string sSysFlag;  // "won_game", "lost_game" or "game_called_off".
+    RECORD(_tableId, iWonRank, iWonAmount, eGameType, sSysFlag)
+};
+
+struct QueuedNotice {
+    // The one kind that the game shows and clears.
+    static constexpr int kPurchaseFlag = 3;
+
+    int sSysFlag = kPurchaseFlag;
+    int status = 0;
+    std::string txnId;
+    RECORD(sSysFlag, status, txnId)
+};
+
+struct BuddyPackage {
+    std::string sBuddyPackageId;
+    RECORD(sBuddyPackageId)
+};
+
+struct Account {
+    std::string _id;
+    AccountStatus eStatus = AccountStatus::Normal;
+    std::string sCustomMessage;
+    std::string sName;
+    std::string sImage = "0";
+    // Absent until known, so that a reply does not wipe what the game has yet to report.
+    std::optional<std::string> sCountryCode;
+    std::optional<std::string> sIPCountry;
+
+    std::int64_t nTotalChips = 2500;
+    std::int64_t nTotalGems = 25;
+    int nTempChipsLimit = 4000;  // The most coins that one report of offline play may bring.
+    int nLevel = 1;
+    int nExp = 0;
+
+    // Ludo or Snakes and Ladders; against the Computer or Multiplayer; Won or Lost.
+    int LCW = 0, LCL = 0, LMW = 0, LML = 0;
+    int SCW = 0, SCL = 0, SMW = 0, SML = 0;
+    int nLUDOWinStreak = 0, nSNLWinStreak = 0;
+    int nLUDORatings = 0, nSNLRatings = 0;
+    int nTokenCaptured = 0, nTokenDied = 0;
+    int nSnakeBites = 0, nLadderClimbed = 0;
+    // Leaderboard prizes won.
+    int nLUDODaily = 0, nLUDOWeekly = 0, nLUDOMonthly = 0;
+    int nSNLDaily = 0, nSNLWeekly = 0, nSNLMonthly = 0;
+
+    int eNoAds = 0, eSpinPack = 0, eVideoPack = 0;
+    int iMaxBuddyCount = 10;
+    std::string dNextSpinWheel;
+    int nSpinValue = 0;
+    int nSpinVideoCap = 0;
+    DailyBonus bonus;
+
+    LastGame aLastGame;
+    std::vector<QueuedNotice> aNotifyQueue;
+    std::vector<BuddyPackage> aBuddyPackages;
+
+    RECORD(_id, eStatus, sCustomMessage, sName, sImage, sCountryCode, sIPCountry, nTotalChips, nTotalGems,
+           nTempChipsLimit, nLevel, nExp, LCW, LCL, LMW, LML, SCW, SCL, SMW, SML, nLUDOWinStreak,
+           nSNLWinStreak, nLUDORatings, nSNLRatings, nTokenCaptured, nTokenDied, nSnakeBites, nLadderClimbed,
+           nLUDODaily, nLUDOWeekly, nLUDOMonthly, nSNLDaily, nSNLWeekly, nSNLMonthly, eNoAds, eSpinPack,
+           eVideoPack, iMaxBuddyCount, dNextSpinWheel, nSpinValue, nSpinVideoCap, bonus, aLastGame,
+           aNotifyQueue, aBuddyPackages)
+};
+
+}  // namespace Tarvelo::StandIn

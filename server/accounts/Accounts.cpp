@@ -1,0 +1,95 @@
+#include "server/accounts/Accounts.h"
+
+#include <fmt/core.h>
+
+#include <stdexcept>
+
+#include "engine/base/Crypto.h"
+
+namespace Tarvelo::StandIn {
+namespace {
+
+constexpr int kTokenBytes = 32;
+constexpr int kTokensKept = 8;
+constexpr std::size_t kIdLength = 24;
+
+std::string Hash(std::string_view secret) { return Crypto::ToHex(Crypto::Sha256(secret)); }
+
+std::optional<Account> FirstAccount(const std::vector<Database::Row>& rows) {
+    if (rows.empty()) return std::nullopt;
+    std::optional<Account> account = FromJson<Account>(rows[0][0]);
+    if (!account) throw std::runtime_error("A stored account is damaged");
+    return account;
+}
+
+}  // namespace
+
+Accounts::Accounts(Database& database, const Clock& clock, Random& random)
+    : database(database), clock(clock), random(random) {
+    database.Run(R"(CREATE TABLE IF NOT EXISTS accounts (
+        id TEXT PRIMARY KEY, device_hash TEXT NOT NULL UNIQUE, profile TEXT NOT NULL))");
+    database.Run(R"(CREATE TABLE IF NOT EXISTS tokens (
+        serial INTEGER PRIMARY KEY, hash TEXT NOT NULL UNIQUE, account TEXT NOT NULL REFERENCES accounts))");
+    database.Run("CREATE INDEX IF NOT EXISTS tokens_by_account ON tokens (account)");
+}
+
+Account Accounts::Create(std::string_view deviceId) {
+    const Account account{._id = UnusedId(),
+                          .sName = fmt::format("Guest{}", random.Range(1000, 9999)),
+                          .dNextSpinWheel = IsoDateText(clock.UtcNow())};
+    database.Run("INSERT INTO accounts VALUES (?, ?, ?)", {account._id, Hash(deviceId), ToJson(account)});
+    return account;
+}
+
+std::optional<Account> Accounts::Find(const std::string& id) const {
+    return FirstAccount(database.Run("SELECT profile FROM accounts WHERE id = ?", {id}));
+}
+
+std::optional<Account> Accounts::FindByDevice(std::string_view deviceId) const {
+    return FirstAccount(database.Run("SELECT profile FROM accounts WHERE device_hash = ?", {Hash(deviceId)}));
+}
+
+Account Accounts::Update(const std::string& id, const std::function<void(Account&)>& change) {
+    Account account = Get(id);
+    change(account);
+    database.Run("UPDATE accounts SET profile = ? WHERE id = ?", {ToJson(account), id});
+    return account;
+}
+
+std::vector<std::string> Accounts::Ids() const {
+    std::vector<std::string> ids;
+    for (const Database::Row& row : database.Run("SELECT id FROM accounts ORDER BY rowid"))
+        ids.push_back(row[0]);
+    return ids;
+}
+
+std::string Accounts::IssueToken(const std::string& id) {
+    // Not from the injected source, whose draws can be foreseen.
+    std::string token = Crypto::ToHex(Crypto::SecureRandom(kTokenBytes));
+    database.Run("INSERT INTO tokens (hash, account) VALUES (?, ?)", {Hash(token), id});
+    database.Run(R"(DELETE FROM tokens WHERE serial IN (
+                        SELECT serial FROM tokens WHERE account = ? ORDER BY serial DESC LIMIT -1 OFFSET ?))",
+                 {id, kTokensKept});
+    return token;
+}
+
+std::optional<std::string> Accounts::OwnerOfToken(std::string_view token) const {
+    const auto rows = database.Run("SELECT account FROM tokens WHERE hash = ?", {Hash(token)});
+    if (rows.empty()) return std::nullopt;
+    return rows[0][0];
+}
+
+void Accounts::RevokeTokens(const std::string& id) {
+    database.Run("DELETE FROM tokens WHERE account = ?", {id});
+}
+
+std::string Accounts::UnusedId() {
+    std::string id;
+    do {
+        id.clear();
+        while (id.size() < kIdLength) id += fmt::format("{:x}", random.Range(0, 16));
+    } while (Find(id));
+    return id;
+}
+
+}  // namespace Tarvelo::StandIn

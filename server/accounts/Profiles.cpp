@@ -1,0 +1,93 @@
+#include "server/accounts/Profiles.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "server/accounts/Appearance.h"
+
+namespace Tarvelo::StandIn {
+namespace {
+
+// What happened on the device since its last exchange. The numbers are changes, not totals.
+struct Report {
+    int nChips = 0;
+    int nGems = 0;
+    int LCW = 0, LCL = 0, SCW = 0, SCL = 0;
+    bool clearQueue = false;
+    std::string location;  // The reply of the IP-country lookup, as it came.
+    RECORD(nChips, nGems, LCW, LCL, SCW, SCL, clearQueue, location)
+
+    bool operator==(const Report&) const = default;
+};
+
+// Stops at nothing and at the most that the game can hold.
+template <class Total>
+void Add(Total& total, int change) {
+    constexpr std::int64_t kMost = std::min<std::int64_t>(std::numeric_limits<Total>::max(), 1LL << 53);
+    total = static_cast<Total>(std::clamp<std::int64_t>(std::int64_t{total} + change, 0, kMost));
+}
+
+void Book(const Report& report, Account& account) {
+    Require(std::min({report.LCW, report.LCL, report.SCW, report.SCL}) >= 0, "a count of games is negative");
+    Add(account.nTotalChips, std::min(report.nChips, account.nTempChipsLimit));
+    Add(account.nTotalGems, report.nGems);
+    Add(account.LCW, report.LCW);
+    Add(account.LCL, report.LCL);
+    Add(account.SCW, report.SCW);
+    Add(account.SCL, report.SCL);
+    if (report.clearQueue) account.aNotifyQueue.clear();
+
+    // The game passes on whatever the lookup said, so a useless text must not cost it the rest.
+    const auto country = JsonField<std::string>(ParseJson(report.location).value_or(Json()), "countryCode");
+    if (country && IsCountryCode(*country)) account.sIPCountry = country;
+}
+
+}  // namespace
+
+Profiles::Profiles(Context& server) : server(server) {
+    server.routes.Add(HttpMethod::Get, "/api/v1/player/profile", std::bind_front(&Profiles::Read, this));
+    server.routes.Add(HttpMethod::Put, "/api/v1/player/profile", std::bind_front(&Profiles::Change, this));
+    server.routes.Add(HttpMethod::Delete, "/api/v1/player/clearLastGame",
+                      std::bind_front(&Profiles::ClearLastGame, this));
+    server.sockets.OnConnect(std::bind_front(&Profiles::PushUserData, this));
+}
+
+void Profiles::PushUserData(const std::string& accountId) {
+    server.sockets.Push(accountId, "userData", Describe(accountId));
+}
+
+HttpResponse Profiles::Read(const Request& request) const {
+    return TextResponse(server.payloads.Seal(Describe(request.accountId)));
+}
+
+HttpResponse Profiles::Change(const Request& request) {
+    const Json fields = request.PayloadOrForm();
+    const auto appearance = ReadRecord<Appearance>(fields);
+    const auto report = ReadRecord<Report>(fields);
+    Require(!appearance.IsEmpty() || report != Report{}, "there is nothing to change");
+    server.accounts.Update(request.accountId, [&](Account& account) {
+        appearance.ApplyTo(account);
+        Book(report, account);
+    });
+    return Read(request);
+}
+
+HttpResponse Profiles::ClearLastGame(const Request& request) {
+    server.accounts.Update(request.accountId, [](Account& account) { account.aLastGame = {}; });
+    return Done();
+}
+
+Json Profiles::Describe(const std::string& accountId) const {
+    Json profile = ParseJson(ToJson(server.accounts.Get(accountId))).value();
+    for (const char* key : {"aLastGame", "aNotifyQueue", "aBuddyPackages"})
+        profile[key] = JsonText(profile[key]);
+    const std::int64_t now = ToUnixMilliseconds(server.clock.UtcNow());
+    profile["TS"] = now;
+    profile["utcTimestamp"] = now;
+    // One connection serves both games, so whoever is online counts for each.
+    const int online = server.sockets.OnlineCount();
+    profile["gs"] = {{"l", online}, {"lp", 0}, {"s", online}, {"sp", 0}};
+    return profile;
+}
+
+}  // namespace Tarvelo::StandIn

@@ -1,0 +1,82 @@
+// The socket.io side (Engine.IO 4, WebSocket only): handshakes, heartbeats, events and pushes. Features deal
+// in accounts, never in connections. An account is served on its newest connection; an older one is told
+// "autoLogout" and stays open but unheard, since a closed one would reconnect and evict the other in turn.
+#pragma once
+
+#include <map>
+
+#include "engine/base/DateTime.h"
+#include "engine/base/SocketIoPacket.h"
+#include "server/core/Database.h"
+#include "server/core/Payloads.h"
+
+namespace Tarvelo::StandIn {
+
+// One client's WebSocket. Destroying it closes the socket, after what was sent.
+class Peer {
+public:
+    virtual ~Peer() = default;
+    // Must not call back into the hub.
+    virtual void Send(std::string_view frame) = 0;
+};
+
+struct SocketEvent {
+    std::string accountId;
+    Json argument;  // The first; null when there is none.
+    // Sends an array of arguments at once, if the client asked for an acknowledgement.
+    std::function<void(Json arguments)> acknowledge;
+    const Payloads& payloads;
+
+    // The enciphered object in an argument of the form {"data": payload}.
+    Json Payload() const { return payloads.Open(JsonField<std::string>(argument, "data").value_or("")); }
+};
+
+class SocketHub {
+public:
+    using ConnectionId = std::uint64_t;
+    using Handler = std::function<void(const SocketEvent&)>;
+    using ConnectHandler = std::function<void(const std::string& accountId)>;
+
+    SocketHub(const Clock& clock, Database& database, const Payloads& payloads, Authenticator authenticate);
+
+    // For the features. Each handler runs inside one transaction.
+    void On(std::string eventName, Handler handler) { handlers[std::move(eventName)] = std::move(handler); }
+    void OnConnect(ConnectHandler handler) { connectHandlers.push_back(std::move(handler)); }
+    // Both do nothing while the account is offline.
+    void Push(const std::string& accountId, std::string_view eventName, const Json& payload);
+    void PushPlain(const std::string& accountId, std::string_view eventName, const Json& argument);
+    bool IsOnline(const std::string& accountId) const { return current.contains(accountId); }
+    int OnlineCount() const { return static_cast<int>(current.size()); }
+
+    // For whoever owns the sockets. The id of a connection that has ended is ignored.
+    ConnectionId Open(std::string_view url, std::unique_ptr<Peer> peer);
+    void Receive(ConnectionId id, std::string_view frame);
+    void Close(ConnectionId id);
+    void Tick();
+
+private:
+    struct Connection {
+        std::unique_ptr<Peer> peer;
+        std::string token;      // Until it has joined.
+        std::string accountId;  // Once it has.
+        DateTime pingAt;
+        DateTime giveUpAt;
+    };
+
+    void Join(ConnectionId id);
+    void Dispatch(ConnectionId id, const SocketIoPacket& packet);
+    void Send(ConnectionId id, std::string_view frame);
+    void Serve(std::string_view eventName, const std::function<void()>& work);
+
+    const Clock& clock;
+    Database& database;
+    const Payloads& payloads;
+    Authenticator authenticate;
+    std::map<std::string, Handler> handlers;
+    std::vector<ConnectHandler> connectHandlers;
+    std::map<ConnectionId, Connection> connections;
+    std::map<std::string, ConnectionId> current;
+    ConnectionId connectionCount = 0;
+};
+
+}  // namespace Tarvelo::StandIn

@@ -1,0 +1,34 @@
+// Takes the messages of the contact form and keeps them in the table support_messages.
+#pragma once
+
+#include "server/core/Context.h"
+
+namespace Tarvelo::StandIn {
+
+// The form's nDevice is left out: one variant of the form puts the device id there.
+struct SupportMessage {
+    std::string sName;
+    std::string sEmail;
+    std::string nVersion;
+    std::string nTopic;
+    std::string sDeviceName;
+    std::string sDeviceModel;
+    std::string sOS;
+    std::string sMessage;
+    RECORD(sName, sEmail, nVersion, nTopic, sDeviceName, sDeviceModel, sOS, sMessage)
+};
+
+class Support {
+public:
+    explicit Support(Context& server);
+
+    // Oldest first.
+    std::vector<SupportMessage> MessagesOf(const std::string& accountId) const;
+
+private:
+    HttpResponse Receive(const Request& request);
+
+    Context& server;
+};
+
+}  // namespace Tarvelo::StandIn

@@ -1,0 +1,82 @@
+// brimvale-server as a process, over real sockets.
+#include <gmock/gmock.h>
+
+#include "tests/support/Embedded.h"
+#include "tests/support/Loopback.h"
+
+namespace Tarvelo {
+namespace {
+
+class ServerProgram : public LoopbackTest {
+protected:
+    ServerProgram() { Start(); }
+
+    void Start() {
+        server.emplace(BRIMVALE_SERVER,
+                       std::vector<std::string>{"--port", "0", "--data-dir", folder.path().toStdString()});
+        const std::string line = server->ReadLine();
+        origin = line.substr(line.find("http://"));
+    }
+
+    std::string LogIn() {
+        HttpRequest request{HttpMethod::Post, origin + "/api/v1/auth/guest"};
+        Random random;
+        request.SetForm({{"data", cipher.Encrypt(R"({"did":"tv"})", random)}});
+        return Fetch(request).response.value().Header("authorization");
+    }
+
+    // 0 when there is no response.
+    int StatusOf(const HttpRequest& request) {
+        return Fetch(request).response.value_or(HttpResponse{}).status;
+    }
+
+    QTemporaryDir folder;
+    const PayloadCipher cipher{DefaultSettings()};
+    std::optional<ChildProcess> server;
+    std::string origin;
+};
+
+TEST_F(ServerProgram, ServesTheUsualSocketIoClient) {
+    ChildProcess client = ChildProcess::Peer("socket-client.js", {origin, LogIn()});
+    EXPECT_EQ(Json::parse(cipher.Decrypt(client.ReadLine()).value())["nTotalChips"], 2500);
+    EXPECT_EQ(client.ReadLine(), "acknowledged");
+    EXPECT_EQ(ChildProcess::Peer("socket-client.js", {origin, "forged"}).ReadLine(), "authentication_error");
+}
+
+TEST_F(ServerProgram, AKillDropsTheSocketAndLosesNoAccount) {
+    const std::string token = LogIn();
+    SocketProbe probe(*network, origin, token, {"userData"});
+    PollUntil([&] { return probe.Count("userData") == 1; });
+    server.reset();
+    PollUntil([&] { return probe.Count("disconnected") == 1; });
+    clock.Advance(FromSeconds(5));
+    PollUntil([&] { return probe.Count("failed") == 1; });
+
+    Start();
+    const std::string url = origin + "/api/v1/player/profile";
+    EXPECT_EQ(StatusOf({.url = url}), 401);
+    EXPECT_EQ(StatusOf({.url = url, .headers = {{"authorization", "Bearer " + token}}}), 200);
+}
+
+TEST_F(ServerProgram, CutsOffOversizedMessagesAndServesOn) {
+    const std::string huge(4 << 20, 'x');
+    EXPECT_EQ(
+        StatusOf({HttpMethod::Post, origin + "/api/v1/auth/guest", {{"Content-Type", "text/plain"}}, huge}),
+        0);
+
+    SocketProbe probe(*network, origin, LogIn(), {});
+    PollUntil([&] { return probe.client.IsConnected(); });
+    int answers = 0;
+    for (int sent = 1; sent <= 10; ++sent) {
+        probe.client.Emit("pingPong", huge.substr(0, 60'000),
+                          {this, [&](const SocketMessage&) { ++answers; }});
+        PollUntil([&] { return answers == sent || !probe.client.IsConnected(); });
+    }
+    EXPECT_EQ(answers, 10) << "the limit is on each message, not on their sum";
+    probe.client.Emit("pingPong", huge);
+    PollUntil([&] { return !probe.client.IsConnected(); });
+    EXPECT_EQ(StatusOf({.url = origin + "/health"}), 200);
+}
+
+}  // namespace
+}  // namespace Tarvelo

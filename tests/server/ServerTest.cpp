@@ -1,0 +1,242 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "data/static/StaticGameData.h"
+#include "engine/base/Log.h"
+#include "tests/support/Embedded.h"
+
+namespace Tarvelo::StandIn {
+namespace {
+
+using enum HttpMethod;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+class ServerTest : public EmbeddedTest {
+protected:
+    Account Stored() { return Server().accounts.Get(player.id); }
+    Json Profile() { return Opened(Call(Get, "/player/profile", player.token).body); }
+    Json Report(const Json& changes) {
+        return Opened(Call(Put, "/player/profile", player.token, Sealed(changes)).body);
+    }
+
+    const Player player = LogIn("living-room-tv");
+};
+
+TEST_F(ServerTest, ADeviceKeepsItsAccountAndTokensAcrossARestart) {
+    const HttpResponse first = Call(Post, "/auth/guest", "", Sealed({{"did", "new"}, {"sName", "Asha"}}));
+    EXPECT_EQ(first.status, 201);
+    embedded->StopServer();
+    embedded->StartServer();
+
+    const HttpResponse second = Call(Post, "/auth/guest", "", Sealed({{"did", "new"}}));
+    EXPECT_EQ(second.status, 200);
+    EXPECT_EQ(Opened(second.body), Opened(first.body));
+    const Json profile = Opened(Call(Get, "/player/profile", first.Header("authorization")).body);
+    EXPECT_EQ(profile["sName"], "Asha");
+    EXPECT_EQ(profile["nTotalChips"], 2500);
+    EXPECT_EQ(profile["nTotalGems"], 25);
+}
+
+TEST_F(ServerTest, NoTokenOrDeviceIdIsStoredOrLogged) {
+    std::string kept;
+    const Log::Tap tap([&](Log::Level, const std::string& line) { kept += line; });
+    const Player other = LogIn("bedroom-tv");
+    Connect(other.token);
+    Connect(other.token + "0");
+    Call(Put, "/player/profile", other.token, Sealed({{"nChips", "bedroom-tv"}}));
+    for (const auto& file : std::filesystem::directory_iterator(Server().dataFolder)) {
+        kept += (std::ostringstream() << std::ifstream(file.path()).rdbuf()).str();
+    }
+    EXPECT_NE(kept.find(other.id), std::string::npos);
+    EXPECT_EQ(kept.find(other.token), std::string::npos);
+    EXPECT_EQ(kept.find("bedroom-tv"), std::string::npos);
+}
+
+TEST_F(ServerTest, EveryPlayersRouteNeedsAValidToken) {
+    Server().accounts.RevokeTokens(player.id);
+    for (const auto& [method, path] : {std::pair{Get, "/player/profile"},
+                                       {Put, "/player/profile"},
+                                       {Put, "/player/clearNotifyQueue/3"},
+                                       {Delete, "/player/clearLastGame"},
+                                       {Post, "/report/clearWarning"},
+                                       {Post, "/contact/new"}}) {
+        for (const std::string& token : {std::string(), player.id, player.token}) {
+            EXPECT_EQ(Call(method, path, token).status, 401) << path;
+        }
+    }
+    EXPECT_EQ(Connect(player.token)->refusal, R"({"type":"authentication_error"})");
+    EXPECT_EQ(LogIn("living-room-tv").id, player.id);
+}
+
+TEST_F(ServerTest, TheProfileHasAllThatTheGameWouldOtherwiseWipe) {
+    const Json profile = Profile();
+    for (const char* key :
+         {"eStatus", "bonus", "gs", "nLUDODaily", "nLUDOWeekly", "nLUDOMonthly", "nSNLDaily", "nSNLWeekly",
+          "nSNLMonthly", "dNextSpinWheel", "nSpinValue", "nSpinVideoCap"}) {
+        EXPECT_TRUE(profile.contains(key)) << key;
+    }
+    EXPECT_EQ(profile["TS"], ToUnixMilliseconds(clock.UtcNow()));
+    EXPECT_EQ(profile["utcTimestamp"], profile["TS"]);
+    EXPECT_TRUE(Json::parse(profile["aLastGame"].get<std::string>()).is_object());
+    EXPECT_EQ(profile["aNotifyQueue"], "[]");
+    EXPECT_EQ(profile["aBuddyPackages"], "[]");
+    EXPECT_THAT(profile.dump(), Not(HasSubstr("null")));
+}
+
+TEST_F(ServerTest, ReportsAreChangesWithinLimits) {
+    const struct {
+        const char *key, *change, *totalKey;
+        int total;
+    } steps[] = {
+        {"nChips", "150", "nTotalChips", 2650},
+        {"nChips", "-50", "nTotalChips", 2600},
+        {"nChips", "999999", "nTotalChips", 6600},
+        {"nChips", "-999999", "nTotalChips", 0},
+        {"nGems", "-5", "nTotalGems", 20},
+        {"LCW", "2", "LCW", 2},
+        {"LCW", "1", "LCW", 3},
+        {"LCW", "2147483647", "LCW", 2147483647},
+        {"LCL", "4", "LCL", 4},
+        {"SCW", "5", "SCW", 5},
+        {"SCL", "6", "SCL", 6},
+    };
+    for (const auto& [key, change, totalKey, total] : steps) {
+        EXPECT_EQ(Report({{key, change}})[totalKey], total) << key << ' ' << change;
+    }
+}
+
+TEST_F(ServerTest, AReportChangesOnlyItsSendersOwnFields) {
+    const Player other = LogIn("other");
+    const std::string before = ToJson(Server().accounts.Get(other.id));
+    const Json profile = Report({{"_userId", other.id},
+                                 {"_id", other.id},
+                                 {"nTotalChips", "9"},
+                                 {"eNoAds", "1"},
+                                 {"sName", "आशा"},
+                                 {"sCountryCode", "IN"},
+                                 {"location", R"({"countryCode":"ID"})"}});
+    EXPECT_EQ(ToJson(Server().accounts.Get(other.id)), before);
+    EXPECT_EQ(Json({profile["sName"], profile["sCountryCode"], profile["sIPCountry"], profile["nTotalChips"],
+                    profile["eNoAds"]}),
+              Json({"आशा", "IN", "ID", 2500, 0}));
+
+    EXPECT_EQ(Report({{"nChips", "1"}, {"location", "<html>"}})["sIPCountry"], "ID");
+    Call(Put, "/player/profile", player.token, {{"sImage", "7"}});
+    EXPECT_EQ(Stored().sImage, "7");
+}
+
+TEST_F(ServerTest, UnsoundRequestsChangeNothing) {
+    const std::string before = ToJson(Stored());
+    const std::string sound = Sealed({{"nChips", "5"}})[0].second;
+    const auto with = [&](const char* key, const Json& value) {
+        return Sealed({{"nGems", "5"}, {key, value}});
+    };
+    for (const HttpForm& form : std::vector<HttpForm>{{},
+                                                      {{"dat", ""}},
+                                                      {{"data", sound.substr(0, 22)}},
+                                                      {{"data", R"({"nChips":"5"})"}},
+                                                      {{"data", cipher.EncryptDocument(R"({"nChips":"5"})")}},
+                                                      Sealed(Json::array({1})),
+                                                      with("nChips", "many"),
+                                                      with("nChips", "1e40"),
+                                                      with("nChips", Json::array()),
+                                                      with("LCW", "-1"),
+                                                      with("sName", std::string(65, 'a')),
+                                                      with("sName", "a\nb"),
+                                                      with("sImage", "https://host/me.png"),
+                                                      with("sCountryCode", "../x")}) {
+        EXPECT_EQ(Call(Put, "/player/profile", player.token, form).status, 400) << EncodeForm(form);
+    }
+    EXPECT_EQ(Call(Put, "/player/profile", player.token, with("x", std::string(kMaxMessageSize, 'x'))).status,
+              413);
+    EXPECT_EQ(ToJson(Stored()), before);
+
+    for (const Json& login :
+         {Json{{"did", ""}}, Json{{"did", Json::object()}}, Json{{"did", "new"}, {"sImage", "x"}}}) {
+        EXPECT_EQ(Call(Post, "/auth/guest", "", Sealed(login)).status, 400) << login;
+    }
+    EXPECT_THAT(Server().accounts.Ids(), ElementsAre(player.id));
+}
+
+TEST_F(ServerTest, TheGameCanClearWhatItHasShown) {
+    Server().notices.Enqueue(player.id, {.status = 4, .txnId = "t1"});
+    Server().accounts.Update(player.id, [](Account& account) {
+        account.aLastGame._tableId = "table";
+        account.eStatus = AccountStatus::Warned;
+    });
+    EXPECT_EQ(Profile()["aNotifyQueue"], R"([{"sSysFlag":3,"status":4,"txnId":"t1"}])");
+
+    Call(Put, "/player/clearNotifyQueue/3", player.token);
+    Call(Delete, "/player/clearLastGame", player.token);
+    Call(Post, "/report/clearWarning", player.token);
+    EXPECT_THAT(Stored().aNotifyQueue, IsEmpty());
+    EXPECT_EQ(Stored().aLastGame._tableId, "");
+    EXPECT_EQ(Stored().eStatus, AccountStatus::WarningCleared);
+
+    Server().accounts.Update(player.id, [](Account& account) { account.eStatus = AccountStatus::Blocked; });
+    Call(Post, "/report/clearWarning", player.token);
+    EXPECT_EQ(Stored().eStatus, AccountStatus::Blocked);
+}
+
+TEST_F(ServerTest, StoresSupportMessagesInBothForms) {
+    const std::string text = "My pawn won't'); DROP TABLE accounts; --";
+    const HttpForm plain{{"sEmail", "a@b.example"}, {"nTopic", "4"}, {"sMessage", text}};
+    Json payload{{"sEmail", "a@b.example"}, {"nTopic", "2"}, {"sMessage", text}};
+    EXPECT_EQ(Call(Post, "/contact/new", player.token, plain).status, 200);
+    EXPECT_EQ(Call(Post, "/contact/new", player.token, Sealed(payload)).status, 200);
+    payload["sMessage"] = "Too short";
+    EXPECT_EQ(Call(Post, "/contact/new", player.token, Sealed(payload)).status, 400);
+    const auto hasText = testing::Field(&SupportMessage::sMessage, text);
+    EXPECT_THAT(Server().support.MessagesOf(player.id), ElementsAre(hasText, hasText));
+}
+
+TEST_F(ServerTest, ServesStaticDataThatTheGameCanReadAndFollow) {
+    const HttpResponse response =
+        Server().routes.Handle({.url = origin + "/api/v2/json/get/BV/1.0/8?conf_ver=1"});
+    const StaticGameData data =
+        FromJson<StaticGameData>(cipher.DecryptDocument(response.body).value()).value();
+    EXPECT_TRUE(data.lb_info);
+    EXPECT_EQ(Server().routes.Handle({.url = origin + data.json_settings.ipCountryUrl}).body,
+              R"({"countryCode":"ZZ"})");
+}
+
+TEST_F(ServerTest, ASecondDeviceTakesOverWhileTheFirstStaysConnected) {
+    const auto first = Connect(player.token);
+    auto second = Connect(LogIn("living-room-tv").token);
+    Server().notices.Notify(player.id, {"Title", "Text"});
+    Wait(120);
+    EXPECT_THAT(first->history, ElementsAre("connected", "userData", "autoLogout"));
+    EXPECT_THAT(second->history, ElementsAre("connected", "userData", "generalNotification"));
+    EXPECT_EQ(Opened(first->lastArguments["autoLogout"][0])["reason"], "multiple_login");
+    EXPECT_EQ(Opened(second->lastArguments["userData"][0])["_id"], player.id);
+
+    second.reset();
+    Wait(1);
+    Server().notices.Notify(player.id, {"Title", "Text"});
+    Wait(1);
+    EXPECT_EQ(first->history.back(), "generalNotification");
+}
+
+TEST_F(ServerTest, ASocketIsHeardOnlyOnceJoinedAndOnlyWhenSound) {
+    std::vector<Json> heard;
+    Server().sockets.On("say", [&](const SocketEvent& event) { heard.push_back(event.Payload()); });
+    const std::string sound = R"(42["say",{"data":")" + Sealed({{"n", 1}})[0].second + R"("}])";
+    const auto socket = network.OpenWebSocket("ws://127.0.0.1:7420/v1/socket.io/?EIO=4&t=" + player.token);
+    for (const std::string& frame : std::vector<std::string>{
+             sound, "40", "40", "", "42", "42[7]", "431[]", R"(42["say"])", R"(42["say",{"data":[]}])",
+             R"(42["other"])", sound + std::string(kMaxMessageSize, ' '), sound}) {
+        socket->Send(frame);
+    }
+    Wait(1);
+    EXPECT_THAT(heard, ElementsAre(Json{{"n", 1}}));
+    EXPECT_TRUE(Server().sockets.IsOnline(player.id));
+    Wait(45);
+    EXPECT_FALSE(Server().sockets.IsOnline(player.id)) << "it answers no ping";
+}
+
+}  // namespace
+}  // namespace Tarvelo::StandIn

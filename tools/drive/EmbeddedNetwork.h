@@ -1,0 +1,70 @@
+// A network with the stand-in server on it, in this process and on the game's clock. There are no sockets,
+// but game and server exchange the same requests and frames as over real ones, one hop for each poll. Only
+// the host of the setting "server.url" exists. It may outlive a run of the game, and serve several Networks.
+#pragma once
+
+#include <deque>
+
+#include "engine/net/Transport.h"
+#include "server/Server.h"
+
+namespace Tarvelo {
+
+class EmbeddedNetwork final : public Transport {
+public:
+    // Starts the server.
+    explicit EmbeddedNetwork(StandIn::Environment environment);
+    ~EmbeddedNetwork() override;
+
+    // Stopping is like a kill: connections drop and only the database remains.
+    void StopServer();
+    void StartServer();
+    // Throws while it is stopped.
+    StandIn::Server& Server() { return server.value(); }
+
+    // Unplugs the device, or plugs it in again.
+    void SetReachable(bool reachable);
+    void DropConnections();
+    // Holds back whatever the server sends from now on, replies and frames alike.
+    void SetDelay(TimeSpan newDelay) { delay = newDelay; }
+    // The next `count` requests are carried out, but end without a response.
+    void LoseReplies(int count) { repliesToLose = count; }
+    // Sends a raw frame down every open socket, as if from the server.
+    void InjectFrame(std::string_view frame);
+    // Sees each request first, for any host, and may answer in the server's place.
+    std::function<std::optional<HttpResponse>(const HttpRequest&)> intercept;
+
+    // All that the game has tried, oldest first, whether or not it got through. Tests may clear them.
+    std::vector<HttpRequest> requests;
+    std::vector<std::string> socketUrls;
+    std::vector<std::string> sentFrames;
+    // The requests whose address contains `text`.
+    std::vector<HttpRequest> RequestsTo(std::string_view text) const;
+
+    bool IsReachable() const override { return isReachable; }
+    std::unique_ptr<HttpTransfer> Fetch(const HttpRequest& request) override;
+    std::unique_ptr<WebSocket> OpenWebSocket(const std::string& url) override;
+    void Pump() override;
+
+private:
+    struct Exchange;
+    struct Line;
+    class Transfer;
+    class GameEnd;
+    class ServerEnd;
+
+    bool ReachesServer(const std::string& url) const;
+    std::optional<HttpResponse> Answer(const HttpRequest& request);
+    void Carry(const std::shared_ptr<Line>& line);
+    DateTime ArrivalTime() const { return environment.clock.UtcNow() + delay; }
+
+    StandIn::Environment environment;
+    bool isReachable = true;
+    TimeSpan delay{};
+    int repliesToLose = 0;
+    std::vector<std::shared_ptr<Exchange>> unanswered;
+    std::vector<std::shared_ptr<Line>> lines;
+    std::optional<StandIn::Server> server;
+};
+
+}  // namespace Tarvelo
