@@ -1,6 +1,5 @@
 #include "ads/AdController.h"
 
-
 namespace Tarvelo {
 
 REGISTER_COMPONENT(AdController);

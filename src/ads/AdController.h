@@ -8,7 +8,18 @@ namespace Tarvelo {
 
 enum class AdType { BANNER, RECTANGLE, INTERSTITIAL_PRE, VIDEO, INTERSTITIAL_POST };
 enum class AdPlacement { Pre, Post };
-enum class AdStatus { NONE, REQUESTED, LOADED, FAILED_TO_LOAD, OPENED, CLOSED, LEFT_APP, STARTED_PLAYING, REWARDED, LOADING_TIMEOUT };
+enum class AdStatus {
+    NONE,
+    REQUESTED,
+    LOADED,
+    FAILED_TO_LOAD,
+    OPENED,
+    CLOSED,
+    LEFT_APP,
+    STARTED_PLAYING,
+    REWARDED,
+    LOADING_TIMEOUT
+};
 
 using InterstitialStatusEvent = Callback<AdStatus>;
 
@@ -19,9 +30,11 @@ public:
     void HideBanner(AdType /*adType*/) {}
     void RequestInterstitial(const InterstitialStatusEvent& /*callback*/, AdPlacement /*placement*/) {}
     // After a match.
-    void ShowInterstitial(const InterstitialStatusEvent& /*callback*/, const std::string& /*eventName*/ = {}) {}
+    void ShowInterstitial(const InterstitialStatusEvent& /*callback*/,
+                          const std::string& /*eventName*/ = {}) {}
     // Before a match.
-    void ShowInterstitial(const InterstitialStatusEvent& /*callback*/, int /*networkIndex*/, const std::string& /*eventName*/ = {}) {}
+    void ShowInterstitial(const InterstitialStatusEvent& /*callback*/, int /*networkIndex*/,
+                          const std::string& /*eventName*/ = {}) {}
     void InterstitialAdCallback(AdStatus /*status*/) {}
 };
 

@@ -1,8 +1,10 @@
 #include <random>
 
 #include "app/Application.h"
+#include "data/static/ServerAddresses.h"
 #include "engine/base/CommandLine.h"
 #include "engine/base/DateTime.h"
+#include "engine/net/Network.h"
 #include "engine/qt/Desktop.h"
 
 namespace Tarvelo {
@@ -28,6 +30,8 @@ void Run(const CommandLine& options) {
     if (const auto file = options.Value("--settings")) ReadSettingsFile(*file, settings);
     if (const auto url = options.Value("--server")) settings.Set("server.url", *url);
     if (options.Has("--version")) return fmt::print("Brimvale {}\n", settings.Get("version"));
+    // Refuses a malformed address now, with a clear message.
+    const ServerAddresses addresses(settings);
 
     const auto runtime = StartApplication({
         .dataFolder = options.Value("--data-dir").value_or(Desktop::DefaultDataFolder()),
@@ -37,6 +41,8 @@ void Run(const CommandLine& options) {
             [&](Services& services) {
                 services.Provide<Clock, SystemClock>();
                 Desktop::ProvideWindow(services, "Brimvale", options.Has("--fullscreen"));
+                services.Provide<Network>(Service<Clock>(),
+                                          MakeSystemTransport(Service<Settings>().Get("server.url")));
             },
     });
     Desktop::RunWindow([&] { runtime->Step(); });
@@ -46,7 +52,8 @@ void Run(const CommandLine& options) {
 }  // namespace Tarvelo
 
 int main(int argc, char** argv) try {
-    Tarvelo::Run({argc, argv, {"--help", "--version", "--fullscreen"}, {"--data-dir", "--settings", "--server"}});
+    Tarvelo::Run(
+        {argc, argv, {"--help", "--version", "--fullscreen"}, {"--data-dir", "--settings", "--server"}});
 } catch (const std::exception& failure) {
     fmt::print(stderr, "brimvale: {}\n", failure.what());
     return 1;

@@ -1,6 +1,5 @@
 #include "data/IconManager.h"
 
-
 namespace Tarvelo {
 
 REGISTER_COMPONENT(IconManager);

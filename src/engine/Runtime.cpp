@@ -2,6 +2,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/devices/Audio.h"
+#include "engine/net/Network.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Selection.h"
@@ -36,6 +37,7 @@ void Runtime::Step() {
     scheduler.BeginFrame();
     Service<Audio>().Advance();
     stage.AdvanceScenes();
+    Guarded([] { Service<Network>().Poll(); });
     scheduler.StartComponents();
     Service<Input>().Dispatch();
     scheduler.StartComponents();

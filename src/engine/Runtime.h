@@ -15,7 +15,7 @@ public:
         std::uint64_t seed = 0;
         Settings settings{""};
         std::vector<SceneInfo> scenes;
-        // Provides what differs between a window and a test: the Clock, the Display, the Device and the like.
+        // Provides what differs between a window and a test: the Clock, Display, Device and Network.
         std::function<void(Services&)> provideDevices;
     };
 

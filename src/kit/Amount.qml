@@ -16,8 +16,8 @@ Node {
         anchors.fill: parent
         anchors.leftMargin: 16
         radius: height / 2
-        border.color: Theme.panelRim
-        border.width: 2
+        rim: Theme.panelRim
+        rimWidth: 2
     }
     Picture {
         id: mark

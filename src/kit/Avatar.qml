@@ -9,12 +9,11 @@ Picture {
     radius: width / 2
     stretch: true
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         anchors.margins: -3
         radius: avatar.radius + 3
-        color: "transparent"
-        border.color: avatar.rim
-        border.width: 5
+        rim: avatar.rim
+        rimWidth: 5
     }
 }

@@ -15,7 +15,7 @@ Node {
         anchors.fill: parent
         radius: height / 2
     }
-    Rectangle {
+    Box {
         visible: bar.fillAmount > 0
         width: Math.max(height, bar.width * bar.fillAmount)
         height: bar.height

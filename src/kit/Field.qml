@@ -17,7 +17,7 @@ Control {
     height: 84
     opacity: interactable ? 1 : Theme.disabledOpacity
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: field.radius
         color: Theme.cream

@@ -2,7 +2,7 @@
 import QtQuick
 import Kit
 
-Rectangle {
+Box {
     id: ring
     property real cornerRadius: Theme.radius
     readonly property int reach: 2 * Theme.ringWidth + 5
@@ -10,16 +10,14 @@ Rectangle {
     anchors.fill: parent
     anchors.margins: -reach
     radius: cornerRadius + reach
-    color: "transparent"
-    border.color: Theme.focusGlow
-    border.width: reach
+    rim: Theme.focusGlow
+    rimWidth: reach
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         anchors.margins: Theme.ringWidth
         radius: ring.radius - Theme.ringWidth
-        color: "transparent"
-        border.color: Theme.focus
-        border.width: Theme.ringWidth
+        rim: Theme.focus
+        rimWidth: Theme.ringWidth
     }
 }

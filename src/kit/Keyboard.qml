@@ -34,7 +34,7 @@ Popup {
             anchors.centerIn: parent
             spacing: 24
 
-            Rectangle {
+            Box {
                 width: keys.width
                 height: 96
                 radius: Theme.radius

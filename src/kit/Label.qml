@@ -24,7 +24,7 @@ Node {
     property bool bold: false
     property alias italic: face.font.italic
 
-    name: term !== "" ? "Txt" + term : ""
+    name: term !== "" ? "Lbl" + term : ""
     widgets: term !== "" ? ["Text", "LocalizeMe"] : ["Text"]
     implicitWidth: Math.ceil(natural.implicitWidth)
     implicitHeight: Math.ceil(wrap ? natural.implicitHeight : size * 1.4)

@@ -47,7 +47,7 @@ Node {
                 }
             }
         },
-        Rectangle {
+        Box {
             readonly property real track: list.height - 2 * list.padding
             visible: list.showBar && content.height > list.height
             x: list.width - 12

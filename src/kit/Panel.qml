@@ -8,18 +8,18 @@ Node {
     property color rim: Theme.panelRim
     property real radius: Theme.panelRadius
 
-    Rectangle {
+    Box {
         y: 14
         width: panel.width
         height: panel.height
         radius: panel.radius
         color: Theme.shadow
     }
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: panel.radius
         color: panel.color
-        border.color: panel.rim
-        border.width: 3
+        rim: panel.rim
+        rimWidth: 3
     }
 }

@@ -10,26 +10,23 @@ Item {
 
     anchors.fill: parent
 
-    Rectangle {
+    Box {
         y: slab.depth
         width: slab.width
         height: slab.height
         radius: slab.radius
         color: Theme.shadow
     }
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: slab.radius
-        color: Qt.darker(slab.color, 1.55)
+        color: Theme.edgeOf(slab.color)
     }
-    Rectangle {
+    Box {
         width: slab.width
         height: slab.height - slab.depth
         radius: slab.radius
-        gradient: Gradient {
-            GradientStop { position: 0; color: Qt.lighter(slab.color, 1.2) }
-            GradientStop { position: 0.55; color: slab.color }
-            GradientStop { position: 1; color: Qt.darker(slab.color, 1.08) }
-        }
+        color: slab.color
+        topColor: Qt.lighter(slab.color, 1.2)
     }
 }

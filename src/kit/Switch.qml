@@ -25,12 +25,12 @@ Node {
             anchors.fill: parent
             radius: height / 2
 
-            Rectangle {
+            Box {
                 anchors.fill: parent
                 radius: side.radius
                 color: side.isOn ? Theme.good : Theme.well
-                border.color: side.isOn ? Qt.lighter(Theme.good, 1.25) : Theme.panelRim
-                border.width: 3
+                rim: side.isOn ? Qt.lighter(Theme.good, 1.25) : Theme.panelRim
+                rimWidth: 3
             }
             Item {
                 x: side.isOn ? side.width - width - 8 : 8

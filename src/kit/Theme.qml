@@ -56,16 +56,19 @@ QtObject {
     readonly property string iconFont: "Material Icons"
     readonly property var fonts: ({
         header: { family: "Quicksand", weight: Font.Bold },
-        normal: { family: "Quicksand", weight: Font.Medium },
+        normal: { family: "Quicksand Medium", weight: Font.Medium },
         headerHindi: { family: "Noto Sans Devanagari", weight: Font.Bold },
         normalHindi: { family: "Noto Sans Devanagari", weight: Font.Normal },
         headerArabic: { family: "Noto Sans Arabic", weight: Font.Bold },
         normalArabic: { family: "Noto Sans Arabic", weight: Font.Normal }
     })
 
-    // The text colour that reads on a face of this colour
-    function inkOn(face) {
+    function isBright(face) {
         const color = Qt.darker(face, 1)
-        return 0.3 * color.r + 0.59 * color.g + 0.11 * color.b > 0.62 ? ink : text
+        return 0.3 * color.r + 0.59 * color.g + 0.11 * color.b > 0.62
     }
+    // The text colour that reads on a face of this colour
+    function inkOn(face) { return isBright(face) ? ink : text }
+    // The side under such a face. Merely darkened, a bright one would look muddy
+    function edgeOf(face) { return isBright(face) ? Qt.tint(Qt.darker(face, 1.15), "#50C85A00") : Qt.darker(face, 1.55) }
 }

@@ -23,6 +23,7 @@ Control {
     opacity: interactable ? 1 : Theme.disabledOpacity
 
     FocusRing {
+        z: 1
         visible: toggle.selected
         cornerRadius: toggle.radius
     }
@@ -42,13 +43,13 @@ Control {
         width: 52
         height: 52
 
-        Rectangle {
+        Box {
             visible: toggle.isOn && toggle.showCheck
             anchors.fill: parent
             radius: width / 2
             color: Theme.good
-            border.color: Theme.text
-            border.width: 4
+            rim: Theme.text
+            rimWidth: 4
 
             Icon {
                 anchors.centerIn: parent

@@ -2,7 +2,7 @@
 import QtQuick
 import Kit
 
-Rectangle {
+Box {
     radius: Theme.radius
     color: Theme.well
 }

@@ -1,6 +1,5 @@
 #include "leaderboard/LeaderboardToggler.h"
 
-
 namespace Tarvelo {
 
 REGISTER_COMPONENT(LeaderboardToggler);

@@ -1,7 +1,6 @@
 // Whether the device has a network at all; not whether the server answers.
 #pragma once
 
-
 namespace Tarvelo {
 
 namespace InternetChecker {

@@ -1,6 +1,5 @@
 #include "net/NetworkHandler.h"
 
-
 namespace Tarvelo {
 
 REGISTER_COMPONENT(NetworkHandler);

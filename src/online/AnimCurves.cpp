@@ -1,6 +1,5 @@
 #include "online/AnimCurves.h"
 
-
 namespace Tarvelo {
 
 REGISTER_COMPONENT(AnimCurves);

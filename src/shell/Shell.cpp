@@ -1,6 +1,5 @@
 #include "shell/Shell.h"
 
-
 namespace Tarvelo {
 
 namespace {

@@ -1,8 +1,8 @@
 // What nearly every screen needs of the shell, by short names.
 #pragma once
 
-#include "shell/root/AppController.h"
 #include "shell/SoundManager.h"
+#include "shell/root/AppController.h"
 #include "shell/screens/ButtonHandler.h"
 #include "shell/screens/LoadUnloadPanel.h"
 #include "shell/screens/ScreenStates.h"
@@ -17,7 +17,9 @@ inline SoundManager& Sounds() { return *Root().soundManager; }
 inline void PlayClick() { Sounds().PlaySFX(Sound::CLICK); }
 
 // For a screen that both scenes have.
-inline int StateOfCurrentGame(int ludoState, int snlState) { return Root().currGameType == Games::SNL ? snlState : ludoState; }
+inline int StateOfCurrentGame(int ludoState, int snlState) {
+    return Root().currGameType == Games::SNL ? snlState : ludoState;
+}
 inline int MainMenuState() { return StateOfCurrentGame(UiScreenState::MainMenu, UIState::MainMenu); }
 
 // The usual screen changes. Like every change, they are refused silently during a transition.

@@ -10,9 +10,10 @@ REGISTER_COMPONENT(SoundManager);
 namespace {
 
 // By Sound.
-constexpr std::array kClips{"btnClick", "start_game", "dice", "pawnMove", "pawnReachHome", "up_level_medium",
-    "pawnMoveToSpawn", "down_level", "up_level_small", "up_level_medium", "up_level_big", "chat-pop", "sword",
-    "net_time", "spin", "coins_collect", "fireworks-sfx"};
+constexpr std::array kClips{
+    "btnClick",        "start_game", "dice",           "pawnMove",        "pawnReachHome", "up_level_medium",
+    "pawnMoveToSpawn", "down_level", "up_level_small", "up_level_medium", "up_level_big",  "chat-pop",
+    "sword",           "net_time",   "spin",           "coins_collect",   "fireworks-sfx"};
 static_assert(kClips.size() == static_cast<std::size_t>(Sound::TOTAL));
 
 }  // namespace

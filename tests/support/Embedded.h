@@ -5,13 +5,13 @@
 
 #include <QTemporaryDir>
 
+#include "app/Application.h"
 #include "engine/net/SocketIoClient.h"
 #include "tools/drive/EmbeddedNetwork.h"
 
 namespace Tarvelo {
 
 std::string ReadAsset(const std::string& path);
-inline Settings DefaultSettings() { return Settings(ReadAsset("settings.conf")); }
 
 // A socket.io client that notes all that happens to it.
 class SocketProbe : public Object {

@@ -48,8 +48,8 @@ struct LocalProductInfo {
     bool isPurchased = false;
     bool isActive = false;
     bool isLocked = false;
-    RECORD(itemCategory, buyCurrency, productId, displayName, purchasePrice, unlockAtLevel, subCategory, isPurchased,
-           isActive, isLocked)
+    RECORD(itemCategory, buyCurrency, productId, displayName, purchasePrice, unlockAtLevel, subCategory,
+           isPurchased, isActive, isLocked)
 };
 
 struct LocalInventoryFile {

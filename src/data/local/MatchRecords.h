@@ -92,7 +92,8 @@ struct APIStoreGameStatics {
     int classicPlayerindex = 0;
     int quickPlayerindex = 0;
     int fastPlayerindex = 0;
-    RECORD(quickData, classicData, fastData, curentPageindex, classicPlayerindex, quickPlayerindex, fastPlayerindex)
+    RECORD(quickData, classicData, fastData, curentPageindex, classicPlayerindex, quickPlayerindex,
+           fastPlayerindex)
 };
 
 struct SaveGameData {

@@ -46,13 +46,15 @@ void PrefasDataManager::LoadAllGameData() {
     using Presets = APIStoreGameStatics;
     staticsOfVSComputerMode = StoredOrSeeded<Presets>(strPrefasUservsComputerData, "DefaultData/VSComputer");
     saveGameOfLocalMode = Stored<SaveGame>(strPrefasLocalSavedGames).value_or(SaveGame{});
-    staticsOfLocalMPMode = StoredOrSeeded<Presets>(strPrefasUservsLocalMPData, "DefaultData/LocalMultiplayer");
+    staticsOfLocalMPMode =
+        StoredOrSeeded<Presets>(strPrefasUservsLocalMPData, "DefaultData/LocalMultiplayer");
     saveGameOfTeamupMode = Stored<SaveGame>(strPrefasTeamSavedGames).value_or(SaveGame{});
     staticsOfTeamupMode = StoredOrSeeded<Presets>(strPrefasTeamUpData, "DefaultData/Teamup");
     staticsOfPublicMPMode = staticsOfPrivateMPMode = BuiltIn<Presets>("DefaultData/PMP");
     lootBoxData = StoredOrSeeded<APIMysteryBox>(strPrefasMysteryBoxData, "DefaultData/LootBox");
     data = StoredOrSeeded<LocalInventoryFile>(store_Prefas_LocalIAP, "InventoryData/Local");
-    settingsData = Stored<APISettingData>(strPrefasSettingData).value_or(BuiltIn<APISettingData>("DefaultData/Settings"));
+    settingsData = Stored<APISettingData>(strPrefasSettingData)
+                       .value_or(BuiltIn<APISettingData>("DefaultData/Settings"));
     boardThemeData = Stored<BoardThemeData>(BOARD_THEME_DATA).value_or(BoardThemeData{});
 }
 

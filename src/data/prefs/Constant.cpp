@@ -15,6 +15,8 @@ Vec2 Constant::AspectRatioOf(Vec2 size) {
     return size / static_cast<float>(std::max(divisor, 1));
 }
 
-bool Constant::IsEqualToCurrentAspectRatio(Vec2 ratio) { return AspectRatioOf(Service<Display>().ScreenSize()) == ratio; }
+bool Constant::IsEqualToCurrentAspectRatio(Vec2 ratio) {
+    return AspectRatioOf(Service<Display>().ScreenSize()) == ratio;
+}
 
 }  // namespace Tarvelo

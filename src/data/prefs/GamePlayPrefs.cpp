@@ -21,7 +21,9 @@ void GamePlayPrefs::SetUndoCounter(int count) {
     Run().onUndoCounterValueChanged(count);
 }
 
-std::uint16_t GamePlayPrefs::saveGameId() { return ParseNumber<std::uint16_t>(kLastSaveGameId.Get()).value_or(0); }
+std::uint16_t GamePlayPrefs::saveGameId() {
+    return ParseNumber<std::uint16_t>(kLastSaveGameId.Get()).value_or(0);
+}
 void GamePlayPrefs::SetSaveGameId(std::uint16_t id) { kLastSaveGameId.Set(std::to_string(id)); }
 
 const std::vector<std::uint32_t>* GamePlayPrefs::GetUndoGemArray() {

@@ -7,7 +7,6 @@
 
 namespace Tarvelo {
 
-
 namespace GamePlayPrefs {
 
 inline constexpr TextPref RunningGameTableId{"RunningGameTableId"};

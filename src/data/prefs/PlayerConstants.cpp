@@ -12,7 +12,8 @@ void PendingAmount::Set(std::string_view change) const {
     const auto stored = ParseNumber<std::int64_t>(Get());
     const auto added = ParseNumber<std::int64_t>(change);
     std::int64_t sum = 0;
-    if (stored && added && __builtin_add_overflow(*stored, *added, &sum)) sum = *added > 0 ? Limits::max() : Limits::min();
+    if (stored && added && __builtin_add_overflow(*stored, *added, &sum))
+        sum = *added > 0 ? Limits::max() : Limits::min();
     if (isCapped) sum = std::min<std::int64_t>(sum, Profile().nTempChipsLimit);
     Prefs().SetString(key, std::to_string(sum));
 }

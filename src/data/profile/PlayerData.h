@@ -78,13 +78,14 @@ struct PlayerData {
     std::vector<BuddySentUserData> buddyReqsSent;
     bool isSynced = false;
 
-    RECORD(loginType, _id, eStatus, sName, guestName, sImage, sCountryCode, sIPCountry, profilePicId, countryIndex,
-           nTotalChips, nTotalGems, nLevel, nExp, LCW, LCL, LMW, LML, SCW, SCL, SMW, SML, nLUDOWinStreak,
-           nSNLWinStreak, nTokenCaptured, nTokenDied, nSnakeBites, nLadderClimbed, nLUDORatings, nSNLRatings,
-           aLastGame, eNoAds, eSpinPack, eVideoPack, aOtherGames, aBuddyPackages, iMaxBuddyCount, sCustomMessage,
-           utcTimestamp, nLUDODaily, nLUDOWeekly, nLUDOMonthly, nSNLDaily, nSNLWeekly, nSNLMonthly, nTempChipsLimit,
-           aNotifyQueue, facebookId, facebookName, profileImageUrl, getFbReward, isFBNormalLogin, did, nSpinValue,
-           dNextSpinWheel, nSpinVideoCap, bonus, prevUID, buddyReqsSent, isSynced)
+    RECORD(loginType, _id, eStatus, sName, guestName, sImage, sCountryCode, sIPCountry, profilePicId,
+           countryIndex, nTotalChips, nTotalGems, nLevel, nExp, LCW, LCL, LMW, LML, SCW, SCL, SMW, SML,
+           nLUDOWinStreak, nSNLWinStreak, nTokenCaptured, nTokenDied, nSnakeBites, nLadderClimbed,
+           nLUDORatings, nSNLRatings, aLastGame, eNoAds, eSpinPack, eVideoPack, aOtherGames, aBuddyPackages,
+           iMaxBuddyCount, sCustomMessage, utcTimestamp, nLUDODaily, nLUDOWeekly, nLUDOMonthly, nSNLDaily,
+           nSNLWeekly, nSNLMonthly, nTempChipsLimit, aNotifyQueue, facebookId, facebookName, profileImageUrl,
+           getFbReward, isFBNormalLogin, did, nSpinValue, dNextSpinWheel, nSpinVideoCap, bonus, prevUID,
+           buddyReqsSent, isSynced)
 
     std::uint32_t playerLevel() const { return std::max(nLevel, 1u); }
 };

@@ -1,6 +1,5 @@
 #include "data/static/GameDataHandler.h"
 
-
 namespace Tarvelo {
 
 REGISTER_COMPONENT(GameDataHandler);

@@ -1,6 +1,5 @@
 #include "economy/store/InAppManager.h"
 
-
 namespace Tarvelo {
 
 REGISTER_COMPONENT(InAppManager);

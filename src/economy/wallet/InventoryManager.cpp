@@ -11,10 +11,13 @@ namespace {
 
 constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
 
-std::int64_t Signed(std::uint64_t amount) { return static_cast<std::int64_t>(std::min<std::uint64_t>(amount, kMost)); }
+std::int64_t Signed(std::uint64_t amount) {
+    return static_cast<std::int64_t>(std::min<std::uint64_t>(amount, kMost));
+}
 
 // Only what really moved is booked, so that the server takes no more than the player had.
-void Change(std::uint64_t& balance, std::int64_t amount, const PendingAmount& pending, bool isOfflineTransaction) {
+void Change(std::uint64_t& balance, std::int64_t amount, const PendingAmount& pending,
+            bool isOfflineTransaction) {
     const std::int64_t held = Signed(balance);
     const std::int64_t moved = std::clamp(amount, -held, kMost - held);
     balance = held + moved;

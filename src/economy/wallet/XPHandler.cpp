@@ -11,7 +11,8 @@ std::uint32_t XPHandler::CalculateXpLimitForLevel() {
     return static_cast<std::uint32_t>(std::min((next - 10 * std::floor(next / 15)) * 90, 4e9f));
 }
 
-std::uint32_t XPHandler::CalculateXpAfterWon(std::uint32_t winRank, std::uint32_t totalPlayers, std::uint32_t lobbyNumber) {
+std::uint32_t XPHandler::CalculateXpAfterWon(std::uint32_t winRank, std::uint32_t totalPlayers,
+                                             std::uint32_t lobbyNumber) {
     return winRank == 0 ? 0 : (totalPlayers + lobbyNumber - winRank) * 15;
 }
 
@@ -28,6 +29,8 @@ void XPHandler::AddToXP(std::uint32_t xp) {
     PlayerDataHandler::Run().is4in1AlreadyCalled = 2;
 }
 
-float XPHandler::GetXpFill() { return static_cast<float>(Profile().nExp) / static_cast<float>(CalculateXpLimitForLevel()); }
+float XPHandler::GetXpFill() {
+    return static_cast<float>(Profile().nExp) / static_cast<float>(CalculateXpLimitForLevel());
+}
 
 }  // namespace Tarvelo

@@ -10,7 +10,8 @@ namespace XPHandler {
 // The experience that completes the current level. It drops again every 15 levels.
 std::uint32_t CalculateXpLimitForLevel();
 // For one finished online game; nothing for rank 0.
-std::uint32_t CalculateXpAfterWon(std::uint32_t winRank, std::uint32_t totalPlayers, std::uint32_t lobbyNumber);
+std::uint32_t CalculateXpAfterWon(std::uint32_t winRank, std::uint32_t totalPlayers,
+                                  std::uint32_t lobbyNumber);
 // Raises the level by one at most; the excess waits for the next gain.
 void AddToXP(std::uint32_t xp);
 // For the level bar; it can pass 1.
@@ -27,7 +28,9 @@ public:
     static constexpr std::array xpStandards{5.0f, 2.0f, 0.5f, 0.5f, 0.5f, 0.5f};
     float xpValue = 0;
 
-    void OnGainXP(EnumXP type, int seat) { xpValue += seat == 0 ? xpStandards.at(static_cast<int>(type)) : 0; }
+    void OnGainXP(EnumXP type, int seat) {
+        xpValue += seat == 0 ? xpStandards.at(static_cast<int>(type)) : 0;
+    }
     void Reset() { xpValue = 0; }
 };
 

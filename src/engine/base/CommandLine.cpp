@@ -4,11 +4,13 @@
 
 namespace Tarvelo {
 
-CommandLine::CommandLine(int argc, char** argv, const std::set<std::string>& flags, const std::set<std::string>& withValues) {
+CommandLine::CommandLine(int argc, char** argv, const std::set<std::string>& flags,
+                         const std::set<std::string>& withValues) {
     for (int i = 1; i < argc; ++i) {
         const std::string name = argv[i];
         const bool takesValue = withValues.contains(name);
-        if (!takesValue && !flags.contains(name)) throw std::invalid_argument("Unknown option " + name + "; try --help");
+        if (!takesValue && !flags.contains(name))
+            throw std::invalid_argument("Unknown option " + name + "; try --help");
         if (takesValue && ++i == argc) throw std::invalid_argument(name + " needs a value");
         given[name] = takesValue ? argv[i] : "";
     }

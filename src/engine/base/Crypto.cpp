@@ -13,7 +13,9 @@ namespace {
 constexpr std::size_t kBlock = 16;
 enum Direction { kDecrypt, kEncrypt };
 
-const unsigned char* In(std::string_view bytes) { return reinterpret_cast<const unsigned char*>(bytes.data()); }
+const unsigned char* In(std::string_view bytes) {
+    return reinterpret_cast<const unsigned char*>(bytes.data());
+}
 unsigned char* Out(Bytes& bytes) { return reinterpret_cast<unsigned char*>(bytes.data()); }
 
 std::optional<Bytes> Aes(Direction direction, std::string_view data, std::string_view key,
@@ -27,7 +29,8 @@ std::optional<Bytes> Aes(Direction direction, std::string_view data, std::string
     Bytes result(data.size() + kBlock, '\0');
     int body = 0;
     int tail = 0;
-    if (!EVP_CipherInit_ex(context.get(), cipher, nullptr, In(key), vector ? In(*vector) : nullptr, direction) ||
+    if (!EVP_CipherInit_ex(context.get(), cipher, nullptr, In(key), vector ? In(*vector) : nullptr,
+                           direction) ||
         !EVP_CipherUpdate(context.get(), Out(result), &body, In(data), static_cast<int>(data.size())) ||
         !EVP_CipherFinal_ex(context.get(), Out(result) + body, &tail)) {
         return std::nullopt;

@@ -54,7 +54,8 @@ std::optional<ParsedDate> ParseDate(std::string_view text) {
     if (!date.ok() || number(7) > 23 || number(8) > 59 || second >= 60) return std::nullopt;
 
     ParsedDate parsed{sys_days(date) + hours(hour) + minutes(number(8)) + FromSeconds(second)};
-    if (match[11].matched) parsed.zone = (hours(number(13)) + minutes(number(14))) * (match[12] == "-" ? -1 : 1);
+    if (match[11].matched)
+        parsed.zone = (hours(number(13)) + minutes(number(14))) * (match[12] == "-" ? -1 : 1);
     return parsed;
 }
 

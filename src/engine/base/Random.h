@@ -11,7 +11,8 @@ public:
 
     // Uniform from `low` up to but excluding `high`; `low` when that range is empty.
     int Range(int low, int high) {
-        return high <= low ? low : static_cast<int>(low + static_cast<std::int64_t>(Next() % Span(low, high)));
+        return high <= low ? low
+                           : static_cast<int>(low + static_cast<std::int64_t>(Next() % Span(low, high)));
     }
     // Uniform in [0, 1).
     float Value() { return static_cast<float>(Next() >> 40) / (1 << 24); }

@@ -20,10 +20,8 @@
 #include <utility>
 #include <vector>
 
-#define RECORD(...)                                                          \
-    void Fields(auto&& visit) {                                              \
-        ::Tarvelo::Records::VisitNamed(visit, #__VA_ARGS__, __VA_ARGS__);    \
-    }
+#define RECORD(...) \
+    void Fields(auto&& visit) { ::Tarvelo::Records::VisitNamed(visit, #__VA_ARGS__, __VA_ARGS__); }
 
 namespace Tarvelo {
 
@@ -34,7 +32,9 @@ using Json = nlohmann::ordered_json;
 namespace Records {
 
 std::string_view TakeName(std::string_view& names);
-void VisitNamed(auto& visit, std::string_view names, auto&... fields) { (visit(TakeName(names), fields), ...); }
+void VisitNamed(auto& visit, std::string_view names, auto&... fields) {
+    (visit(TakeName(names), fields), ...);
+}
 
 const Json* Member(const Json& object, std::string_view key);
 bool IsObject(const Json& json);

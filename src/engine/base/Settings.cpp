@@ -17,7 +17,8 @@ void ForEachSetting(std::string_view text, auto take) {
         if (line.empty() || line.starts_with('#')) continue;
         const auto equals = line.find('=');
         if (equals == std::string_view::npos) {
-            throw std::invalid_argument(fmt::format("Line {} of the settings is not \"name = value\"", number));
+            throw std::invalid_argument(
+                fmt::format("Line {} of the settings is not \"name = value\"", number));
         }
         take(Trim(line.substr(0, equals)), Trim(line.substr(equals + 1)));
     }

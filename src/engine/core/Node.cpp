@@ -110,7 +110,8 @@ int Node::ChildCount() {
 }
 
 Node& Node::Child(int index) {
-    if (index < 0 || index >= ChildCount()) throw std::out_of_range(fmt::format("{} has no child {}", Path(), index));
+    if (index < 0 || index >= ChildCount())
+        throw std::out_of_range(fmt::format("{} has no child {}", Path(), index));
     return *children[index];
 }
 
@@ -215,7 +216,8 @@ void Node::SetParent(Node& newParent, bool keepWorldPosition) {
 int Node::SiblingIndex() const {
     if (!parent) return 0;
     const auto& siblings = parent->children;
-    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) - siblings.begin());
+    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) -
+                            siblings.begin());
 }
 
 void Node::SetSiblingIndex(int index) {

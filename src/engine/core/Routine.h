@@ -88,7 +88,9 @@ inline Wait Seconds(double seconds) { return Wait(Wait::Kind::Seconds, seconds);
 // Unaffected by the time scale.
 inline Wait RealSeconds(double seconds) { return Wait(Wait::Kind::RealSeconds, seconds); }
 // Tested once a frame, first on the next frame.
-inline Wait Until(std::function<bool()> condition) { return Wait(Wait::Kind::Frame, 0, std::move(condition)); }
+inline Wait Until(std::function<bool()> condition) {
+    return Wait(Wait::Kind::Frame, 0, std::move(condition));
+}
 
 // Names a started routine. A default one, or one whose routine has ended, is harmless.
 class RoutineHandle {

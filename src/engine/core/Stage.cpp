@@ -29,7 +29,8 @@ void Stage::Clear() {
 void Stage::LoadScene(std::string_view name) { replacement = &SceneWith(scenes, name, &SceneInfo::name); }
 
 std::shared_ptr<SceneLoad> Stage::LoadSceneAdditive(int buildIndex, Node& host) {
-    loads.push_back({&SceneWith(scenes, buildIndex, &SceneInfo::buildIndex), &host, std::make_shared<SceneLoad>()});
+    loads.push_back(
+        {&SceneWith(scenes, buildIndex, &SceneInfo::buildIndex), &host, std::make_shared<SceneLoad>()});
     return loads.back().state;
 }
 

@@ -29,7 +29,8 @@ const AudioClip* Audio::Load(const std::string& name) {
         Log::Error("The sound {} is missing or no plain WAV file", name);
         return nullptr;
     }
-    AudioClip& clip = clips[name] = {name, std::vector<std::int16_t>((file.size() - kHeader) / sizeof(std::int16_t))};
+    AudioClip& clip =
+        clips[name] = {name, std::vector<std::int16_t>((file.size() - kHeader) / sizeof(std::int16_t))};
     std::memcpy(clip.samples.data(), file.data() + kHeader, std::span(clip.samples).size_bytes());
     return &clip;
 }

@@ -20,7 +20,8 @@ std::string Device::UniqueId() {
 
 bool Device::OpenUrl(const std::string& url) {
     const std::string lower = ToLower(url);
-    const bool isKnown = lower.starts_with("http://") || lower.starts_with("https://") || lower.starts_with("mailto:");
+    const bool isKnown =
+        lower.starts_with("http://") || lower.starts_with("https://") || lower.starts_with("mailto:");
     if (!isKnown || std::ranges::any_of(url, [](unsigned char c) { return c < ' '; })) {
         Log::Warning("A link was not opened: only web and mail addresses are");
         return false;

@@ -18,6 +18,7 @@
 #include "engine/core/Stage.h"
 #include "engine/devices/Audio.h"
 #include "engine/devices/Device.h"
+#include "engine/qt/BoxItem.h"
 #include "engine/qt/Pictures.h"
 #include "engine/qt/QuickDisplay.h"
 #include "engine/qt/SpriteItem.h"
@@ -29,6 +30,8 @@ namespace {
 volatile std::sig_atomic_t wasSignalled = 0;
 
 void LogQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    // Harmless: said of every font tried before the one with the script, and of a session without a desktop.
+    if (message.contains("OpenType support missing") || message.contains("XDG_RUNTIME_DIR")) return;
     const bool isError = type == QtCriticalMsg || type == QtFatalMsg;
     Log::Write(isError ? Log::Level::Error : Log::Level::Warning, message.toStdString());
 }
@@ -44,6 +47,7 @@ void StartQt() {
     qInstallMessageHandler(LogQtMessage);
     new QGuiApplication(argc, argv);
     qmlRegisterType<NodeItem>("Engine", 1, 0, "Node");
+    qmlRegisterType<BoxItem>("Engine", 1, 0, "Box");
     qmlRegisterType<SpriteItem>("Engine", 1, 0, "SpriteItem");
 
     QStringList families;
@@ -79,11 +83,14 @@ public:
     void KeepScreenAwake() override {
         if (std::exchange(isAwake, true) || QGuiApplication::platformName() != "xcb") return;
         const QString tool = QStandardPaths::findExecutable("xdg-screensaver");
-        if (!tool.isEmpty()) QProcess::startDetached(tool, {"suspend", QString::number(TheDisplay().Window().winId())});
+        if (!tool.isEmpty())
+            QProcess::startDetached(tool, {"suspend", QString::number(TheDisplay().Window().winId())});
     }
 
 private:
-    void Launch(const std::string& url) override { QDesktopServices::openUrl(QUrl(QString::fromStdString(url))); }
+    void Launch(const std::string& url) override {
+        QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+    }
 
     bool isAwake = false;
 };
@@ -117,19 +124,22 @@ private:
 };
 
 void ForwardApplicationState(QObject& context) {
-    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &context,
-                     [](Qt::ApplicationState state) { Service<Stage>().NotifyFocus(state == Qt::ApplicationActive); });
+    QObject::connect(
+        qGuiApp, &QGuiApplication::applicationStateChanged, &context,
+        [](Qt::ApplicationState state) { Service<Stage>().NotifyFocus(state == Qt::ApplicationActive); });
     QObject::connect(&TheDisplay().Window(), &QWindow::windowStateChanged, &context,
                      [isPaused = false](Qt::WindowState state) mutable {
                          const bool isHidden = state == Qt::WindowMinimized;
-                         if (std::exchange(isPaused, isHidden) != isHidden) Service<Stage>().NotifyPause(isHidden);
+                         if (std::exchange(isPaused, isHidden) != isHidden)
+                             Service<Stage>().NotifyPause(isHidden);
                      });
 }
 
 }  // namespace
 
 std::filesystem::path DefaultDataFolder() {
-    return (QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/brimvale").toStdString();
+    return (QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/brimvale")
+        .toStdString();
 }
 
 void ProvideWindow(Services& services, const std::string& title, bool isFullScreen) {
@@ -167,7 +177,8 @@ void RunWindow(const std::function<void()>& step) {
     timer.callOnTimeout([&] {
         const Device& device = Service<Device>();
         const qint64 due = clock.elapsed() * Scheduler::kFramesPerSecond / 1000;
-        for (stepsTaken = std::max(stepsTaken, due - kMostStepsAtOnce); stepsTaken < due; ++stepsTaken) step();
+        for (stepsTaken = std::max(stepsTaken, due - kMostStepsAtOnce); stepsTaken < due; ++stepsTaken)
+            step();
         loudspeaker.Feed();
         timer.setInterval(1000 / std::max(device.targetFrameRate, 1));
         if (device.IsQuitting() || wasSignalled) QCoreApplication::exit();

@@ -14,14 +14,18 @@ public:
 
     void applyTo(QMatrix4x4* matrix) const override {
         // A scale of zero could not be inverted, and screens are measured while they open from it.
-        const auto invertible = [](float scale) { return std::copysign(std::max(std::abs(scale), 0.002f), scale); };
+        const auto invertible = [](float scale) {
+            return std::copysign(std::max(std::abs(scale), 0.002f), scale);
+        };
         const QPointF centre = item.boundingRect().center();
         QPointF target = centre;
-        if (placement.position) target += QPointF(placement.position->x, -placement.position->y) - item.LayoutCentre();
+        if (placement.position)
+            target += QPointF(placement.position->x, -placement.position->y) - item.LayoutCentre();
 
         matrix->translate(target.x(), target.y());
         if (placement.rotation != 0) matrix->rotate(-placement.rotation, 0, 0, 1);
-        if (placement.scale != Vec2{1, 1}) matrix->scale(invertible(placement.scale.x), invertible(placement.scale.y));
+        if (placement.scale != Vec2{1, 1})
+            matrix->scale(invertible(placement.scale.x), invertible(placement.scale.y));
         matrix->translate(-centre.x(), -centre.y());
     }
 

@@ -11,17 +11,17 @@ class PlacementTransform;
 
 class NodeItem : public QQuickItem {
     Q_OBJECT
-    Q_PROPERTY(QString name MEMBER name NOTIFY configured)
+    Q_PROPERTY(QString name MEMBER name NOTIFY nameChanged)
     // The first state of the active flag. The engine owns `visible`.
-    Q_PROPERTY(bool active MEMBER active NOTIFY configured)
+    Q_PROPERTY(bool active MEMBER active NOTIFY activeChanged)
     // Registered component classes: a kit part's own, and after them those of the screen that uses it.
-    Q_PROPERTY(QStringList widgets MEMBER widgets NOTIFY configured)
-    Q_PROPERTY(QStringList components MEMBER components NOTIFY configured)
+    Q_PROPERTY(QStringList widgets MEMBER widgets NOTIFY widgetsChanged)
+    Q_PROPERTY(QStringList components MEMBER components NOTIFY componentsChanged)
     // A QML file that is loaded on first use and fills this node.
-    Q_PROPERTY(QString source MEMBER source NOTIFY configured)
-    Q_PROPERTY(int focusLayer MEMBER focusLayer NOTIFY configured)
+    Q_PROPERTY(QString source MEMBER source NOTIFY sourceChanged)
+    Q_PROPERTY(int focusLayer MEMBER focusLayer NOTIFY focusLayerChanged)
     // The row, column or grid that takes the children which code adds.
-    Q_PROPERTY(QQuickItem* container MEMBER container NOTIFY configured)
+    Q_PROPERTY(QQuickItem* container MEMBER container NOTIFY containerChanged)
 
 public:
     explicit NodeItem(QQuickItem* parent = nullptr) : QQuickItem(parent) {}
@@ -44,7 +44,13 @@ public:
     QPointF LayoutCentre() const;
 
 signals:
-    void configured();
+    void nameChanged();
+    void activeChanged();
+    void widgetsChanged();
+    void componentsChanged();
+    void sourceChanged();
+    void focusLayerChanged();
+    void containerChanged();
 
 protected:
     void geometryChange(const QRectF& now, const QRectF& before) override;

@@ -28,12 +28,6 @@ const QHash<QString, QString>& ArtFiles() {
     return files;
 }
 
-QImage Blank(QSize size) {
-    QImage image(size, kFormat);
-    image.fill(Qt::transparent);
-    return image;
-}
-
 void Multiply(QImage& image, QColor tint) {
     const int alpha = tint.alpha();
     const auto scaled = [alpha](int channel, int by) { return channel * by * alpha / (255 * 255); };
@@ -47,7 +41,22 @@ void Multiply(QImage& image, QColor tint) {
 
 }  // namespace
 
-bool Pictures::Has(const QString& sprite) const { return ArtFiles().contains(sprite) || downloaded.contains(sprite); }
+QImage Pictures::Blank(QSize size) {
+    QImage image(size, kFormat);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QImage Pictures::Cached(const QString& key, const std::function<QImage()>& make) {
+    if (const QImage* known = rendered.object(key)) return *known;
+    const QImage image = make();
+    rendered.insert(key, new QImage(image), image.sizeInBytes());
+    return image;
+}
+
+bool Pictures::Has(const QString& sprite) const {
+    return ArtFiles().contains(sprite) || downloaded.contains(sprite);
+}
 
 QImage Pictures::Rasterise(const Request& request) const {
     const auto mode = request.stretch ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio;
@@ -65,19 +74,19 @@ QImage Pictures::Rasterise(const Request& request) const {
 QImage Pictures::Render(const Request& request) {
     if (request.size.isEmpty() || !Has(request.sprite)) return {};
     const QString key = QString::asprintf("%d %d %x %g %d ", request.size.width(), request.size.height(),
-                                          request.tint.rgba(), request.radius, request.stretch) + request.sprite;
-    if (const QImage* known = rendered.object(key)) return *known;
-
-    QImage image = Rasterise(request);
-    if (image.isNull()) return {};
-    if (request.tint != Qt::white) Multiply(image, request.tint);
-    if (request.radius > 0) {
-        QPainterPath rounded;
-        rounded.addRoundedRect(image.rect(), request.radius, request.radius);
-        image = Cut(image, rounded);
-    }
-    rendered.insert(key, new QImage(image), image.sizeInBytes());
-    return image;
+                                          request.tint.rgba(), request.radius, request.stretch) +
+                        request.sprite;
+    return Cached(key, [&] {
+        QImage image = Rasterise(request);
+        if (image.isNull()) return image;
+        if (request.tint != Qt::white) Multiply(image, request.tint);
+        if (request.radius > 0) {
+            QPainterPath rounded;
+            rounded.addRoundedRect(image.rect(), request.radius, request.radius);
+            image = Cut(image, rounded);
+        }
+        return image;
+    });
 }
 
 QString Pictures::Add(const QString& key, QByteArray bytes) {
@@ -89,7 +98,8 @@ QString Pictures::Add(const QString& key, QByteArray bytes) {
     const QSize size = reader.size();
     QImage image = size.width() > kLargestSide || size.height() > kLargestSide ? QImage() : reader.read();
     if (image.isNull()) return {};
-    if (size.boundedTo(kKeptSize) != size) image = image.scaled(kKeptSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (size.boundedTo(kKeptSize) != size)
+        image = image.scaled(kKeptSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 
     const QString sprite = "downloaded:" + key;
     if (downloaded.contains(sprite)) rendered.clear();
@@ -121,6 +131,8 @@ std::vector<Sprite> Resources::Sprites(const std::string& sheet) {
     return sprites;
 }
 
-bool Resources::HasSprite(const Sprite& sprite) { return ArtFiles().contains(QString::fromStdString(sprite)); }
+bool Resources::HasSprite(const Sprite& sprite) {
+    return ArtFiles().contains(QString::fromStdString(sprite));
+}
 
 }  // namespace Tarvelo

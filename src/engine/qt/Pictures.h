@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPainterPath>
+#include <functional>
 
 namespace Tarvelo {
 
@@ -28,6 +29,10 @@ public:
     // The new sprite's name; empty when the bytes are unfit.
     QString Add(const QString& key, QByteArray bytes);
 
+    // The image of that key, made now unless it is still at hand.
+    QImage Cached(const QString& key, const std::function<QImage()>& make);
+
+    static QImage Blank(QSize size);
     // What lies inside `shape`, with a smooth edge.
     static QImage Cut(const QImage& image, const QPainterPath& shape);
 

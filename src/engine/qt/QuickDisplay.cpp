@@ -24,7 +24,8 @@ Property ToProperty(const QVariant& value) {
     }
     if (!value.canConvert<QVariantList>()) return {};
     std::vector<std::string> texts;
-    for (const QVariant& element : value.value<QVariantList>()) texts.push_back(element.toString().toStdString());
+    for (const QVariant& element : value.value<QVariantList>())
+        texts.push_back(element.toString().toStdString());
     return texts;
 }
 
@@ -33,7 +34,9 @@ struct ToVariant {
     QVariant operator()(bool flag) const { return flag; }
     QVariant operator()(double number) const { return number; }
     QVariant operator()(const std::string& text) const { return QString::fromStdString(text); }
-    QVariant operator()(Color c) const { return QColor::fromRgbF(Clamp01(c.r), Clamp01(c.g), Clamp01(c.b), Clamp01(c.a)); }
+    QVariant operator()(Color c) const {
+        return QColor::fromRgbF(Clamp01(c.r), Clamp01(c.g), Clamp01(c.b), Clamp01(c.a));
+    }
     QVariant operator()(const std::vector<std::string>& texts) const {
         QStringList list;
         for (const std::string& text : texts) list.push_back(QString::fromStdString(text));
@@ -46,13 +49,16 @@ Vec2 FromCentre(const QQuickItem& item, QPointF point) {
     return {static_cast<float>(point.x()), static_cast<float>(-point.y())};
 }
 
-QPointF FromCorner(const QQuickItem& item, Vec2 point) { return item.boundingRect().center() + QPointF(point.x, -point.y); }
+QPointF FromCorner(const QQuickItem& item, Vec2 point) {
+    return item.boundingRect().center() + QPointF(point.x, -point.y);
+}
 
 }  // namespace
 
 class QuickView final : public View {
 public:
-    QuickView(QuickDisplay& display, NodeItem& item, QQuickItem* parentNode) : display(display), item(&item), face(&item) {
+    QuickView(QuickDisplay& display, NodeItem& item, QQuickItem* parentNode)
+        : display(display), item(&item), face(&item) {
         item.parentNode = parentNode;
     }
     // Null by now when an ancestor's item took it along.
@@ -112,7 +118,9 @@ public:
         return {static_cast<float>(centre.x()), static_cast<float>(-centre.y())};
     }
 
-    Vec2 Size() const override { return {static_cast<float>(item->width()), static_cast<float>(item->height())}; }
+    Vec2 Size() const override {
+        return {static_cast<float>(item->width()), static_cast<float>(item->height())};
+    }
 
     Vec2 ToWorld(Vec2 local) const override {
         SettleAbove();
@@ -152,7 +160,8 @@ private:
 
     void SettleAbove() const {
         if (std::exchange(item->settledIn, display.layoutGeneration) == display.layoutGeneration) return;
-        for (QQuickItem* above = item->parentItem(); above; above = above->parentItem()) above->ensurePolished();
+        for (QQuickItem* above = item->parentItem(); above; above = above->parentItem())
+            above->ensurePolished();
     }
 
     QuickDisplay& display;
@@ -215,14 +224,18 @@ std::unique_ptr<View> QuickDisplay::Instantiate(const std::string& source, View&
     return static_cast<QuickView&>(parent).AddChild(source);
 }
 
-Vec2 QuickDisplay::ScreenSize() const { return {static_cast<float>(window.width()), static_cast<float>(window.height())}; }
+Vec2 QuickDisplay::ScreenSize() const {
+    return {static_cast<float>(window.width()), static_cast<float>(window.height())};
+}
 
 void QuickDisplay::SetReferenceResolution(Vec2 size) {
     reference = size;
     FitStage();
 }
 
-Vec2 QuickDisplay::WindowToWorld(QPointF point) const { return FromCentre(*stage, stage->mapFromScene(point)); }
+Vec2 QuickDisplay::WindowToWorld(QPointF point) const {
+    return FromCentre(*stage, stage->mapFromScene(point));
+}
 
 std::string QuickDisplay::CapturePng() {
     QBuffer png;
@@ -231,7 +244,8 @@ std::string QuickDisplay::CapturePng() {
 }
 
 std::optional<std::string> QuickDisplay::AddPicture(const std::string& key, std::string_view bytes) {
-    const QString sprite = Service<Pictures>().Add(QString::fromStdString(key), QByteArray(bytes.data(), bytes.size()));
+    const QString sprite =
+        Service<Pictures>().Add(QString::fromStdString(key), QByteArray(bytes.data(), bytes.size()));
     if (sprite.isEmpty()) return std::nullopt;
     return sprite.toStdString();
 }

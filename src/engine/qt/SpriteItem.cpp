@@ -1,9 +1,6 @@
 #include "engine/qt/SpriteItem.h"
 
-#include <QPainter>
 #include <QPainterPath>
-#include <QQuickWindow>
-#include <QSGImageNode>
 
 #include "engine/base/Log.h"
 #include "engine/core/Services.h"
@@ -26,40 +23,30 @@ QImage PartOf(const QImage& image, qreal amount, bool radial) {
 
 }  // namespace
 
-SpriteItem::SpriteItem(QQuickItem* parent) : NodeItem(parent) {
-    setFlag(ItemHasContents);
+SpriteItem::SpriteItem(QQuickItem* parent) : RasterItem(parent) {
     connect(this, &SpriteItem::spriteChanged, this, &SpriteItem::CheckSprite);
-    connect(this, &SpriteItem::spriteChanged, this, &QQuickItem::update);
-    connect(this, &SpriteItem::lookChanged, this, &QQuickItem::update);
-    connect(this, &QQuickItem::widthChanged, this, &QQuickItem::update);
-    connect(this, &QQuickItem::heightChanged, this, &QQuickItem::update);
-    connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::update);
+    RedrawOn(this, &SpriteItem::spriteChanged, &SpriteItem::colorChanged, &SpriteItem::radiusChanged,
+             &SpriteItem::stretchChanged, &SpriteItem::fillAmountChanged, &SpriteItem::radialChanged,
+             &SpriteItem::sharpnessChanged);
 }
 
 // Here and not when drawing, so that a run without a display notices too.
 void SpriteItem::CheckSprite() const {
-    if (!sprite.isEmpty() && !Service<Pictures>().Has(sprite)) Log::Error("There is no picture {}", sprite.toStdString());
+    if (!sprite.isEmpty() && !Service<Pictures>().Has(sprite))
+        Log::Error("There is no picture {}", sprite.toStdString());
 }
 
-QSGNode* SpriteItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    delete old;
-    if (!isVisible() || sprite.isEmpty() || fillAmount <= 0) return nullptr;
-
+QImage SpriteItem::Raster(QRectF& area) const {
     Pictures& pictures = Service<Pictures>();
     const qreal density = pictures.density * sharpness;
-    const QImage image = pictures.Render({sprite, (size() * density).toSize(), color, radius * density, stretch});
-    if (image.isNull()) return nullptr;
+    const QImage image =
+        pictures.Render({sprite, (size() * density).toSize(), color, radius * density, stretch});
+    if (image.isNull() || fillAmount <= 0) return {};
 
-    QRectF area(QPointF(), stretch ? size() : QSizeF(image.size()) / density);
-    // On whole pixels, where it stays sharp.
+    if (!stretch) area.setSize(QSizeF(image.size()) / density);
+    // Centred on whole pixels, where it stays sharp.
     area.translate(QPointF(((boundingRect().center() - area.center()) * density).toPoint()) / density);
-    QSGImageNode* node = window()->createImageNode();
-    node->setTexture(window()->createTextureFromImage(PartOf(image, fillAmount, radial)));
-    node->setOwnsTexture(true);
-    node->setFiltering(QSGTexture::Linear);
-    node->setSourceRect(image.rect());
-    node->setRect(area);
-    return node;
+    return PartOf(image, fillAmount, radial);
 }
 
 }  // namespace Tarvelo

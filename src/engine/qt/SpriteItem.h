@@ -1,24 +1,23 @@
-// The QML type `SpriteItem`: a picture from assets/art. It is rasterised when it is first drawn, at the
-// size it is drawn, and tinted there, so it needs no shader and costs nothing while it is hidden.
+// The QML type `SpriteItem`: a picture from assets/art, which can be tinted, rounded and partly drawn.
 #pragma once
 
-#include "engine/qt/NodeItem.h"
+#include "engine/qt/RasterItem.h"
 
 namespace Tarvelo {
 
-class SpriteItem : public NodeItem {
+class SpriteItem : public RasterItem {
     Q_OBJECT
     Q_PROPERTY(QString sprite MEMBER sprite NOTIFY spriteChanged)
-    Q_PROPERTY(QColor color MEMBER color NOTIFY lookChanged)
+    Q_PROPERTY(QColor color MEMBER color NOTIFY colorChanged)
     // Of the corners.
-    Q_PROPERTY(qreal radius MEMBER radius NOTIFY lookChanged)
+    Q_PROPERTY(qreal radius MEMBER radius NOTIFY radiusChanged)
     // Fill the item instead of keeping the picture's proportions.
-    Q_PROPERTY(bool stretch MEMBER stretch NOTIFY lookChanged)
+    Q_PROPERTY(bool stretch MEMBER stretch NOTIFY stretchChanged)
     // Drawn from the left or, with `radial`, clockwise from the top.
-    Q_PROPERTY(qreal fillAmount MEMBER fillAmount NOTIFY lookChanged)
-    Q_PROPERTY(bool radial MEMBER radial NOTIFY lookChanged)
+    Q_PROPERTY(qreal fillAmount MEMBER fillAmount NOTIFY fillAmountChanged)
+    Q_PROPERTY(bool radial MEMBER radial NOTIFY radialChanged)
     // Raise it for a picture that is shown enlarged; lower it for a large blur.
-    Q_PROPERTY(qreal sharpness MEMBER sharpness NOTIFY lookChanged)
+    Q_PROPERTY(qreal sharpness MEMBER sharpness NOTIFY sharpnessChanged)
 
 public:
     explicit SpriteItem(QQuickItem* parent = nullptr);
@@ -33,12 +32,15 @@ public:
 
 signals:
     void spriteChanged();
-    void lookChanged();
-
-protected:
-    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+    void colorChanged();
+    void radiusChanged();
+    void stretchChanged();
+    void fillAmountChanged();
+    void radialChanged();
+    void sharpnessChanged();
 
 private:
+    QImage Raster(QRectF& area) const override;
     void CheckSprite() const;
 };
 

@@ -37,7 +37,8 @@ bool WindowInput::eventFilter(QObject*, QEvent* event) {
             if (mouse.button() == Qt::BackButton || mouse.button() == Qt::RightButton) {
                 input.Push(Key::Back);
             } else {
-                input.Push(Input::Pointer{display.WindowToWorld(mouse.position()), mouse.button() == Qt::LeftButton});
+                input.Push(Input::Pointer{display.WindowToWorld(mouse.position()),
+                                          mouse.button() == Qt::LeftButton});
             }
             return true;
         }

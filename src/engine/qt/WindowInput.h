@@ -7,7 +7,9 @@ namespace Tarvelo {
 
 class WindowInput final : public QObject {
 public:
-    explicit WindowInput(QuickDisplay& display) : display(display) { display.Window().installEventFilter(this); }
+    explicit WindowInput(QuickDisplay& display) : display(display) {
+        display.Window().installEventFilter(this);
+    }
 
 private:
     bool eventFilter(QObject* window, QEvent* event) override;

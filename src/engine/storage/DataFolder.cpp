@@ -16,7 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 std::error_code WriteAndSync(const fs::path& path, std::string_view content) {
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+    const int file =
+        open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
     bool isSound = file >= 0;
     while (isSound && !content.empty()) {
         const ssize_t written = write(file, content.data(), content.size());
@@ -34,8 +35,8 @@ std::error_code WriteAndSync(const fs::path& path, std::string_view content) {
 bool IsSafeFileName(std::string_view name) {
     constexpr std::size_t kLongest = 200;
     const auto isBanned = [](unsigned char c) { return c == '/' || c == '\\' || c < ' '; };
-    return !name.empty() && name != "." && name.size() <= kLongest && name.find("..") == std::string_view::npos &&
-           std::ranges::none_of(name, isBanned);
+    return !name.empty() && name != "." && name.size() <= kLongest &&
+           name.find("..") == std::string_view::npos && std::ranges::none_of(name, isBanned);
 }
 
 std::optional<fs::path> DataFolder::PathOf(std::string_view path) const {

@@ -21,7 +21,8 @@ Preferences::Preferences(DataFolder& folder) : folder(folder) {
     if (!text) return;
     const std::optional<Json> stored = ParseJson(*text);
     if (!stored || !stored->is_object()) {
-        Log::Error("{} is damaged. It is kept as {}, and the game starts afresh.", kPreferencesFile, kDamagedFile);
+        Log::Error("{} is damaged. It is kept as {}, and the game starts afresh.", kPreferencesFile,
+                   kDamagedFile);
         folder.Write(kDamagedFile, *text);
         isChanged = true;
         return;
@@ -52,12 +53,15 @@ void Preferences::Set(std::string_view key, Value value) {
     entry->second = std::move(value);
 }
 
-void Preferences::DeleteKey(std::string_view key) { isChanged = values.erase(std::string(key)) > 0 || isChanged; }
+void Preferences::DeleteKey(std::string_view key) {
+    isChanged = values.erase(std::string(key)) > 0 || isChanged;
+}
 
 void Preferences::Save() {
     if (!std::exchange(isChanged, false)) return;
     Json stored = Json::object();
-    for (const auto& [key, value] : values) stored[key] = std::visit([](const auto& v) { return Json(v); }, value);
+    for (const auto& [key, value] : values)
+        stored[key] = std::visit([](const auto& v) { return Json(v); }, value);
     folder.Write(kPreferencesFile, JsonText(stored, true));
 }
 

@@ -17,13 +17,16 @@ void Selectable::OnDisable() {
 }
 
 void Selectable::SetInteractable(bool interactable) {
-    if (std::exchange(isInteractable, interactable) != interactable) GetNode().Set("interactable", interactable);
+    if (std::exchange(isInteractable, interactable) != interactable)
+        GetNode().Set("interactable", interactable);
 }
 
 void Selectable::Select() { Service<Selection>().Select(*this); }
 bool Selectable::IsSelected() const { return Service<Selection>().Current() == this; }
 
-void Selectable::SetLink(Direction direction, Selectable* target) { links[static_cast<int>(direction)] = target; }
+void Selectable::SetLink(Direction direction, Selectable* target) {
+    links[static_cast<int>(direction)] = target;
+}
 
 Selectable* Selectable::Link(Direction direction) const {
     constexpr std::array kProperties{"linkUp", "linkDown", "linkLeft", "linkRight"};
@@ -43,7 +46,8 @@ void Toggle::SetIsOn(bool on) {
     GetNode().Set("isOn", on);
     if (const auto* group = GetNode().TryGetInParents<ToggleGroup>(); group && on) {
         for (Toggle* other : group->GetNode().AllInChildren<Toggle>()) {
-            if (other != this && other->GetNode().TryGetInParents<ToggleGroup>() == group) other->SetIsOn(false);
+            if (other != this && other->GetNode().TryGetInParents<ToggleGroup>() == group)
+                other->SetIsOn(false);
         }
     }
     onValueChanged(on);
@@ -67,7 +71,8 @@ void InputField::OnDisable() {
 void InputField::SetText(std::string_view newText) {
     std::string accepted(newText);
     if (TakesDigitsOnly()) std::erase_if(accepted, [](char c) { return c < '0' || c > '9'; });
-    if (const int limit = GetNode().Config<int>("characterLimit"); limit > 0) accepted = Utf16Prefix(accepted, limit);
+    if (const int limit = GetNode().Config<int>("characterLimit"); limit > 0)
+        accepted = Utf16Prefix(accepted, limit);
     if (accepted == text) return;
     text = accepted;
     GetNode().Set("text", text);

@@ -68,12 +68,14 @@ Routine Motion::Repeat() {
         {"bob", [](Node& node, float, float wave, float amount) { node.Set("driftY", wave * amount); }},
         {"nudge", [](Node& node, float, float wave, float amount) { node.Set("driftX", wave * amount); }},
         {"pulse", [](Node& node, float, float wave, float amount) { node.SetScale(1 + wave * amount); }},
-        {"blink", [](Node& node, float, float wave, float amount) { node.SetOpacity(1 - (1 - wave) / 2 * amount); }},
+        {"blink",
+         [](Node& node, float, float wave, float amount) { node.SetOpacity(1 - (1 - wave) / 2 * amount); }},
     };
     const Pose pose = kPoses.at(GetNode().Config<std::string>("motion"));
     const auto period = GetNode().Config<float>("period");
     const auto amount = GetNode().Config<float>("amount");
-    for (float phase = GetNode().Config<float>("phase");; phase = std::fmod(phase + DeltaTime() / period, 1.0f)) {
+    for (float phase = GetNode().Config<float>("phase");;
+         phase = std::fmod(phase + DeltaTime() / period, 1.0f)) {
         pose(GetNode(), phase, std::sin(phase * kFullTurn), amount);
         co_await NextFrame();
     }

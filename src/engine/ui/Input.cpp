@@ -50,7 +50,8 @@ bool Input::Take(Key key) {
 
 bool Input::Take(const Typing& typing) {
     auto& entry = Service<TextEntry>();
-    if (!entry.Field() && dynamic_cast<InputField*>(Service<Selection>().Current())) Service<Selection>().Submit();
+    if (!entry.Field() && dynamic_cast<InputField*>(Service<Selection>().Current()))
+        Service<Selection>().Submit();
     if (!entry.Field()) return false;
     entry.Insert(typing.text);
     typed();

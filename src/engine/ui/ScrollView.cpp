@@ -13,7 +13,8 @@ Vec2 ScrollView::Range() const {
 
 Vec2 ScrollView::Offset() const {
     const Vec2 range = Range();
-    return {std::min(GetNode().Config<float>("scrollX"), range.x), std::min(GetNode().Config<float>("scrollY"), range.y)};
+    return {std::min(GetNode().Config<float>("scrollX"), range.x),
+            std::min(GetNode().Config<float>("scrollY"), range.y)};
 }
 
 void ScrollView::SetOffset(Vec2 offset) {

@@ -6,7 +6,9 @@
 namespace Tarvelo {
 namespace {
 
-ScrollView* ListOf(const Selectable& control) { return control.GetNode().Parent()->TryGetInParents<ScrollView>(); }
+ScrollView* ListOf(const Selectable& control) {
+    return control.GetNode().Parent()->TryGetInParents<ScrollView>();
+}
 
 bool IsScrolledAway(const Selectable& control, Vec2 point) {
     const ScrollView* list = ListOf(control);
@@ -111,14 +113,14 @@ Selectable* Selection::Neighbour(const Selectable* from, Direction direction) co
 
     if (!isFromUsable) {
         const Vec2 origin = from ? from->GetNode().WorldPosition() : lastSeen;
-        return Cheapest(controls, [&](const Selectable& to) { return Distance(origin, to.GetNode().WorldPosition()); });
+        return Cheapest(controls,
+                        [&](const Selectable& to) { return Distance(origin, to.GetNode().WorldPosition()); });
     }
     const Rect origin = Facing(*from, direction);
     const auto cost = [&](const Selectable& to) { return Cost(origin, Facing(to, direction)); };
     // A list is walked to its end before the focus leaves it.
-    Selectable* inList = Cheapest(controls, [&](const Selectable& to) {
-        return list && ListOf(to) == list ? cost(to) : std::nullopt;
-    });
+    Selectable* inList = Cheapest(
+        controls, [&](const Selectable& to) { return list && ListOf(to) == list ? cost(to) : std::nullopt; });
     return inList ? inList : Cheapest(controls, cost);
 }
 
@@ -138,7 +140,8 @@ void Selection::Submit() {
 Selectable* Selection::ControlAt(Vec2 point) const {
     Selectable* topmost = nullptr;
     for (Selectable* control : Controls()) {
-        if (control->GetNode().WorldBounds().Contains(point) && !IsScrolledAway(*control, point)) topmost = control;
+        if (control->GetNode().WorldBounds().Contains(point) && !IsScrolledAway(*control, point))
+            topmost = control;
     }
     return topmost;
 }

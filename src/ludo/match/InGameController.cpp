@@ -1,6 +1,5 @@
 #include "ludo/match/InGameController.h"
 
-
 namespace Tarvelo {
 
 REGISTER_COMPONENT(InGameController);

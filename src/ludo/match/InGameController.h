@@ -2,14 +2,15 @@
 // PENDING: the match
 #pragma once
 
-#include "engine/core/Component.h"
 #include "data/local/MatchRecords.h"
+#include "engine/core/Component.h"
 
 namespace Tarvelo {
 
 class InGameController final : public Component {
 public:
-    void LoadGame(APIInGameData /*playerStats*/, ModeDataArray /*dispData*/, bool /*isGameLoadFromLastSaved*/) {}
+    void LoadGame(APIInGameData /*playerStats*/, ModeDataArray /*dispData*/,
+                  bool /*isGameLoadFromLastSaved*/) {}
     GameMode GetGameMode() const { return GameMode::computer; }
 };
 

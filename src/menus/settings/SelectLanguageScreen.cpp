@@ -26,7 +26,8 @@ void OnSelect(int index) {
 }  // namespace
 
 void SelectLanguageScreen::OnCreate() {
-    ButtonAnimation::Wrap(this, Find(kCard).Find<Button>("BtnContinue"), &SelectLanguageScreen::OnclickContinue);
+    ButtonAnimation::Wrap(this, Find(kCard).Find<Button>("BtnContinue"),
+                          &SelectLanguageScreen::OnclickContinue);
     for (int index = 0; index < std::ssize(kLanguages); ++index) {
         auto& toggle = Find(kCard).Find<Toggle>(fmt::format("TglGroupLang/Tgl{}", kLanguages[index]));
         toggle.onValueChanged.Add(this, [index](bool isOn) {
@@ -40,7 +41,9 @@ void SelectLanguageScreen::OnEnable() {
     BackKey().AddEscClickDelegate(this, &SelectLanguageScreen::OnClickBack);
 }
 
-void SelectLanguageScreen::OnDisable() { BackKey().RemoveEscClickDelegate(this, &SelectLanguageScreen::OnClickBack); }
+void SelectLanguageScreen::OnDisable() {
+    BackKey().RemoveEscClickDelegate(this, &SelectLanguageScreen::OnClickBack);
+}
 
 void SelectLanguageScreen::OnclickContinue() {
     // English is on from the start, so no toggle may ever have stored it.

@@ -54,7 +54,9 @@ void SettingsScreenScript::OnEnable() {
     }
 }
 
-void SettingsScreenScript::OnDisable() { BackKey().RemoveEscClickDelegate(this, &SettingsScreenScript::OnClickBack); }
+void SettingsScreenScript::OnDisable() {
+    BackKey().RemoveEscClickDelegate(this, &SettingsScreenScript::OnClickBack);
+}
 
 void SettingsScreenScript::OnClickMusicOn() {
     Sounds().MusicOff();
@@ -78,8 +80,12 @@ void SettingsScreenScript::OnClickSoundOff() {
     sound->Show(true).Select();
 }
 
-void SettingsScreenScript::OnClickHowToPlay() { ClickAndOpen(UiScreenState::HowToPlayScreen, UIState::MainMenu); }
-void SettingsScreenScript::OnClickPrivacyAndTerms() { ClickAndOpen(UiScreenState::PrivacyAndTerms, UIState::PrivacyAndTerms); }
+void SettingsScreenScript::OnClickHowToPlay() {
+    ClickAndOpen(UiScreenState::HowToPlayScreen, UIState::MainMenu);
+}
+void SettingsScreenScript::OnClickPrivacyAndTerms() {
+    ClickAndOpen(UiScreenState::PrivacyAndTerms, UIState::PrivacyAndTerms);
+}
 void SettingsScreenScript::OnClickNewMail() { ClickAndOpen(UiScreenState::EmailScreen, UIState::MainMenu); }
 
 void SettingsScreenScript::OnClickRules() {

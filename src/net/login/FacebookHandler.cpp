@@ -1,6 +1,5 @@
 #include "net/login/FacebookHandler.h"
 
-
 namespace Tarvelo {
 
 REGISTER_COMPONENT(FacebookHandler);

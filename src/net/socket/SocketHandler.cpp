@@ -1,6 +1,5 @@
 #include "net/socket/SocketHandler.h"
 
-
 namespace Tarvelo {
 
 REGISTER_COMPONENT(SocketHandler);

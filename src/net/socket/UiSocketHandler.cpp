@@ -1,6 +1,5 @@
 #include "net/socket/UiSocketHandler.h"
 
-
 namespace Tarvelo {
 
 REGISTER_COMPONENT(UiSocketHandler);

@@ -12,7 +12,11 @@ const Curve kButtonAnimationEffect{{0, 1}, {0.5f, 1.2f}, {1, 1}};
 }  // namespace
 
 ButtonAnimation::ButtonAnimation(Component& owner, Button& button, Callback<> action, Press press)
-    : owner(owner), button(&button), action(std::move(action)), press(press), originalScale(button.GetNode().Scale()) {}
+    : owner(owner),
+      button(&button),
+      action(std::move(action)),
+      press(press),
+      originalScale(button.GetNode().Scale()) {}
 
 void ButtonAnimation::Wrap(Component& owner, Button& button, Callback<> action, Press press) {
     const auto animation = std::make_shared<ButtonAnimation>(owner, button, std::move(action), press);
@@ -27,7 +31,8 @@ void ButtonAnimation::OnClick(const std::shared_ptr<ButtonAnimation>& self) {
 
 Routine ButtonAnimation::PlayAnim(std::shared_ptr<ButtonAnimation> self) {
     const auto scaleBy = [&self](float factor) {
-        if (self->button && self->press == Press::Bounce) self->button->GetNode().SetScale(self->originalScale * factor);
+        if (self->button && self->press == Press::Bounce)
+            self->button->GetNode().SetScale(self->originalScale * factor);
     };
     for (float elapsed = 0; elapsed <= kPressSeconds; elapsed += DeltaTime()) {
         scaleBy(kButtonAnimationEffect(elapsed / kPressSeconds));

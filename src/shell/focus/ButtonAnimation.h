@@ -1,6 +1,7 @@
 // Puts the click sound and a press of 0.1 s in front of a button's action:
 //
-//     ButtonAnimation::Wrap(this, Find<Button>("BtnPlay"), &Menu::OnClickPlay, ButtonAnimation::Press::Bounce);
+//     ButtonAnimation::Wrap(this, Find<Button>("BtnPlay"), &Menu::OnClickPlay,
+//     ButtonAnimation::Press::Bounce);
 //
 // A second click during the press restarts it, and the action runs once. While a game scene is loading,
 // clicks are ignored.

@@ -39,7 +39,8 @@ void LanguageSelectionSettings::AddChoice(int index) {
 }
 
 void LanguageSelectionSettings::ShowCurrent() {
-    Find<Text>("TxtCurrent").SetText(CurrentIndex() < std::ssize(kLanguages) ? kLanguages[CurrentIndex()] : "");
+    Find<Text>("TxtCurrent")
+        .SetText(CurrentIndex() < std::ssize(kLanguages) ? kLanguages[CurrentIndex()] : "");
 }
 
 void LanguageSelectionSettings::OnClickOpen() {

@@ -42,7 +42,8 @@ std::string ShapeArabic(std::string_view text) {
 }
 
 void LocalizationDataHandler::OnStart() {
-    const TermNames names = FromJson<TermNames>(Resources::Text("LocalizationData/TermNames").value()).value();
+    const TermNames names =
+        FromJson<TermNames>(Resources::Text("LocalizationData/TermNames").value()).value();
     for (const TermName& term : names.terms) ids[term.name] = term.id;
     StartRoutine(Parse(Resources::Text("LocalizationData/LocalizationJSON").value_or("")));
 }
@@ -92,13 +93,15 @@ void LocalizationManager::ChooseLanguage(LanguageType language) {
 
 void LocalizationManager::RestoreLanguage() {
     const int stored = Prefs().GetInt(Constant::savelang);
-    currentLanguage = stored >= 0 && stored < std::ssize(kHeaderFonts) ? static_cast<LanguageType>(stored) : LanguageType::EN;
+    currentLanguage = stored >= 0 && stored < std::ssize(kHeaderFonts) ? static_cast<LanguageType>(stored)
+                                                                       : LanguageType::EN;
     SetLanguage();
 }
 
 std::string LocalizationManager::GetTerm(int key, const Node* user) const {
     if (!Handler().IsDataAvailable(key)) {
-        Log::Error("<color=red>Localization Key not found, Key : {0}</color> {1}", key, user ? ReplaceAll(user->Path(), "/", "\\") : "");
+        Log::Error("<color=red>Localization Key not found, Key : {0}</color> {1}", key,
+                   user ? ReplaceAll(user->Path(), "/", "\\") : "");
         return "";
     }
     const std::string& text = Handler().TextOf(key, currentLanguage);
@@ -107,10 +110,14 @@ std::string LocalizationManager::GetTerm(int key, const Node* user) const {
 
 Font LocalizationManager::GetFontData(TextStyle style) const {
     if (style == TextStyle::Header) return GetFontData(currentLanguage);
-    return {kNormalFonts.at(static_cast<int>(currentLanguage)),
-            style == TextStyle::Bold ? FontStyle::Bold : style == TextStyle::Italics ? FontStyle::Italic : FontStyle::Normal};
+    return {kNormalFonts.at(static_cast<int>(currentLanguage)), style == TextStyle::Bold ? FontStyle::Bold
+                                                                : style == TextStyle::Italics
+                                                                    ? FontStyle::Italic
+                                                                    : FontStyle::Normal};
 }
 
-Font LocalizationManager::GetFontData(LanguageType language) { return {kHeaderFonts.at(static_cast<int>(language))}; }
+Font LocalizationManager::GetFontData(LanguageType language) {
+    return {kHeaderFonts.at(static_cast<int>(language))};
+}
 
 }  // namespace Tarvelo

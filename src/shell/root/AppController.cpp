@@ -79,7 +79,8 @@ void AppController::TransitToGame(Games game) {
 
 Routine AppController::LoadGame(Games game) {
     Log::Info("Loading Game : {0}", NameOf(game));
-    const std::shared_ptr<SceneLoad> load = Service<Stage>().LoadSceneAdditive(static_cast<int>(game), Find("GameScene"));
+    const std::shared_ptr<SceneLoad> load =
+        Service<Stage>().LoadSceneAdditive(static_cast<int>(game), Find("GameScene"));
     load->allowActivation = false;
     while (load->progress < SceneLoad::kReady) {
         Log::Debug("----> Load Progress : {0}", load->progress);

@@ -54,7 +54,8 @@ void BV::GameController::InterstitialCallbackHandler(AdStatus status) {
     if (status == AdStatus::OPENED) Service<Audio>().isPaused = true;
     if (status != AdStatus::CLOSED) return;
     for (const AdPlacement placement : {AdPlacement::Pre, AdPlacement::Post}) {
-        Root().adController->RequestInterstitial({this, &GameController::InterstitialCallbackHandler}, placement);
+        Root().adController->RequestInterstitial({this, &GameController::InterstitialCallbackHandler},
+                                                 placement);
     }
     Service<Audio>().isPaused = false;
 }

@@ -1,6 +1,5 @@
 #include "shell/root/UiManager.h"
 
-
 namespace Tarvelo {
 
 REGISTER_COMPONENT(UiManager);

@@ -41,7 +41,8 @@ void ButtonHandler::OnUpdate() {
     }
 }
 
-void ButtonHandler::OnClickPlay(const APIInGameData& playerData, const ModeDataArray& dispData, bool isLoadingFromLastSaved) {
+void ButtonHandler::OnClickPlay(const APIInGameData& playerData, const ModeDataArray& dispData,
+                                bool isLoadingFromLastSaved) {
     // Copied first: hiding the calling screen may change what it passed.
     const APIInGameData match = playerData;
     const ModeDataArray seats = dispData;

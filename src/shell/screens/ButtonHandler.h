@@ -20,7 +20,8 @@ public:
     void OnclickEscOnline() { OnClickEscBack(); }
 
     // The match works on a copy of the description.
-    void OnClickPlay(const APIInGameData& playerData, const ModeDataArray& dispData, bool isLoadingFromLastSaved);
+    void OnClickPlay(const APIInGameData& playerData, const ModeDataArray& dispData,
+                     bool isLoadingFromLastSaved);
 
 private:
     void OnUpdate() override;

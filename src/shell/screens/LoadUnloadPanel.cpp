@@ -64,7 +64,9 @@ void Pose(Node& screen, ScreenAnimType type, bool isReverse, Vec2 home, float pr
         case BackwardScaleTransition: screen.SetScale(1 - eased); break;
         case TopToDownTransition: screen.SetPosition(Lerp(home + above, {}, eased)); break;
         case DownToTopTransition: screen.SetPosition(Lerp({}, above, eased)); break;
-        case LeftToRight: screen.SetWorldPosition(isReverse ? Lerp(home, aside, progress) : Lerp(aside, home, progress)); break;
+        case LeftToRight:
+            screen.SetWorldPosition(isReverse ? Lerp(home, aside, progress) : Lerp(aside, home, progress));
+            break;
     }
 }
 
@@ -80,8 +82,9 @@ void Rest(Node& screen, ScreenAnimType type) {
 
 }  // namespace
 
-void LoadUnloadPanel::TransitionToState(int state, bool isEscape, bool /*isPreviousStateOn*/, bool isAnimateScreen,
-                                        ScreenAnimType screenAnimType, bool isShowFooter, float time) {
+void LoadUnloadPanel::TransitionToState(int state, bool isEscape, bool /*isPreviousStateOn*/,
+                                        bool isAnimateScreen, ScreenAnimType screenAnimType,
+                                        bool isShowFooter, float time) {
     Log::Debug("<color=blue>Transitiing to State : {0}, {1}</color>", state, PanelName(state));
     Log::Debug("<color=blue>Transitiing from State : {0}, {1}</color>", currState, PanelName(currState));
     if (isInTransition) {
@@ -112,7 +115,8 @@ void LoadUnloadPanel::SwapPanels(bool isLeavingWithTransition) {
         // It stays in view, but stops answering the back key and its events.
         if (IsStateOn(previousState)) PanelOf(previousState)->SendDisable();
     } else {
-        const bool wasChallenge = previousState == UiScreenState::NewChallengePopUp || previousState == UIState::NewChallengePopUpSNL;
+        const bool wasChallenge = previousState == UiScreenState::NewChallengePopUp ||
+                                  previousState == UIState::NewChallengePopUpSNL;
         if (!isLeavingWithTransition) SetPanelActive(previousState, false);
         if (IsStateOn(state) && !wasChallenge) PanelOf(state)->SendEnable();
     }
@@ -126,16 +130,19 @@ void LoadUnloadPanel::StartTransition(bool isEscape, ScreenAnimType type, float 
     Node* screen = PanelOf(isEscape ? previousState : currState);
     if (!screen) return;
     if (isEscape) {
-        ScreenTransitionAnimation(*screen, OppositeOf(Root().screenAnims[previousState]).value_or(type), time, true);
+        ScreenTransitionAnimation(*screen, OppositeOf(Root().screenAnims[previousState]).value_or(type), time,
+                                  true);
     } else if (Root().currGameType != Games::NONE) {
         const bool isBodyOnly = IsChallengePopup(currState) && screen->ChildCount() > 0;
         ScreenTransitionAnimation(isBodyOnly ? screen->Child(0) : *screen, type, time, false);
     }
 }
 
-void LoadUnloadPanel::ScreenTransitionAnimation(Node& screen, ScreenAnimType type, float time, bool isReverse) {
+void LoadUnloadPanel::ScreenTransitionAnimation(Node& screen, ScreenAnimType type, float time,
+                                                bool isReverse) {
     // The latest wish for a panel holds: one that is reopened while it closes must not be hidden after all.
-    const auto earlier = std::ranges::find(tweens, &screen, [](const Tween& tween) { return tween.screen.Get(); });
+    const auto earlier =
+        std::ranges::find(tweens, &screen, [](const Tween& tween) { return tween.screen.Get(); });
     if (earlier != tweens.end()) {
         earlier->routine.Stop();
         Rest(screen, earlier->type);
@@ -143,7 +150,8 @@ void LoadUnloadPanel::ScreenTransitionAnimation(Node& screen, ScreenAnimType typ
     }
 
     isInTransition = true;
-    Tween& tween = tweens.emplace_back(&screen, type, isReverse, type == LeftToRight ? screen.WorldPosition() : screen.Position());
+    Tween& tween = tweens.emplace_back(&screen, type, isReverse,
+                                       type == LeftToRight ? screen.WorldPosition() : screen.Position());
     tween.routine = StartRoutine(TweenScreen(&tween, std::max(time, DeltaTime())));
 }
 
@@ -190,7 +198,8 @@ void LoadUnloadPanel::TransitionToSingleState(int state) {
 void LoadUnloadPanel::ResetStates() {
     CompleteTransitions();
     // The current game is already the one asked for, while the panels are still the other's.
-    if (!Root().UIPanels.empty()) TransitionToSingleState(StateOfCurrentGame(UIState::MainMenu, UiScreenState::MainMenu));
+    if (!Root().UIPanels.empty())
+        TransitionToSingleState(StateOfCurrentGame(UIState::MainMenu, UiScreenState::MainMenu));
     currState = previousState = 0;
 }
 
@@ -205,17 +214,22 @@ void LoadUnloadPanel::ShowFooter(bool isShow) {
 
 Toast& LoadUnloadPanel::GetToast() const { return Find<Toast>("../CanvasToast/Toast"); }
 
-void LoadUnloadPanel::ShowToast(const std::string& name, const std::string& key, bool isLocalized, float seconds) {
+void LoadUnloadPanel::ShowToast(const std::string& name, const std::string& key, bool isLocalized,
+                                float seconds) {
     const int term = isLocalized ? ParseNumber<int>(key).value_or(0) : 0;
     term != 0 ? ShowToast(name, term, seconds) : GetToast().ShowText(name, key, seconds);
 }
 
-void LoadUnloadPanel::ShowToast(const std::string& name, int term, float seconds) { GetToast().ShowTerm(name, term, {}, seconds); }
+void LoadUnloadPanel::ShowToast(const std::string& name, int term, float seconds) {
+    GetToast().ShowTerm(name, term, {}, seconds);
+}
 
 void LoadUnloadPanel::ShowToast(const std::string& name, int term, const std::vector<std::string>& values) {
     GetToast().ShowTerm(name, term, values, kToastSeconds);
 }
 
-void LoadUnloadPanel::ShowJoinedToast(const std::vector<int>& terms, float seconds) { GetToast().ShowTerms(terms, seconds); }
+void LoadUnloadPanel::ShowJoinedToast(const std::vector<int>& terms, float seconds) {
+    GetToast().ShowTerms(terms, seconds);
+}
 
 }  // namespace Tarvelo

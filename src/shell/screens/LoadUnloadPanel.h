@@ -32,7 +32,8 @@ public:
     bool IsStateOn(int state) const;
     void ShowFooter(bool isShow);
 
-    // Plays a transition on any panel; a reversed one hides the panel at its end. It blocks screen changes too.
+    // Plays a transition on any panel; a reversed one hides the panel at its end. It blocks screen changes
+    // too.
     void ScreenTransitionAnimation(Node& screen, ScreenAnimType type, float time, bool isReverse);
     // Brings the running transitions to their ends at once.
     void CompleteTransitions();
@@ -42,7 +43,8 @@ public:
     void Init(GameControllerParent& controller);
 
     // `name` is an untranslated first line. With `isLocalized`, a key in digits is a term.
-    void ShowToast(const std::string& name, const std::string& key, bool isLocalized, float seconds = kToastSeconds);
+    void ShowToast(const std::string& name, const std::string& key, bool isLocalized,
+                   float seconds = kToastSeconds);
     void ShowToast(const std::string& name, int term, float seconds = kToastSeconds);
     void ShowToast(int term, float seconds = kToastSeconds) { ShowToast("", term, seconds); }
     void ShowToast(const std::string& name, int term, const std::vector<std::string>& values);

@@ -29,7 +29,9 @@ void LoadingUIHandler::ShowLoader(float timeOut, RetryEvent retryCallback) {
 
 Routine LoadingUIHandler::SetPercentage(float timeOut) {
     for (float elapsed = 0; elapsed < timeOut; ++elapsed) {
-        Panel().Find<Text>("ImgCenter/TextPercentage").SetText(std::to_string(static_cast<int>(elapsed / timeOut * 100)));
+        Panel()
+            .Find<Text>("ImgCenter/TextPercentage")
+            .SetText(std::to_string(static_cast<int>(elapsed / timeOut * 100)));
         co_await Seconds(1);
     }
     StopLoader(true);
@@ -59,8 +61,10 @@ void LoadingUIHandler::ToggleLoadingPanel(bool isShown) {
 }
 
 void LoadingUIHandler::ShowState(bool isRetry) {
-    for (const char* part : {"ImgCenter/TextPercentage", "ImgSpinner"}) Panel().Find(part).SetActive(!isRetry);
-    for (const char* part : {"ImgCenter/TextCenter", "BtnRetry", "BtnBack"}) Panel().Find(part).SetActive(isRetry);
+    for (const char* part : {"ImgCenter/TextPercentage", "ImgSpinner"})
+        Panel().Find(part).SetActive(!isRetry);
+    for (const char* part : {"ImgCenter/TextCenter", "BtnRetry", "BtnBack"})
+        Panel().Find(part).SetActive(isRetry);
     SetTerm(Panel().Find("TextStatus"), isRetry ? Locale::Loading_Failed_ : Locale::Loading_video_);
 }
 

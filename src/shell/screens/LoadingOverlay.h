@@ -39,7 +39,9 @@ class GameUIHandler final : public Component {
 public:
     static inline Handle<GameUIHandler> instance;
 
-    void ShowLoading(float timeOut, RetryEvent retryCallback) { LoadingUI().ShowLoader(timeOut, std::move(retryCallback)); }
+    void ShowLoading(float timeOut, RetryEvent retryCallback) {
+        LoadingUI().ShowLoader(timeOut, std::move(retryCallback));
+    }
     void HideLoading() { LoadingUI().HideLoader(); }
     void OnClickBack() { LoadingUI().OnClickBack(); }
     bool IsShowingLoader() const { return LoadingUI().IsShowingLoader(); }

@@ -1,7 +1,6 @@
 // The transitions between screens.
 #pragma once
 
-
 namespace Tarvelo {
 
 enum class ScreenAnimType {

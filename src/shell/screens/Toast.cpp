@@ -15,7 +15,8 @@ void Toast::ShowText(const std::string& name, const std::string& message, float 
     StartRoutine(HideAfter(seconds));
 }
 
-void Toast::ShowTerm(const std::string& name, int term, const std::vector<std::string>& values, float seconds) {
+void Toast::ShowTerm(const std::string& name, int term, const std::vector<std::string>& values,
+                     float seconds) {
     ShowText(name, "", seconds);
     Find("txtMsg2").SetActive(true);
     SetTerm(Find("txtMsg2"), term, values);

@@ -1,6 +1,5 @@
 #include "shell/services/AnalyticsManager.h"
 
-
 namespace Tarvelo {
 
 REGISTER_COMPONENT(AnalyticsManager);

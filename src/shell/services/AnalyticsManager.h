@@ -11,8 +11,11 @@ public:
     using Value = std::variant<std::string, int>;
 
     void LogEvent(const std::string& /*eventName*/) {}
-    void LogEvent(const std::string& /*eventName*/, const std::string& /*parameterName*/, const Value& /*value*/) {}
-    void LogScreen(const std::string& eventName, const std::string& parameterName, const Value& value) { LogEvent(eventName, parameterName, value); }
+    void LogEvent(const std::string& /*eventName*/, const std::string& /*parameterName*/,
+                  const Value& /*value*/) {}
+    void LogScreen(const std::string& eventName, const std::string& parameterName, const Value& value) {
+        LogEvent(eventName, parameterName, value);
+    }
 };
 
 }  // namespace Tarvelo

@@ -1,6 +1,5 @@
 #include "shell/services/ShareGameManager.h"
 
-
 namespace Tarvelo {
 
 REGISTER_COMPONENT(ShareGameManager);

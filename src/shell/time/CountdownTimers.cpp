@@ -47,6 +47,8 @@ Routine CountdownTimer::Tick() {
 DateTime DeviceTimer::Now() const { return TimeManagement::Instance().GetDeviceTime(); }
 DateTime GlobalTimer::Now() const { return TimeManagement::Instance().GetCurrentTime(TimeStandards::UTC); }
 
-bool GlobalTimer::IsClockReady() const { return TimeManagement::Instance().mCurrStatus == TimeManagement::Status::SYNCED; }
+bool GlobalTimer::IsClockReady() const {
+    return TimeManagement::Instance().mCurrStatus == TimeManagement::Status::SYNCED;
+}
 
 }  // namespace Tarvelo

@@ -8,7 +8,8 @@ namespace {
 
 // Days, hours, minutes and seconds.
 std::array<std::int64_t, 4> UnitsOf(TimeSpan span) {
-    const std::int64_t seconds = std::max<std::int64_t>(std::chrono::floor<std::chrono::seconds>(span).count(), 0);
+    const std::int64_t seconds =
+        std::max<std::int64_t>(std::chrono::floor<std::chrono::seconds>(span).count(), 0);
     return {seconds / 86400, seconds / 3600 % 24, seconds / 60 % 60, seconds % 60};
 }
 
@@ -34,11 +35,16 @@ std::string TimeFormator::FormatedTimeForOffers(TimeSpan span) {
     return text;
 }
 
-std::string TimeFormator::GetFormatedCurrentDate() { return FormatDate(Service<Clock>().LocalNow(), "%a, %d %b %Y"); }
-std::string TimeFormator::GetFormatedCurrentTime() { return FormatDate(Service<Clock>().LocalNow(), "%H:%M:%S"); }
+std::string TimeFormator::GetFormatedCurrentDate() {
+    return FormatDate(Service<Clock>().LocalNow(), "%a, %d %b %Y");
+}
+std::string TimeFormator::GetFormatedCurrentTime() {
+    return FormatDate(Service<Clock>().LocalNow(), "%H:%M:%S");
+}
 
 void TimerConstant::GetUTCTimeDiff(std::string_view date, Node& label) {
-    constexpr std::array kUnitTerms{Locale::Days_Ago, Locale::Hours_Ago, Locale::Minutes_Ago, Locale::Seconds_Ago};
+    constexpr std::array kUnitTerms{Locale::Days_Ago, Locale::Hours_Ago, Locale::Minutes_Ago,
+                                    Locale::Seconds_Ago};
     const std::optional<ParsedDate> parsed = ParseDate(date);
     if (!parsed) return Log::Warning("<color=red> time could not be parsed </color>");
 

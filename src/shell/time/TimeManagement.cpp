@@ -18,7 +18,8 @@ void TimeManagement::OnCreate() {
 }
 
 DateTime TimeManagement::GetCurrentTime(TimeStandards standard) const {
-    return GetDeviceTime() + mTimeDiff + (standard == TimeStandards::IST ? kIstOffset : std::chrono::seconds());
+    return GetDeviceTime() + mTimeDiff +
+           (standard == TimeStandards::IST ? kIstOffset : std::chrono::seconds());
 }
 
 void TimeManagement::SyncLocalTime(double timeStamp) {

@@ -1,6 +1,5 @@
 #include "social/buddies/BuddiesManager.h"
 
-
 namespace Tarvelo {
 
 REGISTER_COMPONENT(BuddiesManager);

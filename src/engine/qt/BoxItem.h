@@ -1,0 +1,39 @@
+// The QML type `Box`: a rounded rectangle. Use it in place of Qt's Rectangle wherever corners are round,
+// since the software renderer draws that one with seams when it is scaled and with jagged gradients.
+#pragma once
+
+#include "engine/qt/RasterItem.h"
+
+namespace Tarvelo {
+
+class BoxItem : public RasterItem {
+    Q_OBJECT
+    Q_PROPERTY(QColor color MEMBER color NOTIFY colorChanged)
+    // When set, the upper half blends from this into `color`.
+    Q_PROPERTY(QColor topColor MEMBER topColor NOTIFY topColorChanged)
+    Q_PROPERTY(qreal radius MEMBER radius NOTIFY radiusChanged)
+    // A border, inside the edge.
+    Q_PROPERTY(QColor rim MEMBER rim NOTIFY rimChanged)
+    Q_PROPERTY(qreal rimWidth MEMBER rimWidth NOTIFY rimWidthChanged)
+
+public:
+    explicit BoxItem(QQuickItem* parent = nullptr);
+
+    QColor color = Qt::transparent;
+    QColor topColor;
+    qreal radius = 0;
+    QColor rim = Qt::transparent;
+    qreal rimWidth = 0;
+
+signals:
+    void colorChanged();
+    void topColorChanged();
+    void radiusChanged();
+    void rimChanged();
+    void rimWidthChanged();
+
+private:
+    QImage Raster(QRectF& area) const override;
+};
+
+}  // namespace Tarvelo

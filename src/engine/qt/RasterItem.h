@@ -1,0 +1,27 @@
+// The base of the items that draw one image. It is made when it is first drawn, at the size it is drawn,
+// so it needs no shader and costs nothing while the item is hidden.
+#pragma once
+
+#include "engine/qt/NodeItem.h"
+
+namespace Tarvelo {
+
+class RasterItem : public NodeItem {
+    Q_OBJECT
+
+protected:
+    explicit RasterItem(QQuickItem* parent);
+
+    // The image for the item as it is now, and where in the item it goes.
+    virtual QImage Raster(QRectF& area) const = 0;
+
+    template <class Self, class... Changes>
+    void RedrawOn(Self* self, Changes... changes) {
+        (connect(self, changes, this, &QQuickItem::update), ...);
+    }
+
+private:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+};
+
+}  // namespace Tarvelo

@@ -1,0 +1,78 @@
+#include "data/prefs/Constant.h"
+#include "data/prefs/GamePlayPrefs.h"
+#include "shell/Shell.h"
+#include "tests/support/Journey.h"
+
+namespace Tarvelo {
+namespace {
+
+using FirstStart = Journey;
+constexpr const char* kHeading = "LblPlease_select_your_Language";
+
+TEST_F(FirstStart, ShowsBootThenLogoThenTheLanguageScreen) {
+    Launch().Wait(1.9);
+    EXPECT_EQ(game->Screen(), "Boot");
+    game->Wait(2.5);
+    EXPECT_EQ(game->Screen(), "DefaultState");
+    game->Wait(0.6);
+    EXPECT_EQ(game->Screen(), "SelectLanguageScreen");
+    ExpectFitForTheSofa();
+
+    game->Hit(Key::Back);
+    EXPECT_EQ(game->Screen(), "SelectLanguageScreen");
+    EXPECT_TRUE(game->TextAt("Toast/txtMsg2"));
+}
+
+TEST_F(FirstStart, ChoosingHindiRedrawsTheTextsAndSurvivesARestart) {
+    Launch().Wait(5);
+    EXPECT_EQ(game->TextAt("BtnContinue/Text"), "Continue");
+    const auto english = game->TextAt(kHeading);
+    game->Press("TglHindi");
+    EXPECT_NE(game->TextAt(kHeading), english);
+    EXPECT_NE(game->TextAt("BtnContinue/Text"), "Continue");
+
+    game->Restart();
+    game->ReachMainMenu();
+    OpenScreen(UiScreenState::SettingsScreen);
+    game->Wait(0.5);
+    EXPECT_EQ(game->TextAt("SettingsScreen/TxtTitle"), "सेटिंग्स");
+}
+
+TEST_F(FirstStart, ContinuingWithEnglishStoresIt) {
+    Launch().Wait(5);
+    game->Press("BtnContinue");
+    EXPECT_NE(game->Screen(), "SelectLanguageScreen");
+    EXPECT_EQ(Prefs().GetInt(Constant::savelang, -1), 0);
+}
+
+using SettingsScreen = Journey;
+
+TEST_F(SettingsScreen, SwitchesSoundMusicAndLanguageInBothGames) {
+    LaunchToMenu();
+    for (const Games which : {Games::LUDO, Games::SNL}) {
+        const bool turnsOn = which == Games::SNL;
+        Root().TransitToGame(which);
+        game->Wait(1);
+        OpenScreen(StateOfCurrentGame(UiScreenState::SettingsScreen, UIState::SettingsScreen));
+        game->Wait(0.5);
+        ExpectFitForTheSofa();
+
+        game->Press(turnsOn ? "BtnMusicOff" : "BtnMusicOn");
+        EXPECT_THAT(game->FocusPath(), testing::EndsWith(turnsOn ? "BtnMusicOn" : "BtnMusicOff"));
+        game->Press(turnsOn ? "BtnSoundOff" : "BtnSoundOn");
+        EXPECT_EQ(GamePlayPrefs::isMusicOn.Get(), turnsOn);
+        EXPECT_EQ(GamePlayPrefs::isSFXOn.Get(), turnsOn);
+
+        game->Press("BtnLanguage");
+        ExpectFitForTheSofa();
+        game->Press("Indonesian");
+        EXPECT_THAT(game->FocusPath(), testing::EndsWith("BtnLanguage"));
+        EXPECT_EQ(game->TextAt("SettingsScreen/TxtTitle"), "Pengaturan");
+
+        game->Hit(Key::Back);
+        EXPECT_EQ(game->Screen(), "MainMenu");
+    }
+}
+
+}  // namespace
+}  // namespace Tarvelo

@@ -1,0 +1,44 @@
+#include "tests/support/Journey.h"
+
+#include "engine/ui/Selection.h"
+#include "shell/Shell.h"
+#include "shell/localization/LocalizationManager.h"
+
+namespace Tarvelo {
+
+Driver& Journey::Launch(Driver::Options options) {
+    game.reset();
+    if (options.dataFolder.empty()) options.dataFolder = folder.Path();
+    return game.emplace(std::move(options));
+}
+
+Driver& Journey::LaunchToMenu(Driver::Options options) {
+    Launch(std::move(options)).ReachMainMenu();
+    return *game;
+}
+
+void Journey::ExpectFitForTheSofa() {
+    SCOPED_TRACE(game->Screen());
+    const std::vector<Selectable*> controls = Service<Selection>().Controls();
+    EXPECT_THAT(controls, testing::Contains(Service<Selection>().Current()))
+        << "focus: " << game->FocusPath();
+    for (const Selectable* control : controls) {
+        if (control->GetNode().Config("navigable", true)) game->Focus(*control);
+    }
+
+    LocalizationManager& texts = *Root().localizationManager;
+    const LanguageType before = texts.currentLanguage;
+    for (const LanguageType language :
+         {LanguageType::EN, LanguageType::HI, LanguageType::ID, LanguageType::AR, before}) {
+        texts.currentLanguage = language;
+        texts.SetLanguage();
+        EXPECT_THAT(game->ClippedTexts(), testing::IsEmpty()) << "in language " << static_cast<int>(language);
+    }
+}
+
+void Journey::TearDown() {
+    game.reset();
+    EXPECT_EQ(Log::ErrorCount() - earlierErrors, expectedErrors) << "error lines were logged";
+}
+
+}  // namespace Tarvelo

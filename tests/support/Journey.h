@@ -1,0 +1,31 @@
+// The fixture of tests that run the whole application. A test fails if anything logs an error that it
+// did not announce with `expectedErrors`.
+#pragma once
+
+#include "gmock/gmock.h"
+#include "tests/support/TempFolder.h"
+#include "tools/drive/Driver.h"
+
+namespace Tarvelo {
+
+class Journey : public testing::Test, public Object {
+protected:
+    // At the boot scene. A second call quits the first run and keeps its data.
+    Driver& Launch(Driver::Options options = {});
+    Driver& LaunchToMenu(Driver::Options options = {});
+
+    // In all four languages: the top screen has the focus, the remote reaches each of its controls, and no
+    // text is clipped. Leaves the focus somewhere else.
+    void ExpectFitForTheSofa();
+
+    void TearDown() override;
+
+    TempFolder folder;
+    std::optional<Driver> game;
+    int expectedErrors = 0;
+
+private:
+    const int earlierErrors = Log::ErrorCount();
+};
+
+}  // namespace Tarvelo

@@ -1,0 +1,82 @@
+// Runs the real application, scenes and all, without a display, and works it by remote keys alone. The
+// journey tests and brimvale-drive both use it. What cannot be done throws std::runtime_error.
+#pragma once
+
+#include "app/Application.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Json.h"
+#include "engine/ui/Input.h"
+
+namespace Tarvelo {
+
+class EmbeddedNetwork;
+
+class Driver {
+public:
+    struct Options {
+        std::filesystem::path dataFolder;
+        std::uint64_t seed = 1;
+        // "embedded", "none", or an address. With an address sockets and time are real; otherwise the clock
+        // is virtual and goes on, in the next run with this folder, from where it stopped.
+        std::string server = "embedded";
+        // Lines that override the built-in settings.
+        std::string settings;
+    };
+
+    explicit Driver(Options options);
+    // Quits as a player would.
+    ~Driver();
+
+    // Quits, lets time pass and starts again from the boot scene. The embedded server keeps running.
+    void Restart(TimeSpan away = {});
+    // From a start, through whatever a first run asks, to the Ludo main menu.
+    void ReachMainMenu();
+
+    void Step();
+    void Wait(double seconds);
+    // False when the time ran out first.
+    bool WaitUntil(const std::function<bool()>& condition, double timeOut = 30);
+
+    // One press and release, which takes one frame.
+    void Hit(Key key);
+    // Walks the focus by direction keys to the control of the top screen whose path ends in `path`.
+    void Focus(std::string_view path);
+    void Focus(const Selectable& control);
+    // Focuses, selects and waits half a second.
+    void Press(std::string_view path);
+    // Replaces the text of the open field and confirms.
+    void Type(const std::string& text);
+    // Plays the people's seats, choosing pawns at random, until a result screen shows. Returns the turns.
+    Json Play();
+    void Shot(const std::filesystem::path& file);
+
+    std::string Screen() const;
+    std::string MatchState() const;
+    std::string FocusPath() const;
+    // By path, as shown.
+    std::map<std::string, std::string> Texts() const;
+    // Of the live label whose path ends in `path`; nothing when none shows.
+    std::optional<std::string> TextAt(std::string_view path) const;
+    // The paths of the labels whose text does not fit.
+    std::vector<std::string> ClippedTexts() const;
+    // Error lines logged since the driver was made.
+    int Errors() const { return Log::ErrorCount() - earlierErrors; }
+    Json State() const;
+
+    // Throws unless the server is the embedded one.
+    EmbeddedNetwork& Embedded() const;
+
+private:
+    bool IsRealTime() const { return options.server != "embedded" && options.server != "none"; }
+    Settings MakeSettings() const;
+    void Start();
+
+    const Options options;
+    const int earlierErrors = Log::ErrorCount();
+    VirtualClock clock;
+    std::shared_ptr<EmbeddedNetwork> embedded;
+    std::unique_ptr<Runtime> runtime;
+    std::chrono::steady_clock::time_point nextFrameAt;
+};
+
+}  // namespace Tarvelo

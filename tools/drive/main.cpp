@@ -1,0 +1,128 @@
+#include <iostream>
+
+#include "engine/base/CommandLine.h"
+#include "engine/base/Strings.h"
+#include "engine/devices/Device.h"
+#include "shell/Shell.h"
+#include "shell/localization/LocalizationManager.h"
+#include "tools/drive/Driver.h"
+
+namespace Tarvelo {
+namespace {
+
+constexpr const char* kUsage = R"(Runs Brimvale without a display.
+
+Usage: brimvale-drive --data-dir DIR [--seed N] [--server embedded|none|http://HOST:PORT]
+
+Reads one command a line and answers each with the game's state as one line of JSON.
+  wait SECONDS      lets time pass
+  key KEY           up, down, left, right, select or back
+  press PATH        walks the focus to the control whose path ends in PATH, selects it, waits 0.5 s
+  focus PATH        only walks there
+  type TEXT         replaces the text of the open field and confirms
+  play              plays the people's seats until a result screen shows
+  shot FILE         writes a PNG of the screen
+  state             does nothing
+  menu              goes from a start to the main menu
+  restart SECONDS   quits, and starts again that much later
+These do what the remote cannot, for looking at screens:
+  open SCREEN       opens a screen of the current game by its name
+  game GAME         switches to LUDO or SNL
+  language CODE     EN, HI, ID or AR
+)";
+
+int IndexOf(const std::string& word, const auto& words) {
+    const auto found = std::ranges::find(words, word);
+    if (word.empty() || found == words.end())
+        throw std::runtime_error(fmt::format("Unknown name \"{}\"", word));
+    return static_cast<int>(found - words.begin());
+}
+
+double SecondsIn(const std::string& text) {
+    const std::optional<double> seconds = ParseNumber<double>(text);
+    if (!seconds || *seconds < 0)
+        throw std::runtime_error(fmt::format("\"{}\" is no number of seconds", text));
+    return *seconds;
+}
+
+// The shortcuts that go past the remote.
+void Jump(Driver& driver, const std::string& command, const std::string& name) {
+    if (!AppController::GetInstance() || !Root().isAppInitialized)
+        throw std::runtime_error("The game is still starting");
+    if (command == "open") {
+        OpenScreen(Root().currGameType == Games::SNL ? IndexOf(name, UIState::names)
+                                                     : IndexOf(name, UiScreenState::names));
+    } else if (command == "game") {
+        Root().TransitToGame(IndexOf(name, std::array{"LUDO", "SNL"}) == 0 ? Games::LUDO : Games::SNL);
+    } else {
+        Root().localizationManager->ChooseLanguage(
+            static_cast<LanguageType>(IndexOf(name, std::array{"EN", "HI", "ID", "AR"})));
+    }
+    driver.Wait(0.5);
+}
+
+// Returns the fields that the command adds to the state.
+Json Execute(Driver& driver, const std::string& command, const std::string& argument) {
+    if (command == "play") return {{"turns", driver.Play()}};
+
+    if (command == "wait") {
+        driver.Wait(SecondsIn(argument));
+    } else if (command == "key") {
+        driver.Hit(
+            static_cast<Key>(IndexOf(argument, std::array{"up", "down", "left", "right", "select", "back"})));
+    } else if (command == "press") {
+        driver.Press(argument);
+    } else if (command == "focus") {
+        driver.Focus(argument);
+    } else if (command == "type") {
+        driver.Type(argument);
+    } else if (command == "shot") {
+        driver.Shot(argument);
+    } else if (command == "menu") {
+        driver.ReachMainMenu();
+    } else if (command == "restart") {
+        driver.Restart(FromSeconds(SecondsIn(argument)));
+    } else if (command == "open" || command == "game" || command == "language") {
+        Jump(driver, command, argument);
+    } else if (command != "state") {
+        throw std::runtime_error(fmt::format("Unknown command \"{}\"", command));
+    }
+    return Json::object();
+}
+
+Json Answer(Driver& driver, const std::string& line) {
+    const auto blank = std::min(line.find(' '), line.size());
+    Json outcome;
+    try {
+        outcome = Execute(driver, line.substr(0, blank), line.substr(std::min(blank + 1, line.size())));
+    } catch (const std::exception& failure) {
+        outcome = {{"ok", false}, {"error", failure.what()}};
+    }
+    Json state = driver.State();
+    state.update(outcome);
+    if (Service<Device>().IsQuitting()) state["quit"] = true;
+    return state;
+}
+
+void Run(const CommandLine& options) {
+    if (options.Has("--help")) return fmt::print("{}", kUsage);
+    const auto seed = ParseNumber<std::uint64_t>(options.Value("--seed").value_or("1"));
+    if (!options.Has("--data-dir") || !seed)
+        throw std::invalid_argument("--data-dir is needed, and --seed takes a number");
+
+    Driver driver({*options.Value("--data-dir"), *seed, options.Value("--server").value_or("embedded")});
+    for (std::string line; std::getline(std::cin, line);) {
+        if (line.ends_with('\r')) line.pop_back();
+        if (!Trim(line).empty()) std::cout << JsonText(Answer(driver, line)) << std::endl;
+    }
+}
+
+}  // namespace
+}  // namespace Tarvelo
+
+int main(int argc, char** argv) try {
+    Tarvelo::Run({argc, argv, {"--help"}, {"--data-dir", "--seed", "--server"}});
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "brimvale-drive: {}\n", failure.what());
+    return 1;
+}
