@@ -1,0 +1,7 @@
+// See LMPTeamUpRule.h.
+import QtQuick
+import Kit
+
+Popup {
+    components: ["LMPTeamUpRule"]
+}

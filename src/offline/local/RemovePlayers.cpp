@@ -1,0 +1,7 @@
+#include "offline/local/RemovePlayers.h"
+
+namespace Tarvelo {
+
+REGISTER_COMPONENT(RemovePlayers);
+
+}  // namespace Tarvelo

@@ -1,0 +1,7 @@
+// See RemovePlayers.h.
+import QtQuick
+import Kit
+
+Popup {
+    components: ["RemovePlayers"]
+}

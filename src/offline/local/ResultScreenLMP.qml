@@ -1,0 +1,7 @@
+// See LocalResultScreens.h.
+import QtQuick
+import Kit
+
+Popup {
+    components: ["ResultScreenLMP"]
+}

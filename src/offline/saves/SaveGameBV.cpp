@@ -1,0 +1,7 @@
+#include "offline/saves/SaveGameBV.h"
+
+namespace Tarvelo {
+
+REGISTER_COMPONENT(SaveGameBV);
+
+}  // namespace Tarvelo

@@ -1,0 +1,7 @@
+// See SaveGameBV.h.
+import QtQuick
+import Kit
+
+Popup {
+    components: ["SaveGameBV"]
+}
