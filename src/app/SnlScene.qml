@@ -11,12 +11,12 @@ Layer {
 
         // PENDING: the panels whose source is "app/Unbuilt"
         Layer { name: "DefaultScreen"; active: false }
-        Layer { name: "MainMenu"; source: "app/Unbuilt" }
+        Layer { name: "MainMenu"; source: "snl/menu/MainMenuSNL" }
         Layer { name: "PlayerStatisticsPopup"; source: "app/Unbuilt" }
         Layer { name: "SettingsScreen"; source: "menus/settings/SettingsScreenScript" }
         Layer { name: "SpinWheelUIScreen"; source: "app/Unbuilt" }
         Layer { name: "LMPPlayerSelection"; source: "app/Unbuilt" }
-        Layer { name: "InGameUi"; source: "app/Unbuilt" }
+        Layer { name: "InGameUi"; source: "snl/match/InGameUi" }
         Layer { name: "MoreGameScreen"; source: "app/Unbuilt" }
         Layer { name: "OMPLobbySelection"; source: "app/Unbuilt" }
         Layer { name: "PMPLobbySelection"; source: "app/Unbuilt" }

@@ -11,6 +11,8 @@
 #include "shell/Shell.h"
 #include "shell/localization/LocalizationManager.h"
 #include "shell/root/AppVersion.h"
+#include "snl/match/InGameUi.h"
+#include "snl/menu/MainMenuSNL.h"
 
 namespace Tarvelo {
 
@@ -59,6 +61,9 @@ void BV::GameController::InterstitialCallbackHandler(AdStatus status) {
     }
     Service<Audio>().isPaused = false;
 }
+
+SNL::MainMenuSNL& GameControllerSNL::mainMenu() const { return Screen<SNL::MainMenuSNL>("MainMenu"); }
+SNL::InGameUi& GameControllerSNL::inGameUi() const { return Screen<SNL::InGameUi>("InGameUi"); }
 
 void GameControllerSNL::OnCreate() {
     instance = this;

@@ -9,6 +9,10 @@ namespace Tarvelo {
 
 enum class AdStatus;
 class InGameController;
+namespace SNL {
+class InGameUi;
+class MainMenuSNL;
+}  // namespace SNL
 
 class GameControllerParent : public Component {
 public:
@@ -55,6 +59,9 @@ public:
 
     Event<> OnPause;
     Event<> OnResume;
+
+    SNL::MainMenuSNL& mainMenu() const;
+    SNL::InGameUi& inGameUi() const;
 
 private:
     void OnCreate() override;

@@ -1,0 +1,7 @@
+#include "snl/match/InGameUi.h"
+
+namespace Tarvelo::SNL {
+
+REGISTER_COMPONENT(InGameUi);
+
+}  // namespace Tarvelo::SNL

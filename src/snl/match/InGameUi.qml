@@ -1,0 +1,7 @@
+// See InGameUi.h.
+import QtQuick
+import Kit
+
+Screen {
+    components: ["InGameUi"]
+}

@@ -1,0 +1,7 @@
+#include "snl/menu/MainMenuSNL.h"
+
+namespace Tarvelo::SNL {
+
+REGISTER_COMPONENT(MainMenuSNL);
+
+}  // namespace Tarvelo::SNL

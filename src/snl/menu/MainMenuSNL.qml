@@ -1,0 +1,7 @@
+// See MainMenuSNL.h.
+import QtQuick
+import Kit
+
+Screen {
+    components: ["MainMenuSNL"]
+}
