@@ -25,6 +25,11 @@ using InterstitialStatusEvent = Callback<AdStatus>;
 
 class AdController final : public Component {
 public:
+    bool isInitialized = false;
+
+    void Init() {}
+    void RequestBanner(AdType /*adType*/) {}
+    void RequestVideo(const Callback<AdStatus>& /*callback*/) {}
     bool IsAdAvailable(AdType /*adType*/) { return false; }
     void ShowBanner(AdType /*adType*/) {}
     void HideBanner(AdType /*adType*/) {}

@@ -1,0 +1,7 @@
+#include "economy/wallet/CurrencyAnimation.h"
+
+namespace Tarvelo {
+
+REGISTER_COMPONENT(CurrencyAnimation);
+
+}  // namespace Tarvelo

@@ -1,0 +1,7 @@
+#include "menus/main/MainMenuScreen.h"
+
+namespace Tarvelo {
+
+REGISTER_COMPONENT(MainMenuScreen);
+
+}  // namespace Tarvelo
