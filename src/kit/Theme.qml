@@ -22,6 +22,9 @@ QtObject {
     readonly property color focus: "#FFFFFF"
     readonly property color focusGlow: "#7A4FE9FF"
 
+    // The cards of the four ways to play: computer, local, online, with friends
+    readonly property var modes: ["#2F7BFF", "#12A5A0", "#E8751A", "#D8418F"]
+
     // Texts
     readonly property color text: "#FFFFFF"
     readonly property color textSoft: "#C9C2F5"

@@ -1,0 +1,7 @@
+// See MainMenuScreen.h.
+import QtQuick
+import Kit
+
+MainMenuLayout {
+    components: ["MainMenuScreen", "MainMenuButtonHandler", "MainMenuScreenHandler"]
+}
