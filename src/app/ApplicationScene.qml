@@ -34,7 +34,12 @@ Layer {
 
         Node { name: "GameDataHandler"; components: ["GameDataHandler"] }
         Node { name: "NetworkHandler"; components: ["NetworkHandler"] }
-        Node { name: "SocketHandler"; components: ["SocketHandler"] }
+        Node {
+            name: "SocketHandler"
+            components: ["SocketHandler"]
+
+            Node { name: "SocketEventReceiver"; components: ["SocketEventReceiver"] }
+        }
         Node { name: "LoginManager"; components: ["LoginManager"] }
         Node { name: "FacebookManager"; components: ["FacebookHandler"] }
 

@@ -1,6 +1,7 @@
 #include <random>
 
 #include "app/Application.h"
+#include "cipher/PayloadCipher.h"
 #include "data/static/ServerAddresses.h"
 #include "engine/base/CommandLine.h"
 #include "engine/base/DateTime.h"
@@ -30,8 +31,9 @@ void Run(const CommandLine& options) {
     if (const auto file = options.Value("--settings")) ReadSettingsFile(*file, settings);
     if (const auto url = options.Value("--server")) settings.Set("server.url", *url);
     if (options.Has("--version")) return fmt::print("Brimvale {}\n", settings.Get("version"));
-    // Refuses a malformed address now, with a clear message.
+    // These refuse a malformed address or key now, with a clear message.
     const ServerAddresses addresses(settings);
+    const PayloadCipher cipher(settings);
 
     const auto runtime = StartApplication({
         .dataFolder = options.Value("--data-dir").value_or(Desktop::DefaultDataFolder()),

@@ -1,13 +1,8 @@
 // Whether the device has a network at all; not whether the server answers.
 #pragma once
 
-namespace Tarvelo {
+namespace Tarvelo::InternetChecker {
 
-namespace InternetChecker {
+bool IsInternetAvailable(bool showToast);
 
-// PENDING: ask the network, and show the toast
-inline bool IsInternetAvailable(bool /*showToast*/) { return true; }
-
-}  // namespace InternetChecker
-
-}  // namespace Tarvelo
+}  // namespace Tarvelo::InternetChecker

@@ -1,7 +1,11 @@
 #include "data/prefs/GamePlayPrefs.h"
 
 #include "data/prefs/PlayerPrefsPlus.h"
+#include "data/static/GameDataHandler.h"
 #include "engine/base/Strings.h"
+#include "online/table/OnlinePlayerCount.h"
+#include "online/table/TableInit.h"
+#include "online/table/TableMessages.h"
 
 namespace Tarvelo {
 
@@ -14,7 +18,30 @@ struct UndoPrices {
     std::optional<std::vector<std::uint32_t>> cached;
 };
 
+struct OnlineValues {
+    TableInit table;
+    ThrowDiceData roll;
+    std::optional<UserActionData> move;
+    std::optional<GetRoom> room;
+    std::optional<OnlinePlayerCountContainer> playerCount;
+};
+
+OnlineValues& Online() { return PerRun<OnlineValues>(); }
+
 }  // namespace
+
+TableInit& GamePlayPrefs::GetTableInit() { return Online().table; }
+ThrowDiceData& GamePlayPrefs::GetDiceRoleData() { return Online().roll; }
+std::optional<UserActionData>& GamePlayPrefs::GetUserActionData() { return Online().move; }
+const std::optional<GetRoom>& GamePlayPrefs::GetConnectedRoomData() { return Online().room; }
+std::optional<OnlinePlayerCountContainer>& GamePlayPrefs::GetOnlinePlayerCount() {
+    return Online().playerCount;
+}
+
+void GamePlayPrefs::SetConnectedRoomData(const GetRoom& room) {
+    SetUndoGemArray(GameData().GetUndoGems());
+    Online().room = room;
+}
 
 void GamePlayPrefs::SetUndoCounter(int count) {
     UndoCounter.Set(count);

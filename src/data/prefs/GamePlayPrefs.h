@@ -2,10 +2,18 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include "data/prefs/Pref.h"
 #include "engine/core/Event.h"
 
 namespace Tarvelo {
+
+// These are in online/table.
+struct GetRoom;
+struct OnlinePlayerCountContainer;
+struct TableInit;
+struct ThrowDiceData;
+struct UserActionData;
 
 namespace GamePlayPrefs {
 
@@ -30,6 +38,16 @@ struct RunValues {
     Event<int> onUndoCounterValueChanged;
 };
 inline RunValues& Run() { return PerRun<RunValues>(); }
+
+// The running table, and the last roll and move accepted at it. Change them in place.
+TableInit& GetTableInit();
+ThrowDiceData& GetDiceRoleData();
+std::optional<UserActionData>& GetUserActionData();
+// The room that was joined last. Joining one also renews the undo prices from the static game data.
+const std::optional<GetRoom>& GetConnectedRoomData();
+void SetConnectedRoomData(const GetRoom& room);
+// Empty until the first user-data reply.
+std::optional<OnlinePlayerCountContainer>& GetOnlinePlayerCount();
 
 void SetUndoCounter(int count);
 

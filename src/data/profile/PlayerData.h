@@ -20,6 +20,28 @@ struct BuddySentUserData {
     RECORD(buddyUserId, requestStatus)
 };
 
+// How the player's last online game ended.
+struct LastGameData {
+    std::string _tableId;
+    int iWonRank = 0;
+    int iWonAmount = 0;
+    std::string eGameType;
+    // The name of a GeneralNotificationStatus.
+    std::string sSysFlag;
+    RECORD(_tableId, iWonRank, iWonAmount, eGameType, sSysFlag)
+};
+
+struct NotificationData {
+    int sSysFlag = 0;
+    int status = 0;
+    std::string txnId;
+    RECORD(sSysFlag, status, txnId)
+};
+
+struct NotificationList {
+    std::vector<NotificationData> queueData;
+};
+
 struct PlayerData {
     LoginType loginType = LoginType::None;
     std::string _id;
@@ -69,6 +91,8 @@ struct PlayerData {
     bool getFbReward = false;
     int isFBNormalLogin = 0;
     std::string did;
+    // The sprite of the picture last looked up or downloaded, for this run only; empty for none.
+    std::string profilePic;
 
     int nSpinValue = 0;
     std::string dNextSpinWheel;
@@ -88,6 +112,7 @@ struct PlayerData {
            buddyReqsSent, isSynced)
 
     std::uint32_t playerLevel() const { return std::max(nLevel, 1u); }
+    LastGameData lastGameData() const { return FromJson<LastGameData>(aLastGame).value_or(LastGameData{}); }
 };
 
 }  // namespace Tarvelo

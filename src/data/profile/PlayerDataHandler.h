@@ -1,27 +1,72 @@
-// The one profile of the run. Change it in place, then call SavePlayerProfile.
+// The one profile of the run, and its exchange with the server. Change the profile in place, then call
+// SavePlayerProfile. What the server is to learn goes into the pending values of PlayerConstants.
 #pragma once
 
 #include "data/profile/PlayerData.h"
+#include "engine/base/DateTime.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Services.h"
 
 namespace Tarvelo {
 
+struct PlayerBuddyData;
+struct PlayerChallengesData;
+
 inline PlayerData& Profile() { return PerRun<PlayerData>(); }
+
+enum class ImageType { ProfilePic, CountryFlag };
 
 namespace PlayerDataHandler {
 
 struct RunValues {
     // 0: an exchange with the server is due; 1: it has succeeded; 2: one is needed before the next room.
     int is4in1AlreadyCalled = 0;
+    // While this is set, CallUserData does nothing.
+    bool isPlayerDataUpdated = false;
+    std::optional<DateTime> UserDataLastUpdatedTime;
+    // The login made a new account.
+    bool isNewUser = false;
+    // The next exchange asks the server to empty its queue of notices.
+    bool isNotifyQueueCalled = false;
+    // The next exchange passes on the reply of the IP-country lookup.
+    bool isCountryDataCalled = false;
+    std::string countryDataResponse;
 };
 inline RunValues& Run() { return PerRun<RunValues>(); }
 
 // From the stored text; a malformed one leaves the defaults.
 void RestorePlayerProfile();
 void SavePlayerProfile();
+void ResetPlayerData();
+// Overwrites and saves. False, with a warning and nothing changed, for a text that is no profile.
+bool OverwriteProfile(std::string_view json);
 
-// PENDING: the user-data exchange with the server
-inline void CallUserData(int /*delayMilliseconds*/) {}
+PlayerBuddyData& GetPlayerBuddyData();
+PlayerChallengesData& GetPlayerChallengesData();
+inline NotificationList& GetNotificationQueue() { return PerRun<NotificationList>(); }
+// Appends the notices of the profile's aNotifyQueue.
+void SetNotificationQueue();
+
+// The player's avatar or flag; picture 0 for an index outside the sheet.
+Sprite LoadPlayerImage(ImageType type);
+Sprite GetSprite(const Sprite& fallback, const std::vector<Sprite>& sheet);
+// The first word.
+std::string SplitString(std::string_view fullName);
+
+// The exchange uploads what is pending and takes over the server's profile. One runs at a time, and one
+// asked for meanwhile follows it.
+void Send4in1Request();
+// The same after a delay, and as soon as there is a network and a login; unless one has succeeded already.
+void CallUserData(int delayMilliseconds);
+// No exchange has succeeded in this run, or the last is four hours old.
+bool CheckLastSyncTimeForUserDataCall();
+bool HasPendingChanges();
+
+// Uploads of one half each: name, avatar and countries; coins, gems and games.
+void UpdateUserProfileData();
+void UpdatePlayerStats();
+// The server says that it has booked everything pending.
+void OnUpdatePlayerStats(std::string_view json);
 
 }  // namespace PlayerDataHandler
 

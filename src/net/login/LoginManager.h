@@ -1,5 +1,5 @@
-// Logs the player in and chooses the first screen.
-// PENDING: the login flow
+// Logs the player in, by the stored token and login type, and chooses the screen that follows. Nobody
+// waits for the server: the main menu shows at once, and the requests repeat until they get through.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -8,7 +8,29 @@ namespace Tarvelo {
 
 class LoginManager final : public Component {
 public:
-    void Login(const std::string& accessToken);
+    // With a token: connects and shows the main menu. Without: logs in as before, or asks how.
+    void Login(const std::string& authToken);
+    // After the server has refused the token. A guest stays on the screen, or in the match, that is showing.
+    void LoginAgain();
+    // Makes the player a guest, logs in and shows the main menu.
+    void GuestLoginSocketConnection();
+
+    // This edition has no Facebook sign-in: it only tells the player so. Callers leave the socket and the
+    // token alone.
+    void FBLogin();
+    void FacebookLogOut() {}
+    // What a sign-in would end in.
+    void OnFBLoginSuccess();
+    void OnFBLogOut();
+
+    // Forgets the login and the stored profile.
+    void ResetData();
+    // Whether a token is stored.
+    bool GetLoginType() const;
+
+private:
+    void SendGuestLogin();
+    void OnGuestToken(const std::string& token);
 };
 
 }  // namespace Tarvelo

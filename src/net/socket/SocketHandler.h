@@ -1,14 +1,53 @@
-// The real-time connection to the game server.
-// PENDING: the connection
+// The one real-time connection to the game server. The login opens it, and after a drop it opens again
+// by itself. What the server sends comes out of SocketEventReceiver.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/base/Http.h"
+#include "net/socket/SocketEventReceiver.h"
 
 namespace Tarvelo {
 
 class SocketHandler final : public Component {
 public:
-    bool IsSocketConnected(bool /*showToast*/) const { return false; }
+    SocketHandler();
+    ~SocketHandler() override;
+
+    SocketEventReceiver* socketEventReceiver = nullptr;
+    bool isConnected = false;
+    // The game itself has closed a connection. For the rest of the run, a drop gets only the client's own
+    // three attempts.
+    bool isForceDisconnect = false;
+
+    // Replaces an attempt that is under way; does nothing while connected.
+    void CreateSocketConnection();
+    // Does nothing unless connected.
+    void DisconnectFromSocket();
+    bool IsSocketConnected(bool showToast) const;
+
+    // An object goes enciphered, a text as it is. False, and nothing is queued, while not connected.
+    bool CallEmit(std::string_view eventName, const Json& data);
+
+    // `eventName` is one of the request paths of NetworkConstant; the replies come out of the bus.
+    void SendHttpRequest(std::string_view eventName, const std::string& appendedUrl = {},
+                         const HttpForm& updateProfileData = {});
+    void ChallengeDeclineRequestToServer(const std::string& gameId, const std::string& gameType);
+    void EmitGetPrivateInvitationsCounterGlobal();
+
+private:
+    void OnCreate() override;
+
+    void OnConnected();
+    void OnDisconnected();
+    void OnError(const SocketError& error);
+    void RestartReconnecting();
+    Routine TryToReconnect();
+    void EmitPingPong();
+    void OnNotifyQueueCleared(const HttpReply& reply);
+    void InvitationCountResponse(const HttpReply& reply);
+
+    std::unique_ptr<SocketIoClient> socket;
+    RoutineHandle tryToReconnect;
+    CallHandle ping;
 };
 
 }  // namespace Tarvelo

@@ -1,0 +1,106 @@
+// The smaller records of online play. Turn ids count from 1, and their accessors from 0.
+#pragma once
+
+#include "data/local/MatchRecords.h"
+
+namespace Tarvelo {
+
+// The answer to a room request.
+struct GetRoom {
+    // "200", or a refusal.
+    std::string status;
+    std::string _tableId;
+    int iTurnId = 0;
+    std::uint32_t cubeTransactionTime = CubeTimeOfCurrentGame();
+    RECORD(status, _tableId, iTurnId, cubeTransactionTime)
+
+    int GetTurnId() const { return iTurnId - 1; }
+    static std::uint32_t CubeTimeOfCurrentGame();
+};
+
+struct ThrowDiceData {
+    std::uint32_t iTurnCounter = 0;
+    std::uint32_t iCurrentTurnId = 0;
+    std::string _userId;
+    std::string _tableId;
+    std::string _id;
+    int iDiceValue = 0;
+    RECORD(iTurnCounter, iCurrentTurnId, _userId, _tableId, _id, iDiceValue)
+};
+
+struct UserActionData {
+    std::uint32_t iTurnCounter = 0;
+    std::uint32_t iCurrentTurnId = 0;
+    std::string _id;
+    int iDiceValue = 0;
+    // 1 when the server moved for an absent player.
+    int bAutoStatus = 0;
+    std::string iTokenId;
+    RECORD(iTurnCounter, iCurrentTurnId, _id, iDiceValue, bAutoStatus, iTokenId)
+
+    // 0 to 3 for "L0" to "L3", else -1.
+    int GetTokenId() const;
+};
+
+struct TimerData {
+    std::uint32_t iTurnCounter = 0;
+    int iCurrentTurnId = 0;
+    // In milliseconds.
+    std::uint32_t currentPlayerTimerleft = 0;
+    RECORD(iTurnCounter, iCurrentTurnId, currentPlayerTimerleft)
+
+    int GetCurrentTurnId() const { return iCurrentTurnId - 1; }
+};
+
+struct LeaveGameData {
+    std::string _userId;
+    RECORD(_userId)
+};
+
+// With "200" the same text is also a TableInit.
+struct CheckGameRunning {
+    std::string status;
+    RECORD(status)
+};
+
+struct SocketResposeData {
+    int status = 0;
+    std::string message;
+    RECORD(status, message)
+};
+
+// The prize of a lobby, by the size of the table.
+struct WinningValue {
+    std::uint64_t winningAmount2Player = 0;
+    std::uint64_t winningAmount4Player = 0;
+    RECORD(winningAmount2Player, winningAmount4Player)
+};
+
+// What a loaded match tells its protocol component.
+struct GameInit {
+    GameType gameType = GameType::CLASSIC;
+    GameMode gameMode = GameMode::computer;
+    int players = 0;
+    int pawns = 0;
+};
+
+struct PrivateInvitationData {
+    static constexpr int kBuddy = 1;
+    static constexpr int kFacebookFriend = 2;
+
+    std::string gameType;
+    std::string tableId;
+    std::string receiverId;
+    int userType = 0;
+    // Made anywhere but on the screen that picks friends and buddies.
+    bool isInvitedFormOutside = false;
+};
+
+struct PrivateInviteDataHolder {
+    // The invitation that waits to be sent; sending takes it away.
+    static std::optional<PrivateInvitationData>& GetPvtInviteData();
+
+    std::optional<PrivateInvitationData> pvtInviteData = PrivateInvitationData{};
+};
+
+}  // namespace Tarvelo
