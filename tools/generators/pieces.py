@@ -101,8 +101,8 @@ def die(front, angles, size):
     """The parts of its two pictures."""
     inner = size * (1 - ROUNDING)
     outline = hull([tuple(turned(corner, angles)[:2]) for corner in itertools.product((-inner, inner), repeat=3)])
-    body = [element("defs", gradient("linear", "body", [(0, "#F2F2F2"), (1, "#84788C")], x1=0.2, y1=0, x2=0.8, y2=1)),
-            polygon(outline, "#40384C", size * ROUNDING + 2.5),
+    body = [element("defs", gradient("linear", "body", [(0, WHITE), (1, "#B08480")], x1=0.2, y1=0, x2=0.8, y2=1)),
+            polygon(outline, "#583C44", size * ROUNDING + 2.5),
             polygon(outline, "url(#body)", size * ROUNDING)]
     dots = [element("defs", downwards("gloss", (0, WHITE, 0.42), (0.5, WHITE, 0.04), (1, WHITE, 0)),
                     downwards("dot", (0, "#E4DEF0"), (0.45, WHITE)))]
@@ -111,7 +111,7 @@ def die(front, angles, size):
             continue
         lit = min(1, max(0, 1.1 * z - 0.3 * x - 0.45 * y))
         face = dict(x=-80, y=-80, width=160, height=160, rx=30)
-        body.append(element("rect", **face, fill=blend("#8E849A", WHITE, lit), transform=transform))
+        body.append(element("rect", **face, fill=blend("#BC9088", WHITE, lit), transform=transform))
         if z > 0.3:
             dots.append(element(
                 "g", element("rect", **face, fill="url(#gloss)", opacity=lit),

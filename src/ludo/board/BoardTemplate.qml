@@ -16,6 +16,7 @@ Node {
     property var spots: []
     property var seats: []
     readonly property bool isSquare: seats.length === 4
+    readonly property real nameWidth: isSquare ? 300 : baseSize.width - 130
 
     anchors.centerIn: parent
     height: width
@@ -23,8 +24,10 @@ Node {
     component Piece: Picture {
         property var at: [0, 0, 0]
 
-        x: (parent.width - width) / 2 + at[0]
-        y: (parent.height - height) / 2 + at[1]
+        anchors.centerIn: parent
+        anchors.alignWhenCentered: false
+        anchors.horizontalCenterOffset: at[0]
+        anchors.verticalCenterOffset: at[1]
         rotation: at[2]
         stretch: true
     }
@@ -32,8 +35,10 @@ Node {
         id: plate
         property var at: [0, 0, 0]
 
-        x: (parent.width - width) / 2 + at[0]
-        y: (parent.height - height) / 2 + at[1]
+        anchors.centerIn: parent
+        anchors.alignWhenCentered: false
+        anchors.horizontalCenterOffset: at[0]
+        anchors.verticalCenterOffset: at[1]
         rotation: at[2]
         size: 32
         header: true
@@ -48,7 +53,6 @@ Node {
             color: Theme.shade
         }
     }
-    readonly property real nameWidth: isSquare ? 300 : baseSize.width - 130
 
     Layer {
         name: "Bg"
@@ -117,6 +121,7 @@ Node {
                                 at: modelData
                                 width: board.yardSize * 0.34
                                 sprite: "Boards/spot"
+                                opacity: 0.4
                             }
                         }
                     }
