@@ -14,10 +14,18 @@ find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-        CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1 ${CCACHE})
+        CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1 ${CCACHE})
 endif()
 
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+
+# brimvale_precompile(TARGET HEADER...), for headers of outside libraries only.
+# No two builds of a precompiled header are alike, so ccache is given a stable checksum to go by instead.
+function(brimvale_precompile target)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+    string(SHA256 sum "${ARGN} ${Qt6_VERSION} ${nlohmann_json_VERSION} ${fmt_VERSION} ${GTest_VERSION}")
+    file(CONFIGURE OUTPUT CMakeFiles/${target}.dir/cmake_pch.hxx.gch.sum CONTENT ${sum})
+endfunction()
