@@ -35,14 +35,14 @@ Layer {
         Layer { name: "AddFriendAndBuddyScreen"; source: "app/Unbuilt" }
         Layer { name: "CompPlayerSelectionScreen"; source: "app/Unbuilt" }
         Layer { name: "CompColorSelectionScreen"; source: "app/Unbuilt" }
-        Layer { name: "LMPHelpScreen"; source: "app/Unbuilt" }
-        Layer { name: "LMPModeSelectionScreen"; source: "app/Unbuilt" }
-        Layer { name: "LMPSingleGameScreen"; source: "app/Unbuilt" }
-        Layer { name: "LMPLoadSavedGameScreen"; source: "app/Unbuilt" }
-        Layer { name: "LMPTeamUpScreen"; source: "app/Unbuilt" }
-        Layer { name: "RemoveSaveGamePopup"; source: "app/Unbuilt" }
+        Layer { name: "LMPHelpScreen"; source: "offline/local/LMPHelp" }
+        Layer { name: "LMPModeSelectionScreen"; source: "offline/local/LMPModeSelection" }
+        Layer { name: "LMPSingleGameScreen"; source: "offline/local/LMPSingleGame" }
+        Layer { name: "LMPLoadSavedGameScreen"; source: "offline/saves/LMPLoadSavedGame" }
+        Layer { name: "LMPTeamUpScreen"; source: "offline/local/LMPTeamUp" }
+        Layer { name: "RemoveSaveGamePopup"; source: "offline/saves/RemoveSaveGameConfirmPopup" }
         Layer { name: "LeaderBoardState"; source: "app/Unbuilt" }
-        Layer { name: "LMPTeamUpRuleScreen"; source: "app/Unbuilt" }
+        Layer { name: "LMPTeamUpRuleScreen"; source: "offline/local/LMPTeamUpRule" }
         Layer { name: "HowToPlayScreen"; source: "app/Unbuilt" }
         Layer { name: "ExitScreen"; source: "app/Unbuilt" }
         Layer { name: "RulesScreen"; source: "app/Unbuilt" }

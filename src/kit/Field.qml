@@ -6,6 +6,7 @@ Control {
     id: field
     property string text
     property alias placeholder: hint.term
+    property alias placeholderText: hint.text
     property int characterLimit: 0
     property bool digitsOnly: false
     property bool multiline: false

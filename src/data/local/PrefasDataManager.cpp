@@ -39,17 +39,55 @@ T StoredOrSeeded(const char* key, const char* resource) {
     return seed;
 }
 
+// The screens of local games find their set-ups by position, so a stored record must have the built-in shape.
+APIStoreGameStatics StoredSetups(const char* key, const char* resource) {
+    const auto stored = StoredOrSeeded<APIStoreGameStatics>(key, resource);
+    const auto seed = BuiltIn<APIStoreGameStatics>(resource);
+    const auto hasColor = [](const APIPlayerData& user) {
+        return user.tokenColor >= TokenColor::Blue && user.tokenColor <= TokenColor::Violet;
+    };
+    const auto isAlike = [&](const APIInGameData& a, const APIInGameData& b) {
+        return a.gameMode == b.gameMode && a.gameType == b.gameType && a.numberOfUsers == b.numberOfUsers &&
+               a.numberOfPawns == b.numberOfPawns && a.listOfUserData.size() == b.listOfUserData.size() &&
+               !a.gameBoardState && std::ranges::all_of(a.listOfUserData, hasColor);
+    };
+    if (std::ranges::equal(stored.classicData, seed.classicData, isAlike)) return stored;
+    Log::Warning("The stored {} is unfit; using the built-in record", key);
+    return seed;
+}
+
+// Save by save, so that a damaged one does not take the others with it.
+SaveGame StoredSaves(const char* key) {
+    const std::string text = Prefs().GetString(key);
+    SaveGame list;
+    if (text.empty()) return list;
+    const auto keep = [&](const Json& entry) {
+        if (SaveGameData save; Records::Read(entry, save)) {
+            list.savedGames.push_back(std::move(save));
+        } else {
+            Log::Warning("A saved game in {} is damaged and was dropped", key);
+        }
+        return true;
+    };
+    const bool isList = Records::WithParsed(text, [&](const Json& json) {
+        const Json* entries = Records::Member(json, "savedGames");
+        return entries && Records::ForEachElement(*entries, keep);
+    });
+    if (!isList) Log::Warning("The stored {} is damaged and was dropped", key);
+    return list;
+}
+
 }  // namespace
 
 void PrefasDataManager::LoadAllGameData() {
     using namespace Constant;
     using Presets = APIStoreGameStatics;
     staticsOfVSComputerMode = StoredOrSeeded<Presets>(strPrefasUservsComputerData, "DefaultData/VSComputer");
-    saveGameOfLocalMode = Stored<SaveGame>(strPrefasLocalSavedGames).value_or(SaveGame{});
+    saveGameOfLocalMode = StoredSaves(strPrefasLocalSavedGames);
     staticsOfLocalMPMode =
-        StoredOrSeeded<Presets>(strPrefasUservsLocalMPData, "DefaultData/LocalMultiplayer");
-    saveGameOfTeamupMode = Stored<SaveGame>(strPrefasTeamSavedGames).value_or(SaveGame{});
-    staticsOfTeamupMode = StoredOrSeeded<Presets>(strPrefasTeamUpData, "DefaultData/Teamup");
+        StoredSetups(strPrefasUservsLocalMPData, "DefaultData/LocalMultiplayer");
+    saveGameOfTeamupMode = StoredSaves(strPrefasTeamSavedGames);
+    staticsOfTeamupMode = StoredSetups(strPrefasTeamUpData, "DefaultData/Teamup");
     staticsOfPublicMPMode = staticsOfPrivateMPMode = BuiltIn<Presets>("DefaultData/PMP");
     lootBoxData = StoredOrSeeded<APIMysteryBox>(strPrefasMysteryBoxData, "DefaultData/LootBox");
     data = StoredOrSeeded<LocalInventoryFile>(store_Prefas_LocalIAP, "InventoryData/Local");

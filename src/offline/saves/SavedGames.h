@@ -1,0 +1,53 @@
+// The saves of local and team-up games. Each of the two modes has its own list, oldest first, and every
+// change made here is stored at once.
+#pragma once
+
+#include "data/local/MatchRecords.h"
+#include "engine/base/DateTime.h"
+#include "engine/core/Services.h"
+
+namespace Tarvelo {
+
+struct GameModeData;
+
+// The parts of an id, and of the stored last id, that belong to each mode.
+namespace SaveGameConstants {
+inline constexpr std::uint16_t LocalMask = 0x00FF;
+inline constexpr std::uint16_t TeamUpMask = 0xFF00;
+}  // namespace SaveGameConstants
+
+namespace SavedGames {
+
+inline constexpr std::size_t kMostPerMode = 5;
+
+struct RunValues {
+    // Whose list the load screen shows.
+    GameMode currentGameMode = GameMode::local;
+    // Of the save that the running match was resumed from; 0 and empty for a fresh match.
+    std::uint16_t currentGameId = 0;
+    std::string currentGameName;
+};
+inline RunValues& Run() { return PerRun<RunValues>(); }
+void ForgetResumedGame();
+
+constexpr bool CanSave(GameMode mode) { return mode == GameMode::local || mode == GameMode::localTeamUp; }
+
+// `mode` must be one that can be saved.
+std::vector<SaveGameData>& Of(GameMode mode);
+// Uses up the mode's next id.
+std::uint16_t TakeId(GameMode mode);
+// A resumed match replaces its earlier save; the oldest gives way when the list is full.
+void Add(SaveGameData save);
+void Remove(const SaveGameData& save);
+
+// "Fri, 18 Dec 2026" and "14:05:09".
+std::string DateText(DateTime time);
+std::string TimeText(DateTime time);
+
+// Whether a match of `mode` can go on from the save. `board` is the table for its number of players.
+bool IsResumable(const APIInGameData& saved, GameMode mode, const GameModeData& board);
+// Call it, in the Ludo scene, before the list is offered.
+void DropDamaged(GameMode mode);
+
+}  // namespace SavedGames
+}  // namespace Tarvelo
