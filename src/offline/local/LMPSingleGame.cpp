@@ -3,7 +3,7 @@
 #include "data/local/PrefasDataManager.h"
 #include "data/prefs/Pref.h"
 #include "engine/ui/Input.h"
-#include "ludo/board/GameModeData.h"
+#include "ludo/match/PlayerDisplayData.h"
 #include "offline/local/LMPColorSelection.h"
 #include "offline/local/SeatNames.h"
 #include "offline/saves/SavedGames.h"
@@ -34,8 +34,9 @@ void LMPSingleGame::OnCreate() {
     ButtonAnimation::Wrap(this, Find<Button>(kPlay), &LMPSingleGame::OnClickPlay, kBounce);
     Find<Button>(kLoad).onClick.Add(this, [] { OpenScreen(UiScreenState::LMPLoadSavedGameScreen); });
     Find<Button>("BotTutorial/Panel/BtnOkay").onClick.Add(this, &LMPSingleGame::OnClickHideTutorial);
+    PlayerDisplayData defaults = PlayerDisplayData::Load();
     for (int count = kFewestPlayers; count <= kMostPlayers; ++count) {
-        dispData.push_back(DefaultDisplayData(count, GameMode::local));
+        dispData.push_back(defaults.For(count, GameMode::local));
         ToggleOf(count).onValueChanged.Add(this, [this, count](bool isOn) { OnToggleChange(count, isOn); });
     }
 }

@@ -1,7 +1,7 @@
 #include "offline/local/LMPTeamUp.h"
 
 #include "data/local/PrefasDataManager.h"
-#include "ludo/board/GameModeData.h"
+#include "ludo/match/PlayerDisplayData.h"
 #include "offline/local/SeatNames.h"
 #include "offline/saves/SavedGames.h"
 #include "shell/Shell.h"
@@ -61,7 +61,7 @@ void LMPTeamUp::OnClickLoadSavedGame() {
 void LMPTeamUp::OnClickPlay() {
     PlayClick();
     Setup().gameMode = GameMode::localTeamUp;
-    ModeDataArray seats = DefaultDisplayData(kSeats, GameMode::localTeamUp);
+    ModeDataArray seats = PlayerDisplayData::Load().For(kSeats, GameMode::localTeamUp);
     CopySeatNames(Setup(), seats);
     BackKey().OnClickPlay(Setup(), seats, false);
     Root().analyticsManager->LogScreen("mode_count", "All_Modes", "LMP-TeampUp");

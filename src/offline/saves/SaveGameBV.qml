@@ -4,4 +4,6 @@ import Kit
 
 Popup {
     components: ["SaveGameBV"]
+
+    SaveGameForm { name: "Parent"; fieldName: "SaveGameName"; yesName: "BtnYes"; noName: "BtnNo" }
 }

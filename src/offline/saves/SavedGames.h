@@ -3,12 +3,9 @@
 #pragma once
 
 #include "data/local/MatchRecords.h"
-#include "engine/base/DateTime.h"
 #include "engine/core/Services.h"
 
 namespace Tarvelo {
-
-struct GameModeData;
 
 // The parts of an id, and of the stored last id, that belong to each mode.
 namespace SaveGameConstants {
@@ -40,13 +37,10 @@ std::uint16_t TakeId(GameMode mode);
 void Add(SaveGameData save);
 void Remove(const SaveGameData& save);
 
-// "Fri, 18 Dec 2026" and "14:05:09".
-std::string DateText(DateTime time);
-std::string TimeText(DateTime time);
 
-// Whether a match of `mode` can go on from the save. `board` is the table for its number of players.
-bool IsResumable(const APIInGameData& saved, GameMode mode, const GameModeData& board);
-// Call it, in the Ludo scene, before the list is offered.
+// Whether a match of `mode` can go on from the save.
+bool IsResumable(const APIInGameData& saved, GameMode mode);
+// Call it before the list is offered.
 void DropDamaged(GameMode mode);
 
 }  // namespace SavedGames
