@@ -41,6 +41,11 @@ public:
     void ShowInterstitial(const InterstitialStatusEvent& /*callback*/, int /*networkIndex*/,
                           const std::string& /*eventName*/ = {}) {}
     void InterstitialAdCallback(AdStatus /*status*/) {}
+    // On the way from a match to the menu, when one is ready.
+    void ShowPostGameAd() {
+        if (IsAdAvailable(AdType::INTERSTITIAL_POST))
+            ShowInterstitial({this, &AdController::InterstitialAdCallback});
+    }
 };
 
 }  // namespace Tarvelo

@@ -5,6 +5,6 @@ import Kit
 Picture {
     property int tokenColor: 0
 
-    sprite: "menu/pawns/" + tokenColor
+    sprite: "Store/PawnBase/0/" + tokenColor
     height: width * 4 / 3
 }

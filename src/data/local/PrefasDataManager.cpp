@@ -84,8 +84,7 @@ void PrefasDataManager::LoadAllGameData() {
     using Presets = APIStoreGameStatics;
     staticsOfVSComputerMode = StoredOrSeeded<Presets>(strPrefasUservsComputerData, "DefaultData/VSComputer");
     saveGameOfLocalMode = StoredSaves(strPrefasLocalSavedGames);
-    staticsOfLocalMPMode =
-        StoredSetups(strPrefasUservsLocalMPData, "DefaultData/LocalMultiplayer");
+    staticsOfLocalMPMode = StoredSetups(strPrefasUservsLocalMPData, "DefaultData/LocalMultiplayer");
     saveGameOfTeamupMode = StoredSaves(strPrefasTeamSavedGames);
     staticsOfTeamupMode = StoredSetups(strPrefasTeamUpData, "DefaultData/Teamup");
     staticsOfPublicMPMode = staticsOfPrivateMPMode = BuiltIn<Presets>("DefaultData/PMP");

@@ -14,7 +14,9 @@ constexpr std::array kPlayerCounts{2, 4};
 
 }  // namespace
 
-APIInGameData& VsComputerSetUp() { return Root().prefabsDataManager->staticsOfVSComputerMode.classicData.at(0); }
+APIInGameData& VsComputerSetUp() {
+    return Root().prefabsDataManager->staticsOfVSComputerMode.classicData.at(0);
+}
 
 void CompPlayerSelction::OnCreate() {
     Find<Button>("BtnBack").onClick.Add(this, &CompPlayerSelction::OnClickBack);
@@ -31,10 +33,13 @@ void CompPlayerSelction::OnEnable() {
     LoadData();
 }
 
-void CompPlayerSelction::OnDisable() { BackKey().RemoveEscClickDelegate(this, &CompPlayerSelction::OnClickBack); }
+void CompPlayerSelction::OnDisable() {
+    BackKey().RemoveEscClickDelegate(this, &CompPlayerSelction::OnClickBack);
+}
 
 Toggle& CompPlayerSelction::ToggleOf(int players) const {
-    return Find<Toggle>(players == 4 ? "ImgBg/ToggleGroup/TglFourPlayers" : "ImgBg/ToggleGroup/TglTwoPlayers");
+    return Find<Toggle>(players == 4 ? "ImgBg/ToggleGroup/TglFourPlayers"
+                                     : "ImgBg/ToggleGroup/TglTwoPlayers");
 }
 
 void CompPlayerSelction::LoadData() {

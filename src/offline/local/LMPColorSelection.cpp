@@ -88,7 +88,8 @@ void LMPColorSelectionTwoP::ChangeName(int player, const std::string& name) {
 void LMPSeatRows::OnCreate() {
     for (int seat = 0; seat < seats; ++seat) {
         BotOf(seat).onValueChanged.Add(this, [this, seat](bool isOn) { OnToggleBot(seat, isOn); });
-        FieldOf(seat).onValueChanged.Add(this, [this, seat](const std::string& name) { SetName(seat, name); });
+        FieldOf(seat).onValueChanged.Add(this,
+                                         [this, seat](const std::string& name) { SetName(seat, name); });
     }
 }
 
@@ -114,7 +115,8 @@ void LMPSeatRows::ApplyColors() {
 void LMPSeatRows::OnToggleBot(int seat, bool isOn) {
     int people = 0;
     for (int each = 0; each < seats; ++each) people += BotOf(each).IsOn() ? 0 : 1;
-    for (int each = 0; each < seats; ++each) BotOf(each).SetActive(BotOf(each).IsOn() || people > kFewestPeople);
+    for (int each = 0; each < seats; ++each)
+        BotOf(each).SetActive(BotOf(each).IsOn() || people > kFewestPeople);
     SingleGame().SetBot(seat, isOn, FieldOf(seat));
 }
 

@@ -7,16 +7,12 @@ Screen {
     components: ["LMPHelp"]
 
     component PageTab: Button {
-        id: tab
         y: 50
         width: 340
         radius: height / 2
-        color: Theme.cream
+        color: cover.visible ? Theme.quiet : Theme.cream
 
-        Layer {
-            name: "BtnImgShadow"
-            Box { anchors.fill: parent; radius: tab.radius; color: Theme.shadow }
-        }
+        Node { id: cover; name: "BtnImgShadow" }
     }
     component Page: Node {
         property alias lead: first.term

@@ -149,7 +149,8 @@ void BotTutorialPopup::OnUpdate() {
     // press that opened it, or let Back go on to leave the screen.
     constexpr std::array kKeys{Key::Up, Key::Down, Key::Left, Key::Right, Key::Backspace};
     const Input& input = Service<Input>();
-    if (!input.TypedText().empty() || std::ranges::any_of(kKeys, [&](Key key) { return input.IsKeyDown(key); }))
+    if (!input.TypedText().empty() ||
+        std::ranges::any_of(kKeys, [&](Key key) { return input.IsKeyDown(key); }))
         GetInParents<LMPSingleGame>().OnClickHideTutorial();
 }
 

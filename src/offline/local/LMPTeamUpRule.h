@@ -1,11 +1,20 @@
-// The illustrated rules of team-up games, in the menus and in the match.
-// PENDING: all of it
+// The illustrated rules of team-up games. The menus and the match each have a copy.
 #pragma once
 
 #include "engine/core/Component.h"
 
 namespace Tarvelo {
 
-class LMPTeamUpRule final : public Component {};
+class LMPTeamUpRule final : public Component {
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void Scroll(int pages);
+    // An arrow that has nowhere to lead gives way to the other.
+    void ShowArrows(bool isAtStart, bool isAtEnd);
+    void OnClickBack();
+};
 
 }  // namespace Tarvelo

@@ -48,8 +48,9 @@ void RemovePlayers::OnDisable() {
 Node& RemovePlayers::PanelOf(int seat) const { return Find(fmt::format("Main/PlayerPanel{0}", seat)); }
 
 bool RemovePlayers::CanRemove(const User& user) const {
-    const auto people = std::ranges::count_if(
-        InGame().activeUsers, [](const User* each) { return !each->IsAI() && each->state != UserState::LEFT; });
+    const auto people = std::ranges::count_if(InGame().activeUsers, [](const User* each) {
+        return !each->IsAI() && each->state != UserState::LEFT;
+    });
     return user.state == UserState::ACTIVE && (user.IsAI() || people > kFewestPeople);
 }
 

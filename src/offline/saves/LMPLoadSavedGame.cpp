@@ -70,7 +70,8 @@ void SavedGamesMode::SetData(const SaveGameData& save) {
     saveGame = save;
     Find<Text>("TxtTitle").SetText(save.gameName);
     Find<Text>("TxtDayDateTime").SetText(fmt::format("Date:- {0} {1}", save.date, save.time));
-    Find<Text>("TxtGameType").SetText(fmt::format("Game Type:- {0} players", save.PlayerStatics.numberOfUsers));
+    Find<Text>("TxtGameType")
+        .SetText(fmt::format("Game Type:- {0} players", save.PlayerStatics.numberOfUsers));
     ShowPlayers();
 }
 

@@ -48,7 +48,8 @@ void SaveGameBV::OnDisable() { BackKey().RemoveEscClickDelegate(this, &SaveGameB
 
 void SaveGameBV::OnClickYes() {
     SaveGameData save = Snapshot(InGame());
-    if (const std::string& typed = Find<InputField>(kNameField).GetText(); !typed.empty()) save.gameName = typed;
+    if (const std::string& typed = Find<InputField>(kNameField).GetText(); !typed.empty())
+        save.gameName = typed;
     const std::uint16_t resumedId = SavedGames::Run().currentGameId;
     save.gameId = resumedId != 0 ? resumedId : SavedGames::TakeId(InGame().GetGameMode());
     SavedGames::Add(std::move(save));
@@ -56,7 +57,7 @@ void SaveGameBV::OnClickYes() {
 }
 
 void SaveGameBV::OnClickNo() {
-    ShowPostGameAd();
+    Root().adController->ShowPostGameAd();
     SavedGames::ForgetResumedGame();
     InGame().inGameUIManager->ExitToMenu();
 }
@@ -66,7 +67,9 @@ void SaveGameBV::OnPressedBack() { InGame().inGameUIManager->TransitionToState(I
 void UISaveGame::OnCreate() {
     Find<Button>("ButtonSave").onClick.Add(this, &UISaveGame::OnClickSave);
     Find<Button>("ButtonDontSave").onClick.Add(this, &UISaveGame::Leave);
-    Find<InputField>("InputFieldGameName").onEndEdit.Add(this, [this](const std::string& text) { gameName = text; });
+    Find<InputField>("InputFieldGameName").onEndEdit.Add(this, [this](const std::string& text) {
+        gameName = text;
+    });
 }
 
 void UISaveGame::OnClickSave() {

@@ -79,10 +79,10 @@ void Remove(const SaveGameData& save) {
     Store(mode);
 }
 
-
 bool IsResumable(const APIInGameData& saved, GameMode mode) {
     return saved.gameMode == mode && saved.modeDataArray && IsPlayable(saved, *saved.modeDataArray) &&
-           saved.gameBoardState && FitsMatch(*saved.gameBoardState, saved, RouteLength(saved.numberOfUsers)) &&
+           saved.gameBoardState &&
+           FitsMatch(*saved.gameBoardState, saved, RouteLength(saved.numberOfUsers)) &&
            HasOpponentsLeft(saved);
 }
 

@@ -37,7 +37,6 @@ std::uint16_t TakeId(GameMode mode);
 void Add(SaveGameData save);
 void Remove(const SaveGameData& save);
 
-
 // Whether a match of `mode` can go on from the save.
 bool IsResumable(const APIInGameData& saved, GameMode mode);
 // Call it before the list is offered.
