@@ -1,0 +1,108 @@
+#include <fstream>
+#include "data/IconManager.h"
+#include "data/local/PrefasDataManager.h"
+#include "data/prefs/Constant.h"
+#include "data/prefs/GamePlayPrefs.h"
+#include "data/prefs/PlayerConstants.h"
+#include "data/prefs/PlayerPrefsPlus.h"
+#include "data/profile/PlayerDataHandler.h"
+#include "shell/Shell.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/Journey.h"
+
+namespace Tarvelo {
+namespace {
+
+using StoredValues = EngineTest;
+
+TEST_F(StoredValues, PendingAmountsAddUpAndOnlyCoinsAreCapped) {
+    const std::pair<const char*, const char*> steps[] = {{"30", "30"},      {"3960", "3990"}, {"50", "4000"},
+                                                         {"-4100", "-100"}, {"", "0"},        {"5", "5"},
+                                                         {"abc", "0"}};
+    for (const auto& [change, total] : steps) {
+        PlayerConstants::ChipsToAdd.Set(change);
+        EXPECT_EQ(PlayerConstants::ChipsToAdd.Get(), total) << change;
+    }
+    PlayerConstants::GemsToAdd.Add(9000);
+    EXPECT_EQ(PlayerConstants::GemsToAdd.Value(), 9000);
+}
+
+TEST_F(StoredValues, OddStoredValuesReadAsTheirDefaults) {
+    Prefs().SetInt("isMusicOn", 2);
+    Prefs().SetString("lastSaveGameId", "70000");
+    EXPECT_FALSE(GamePlayPrefs::isMusicOn.Get());
+    EXPECT_EQ(GamePlayPrefs::saveGameId(), 0);
+    EXPECT_EQ(Constant::AspectRatioOf({1536, 2048}), Constant::AspectRatio_3_4);
+}
+
+TEST_F(StoredValues, ObjectFilesReadBackOnlyAsWhatTheyAre) {
+    using namespace PlayerPrefsPlus;
+    using Numbers = std::vector<std::uint32_t>;
+    ASSERT_TRUE(SetFile("", Numbers(500, 7)));
+    ASSERT_TRUE(SetFile("", Numbers{1, 2}));
+    EXPECT_EQ(GetPath(""), folder.Path() / "SavedData/default.vmp");
+    EXPECT_EQ(GetFile<Numbers>("default").object, (Numbers{1, 2}));
+    EXPECT_FALSE(GetFile<std::vector<int>>("default").object);
+
+    for (const char* name : {"../x", "a/b", "a\\b", ".."})
+        EXPECT_FALSE(SetFile(name, Numbers{}, [] { FAIL(); })) << name;
+
+    // A folder in the way of the draft makes the write fail.
+    std::filesystem::create_directory(folder.Path() / "SavedData/default.vmp.new");
+    EXPECT_FALSE(SetFile("default", Numbers{3}));
+    EXPECT_EQ(GetFile<Numbers>("default").object, (Numbers{1, 2}));
+
+    std::ofstream(*GetPath("torn")) << std::string(17, 'x');
+    EXPECT_TRUE(GetFile<Numbers>("torn").isCorrupt);
+    expectedErrors = 2;
+}
+
+using LocalData = Journey;
+
+TEST_F(LocalData, IsSeededAtFirstAndSavedWhenTheFocusIsLost) {
+    Launch().Wait(2.2);
+    EXPECT_TRUE(Prefs().HasKey(Constant::strPrefasUservsLocalMPData));
+    EXPECT_FALSE(Prefs().HasKey(Constant::strPrefasSettingData));
+
+    Root().prefabsDataManager->boardThemeData.diceTheme = 2;
+    Service<Stage>().NotifyFocus(true);
+    EXPECT_FALSE(Prefs().HasKey(Constant::BOARD_THEME_DATA));
+    Service<Stage>().NotifyFocus(false);
+    EXPECT_THAT(Prefs().GetString(Constant::BOARD_THEME_DATA), testing::HasSubstr("\"diceTheme\":2"));
+}
+
+TEST_F(LocalData, AMalformedRecordGivesWayToTheBuiltInOne) {
+    Launch();
+    Prefs().SetString(Constant::strPrefasUservsLocalMPData, "{\"classicData\": 4");
+    game->Wait(2.2);
+    EXPECT_EQ(Root().prefabsDataManager->staticsOfLocalMPMode.classicData.size(), 5u);
+    game->Restart();
+    game->Wait(2.2);
+    expectedErrors = 1;
+}
+
+TEST_F(LocalData, ADamagedFileCostsOneErrorLine) {
+    std::ofstream(folder.Path() / "preferences.json") << "{\"SAVE_LANG";
+    LaunchToMenu({.server = "none"});
+    expectedErrors = 1;
+}
+
+TEST_F(LocalData, AnUnwritableFolderCostsOneErrorLine) {
+    // A file in the folder's place stops even root.
+    std::ofstream(folder.Path() / "file") << "in the way";
+    LaunchToMenu({.dataFolder = folder.Path() / "file/data", .server = "none"});
+    expectedErrors = 1;
+}
+
+TEST_F(LocalData, EveryCountryHasItsFlagAndUnknownCodesGetTheWorld) {
+    Launch().Wait(2.2);
+    const IconManager& icons = *Root().iconManager;
+    EXPECT_EQ(icons.iconSprites.size(), 50u);
+    EXPECT_EQ(icons.flagSprite.size(), icons.allCountries.CountryDetails.size());
+    EXPECT_EQ(icons.priorityCountry.CountryDetails.front().CountryCode, "IN");
+    EXPECT_EQ(icons.GetCountryDetail("IN"), "India");
+    for (const char* code : {"EARTH", "0", "", "in"}) EXPECT_EQ(icons.GetCountryDetail(code), "EARTH");
+}
+
+}  // namespace
+}  // namespace Tarvelo

@@ -1,0 +1,7 @@
+import QtQuick
+import Kit
+
+Layer {
+    components: ["Probe"]
+    Node { name: "Inside" }
+}

@@ -1,0 +1,75 @@
+#include <csignal>
+#include <fstream>
+#include <thread>
+#include "engine/devices/Device.h"
+#include "engine/storage/Preferences.h"
+#include "sys/wait.h"
+#include "tests/support/EngineTest.h"
+
+namespace Tarvelo {
+namespace {
+
+namespace fs = std::filesystem;
+using Storage = EngineTest;
+
+TEST_F(Storage, PreferencesKeepTheirTypesAndReachTheDiskAtTheFramesEnd) {
+    Prefs().SetInt("int", 3);
+    Prefs().SetFloat("float", 2);
+    Prefs().SetString("text", "हिन्दी \"\n");
+    Step();
+
+    const Preferences reread(Service<DataFolder>());
+    EXPECT_EQ(reread.GetInt("int"), 3);
+    EXPECT_EQ(reread.GetFloat("float"), 2);
+    EXPECT_EQ(reread.GetString("text"), "हिन्दी \"\n");
+    EXPECT_EQ(reread.GetInt("float", -1), -1);
+}
+
+TEST_F(Storage, NoNameLeadsOutOfTheFolder) {
+    DataFolder inner(folder.Path() / "inner");
+    const std::string absolute = folder.Path() / "out";
+    for (const std::string& path : {std::string("../out"), std::string("a/../../out"), absolute,
+                                    std::string(), std::string("a\0b", 3)}) {
+        EXPECT_FALSE(inner.Write(path, "x")) << path;
+    }
+    EXPECT_TRUE(fs::is_empty(folder.Path()));
+}
+
+TEST_F(Storage, SecretsAreEncryptedAndForTheOwnerAlone) {
+    Service<SecretStore>().Set("AccessToken", "very-secret-token");
+    EXPECT_EQ(SecretStore(Service<DataFolder>()).Get("AccessToken"), "very-secret-token");
+    for (const auto& file : fs::directory_iterator(folder.Path())) {
+        EXPECT_THAT(Service<DataFolder>().Read(file.path().filename().string()).value(),
+                    Not(testing::HasSubstr("very-secret")));
+        EXPECT_EQ(file.status().permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    }
+}
+
+TEST_F(Storage, OnlyWebAndMailLinksOpen) {
+    for (const char* url : {"https://a.example/x", "HTTP://a.example", "mailto:a@b.example"})
+        EXPECT_TRUE(Service<Device>().OpenUrl(url));
+    for (const char* url : {"file:///etc/passwd", "javascript:1", " https://a", "https://a\nb", "-x", ""}) {
+        EXPECT_FALSE(Service<Device>().OpenUrl(url)) << url;
+    }
+}
+
+TEST(AtomicFiles, AKillLeavesOneWholeVersion) {
+    const TempFolder temp;
+    DataFolder folder(temp.Path());
+    const std::string versions[] = {std::string(300'000, 'a'), std::string(700'000, 'b')};
+    ASSERT_TRUE(folder.Write("file", versions[0]));
+
+    for (int round = 0; round < 25; ++round) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        for (unsigned turn = 1; writer == 0; ++turn) folder.Write("file", versions[turn % 2]);
+        std::this_thread::sleep_for(std::chrono::microseconds(700 * round));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        const auto content = folder.Read("file");
+        ASSERT_TRUE(content == versions[0] || content == versions[1]) << "round " << round;
+    }
+}
+
+}  // namespace
+}  // namespace Tarvelo

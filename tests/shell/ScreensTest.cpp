@@ -1,0 +1,166 @@
+#include "shell/Shell.h"
+#include "shell/focus/ButtonAnimation.h"
+#include "shell/localization/LocalizeMe.h"
+#include "shell/root/GameControllers.h"
+#include "shell/screens/LoadingOverlay.h"
+#include "tests/support/Journey.h"
+
+namespace Tarvelo {
+namespace {
+
+using enum ScreenAnimType;
+using S = UiScreenState;
+
+class BackCounter final : public Component {
+public:
+    int presses = 0;
+
+private:
+    void OnEnable() override { BackKey().AddEscClickDelegate(this, &BackCounter::OnBack); }
+    void OnDisable() override { BackKey().RemoveEscClickDelegate(this, &BackCounter::OnBack); }
+    void OnBack() { ++presses; }
+};
+REGISTER_COMPONENT(BackCounter);
+
+class StateMachine : public Journey {
+protected:
+    void SetUp() override {
+        Launch({.server = "none"}).Wait(5);
+        Screens().TransitionToSingleState(S::DefaultState);
+        Node& panels = Root().GetNode().Instantiate("tests/shell/Panels");
+        for (int state = 0; state < S::Total; ++state) Root().UIPanels[state] = &panels.Child(state);
+        OpenScreenAtOnce(S::MainMenu);
+    }
+    static Node& Panel(int state) { return *Root().UIPanels[state]; }
+    int BackPressesOf(int state) {
+        int& presses = Panel(state).Get<BackCounter>().presses = 0;
+        game->Hit(Key::Back);
+        return presses;
+    }
+};
+
+TEST_F(StateMachine, AScreenGrowsOnOpeningAndShrinksOnGoingBack) {
+    OpenScreen(S::Store);
+    EXPECT_FALSE(Screens().IsStateOn(S::MainMenu));
+    EXPECT_EQ(Panel(S::Store).Scale().x, 0);
+    game->Wait(0.1);
+    EXPECT_THAT(Panel(S::Store).Scale().x, AllOf(testing::Gt(0.3f), testing::Lt(0.9f)));
+    OpenScreen(S::RulesScreen);
+    EXPECT_EQ(Screens().currState, S::Store);
+
+    game->Wait(0.2);
+    GoBack();
+    game->Wait(0.1);
+    EXPECT_TRUE(Screens().IsStateOn(S::MainMenu) && Screens().IsStateOn(S::Store));
+    EXPECT_LT(Panel(S::Store).Scale().x, 0.7f);
+    game->Wait(0.2);
+    EXPECT_FALSE(Screens().IsStateOn(S::Store));
+    EXPECT_EQ(Panel(S::Store).Scale().x, 1);
+    EXPECT_EQ(Screens().GetPreState(), S::DefaultState);
+}
+
+TEST_F(StateMachine, GoingBackPlaysTheOppositeOfTheOpening) {
+    for (const auto& [type, axis] :
+         {std::pair(TopToDownTransition, Vec2{0, 1}), std::pair(LeftToRight, Vec2{-1, 0})}) {
+        Screens().TransitionToState(S::Store, false, false, true, type, true, 0.2f);
+        game->Wait(0.3);
+        GoBack();
+        game->Wait(0.1);
+        const Vec2 place = Panel(S::Store).Position();
+        EXPECT_EQ(place / place.Length(), axis);
+        game->Wait(0.2);
+        EXPECT_FALSE(Screens().IsStateOn(S::Store));
+        EXPECT_TRUE(Screens().IsStateOn(S::MainMenu));
+        EXPECT_EQ(Panel(S::Store).Position(), Vec2{});
+    }
+}
+
+TEST_F(StateMachine, AnInterruptedTransitionDoesNotHideTheNewScreen) {
+    OpenScreenAtOnce(S::ResumingPopup);
+    GoBack();
+    game->Wait(0.1);
+    OpenScreenAtOnce(S::ResumingPopup);
+    game->Wait(0.5);
+    EXPECT_TRUE(Screens().IsStateOn(S::ResumingPopup));
+    EXPECT_EQ(Panel(S::ResumingPopup).Scale().x, 1);
+}
+
+TEST_F(StateMachine, AnOverlayLeavesTheScreenVisibleButDeaf) {
+    for (const int overlay : {S::BuddyRequestPopUp, S::NewChallengePopUp}) {
+        OpenScreen(overlay);
+        EXPECT_EQ(Panel(overlay).Child(0).Scale().x, overlay == S::NewChallengePopUp ? 0 : 1);
+        game->Wait(0.3);
+        EXPECT_TRUE(Screens().IsStateOn(S::MainMenu));
+        EXPECT_EQ(BackPressesOf(S::MainMenu), 0);
+        GoBack();
+        game->Wait(0.3);
+        EXPECT_EQ(BackPressesOf(S::MainMenu), 1);
+    }
+}
+
+TEST_F(StateMachine, NothingStartsWhileAGameSceneLoads) {
+    int loads = 0;
+    Service<Stage>().sceneLoaded.Add(this, [&](int) { ++loads; });
+    Root().TransitToGame(Games::SNL);
+    Root().TransitToGame(Games::SNL);
+    Root().TransitToGame(Games::LUDO);
+    OpenScreen(S::Store);
+    EXPECT_TRUE(Root().isSceneLoading);
+    EXPECT_FALSE(Screens().IsStateOn(S::Store));
+
+    game->Wait(0.2);
+    EXPECT_EQ(loads, 1);
+    EXPECT_FALSE(BV::GameController::GetInstance());
+    EXPECT_EQ(Root().currentGameController.Get(), GameControllerSNL::GetInstance());
+    EXPECT_EQ(game->Screen(), "MainMenu");
+}
+
+TEST_F(StateMachine, TheLoadingOverlayCountsUpAndHoldsTheBackKey) {
+    int retries = 0;
+    GameUIHandler::instance->ShowLoading(3, {this, [&] { ++retries; }});
+    EXPECT_EQ(BackPressesOf(S::MainMenu), 0);
+    EXPECT_EQ(game->TextAt("txtMsg2"), Term(Locale::BACK_KEY_FUNCTIONALITY_IS_NOT_));
+    for (const char* percentage : {"0", "33", "66"}) {
+        EXPECT_EQ(game->TextAt("TextPercentage"), percentage);
+        game->Wait(1);
+    }
+    ExpectFitForTheSofa();
+    game->Press("BtnRetry");
+    EXPECT_EQ(retries, 1);
+
+    EXPECT_EQ(BackPressesOf(S::MainMenu), 0);
+    EXPECT_FALSE(BackKey().IsLoadingScreenOn());
+    EXPECT_EQ(BackPressesOf(S::MainMenu), 1);
+}
+
+TEST_F(StateMachine, ASecondToastEndsWithTheFirstOnesTime) {
+    Screens().ShowToast("Asha", std::to_string(Locale::Retry), true);
+    EXPECT_EQ(game->TextAt("txtMsg1"), "Asha");
+    EXPECT_EQ(game->TextAt("txtMsg2"), "Retry");
+    game->Wait(2);
+    Screens().ShowToast("", "<b>431</b>", true);
+    game->Wait(0.9);
+    EXPECT_FALSE(game->TextAt("txtMsg1"));
+    EXPECT_EQ(game->TextAt("txtMsg2"), "<b>431</b>");
+    game->Wait(0.2);
+    EXPECT_FALSE(game->TextAt("txtMsg2"));
+}
+
+TEST_F(StateMachine, ADoubleClickOnAWrappedButtonActsOnceAfterThePress) {
+    auto& button = Panel(S::MainMenu).Instantiate("kit/Button").Get<Button>();
+    int actions = 0;
+    ButtonAnimation::Wrap(
+        &Screens(), button, [&] { ++actions; }, ButtonAnimation::Press::Bounce);
+    button.Submit();
+    game->Wait(0.05);
+    EXPECT_GT(button.GetNode().Scale().x, 1.1f);
+    button.Submit();
+    game->Wait(0.08);
+    EXPECT_EQ(actions, 0);
+    game->Wait(0.3);
+    EXPECT_EQ(actions, 1);
+    EXPECT_EQ(button.GetNode().Scale().x, 1);
+}
+
+}  // namespace
+}  // namespace Tarvelo
