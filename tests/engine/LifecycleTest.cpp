@@ -224,8 +224,8 @@ TEST_F(Routines, OneThatEndsItselfFinishesItsStep) {
         Probe& probe = Awake();
         probe.StartRoutine(Act(&probe, ending));
         Step(3);
-        EXPECT_THAT(Told(),
-                    AllOf(testing::Contains("P rest of step"), Not(testing::Contains("P next step"))));
+        EXPECT_THAT(Told(), testing::AllOf(testing::Contains("P rest of step"),
+                                           testing::Not(testing::Contains("P next step"))));
     }
 }
 

@@ -40,7 +40,7 @@ TEST_F(Storage, SecretsAreEncryptedAndForTheOwnerAlone) {
     EXPECT_EQ(SecretStore(Service<DataFolder>()).Get("AccessToken"), "very-secret-token");
     for (const auto& file : fs::directory_iterator(folder.Path())) {
         EXPECT_THAT(Service<DataFolder>().Read(file.path().filename().string()).value(),
-                    Not(testing::HasSubstr("very-secret")));
+                    testing::Not(testing::HasSubstr("very-secret")));
         EXPECT_EQ(file.status().permissions(), fs::perms::owner_read | fs::perms::owner_write);
     }
 }

@@ -44,7 +44,7 @@ TEST_F(StateMachine, AScreenGrowsOnOpeningAndShrinksOnGoingBack) {
     EXPECT_FALSE(Screens().IsStateOn(S::MainMenu));
     EXPECT_EQ(Panel(S::Store).Scale().x, 0);
     game->Wait(0.1);
-    EXPECT_THAT(Panel(S::Store).Scale().x, AllOf(testing::Gt(0.3f), testing::Lt(0.9f)));
+    EXPECT_THAT(Panel(S::Store).Scale().x, testing::AllOf(testing::Gt(0.3f), testing::Lt(0.9f)));
     OpenScreen(S::RulesScreen);
     EXPECT_EQ(Screens().currState, S::Store);
 

@@ -94,7 +94,7 @@ TEST_F(ShellServices, LabelsKeepTheirValuesThroughAChangeOfLanguage) {
     game->Step();
     const std::string english = label.Get<Text>().GetText();
     Root().localizationManager->ChooseLanguage(LanguageType::AR);
-    EXPECT_THAT(label.Get<Text>().GetText(), AllOf(testing::Ne(english), testing::HasSubstr("7")));
+    EXPECT_THAT(label.Get<Text>().GetText(), testing::AllOf(testing::Ne(english), testing::HasSubstr("7")));
     EXPECT_EQ(ShapeArabic("مَرحبا 12 {0}"), "مرحبا ١٢ {0}");
 
     EXPECT_EQ(Term(655), "");

@@ -8,6 +8,8 @@
 #include <csignal>
 #include <thread>
 
+#include "engine/qt/Desktop.h"
+
 namespace Tarvelo {
 namespace {
 
@@ -46,8 +48,7 @@ std::string ChildProcess::ReadLine() {
 }
 
 LoopbackTest::LoopbackTest() {
-    static int argc = 0;
-    if (!QCoreApplication::instance()) new QCoreApplication(argc, nullptr);
+    Desktop::StartHeadless();
     network.emplace(clock, MakeSystemTransport("http://127.0.0.1"));
 }
 

@@ -187,10 +187,15 @@ void RunWindow(const std::function<void()>& step) {
     QGuiApplication::exec();
 }
 
-void ProvideHeadless(Services& services) {
+void StartHeadless() {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
     qunsetenv("QT_SCALE_FACTOR");
+    StartQt();
+}
+
+void ProvideHeadless(Services& services) {
+    StartHeadless();
     ProvideDisplay(services);
     services.Provide<Device>();
 }

@@ -17,6 +17,8 @@ void ProvideWindow(Services& services, const std::string& title, bool isFullScre
 // Calls `step` 60 times a second until the window is closed or the Device asked to quit.
 void RunWindow(const std::function<void()>& step);
 
+// Starts Qt without a screen, unless it is running already.
+void StartHeadless();
 // Provides a Display of the stage's size that needs no screen, and a Device that does nothing.
 void ProvideHeadless(Services& services);
 // Lets Qt do its housekeeping where no window loop does.
