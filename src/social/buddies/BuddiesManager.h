@@ -6,6 +6,11 @@
 
 namespace Tarvelo {
 
-class BuddiesManager final : public Component {};
+class BuddiesManager final : public Component {
+public:
+    bool isBuddiesCalled = false;
+
+    void EmitGetAllBuddiesListGlobal() {}
+};
 
 }  // namespace Tarvelo

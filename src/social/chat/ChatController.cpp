@@ -1,0 +1,7 @@
+#include "social/chat/ChatController.h"
+
+namespace Tarvelo {
+
+REGISTER_COMPONENT(ChatController);
+
+}  // namespace Tarvelo
