@@ -18,8 +18,8 @@ Layer {
         Layer { name: "MainMenu"; source: "app/Unbuilt" }
         Layer { name: "DailyRewardPopup"; source: "app/Unbuilt" }
         Layer { name: "SelectLanguageScreen"; source: "menus/settings/SelectLanguageScreen" }
-        Layer { name: "SelectLoginScreen"; source: "app/Unbuilt" }
-        Layer { name: "GuestLoginScreen"; source: "app/Unbuilt" }
+        Layer { name: "SelectLoginScreen"; source: "net/login/SelectLoginType" }
+        Layer { name: "GuestLoginScreen"; source: "net/login/GuestLogin" }
         Layer { name: "EmailScreen"; source: "app/Unbuilt" }
         Layer { name: "MoreGameScreen"; source: "app/Unbuilt" }
         Layer { name: "SelectGameMode"; source: "app/Unbuilt" }
@@ -50,14 +50,14 @@ Layer {
         Layer { name: "LBWinnerState"; source: "app/Unbuilt" }
         Layer { name: "CongratulationPopup"; source: "app/Unbuilt" }
         Layer { name: "OfferPopup"; source: "app/Unbuilt" }
-        Layer { name: "BlockedPopup"; source: "app/Unbuilt" }
-        Layer { name: "NoTableFoundPopUp"; source: "app/Unbuilt" }
+        Layer { name: "BlockedPopup"; source: "menus/notices/BlockedPopup" }
+        Layer { name: "NoTableFoundPopUp"; source: "menus/notices/NoTableFoundPopUp" }
         Layer { name: "ConnectionLostPopup"; source: "app/Unbuilt" }
-        Layer { name: "ForcedUpdatePopup"; source: "app/Unbuilt" }
-        Layer { name: "UpdateAvailablePopup"; source: "app/Unbuilt" }
+        Layer { name: "ForcedUpdatePopup"; source: "menus/notices/ForcedUpdatePopup" }
+        Layer { name: "UpdateAvailablePopup"; source: "menus/notices/UpdateAvailablePopup" }
         Layer { name: "RateUsPopup"; source: "app/Unbuilt" }
         Layer { name: "ResumingPopup"; source: "app/Unbuilt" }
-        Layer { name: "PlayerStatisticsPopup"; source: "app/Unbuilt" }
+        Layer { name: "PlayerStatisticsPopup"; source: "menus/profile/PlayerStatistics" }
         Layer { name: "MerchandisePopup"; source: "app/Unbuilt" }
         Layer { name: "ReportPlayer"; source: "app/Unbuilt" }
         Layer { name: "BuddiesMenuScreen"; source: "app/Unbuilt" }
@@ -67,13 +67,13 @@ Layer {
         Layer { name: "BuddiesStoreScreen"; source: "app/Unbuilt" }
         Layer { name: "NewChallengePopUp"; source: "app/Unbuilt" }
         Layer { name: "PurchaseAdsPopup"; source: "app/Unbuilt" }
-        Layer { name: "ShowDynamicMessage"; source: "app/Unbuilt" }
+        Layer { name: "ShowDynamicMessage"; source: "menus/notices/ShowDynamicMessages" }
         Layer { name: "Store"; source: "app/Unbuilt" }
         Layer { name: "CustomPromoPopup"; source: "app/Unbuilt" }
         Layer { name: "WatchedCoinsVideoPopup"; source: "app/Unbuilt" }
         Layer { name: "WatchedGemVideoPopup"; source: "app/Unbuilt" }
         Layer { name: "TutorialMainMenu"; source: "app/Unbuilt" }
-        Layer { name: "GeneralNotificationPopup"; source: "app/Unbuilt" }
+        Layer { name: "GeneralNotificationPopup"; source: "menus/notices/GeneralNotificationPopup" }
         Layer { name: "GetRewardAfterGameInstallPopup"; source: "app/Unbuilt" }
         Layer { name: "QuitRoomPopup"; source: "app/Unbuilt" }
         Layer { name: "PrivacyAndTerms"; source: "app/Unbuilt" }

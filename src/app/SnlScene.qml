@@ -12,7 +12,7 @@ Layer {
         // PENDING: the panels whose source is "app/Unbuilt"
         Layer { name: "DefaultScreen"; active: false }
         Layer { name: "MainMenu"; source: "snl/menu/MainMenuSNL" }
-        Layer { name: "PlayerStatisticsPopup"; source: "app/Unbuilt" }
+        Layer { name: "PlayerStatisticsPopup"; source: "menus/profile/PlayerStatisticsSNL" }
         Layer { name: "SettingsScreen"; source: "menus/settings/SettingsScreenScript" }
         Layer { name: "SpinWheelUIScreen"; source: "app/Unbuilt" }
         Layer { name: "LMPPlayerSelection"; source: "app/Unbuilt" }
@@ -32,18 +32,18 @@ Layer {
         Layer { name: "SNLWatchedCoinsVideoPopup"; source: "app/Unbuilt" }
         Layer { name: "NewChallengePopUpSNL"; source: "app/Unbuilt" }
         Layer { name: "LevelUpPopUp"; source: "app/Unbuilt" }
-        Layer { name: "GeneralNotificationPopup"; source: "app/Unbuilt" }
-        Layer { name: "ForcedUpdatePopup"; source: "app/Unbuilt" }
+        Layer { name: "GeneralNotificationPopup"; source: "menus/notices/GeneralNotificationPopup" }
+        Layer { name: "ForcedUpdatePopup"; source: "menus/notices/ForcedUpdatePopup" }
         Layer { name: "CongratulationPopup"; source: "app/Unbuilt" }
         Layer { name: "RateUsPopup"; source: "app/Unbuilt" }
-        Layer { name: "BlockedPopup"; source: "app/Unbuilt" }
+        Layer { name: "BlockedPopup"; source: "menus/notices/BlockedPopup" }
         Layer { name: "ReportPlayer"; source: "app/Unbuilt" }
         Layer { name: "CustomPromoPopup"; source: "app/Unbuilt" }
         Layer { name: "ConnectionLostPopup"; source: "app/Unbuilt" }
         Layer { name: "Toast"; active: false }
         Layer { name: "PurchaseAdsPopup"; source: "app/Unbuilt" }
         Layer { name: "GetRewardAfterGameInstallPopup"; source: "app/Unbuilt" }
-        Layer { name: "NoTableFoundPopUp"; source: "app/Unbuilt" }
+        Layer { name: "NoTableFoundPopUp"; source: "menus/notices/NoTableFoundPopUp" }
         Layer { name: "LeaderBoardState"; source: "app/Unbuilt" }
         Layer { name: "CurrencyAnimStartPos"; active: false }
         Layer { name: "Leaderboard"; active: false }

@@ -43,19 +43,6 @@ Control {
         width: 52
         height: 52
 
-        Box {
-            visible: toggle.isOn && toggle.showCheck
-            anchors.fill: parent
-            radius: width / 2
-            color: Theme.good
-            rim: Theme.text
-            rimWidth: 4
-
-            Icon {
-                anchors.centerIn: parent
-                size: 34
-                glyph: "check"
-            }
-        }
+        CheckMark { visible: toggle.isOn && toggle.showCheck }
     }
 }

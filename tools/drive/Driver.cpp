@@ -133,6 +133,8 @@ void Driver::ReachMainMenu() {
     }
     Wait(0.5);
     if (Screen() == "SelectLanguageScreen") Press("BtnContinue");
+    if (Screen() == "SelectLoginScreen") Press("BtnGuestLogin");
+    if (Screen() == "GuestLoginScreen") Press("DoneButton");
     if (Screen() != "MainMenu") throw std::runtime_error("The start ended on " + Screen());
 }
 

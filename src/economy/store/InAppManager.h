@@ -8,7 +8,14 @@ namespace Tarvelo {
 
 class InAppManager final : public Component {
 public:
+    struct ValidationFailed {
+        // A number in text form.
+        std::string status;
+    };
+
     bool isIAPInitialize = false;
+    // The last purchase that the server refused.
+    ValidationFailed validationFailed;
 };
 
 }  // namespace Tarvelo

@@ -122,6 +122,14 @@ std::string FillPlaceholders(std::string_view text, const std::vector<std::strin
     return result;
 }
 
+std::string FormatAmount(std::int64_t amount) {
+    std::string text = std::to_string(amount);
+    const std::ptrdiff_t first = amount < 0 ? 1 : 0;
+    if (std::ssize(text) - first < 2) text.insert(first, "0");
+    for (std::ptrdiff_t at = std::ssize(text) - 3; at > first; at -= 3) text.insert(at, ",");
+    return text;
+}
+
 std::string PercentEncode(std::string_view text) {
     std::string result;
     for (const unsigned char c : text) {

@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,9 @@ std::string ToUpper(std::string_view text);
 // Replaces "{0}", "{1}", ... by position. A placeholder without a value is left out, and values are
 // never searched for placeholders themselves.
 std::string FillPlaceholders(std::string_view text, const std::vector<std::string>& values);
+
+// Coins, gems and players as the screens show them: at least two digits, commas between thousands.
+std::string FormatAmount(std::int64_t amount);
 
 std::string PercentEncode(std::string_view text);
 std::string EscapeHtml(std::string_view text);

@@ -8,6 +8,9 @@ namespace Tarvelo {
 
 class MainMenuScreen final : public Component {
 public:
+    // False makes the menu fill its profile strip anew when it next opens.
+    bool isInitialized = false;
+
     void CheckingGiftWonCountBadge() {}
     void UpdateInventoryOnUI() {}
     void DisableGreeDot() {}

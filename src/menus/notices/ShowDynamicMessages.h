@@ -2,14 +2,10 @@
 // promotion that is still due.
 #pragma once
 
-#include <optional>
-
 #include "data/prefs/Pref.h"
 #include "engine/core/Component.h"
 
 namespace Tarvelo {
-
-struct DynamicMessageData;
 
 enum class DynamicMessage { WhatNew, Promo };
 
@@ -21,6 +17,9 @@ public:
 
     // The popup has closed.
     static inline Event<> dynamicMessagePopupEvent;
+
+    // True, once for each serial number, when there is such a message for this version of the game.
+    static bool TakeIfDue(DynamicMessage kind);
 
     // Set it before opening the popup.
     DynamicMessage dynamicMessage = DynamicMessage::WhatNew;

@@ -6,6 +6,19 @@
 
 namespace Tarvelo {
 
-class PlayerStatistics final : public Component {};
+class PlayerStatistics final : public Component {
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Routine FillNowAndWhenSynced();
+    void FillProfile();
+    void FillStatistics();
+    Routine Explain(Node* description);
+
+    void OnClickEditProfile();
+    void OnClickBack();
+};
 
 }  // namespace Tarvelo

@@ -37,7 +37,6 @@ public:
     int tempProfilePicIndex = 0;
     int tempCountryIndex = 0;
     std::string tempUsername;
-    std::string tempIpCountryname;
 
     InGameController& inGameController() const;
     void InterstitialCallbackHandler(AdStatus status);

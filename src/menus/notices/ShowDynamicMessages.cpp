@@ -1,0 +1,67 @@
+#include "menus/notices/ShowDynamicMessages.h"
+
+#include "data/static/GameDataHandler.h"
+#include "engine/base/Strings.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphics.h"
+#include "shell/Shell.h"
+#include "shell/root/AppVersion.h"
+
+namespace Tarvelo {
+
+REGISTER_COMPONENT(ShowDynamicMessages);
+
+namespace {
+
+DynamicMessageData MessageOf(DynamicMessage kind) {
+    return (kind == DynamicMessage::Promo ? GameData().GetPromoMsg() : GameData().GetWhatsNewMsg())
+        .value_or(DynamicMessageData{});
+}
+
+bool IsThisVersion(const std::string& code) {
+    return ParseNumber<int>(code) == static_cast<int>(AppVersion::Current().versionCode);
+}
+
+}  // namespace
+
+bool ShowDynamicMessages::TakeIfDue(DynamicMessage kind) {
+    const IntPref& shown = kind == DynamicMessage::Promo ? PromoCounter : WhatsNewCounter;
+    const DynamicMessageData message = MessageOf(kind);
+    if (shown.Get() >= message.Counter || std::ranges::none_of(message.VersionCode, IsThisVersion))
+        return false;
+    shown.Set(message.Counter);
+    return true;
+}
+
+void ShowDynamicMessages::OnCreate() {
+    for (const char* path : {"ImgBg/BtnClose", "ImgBg/BtnOk"})
+        Find<Button>(path).onClick.Add(this, &ShowDynamicMessages::OnClickBackClose);
+}
+
+void ShowDynamicMessages::OnEnable() {
+    BackKey().AddEscClickDelegate(this, &ShowDynamicMessages::OnClickBackClose);
+    DisplayPopUP();
+}
+
+void ShowDynamicMessages::OnDisable() {
+    BackKey().RemoveEscClickDelegate(this, &ShowDynamicMessages::OnClickBackClose);
+}
+
+void ShowDynamicMessages::DisplayPopUP() {
+    const DynamicMessageData message = MessageOf(dynamicMessage);
+    Find<Text>("ImgBg/TxtHeader").SetText(message.HeaderMsg);
+    Find<Text>("ImgBg/TxtBody").SetText(message.ContentMsg);
+}
+
+void ShowDynamicMessages::OnClickBackClose() {
+    // The popup could not close now, and would still announce that it had.
+    if (Screens().isInTransition) return;
+    if (TakeIfDue(DynamicMessage::Promo)) {
+        dynamicMessage = DynamicMessage::Promo;
+        return DisplayPopUP();
+    }
+    GoBack();
+    dynamicMessagePopupEvent();
+}
+
+}  // namespace Tarvelo

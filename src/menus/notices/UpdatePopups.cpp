@@ -1,0 +1,31 @@
+#include "menus/notices/UpdatePopups.h"
+
+#include "data/static/GameDataHandler.h"
+#include "engine/devices/Device.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphics.h"
+#include "shell/Shell.h"
+
+namespace Tarvelo {
+
+REGISTER_COMPONENT(ForcedUpdatePopup);
+REGISTER_COMPONENT(UpdateAvailablePopup);
+
+void UpdatePopup::OnCreate() {
+    Find<Button>("ImgBg/BtnUpdateNow").onClick.Add(this, &UpdatePopup::OnClickUpdateNow);
+    Find<Button>("ImgBg/BtnUpdateLater").onClick.Add(this, &UpdatePopup::OnClickUpdateLater);
+}
+
+void UpdatePopup::OnEnable() { BackKey().AddEscClickDelegate(this, &UpdatePopup::OnClickUpdateLater); }
+void UpdatePopup::OnDisable() { BackKey().RemoveEscClickDelegate(this, &UpdatePopup::OnClickUpdateLater); }
+
+void UpdatePopup::OnClickUpdateNow() {
+    Log::Debug("<b>update_link</b> {0}", GameData().Get_updateGameLink());
+    Service<Device>().OpenUrl(GameData().Get_updateGameLink());
+}
+
+void UpdatePopup::OnClickUpdateLater() { GoBack(); }
+
+void UpdateAvailablePopup::OnStart() { Find<Text>("ImgBg/TxtMesage").SetText(GameData().Get_update_data()); }
+
+}  // namespace Tarvelo
