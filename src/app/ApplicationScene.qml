@@ -5,7 +5,7 @@ import Kit
 
 Layer {
     name: "AppController"
-    components: ["AppController"]
+    components: ["AppController", "OrientationManager"]
 
     Node {
         name: "Managers"
@@ -29,7 +29,11 @@ Layer {
         Node { name: "ButtonHandler"; components: ["ButtonHandler"] }
         Node { name: "TimeManagement"; components: ["TimeManagement"] }
 
-        Node { name: "AnalyticsManager"; components: ["AnalyticsManager"] }
+        Node {
+            name: "AnalyticsManager"
+            components: ["AnalyticsManager", "PushHandler"]
+            property string uiNotification: "../../GameNotification"
+        }
         Node { name: "UIShareManager"; components: ["ShareGameManager"] }
 
         Node { name: "GameDataHandler"; components: ["GameDataHandler"] }
@@ -71,11 +75,13 @@ Layer {
             Layer { name: "LoadingPanel"; source: "shell/screens/LoadingOverlay" }
         }
     }
+    Layer { name: "ShareSheet"; source: "shell/services/ShareSheet" }
     Layer {
         name: "TextEntry"
         components: ["KeyboardHost"]
         Layer { name: "Keyboard"; source: "kit/Keyboard" }
     }
+    Layer { name: "GameNotification"; source: "shell/services/UINotification" }
     Layer {
         name: "CanvasToast"
         Layer { name: "Toast"; source: "shell/screens/Toast" }

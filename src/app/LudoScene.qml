@@ -44,7 +44,7 @@ Layer {
         Layer { name: "LeaderBoardState"; source: "app/Unbuilt" }
         Layer { name: "LMPTeamUpRuleScreen"; source: "offline/local/LMPTeamUpRule" }
         Layer { name: "HowToPlayScreen"; source: "app/Unbuilt" }
-        Layer { name: "ExitScreen"; source: "app/Unbuilt" }
+        Layer { name: "ExitScreen"; source: "shell/popups/ExitScreen" }
         Layer { name: "RulesScreen"; source: "app/Unbuilt" }
         Layer { name: "SupportEmailScreen"; source: "app/Unbuilt" }
         Layer { name: "LBWinnerState"; source: "app/Unbuilt" }
@@ -55,7 +55,7 @@ Layer {
         Layer { name: "ConnectionLostPopup"; source: "app/Unbuilt" }
         Layer { name: "ForcedUpdatePopup"; source: "menus/notices/ForcedUpdatePopup" }
         Layer { name: "UpdateAvailablePopup"; source: "menus/notices/UpdateAvailablePopup" }
-        Layer { name: "RateUsPopup"; source: "app/Unbuilt" }
+        Layer { name: "RateUsPopup"; source: "shell/popups/RateUsPopup" }
         Layer { name: "ResumingPopup"; source: "app/Unbuilt" }
         Layer { name: "PlayerStatisticsPopup"; source: "menus/profile/PlayerStatistics" }
         Layer { name: "MerchandisePopup"; source: "app/Unbuilt" }
@@ -79,6 +79,6 @@ Layer {
         Layer { name: "PrivacyAndTerms"; source: "app/Unbuilt" }
 
         Layer { name: "BrimvaleLogo"; source: "shell/root/Logo" }
-        Layer { name: "FooterContent"; active: false; z: 1 }
+        Layer { name: "FooterContent"; source: "shell/root/Footer"; z: 1 }
     }
 }

@@ -35,7 +35,7 @@ Layer {
         Layer { name: "GeneralNotificationPopup"; source: "menus/notices/GeneralNotificationPopup" }
         Layer { name: "ForcedUpdatePopup"; source: "menus/notices/ForcedUpdatePopup" }
         Layer { name: "CongratulationPopup"; source: "app/Unbuilt" }
-        Layer { name: "RateUsPopup"; source: "app/Unbuilt" }
+        Layer { name: "RateUsPopup"; source: "shell/popups/RateUsPopup" }
         Layer { name: "BlockedPopup"; source: "menus/notices/BlockedPopup" }
         Layer { name: "ReportPlayer"; source: "app/Unbuilt" }
         Layer { name: "CustomPromoPopup"; source: "app/Unbuilt" }
@@ -50,6 +50,6 @@ Layer {
         Layer { name: "SupportEmailScreen"; source: "app/Unbuilt" }
         Layer { name: "PrivacyAndTerms"; source: "app/Unbuilt" }
 
-        Layer { name: "FooterContent"; active: false; z: 1 }
+        Layer { name: "FooterContent"; source: "shell/root/Footer"; z: 1 }
     }
 }

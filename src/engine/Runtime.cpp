@@ -1,7 +1,10 @@
 #include "engine/Runtime.h"
 
 #include "engine/base/Random.h"
+#include "engine/core/MainThread.h"
+#include "engine/devices/Analytics.h"
 #include "engine/devices/Audio.h"
+#include "engine/devices/Push.h"
 #include "engine/net/Network.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Input.h"
@@ -16,7 +19,10 @@ Runtime::Runtime(Options options) {
     services.Provide<Preferences>(folder);
     services.Provide<SecretStore>(folder);
     services.Provide<Scheduler>();
+    services.Provide<MainThread>();
     services.Provide<Audio>();
+    services.Provide<AnalyticsService, LocalAnalytics>();
+    services.Provide<PushService, LocalPush>();
     services.Provide<Input>();
     services.Provide<Selection>();
     services.Provide<TextEntry>();
@@ -38,6 +44,7 @@ void Runtime::Step() {
     Service<Audio>().Advance();
     stage.AdvanceScenes();
     Guarded([] { Service<Network>().Poll(); });
+    Service<MainThread>().Deliver();
     scheduler.StartComponents();
     Service<Input>().Dispatch();
     scheduler.StartComponents();

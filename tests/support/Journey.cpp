@@ -1,5 +1,8 @@
 #include "tests/support/Journey.h"
 
+#include "engine/base/Strings.h"
+#include "engine/devices/Analytics.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/ui/Selection.h"
 #include "shell/Shell.h"
 #include "shell/localization/LocalizationManager.h"
@@ -34,6 +37,13 @@ void Journey::ExpectFitForTheSofa() {
         texts.SetLanguage();
         EXPECT_THAT(game->ClippedTexts(), testing::IsEmpty()) << "in language " << static_cast<int>(language);
     }
+}
+
+std::vector<std::string> Journey::LoggedEvents() {
+    std::vector<std::string> lines =
+        Split(Service<DataFolder>().Read(LocalAnalytics::kFile).value_or(""), '\n');
+    std::erase_if(lines, [](const std::string& line) { return line.empty() || line.starts_with('#'); });
+    return lines;
 }
 
 void Journey::TearDown() {

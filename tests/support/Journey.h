@@ -18,6 +18,9 @@ protected:
     // text is clipped. Leaves the focus somewhere else.
     void ExpectFitForTheSofa();
 
+    // The analytics events of this run, oldest first: "Hindi", "mode_count Main_Menu=1".
+    static std::vector<std::string> LoggedEvents();
+
     void TearDown() override;
 
     TempFolder folder;

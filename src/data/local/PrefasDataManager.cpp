@@ -6,6 +6,7 @@
 namespace Tarvelo {
 
 REGISTER_COMPONENT(PrefasDataManager);
+REGISTER_COMPONENT(InItDefaultData);
 
 namespace {
 
@@ -77,6 +78,10 @@ SaveGame StoredSaves(const char* key) {
     return list;
 }
 
+LocalInventoryFile LocalStore() {
+    return StoredOrSeeded<LocalInventoryFile>(Constant::store_Prefas_LocalIAP, "InventoryData/Local");
+}
+
 }  // namespace
 
 void PrefasDataManager::LoadAllGameData() {
@@ -89,7 +94,7 @@ void PrefasDataManager::LoadAllGameData() {
     staticsOfTeamupMode = StoredSetups(strPrefasTeamUpData, "DefaultData/Teamup");
     staticsOfPublicMPMode = staticsOfPrivateMPMode = BuiltIn<Presets>("DefaultData/PMP");
     lootBoxData = StoredOrSeeded<APIMysteryBox>(strPrefasMysteryBoxData, "DefaultData/LootBox");
-    data = StoredOrSeeded<LocalInventoryFile>(store_Prefas_LocalIAP, "InventoryData/Local");
+    data = LocalStore();
     settingsData = Stored<APISettingData>(strPrefasSettingData)
                        .value_or(BuiltIn<APISettingData>("DefaultData/Settings"));
     boardThemeData = Stored<BoardThemeData>(BOARD_THEME_DATA).value_or(BoardThemeData{});
@@ -116,5 +121,7 @@ void PrefasDataManager::SaveTeamupMode() const {
 void PrefasDataManager::OnApplicationFocus(bool hasFocus) {
     if (!hasFocus) SaveAllGameData();
 }
+
+void InItDefaultData::InitLocalStore() { Log::Debug("get defaul value{}", ToJson(LocalStore())); }
 
 }  // namespace Tarvelo

@@ -34,4 +34,10 @@ private:
     void OnApplicationQuit() override { SaveAllGameData(); }
 };
 
+// Seeds the stored local store on request, for a scene without the manager.
+class InItDefaultData final : public Component {
+public:
+    void InitLocalStore();
+};
+
 }  // namespace Tarvelo

@@ -6,6 +6,8 @@
 
 namespace Tarvelo {
 
+class Node;
+
 namespace GlobalContext {
 inline constexpr const char* GAME_NAME = "Brimvale";
 }
@@ -40,6 +42,8 @@ struct RunValues {
     bool videoWatchedForSession = false;
     // The spin wheel has its values from the server.
     bool isSynced = false;
+    // Experience points, as texts; empty until SetAllXPVariables.
+    std::string winXP, lossXP, pawnKillXP, itemBoughtXP, pawnHomeXP, twoSixesXP;
 };
 inline RunValues& Run() { return PerRun<RunValues>(); }
 
@@ -56,6 +60,19 @@ inline void OnSetFloatPrefs(std::string_view key, float value) { Prefs().SetFloa
 // A size in pixels, reduced to its smallest whole numbers.
 Vec2 AspectRatioOf(Vec2 size);
 bool IsEqualToCurrentAspectRatio(Vec2 ratio);
+
+void SetAllXPVariables();
+// The points gained within the level and those it takes: "30/120".
+std::string UpdateLevelProgressText();
+
+// Capitalises each word. One that is all capitals stays so.
+std::string StringToTitleString(std::string_view text);
+// The local time now, in ticks of 100 ns since the year 1.
+std::string GetUniqueId();
+// The last of that name among `root` and all below it; null when there is none.
+Node* FindTransfromByName(Node& root, std::string_view name);
+// Three or more of letters, digits, blanks and underscores, with at most maxDigitsInName digits.
+bool CheckForValidPlayerName(std::string_view name);
 
 }  // namespace Constant
 

@@ -132,10 +132,14 @@ Node& Node::Find(std::string_view path) {
     return *found;
 }
 
-void Node::ThrowMissing(const std::type_info& type) const {
+std::string TypeName(const std::type_info& type) {
     const std::unique_ptr<char, decltype(&std::free)> typeName(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
-    throw std::out_of_range(fmt::format("{} carries no {}", Path(), typeName.get()));
+    return typeName.get();
+}
+
+void Node::ThrowMissing(const std::type_info& type) const {
+    throw std::out_of_range(fmt::format("{} carries no {}", Path(), TypeName(type)));
 }
 
 bool Node::IsWithin(const Node& ancestor) const {

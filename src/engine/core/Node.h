@@ -18,6 +18,9 @@ namespace Tarvelo {
 
 class Component;
 
+// As the source spells it.
+std::string TypeName(const std::type_info& type);
+
 class Node final : public Object {
 public:
     Node(std::unique_ptr<View> view, Node* parent);

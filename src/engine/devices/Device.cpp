@@ -31,4 +31,8 @@ bool Device::OpenUrl(const std::string& url) {
     return true;
 }
 
+void Device::ComposeMail(const std::string& to, const std::string& subject, const std::string& body) {
+    OpenUrl(fmt::format("mailto:{}?subject={}&body={}", to, PercentEncode(subject), PercentEncode(body)));
+}
+
 }  // namespace Tarvelo

@@ -45,6 +45,8 @@ public:
 
     // Opens http, https and mailto links only, and never through a shell. False when refused.
     bool OpenUrl(const std::string& url);
+    // Opens the mail program with a new message.
+    void ComposeMail(const std::string& to, const std::string& subject, const std::string& body);
     const std::string& LastOpenedUrl() const { return lastOpenedUrl; }
 
     virtual void CopyToClipboard(const std::string& /*text*/) {}

@@ -1,5 +1,6 @@
 #include "engine/ui/Input.h"
 
+#include "engine/ui/Modal.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Selection.h"
 
@@ -36,6 +37,10 @@ bool Input::Take(Key key) {
     auto& selection = Service<Selection>();
     auto& entry = Service<TextEntry>();
     const bool wasEditing = entry.Field() != nullptr;
+    if (auto* modal = key == Key::Back ? selection.TopScreen().TryGet<Modal>() : nullptr) {
+        modal->Close();
+        return true;
+    }
     switch (key) {
         case Key::Up: selection.Move(Direction::Up); break;
         case Key::Down: selection.Move(Direction::Down); break;

@@ -1,6 +1,7 @@
 #include "shell/focus/FocusFeedback.h"
 
 #include "engine/ui/Graphics.h"
+#include "engine/ui/Selection.h"
 
 namespace Tarvelo {
 
@@ -69,6 +70,11 @@ Routine FocusFeedback::ButtonAnim() {
         }
         co_await NextFrame();
     }
+}
+
+void HighlightButtonHandler::AssignFirstSelected(Selectable& firstSelected) {
+    firstSelected.Select();
+    Service<Selection>().Clear();
 }
 
 void HighlightButtonHandler::OnCreate() {

@@ -60,6 +60,8 @@ public:
     static HighlightButtonHandler* GetInstance() { return eventSystemHandler; }
 
     void SetButtonSelection(Button& button) { button.Select(); }
+    // Nothing has the focus afterwards; the next direction key starts from that control.
+    void AssignFirstSelected(Selectable& firstSelected);
 
 private:
     void OnCreate() override;

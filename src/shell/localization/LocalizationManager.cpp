@@ -2,6 +2,7 @@
 
 #include "data/prefs/Constant.h"
 #include "engine/base/Strings.h"
+#include "shell/TransformUtility.h"
 
 namespace Tarvelo {
 
@@ -101,7 +102,7 @@ void LocalizationManager::RestoreLanguage() {
 std::string LocalizationManager::GetTerm(int key, const Node* user) const {
     if (!Handler().IsDataAvailable(key)) {
         Log::Error("<color=red>Localization Key not found, Key : {0}</color> {1}", key,
-                   user ? ReplaceAll(user->Path(), "/", "\\") : "");
+                   TransformUtility::GetPath(user));
         return "";
     }
     const std::string& text = Handler().TextOf(key, currentLanguage);

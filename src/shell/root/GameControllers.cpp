@@ -17,6 +17,7 @@
 namespace Tarvelo {
 
 REGISTER_COMPONENT(BV::GameController);
+REGISTER_COMPONENT(YW::GameController);
 REGISTER_COMPONENT(GameControllerSNL);
 
 InGameController& BV::GameController::inGameController() const { return Find<InGameController>("InGame"); }
@@ -64,6 +65,8 @@ void BV::GameController::InterstitialCallbackHandler(AdStatus status) {
 
 SNL::MainMenuSNL& GameControllerSNL::mainMenu() const { return Screen<SNL::MainMenuSNL>("MainMenu"); }
 SNL::InGameUi& GameControllerSNL::inGameUi() const { return Screen<SNL::InGameUi>("InGameUi"); }
+
+InGameController& YW::GameController::inGameController() const { return Find<InGameController>("InGame"); }
 
 void GameControllerSNL::OnCreate() {
     instance = this;

@@ -51,6 +51,31 @@ private:
 
 }  // namespace BV
 
+namespace YW {
+
+// The root of a scene that carries its own managers instead of using the application's.
+class GameController final : public Component {
+public:
+    // Null while no such scene is loaded.
+    static GameController* GetInstance() { return instance; }
+
+    // Such as Manager<InventoryManager>("InventoryManager").
+    template <class T>
+    T& Manager(std::string_view name) const {
+        return Find("Managers").Find<T>(name);
+    }
+    InGameController& inGameController() const;
+    Node& alertPopup() const { return Find("UIManager/AlertPopup"); }
+    Node& globalIAP() const { return Find("UIManager/GlobalIAP"); }
+
+private:
+    void OnCreate() override { instance = this; }
+
+    static inline Handle<GameController> instance;
+};
+
+}  // namespace YW
+
 class GameControllerSNL final : public GameControllerParent {
 public:
     // Null while the Snakes and Ladders scene is not loaded.
