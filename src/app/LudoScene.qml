@@ -72,7 +72,7 @@ Layer {
         Layer { name: "CustomPromoPopup"; source: "app/Unbuilt" }
         Layer { name: "WatchedCoinsVideoPopup"; source: "app/Unbuilt" }
         Layer { name: "WatchedGemVideoPopup"; source: "app/Unbuilt" }
-        Layer { name: "TutorialMainMenu"; source: "app/Unbuilt" }
+        Layer { name: "TutorialMainMenu"; source: "menus/tutorial/TutorialMainMenuController" }
         Layer { name: "GeneralNotificationPopup"; source: "menus/notices/GeneralNotificationPopup" }
         Layer { name: "GetRewardAfterGameInstallPopup"; source: "app/Unbuilt" }
         Layer { name: "QuitRoomPopup"; source: "app/Unbuilt" }

@@ -6,6 +6,8 @@ QtObject {
     // The room and what stands in it
     readonly property color night: "#120D33"
     readonly property color shade: "#B80B0824"
+    // Around what a hint explains: play stays visible through it
+    readonly property color hintShade: "#8C0B0824"
     readonly property color shadow: "#59060418"
     readonly property color panel: "#2B2270"
     readonly property color panelRim: "#6558CF"

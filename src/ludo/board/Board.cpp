@@ -1,6 +1,7 @@
 #include "ludo/board/Board.h"
 
 #include "engine/ui/Graphics.h"
+#include "ludo/match/InGameConstants.h"
 #include "shell/localization/LocalizeMe.h"
 
 namespace Tarvelo {
@@ -12,12 +13,8 @@ REGISTER_COMPONENT(Board);
 enum class Part { SquareBase = 0, Tile = 1, Home = 2, Bottom = 3, Star = 4, Arrow = 6, WedgeBase = 9 };
 
 Color ColorOf(const APIInGameData& match, int seat) {
-    // PENDING: InGameConstants::COLORS
-    constexpr std::array kColors{Color::FromBytes(39, 174, 255), Color::FromBytes(236, 28, 35),
-                                 Color::FromBytes(1, 160, 73),   Color::FromBytes(255, 222, 22),
-                                 Color::FromBytes(247, 147, 30), Color::FromBytes(181, 41, 252)};
     const auto& players = match.listOfUserData;
-    return kColors.at(seat < std::ssize(players) ? static_cast<int>(players[seat].tokenColor) : seat);
+    return InGameConstants::ColorOf(seat < std::ssize(players) ? players[seat].tokenColor : TokenColor(seat));
 }
 
 void Paint(Node& group, Color color) {

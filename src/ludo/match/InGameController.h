@@ -54,6 +54,8 @@ public:
     bool isGameActive = false;
     // The player left a match against the computer after finishing; the result screens clear it.
     bool isExitAfterWin = false;
+    // The match against the computer has been paid and counted. Cleared by Reset.
+    bool isResultBooked = false;
 
     // All six, by seat.
     std::vector<User*> users;
