@@ -37,7 +37,13 @@ Layer {
         Node { name: "UIShareManager"; components: ["ShareGameManager"] }
 
         Node { name: "GameDataHandler"; components: ["GameDataHandler"] }
-        Node { name: "NetworkHandler"; components: ["NetworkHandler"] }
+        Node {
+            name: "NetworkHandler"
+            components: ["NetworkHandler", "IPTracker"]
+
+            Node { name: "APILoginGuest"; components: ["APILoginGuest"] }
+            Node { name: "APILoginFB"; components: ["APILoginFB"] }
+        }
         Node {
             name: "SocketHandler"
             components: ["SocketHandler"]
@@ -49,6 +55,7 @@ Layer {
 
         Node { name: "InventoryManager"; components: ["InventoryManager"] }
         Node { name: "InAppManager"; components: ["InAppManager"] }
+        Node { name: "SpinWheelManager"; components: ["SpinWheelApi"] }
         Node { name: "AdController"; components: ["AdController"] }
         Node { name: "BuddiesManager"; components: ["BuddiesManager"] }
     }

@@ -52,7 +52,7 @@ Layer {
         Layer { name: "OfferPopup"; source: "app/Unbuilt" }
         Layer { name: "BlockedPopup"; source: "menus/notices/BlockedPopup" }
         Layer { name: "NoTableFoundPopUp"; source: "menus/notices/NoTableFoundPopUp" }
-        Layer { name: "ConnectionLostPopup"; source: "app/Unbuilt" }
+        Layer { name: "ConnectionLostPopup"; source: "net/socket/ConnectionLostPopup" }
         Layer { name: "ForcedUpdatePopup"; source: "menus/notices/ForcedUpdatePopup" }
         Layer { name: "UpdateAvailablePopup"; source: "menus/notices/UpdateAvailablePopup" }
         Layer { name: "RateUsPopup"; source: "shell/popups/RateUsPopup" }

@@ -39,7 +39,7 @@ Layer {
         Layer { name: "BlockedPopup"; source: "menus/notices/BlockedPopup" }
         Layer { name: "ReportPlayer"; source: "app/Unbuilt" }
         Layer { name: "CustomPromoPopup"; source: "app/Unbuilt" }
-        Layer { name: "ConnectionLostPopup"; source: "app/Unbuilt" }
+        Layer { name: "ConnectionLostPopup"; source: "net/socket/ConnectionLostPopup" }
         Layer { name: "Toast"; active: false }
         Layer { name: "PurchaseAdsPopup"; source: "app/Unbuilt" }
         Layer { name: "GetRewardAfterGameInstallPopup"; source: "app/Unbuilt" }

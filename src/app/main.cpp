@@ -34,6 +34,7 @@ void Run(const CommandLine& options) {
     // These refuse a malformed address or key now, with a clear message.
     const ServerAddresses addresses(settings);
     const PayloadCipher cipher(settings);
+    const AESEncryption statisticsCipher(settings);
 
     const auto runtime = StartApplication({
         .dataFolder = options.Value("--data-dir").value_or(Desktop::DefaultDataFolder()),

@@ -49,6 +49,11 @@ std::string_view WithoutOuterBlanks(std::string_view text) {
     return text;
 }
 
+// Servers expect these blanks, also under the cipher's own padding, and counted in characters.
+std::string Padded(std::string_view text) {
+    return std::string(text).append(kBlock - Utf16Length(text) % kBlock, ' ');
+}
+
 std::string Seal(std::string_view text, std::string_view key, std::string_view vector) {
     return Crypto::ToBase64(Crypto::EncryptCbc(text, key, vector).value());
 }
@@ -74,9 +79,7 @@ PayloadCipher::PayloadCipher(const Settings& settings)
 std::string PayloadCipher::Encrypt(std::string_view text, Random& random) const {
     const int key = random.Range(0, static_cast<int>(keys.size()));
     const int vector = random.Range(0, static_cast<int>(vectors.size()));
-    // Servers expect these blanks under the cipher's own padding, and counted in characters.
-    std::string padded(WithoutOuterBlanks(text));
-    padded.append(kBlock - Utf16Length(padded) % kBlock, ' ');
+    const std::string padded = Padded(WithoutOuterBlanks(text));
     return fmt::format("{}{}{}", key, vector, Seal(padded, keys[key], vectors[vector]));
 }
 
@@ -95,6 +98,24 @@ std::string PayloadCipher::EncryptDocument(std::string_view text) const {
 
 std::optional<std::string> PayloadCipher::DecryptDocument(std::string_view payload) const {
     return Unseal(WithoutOuterBlanks(payload), documentKey, documentVector);
+}
+
+AESEncryption::AESEncryption(const Settings& settings)
+    : keys(ReadTable(settings, "cipher.statsKeys", kVector)),
+      vector(ReadOne(settings, "cipher.statsIv", kVector)) {}
+
+std::optional<AESEncryption::Sealed> AESEncryption::EncryptToString(std::string_view plainText,
+                                                                    Random& random) const {
+    const int index = random.Range(0, static_cast<int>(keys.size()));
+    const auto bytes = Crypto::EncryptCbc(Padded(plainText), keys[index], vector, Crypto::Padding::None);
+    if (!bytes) return std::nullopt;
+    return Sealed{index, Crypto::ToBase64(*bytes)};
+}
+
+std::optional<std::string> AESEncryption::Decrypt(const Sealed& sealed) const {
+    const std::optional<Crypto::Bytes> bytes = Crypto::FromBase64(sealed.text);
+    if (!bytes || sealed.index < 0 || sealed.index >= std::ssize(keys)) return std::nullopt;
+    return Crypto::DecryptCbc(*bytes, keys[sealed.index], vector, Crypto::Padding::None);
 }
 
 }  // namespace Tarvelo

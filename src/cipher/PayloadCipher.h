@@ -33,4 +33,25 @@ private:
     std::string documentVector;
 };
 
+// The second cipher, of the statistics upload alone: ten keys, whose index travels beside the text, and
+// no padding but the blanks.
+class AESEncryption {
+public:
+    struct Sealed {
+        int index = 0;
+        std::string text;  // Base64.
+    };
+
+    // Throws as PayloadCipher does.
+    explicit AESEncryption(const Settings& settings);
+
+    // Nothing when characters outside ASCII leave the last block incomplete.
+    std::optional<Sealed> EncryptToString(std::string_view plainText, Random& random) const;
+    std::optional<std::string> Decrypt(const Sealed& sealed) const;
+
+private:
+    std::vector<std::string> keys;
+    std::string vector;
+};
+
 }  // namespace Tarvelo

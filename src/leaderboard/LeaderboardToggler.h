@@ -6,6 +6,11 @@
 
 namespace Tarvelo {
 
-class LeaderboardToggler final : public Component {};
+class LeaderboardToggler final : public Component {
+public:
+    // After a logout: the winners' panel and the gift box start afresh when they next open.
+    bool isResetWinnerData = false;
+    bool isResetGiftData = false;
+};
 
 }  // namespace Tarvelo

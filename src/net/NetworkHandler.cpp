@@ -3,6 +3,7 @@
 #include "data/static/GameDataHandler.h"
 #include "data/static/ServerAddresses.h"
 #include "net/NetworkConstant.h"
+#include "net/login/LoginRequests.h"
 
 namespace Tarvelo {
 
@@ -18,6 +19,14 @@ Routine NetworkHandler::BuildBaseAddress() {
     loginUrl = fmt::format("{}://{}{}{}{}", serverConfig.httpType, serverConfig.loginUrl,
                            NetworkConstant::apiEndPoint, NetworkConstant::versionEndPoint,
                            serverConfig.loginVerCode);
+}
+
+void NetworkHandler::GuestLoginRequest(WebRequestGetDelegate response) {
+    Find<APILoginGuest>("APILoginGuest").WebRequest(std::move(response));
+}
+
+void NetworkHandler::FBLoginRequest(WebRequestGetDelegate response) {
+    Find<APILoginFB>("APILoginFB").WebRequest(std::move(response));
 }
 
 }  // namespace Tarvelo

@@ -19,6 +19,8 @@ struct PendingAmount {
     void Set(std::string_view change) const;
     void Add(std::int64_t change) const { Set(std::to_string(change)); }
     void Clear() const { Set(""); }
+    // In this run. By it an upload can tell that somebody else has taken what it carries.
+    int TimesCleared() const;
 };
 
 namespace PlayerConstants {

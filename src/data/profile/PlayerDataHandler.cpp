@@ -29,15 +29,6 @@ void ResetPlayerData() {
     SavePlayerProfile();
 }
 
-bool OverwriteProfile(std::string_view json) {
-    if (!OverwriteFromJson(json, Profile())) {
-        Log::Warning("An unsound profile from the server was dropped");
-        return false;
-    }
-    SavePlayerProfile();
-    return true;
-}
-
 PlayerBuddyData& GetPlayerBuddyData() { return PerRun<PlayerBuddyData>(); }
 PlayerChallengesData& GetPlayerChallengesData() { return PerRun<PlayerChallengesData>(); }
 

@@ -38,8 +38,6 @@ inline RunValues& Run() { return PerRun<RunValues>(); }
 void RestorePlayerProfile();
 void SavePlayerProfile();
 void ResetPlayerData();
-// Overwrites and saves. False, with a warning and nothing changed, for a text that is no profile.
-bool OverwriteProfile(std::string_view json);
 
 PlayerBuddyData& GetPlayerBuddyData();
 PlayerChallengesData& GetPlayerChallengesData();
@@ -60,13 +58,15 @@ void Send4in1Request();
 void CallUserData(int delayMilliseconds);
 // No exchange has succeeded in this run, or the last is four hours old.
 bool CheckLastSyncTimeForUserDataCall();
-bool HasPendingChanges();
+// The push "userData". It lacks what is still pending here, which stays in the wallet and is uploaded now.
+// False, with nothing changed, for what is no profile.
+bool OnUserDataPush(const Json& profile);
 
 // Uploads of one half each: name, avatar and countries; coins, gems and games.
 void UpdateUserProfileData();
 void UpdatePlayerStats();
 // The server says that it has booked everything pending.
-void OnUpdatePlayerStats(std::string_view json);
+void OnUpdatePlayerStats(const Json& profile);
 
 }  // namespace PlayerDataHandler
 

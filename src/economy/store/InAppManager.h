@@ -16,6 +16,9 @@ public:
     bool isIAPInitialize = false;
     // The last purchase that the server refused.
     ValidationFailed validationFailed;
+
+    // The server's word on a purchase that it had left open.
+    void UpdateStatus(const std::string& /*jsonData*/) {}
 };
 
 }  // namespace Tarvelo

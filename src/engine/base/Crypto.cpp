@@ -19,7 +19,7 @@ const unsigned char* In(std::string_view bytes) {
 unsigned char* Out(Bytes& bytes) { return reinterpret_cast<unsigned char*>(bytes.data()); }
 
 std::optional<Bytes> Aes(Direction direction, std::string_view data, std::string_view key,
-                         std::optional<std::string_view> vector) {
+                         std::optional<std::string_view> vector, Padding padding = Padding::Pkcs7) {
     const std::string name = fmt::format("aes-{}-{}", key.size() * 8, vector ? "cbc" : "ecb");
     const EVP_CIPHER* cipher = EVP_get_cipherbyname(name.c_str());
     if (!cipher || (vector && vector->size() != kBlock)) return std::nullopt;
@@ -31,6 +31,7 @@ std::optional<Bytes> Aes(Direction direction, std::string_view data, std::string
     int tail = 0;
     if (!EVP_CipherInit_ex(context.get(), cipher, nullptr, In(key), vector ? In(*vector) : nullptr,
                            direction) ||
+        !EVP_CIPHER_CTX_set_padding(context.get(), padding == Padding::Pkcs7) ||
         !EVP_CipherUpdate(context.get(), Out(result), &body, In(data), static_cast<int>(data.size())) ||
         !EVP_CipherFinal_ex(context.get(), Out(result) + body, &tail)) {
         return std::nullopt;
@@ -55,11 +56,13 @@ std::optional<Bytes> EncryptEcb(std::string_view plain, std::string_view key) {
 std::optional<Bytes> DecryptEcb(std::string_view cipher, std::string_view key) {
     return Aes(kDecrypt, cipher, key, std::nullopt);
 }
-std::optional<Bytes> EncryptCbc(std::string_view plain, std::string_view key, std::string_view vector) {
-    return Aes(kEncrypt, plain, key, vector);
+std::optional<Bytes> EncryptCbc(std::string_view plain, std::string_view key, std::string_view vector,
+                                Padding padding) {
+    return Aes(kEncrypt, plain, key, vector, padding);
 }
-std::optional<Bytes> DecryptCbc(std::string_view cipher, std::string_view key, std::string_view vector) {
-    return Aes(kDecrypt, cipher, key, vector);
+std::optional<Bytes> DecryptCbc(std::string_view cipher, std::string_view key, std::string_view vector,
+                                Padding padding) {
+    return Aes(kDecrypt, cipher, key, vector, padding);
 }
 
 Bytes Md5(std::string_view data) { return Digest(EVP_md5(), data); }

@@ -10,11 +10,15 @@ namespace Tarvelo::Crypto {
 
 using Bytes = std::string;
 
-// PKCS#7 padding.
+enum class Padding { Pkcs7, None };
+
+// PKCS#7 padding, unless told otherwise.
 std::optional<Bytes> EncryptEcb(std::string_view plain, std::string_view key);
 std::optional<Bytes> DecryptEcb(std::string_view cipher, std::string_view key);
-std::optional<Bytes> EncryptCbc(std::string_view plain, std::string_view key, std::string_view vector);
-std::optional<Bytes> DecryptCbc(std::string_view cipher, std::string_view key, std::string_view vector);
+std::optional<Bytes> EncryptCbc(std::string_view plain, std::string_view key, std::string_view vector,
+                                Padding padding = Padding::Pkcs7);
+std::optional<Bytes> DecryptCbc(std::string_view cipher, std::string_view key, std::string_view vector,
+                                Padding padding = Padding::Pkcs7);
 
 Bytes Md5(std::string_view data);
 Bytes Sha256(std::string_view data);

@@ -1,11 +1,140 @@
 #include "net/login/LoginManager.h"
 
+#include "data/prefs/GameConstants.h"
+#include "data/prefs/PlayerConstants.h"
+#include "data/profile/PlayerDataHandler.h"
+#include "leaderboard/LeaderboardToggler.h"
+#include "menus/main/MainMenuScreen.h"
+#include "net/InternetChecker.h"
+#include "net/NetworkConstant.h"
+#include "net/NetworkHandler.h"
+#include "net/login/FacebookHandler.h"
+#include "net/socket/SocketHandler.h"
 #include "shell/Shell.h"
+#include "shell/localization/Locale.h"
+#include "shell/root/GameControllers.h"
+#include "shell/services/AnalyticsManager.h"
+#include "snl/menu/MainMenuSNL.h"
 
 namespace Tarvelo {
 
 REGISTER_COMPONENT(LoginManager);
 
-void LoginManager::Login(const std::string& /*accessToken*/) { OpenScreen(UiScreenState::MainMenu); }
+namespace {
+
+// Null while the other game, or none, is loaded.
+template <class Menu>
+Menu* LoadedMenu() {
+    const GameControllerParent* controller = Root().currentGameController;
+    return controller ? controller->uiManager().Find("MainMenu").TryGet<Menu>() : nullptr;
+}
+
+void MarkMenuForRefresh() {
+    if (auto* menu = LoadedMenu<MainMenuScreen>()) menu->isInitialized = false;
+    if (auto* menu = LoadedMenu<SNL::MainMenuSNL>()) menu->isInitialized = false;
+}
+
+bool IsPickingFriends() {
+    return Screens().currState ==
+           StateOfCurrentGame(UiScreenState::AddFriendAndBuddyScreen, UIState::AddFriendAndBuddyScreen);
+}
+
+}  // namespace
+
+void LoginManager::Login(const std::string& authToken) {
+    Log::Debug("Login Call: ");
+    Root().socketHandler->DisconnectFromSocket();
+    if (authToken.empty()) return LoginWithoutToken();
+
+    if (Profile().loginType == LoginType::FB) Profile().isFBNormalLogin = 0;
+    Root().socketHandler->CreateSocketConnection();
+    IsPickingFriends() ? GoBack() : OpenScreenAtOnce(MainMenuState());
+}
+
+void LoginManager::LoginWithoutToken() {
+    const LoginType type = Profile().loginType;
+    if (type == LoginType::Guest) {
+        GuestLoginSocketConnection();
+    } else if (type == LoginType::FB) {
+        Profile().isFBNormalLogin = 1;
+        FBLogin();
+    } else if (type == LoginType::None && Root().currGameType == Games::LUDO) {
+        // Snakes and Ladders has no such screen, and is played on without an account.
+        OpenScreen(UiScreenState::SelectLoginScreen, FooterIs::Hidden);
+    }
+}
+
+void LoginManager::LoginAgain() {
+    if (Profile().loginType != LoginType::Guest) return Login("");
+    Root().socketHandler->DisconnectFromSocket();
+    SendGuestLogin();
+}
+
+void LoginManager::GuestLoginSocketConnection() {
+    Profile().loginType = LoginType::Guest;
+    PlayerDataHandler::SavePlayerProfile();
+    SendGuestLogin();
+    OpenScreenAtOnce(MainMenuState());
+}
+
+void LoginManager::SendGuestLogin() {
+    MarkMenuForRefresh();
+    Log::Debug("Guest Login Call");
+    Root().networkHandler->GuestLoginRequest({this, &LoginManager::OnGuestToken});
+    Root().analyticsManager->LogEvent("login", "Login_Guest", "Login_Success_Guest");
+}
+
+void LoginManager::OnGuestToken(const std::string& token) {
+    MarkMenuForRefresh();
+    ConnectWith(token);
+}
+
+void LoginManager::ConnectWith(const std::string& token) {
+    NetworkConstant::SetAccessToken(token);
+    if (token.empty()) return;
+    NetworkConstant::bConnectAfterLogin.Set(1);
+    Root().socketHandler->CreateSocketConnection();
+}
+
+void LoginManager::ShowWaitingMarker() {
+    if (Screens().currState != MainMenuState()) return;
+    if (auto* menu = LoadedMenu<MainMenuScreen>()) menu->DisableGreeDot();
+    if (auto* menu = LoadedMenu<SNL::MainMenuSNL>()) menu->DisableGreenDot();
+}
+
+void LoginManager::FBLogin() {
+    if (InternetChecker::IsInternetAvailable(true)) Screens().ShowToast(Locale::Facebook_login_unavailable);
+}
+
+void LoginManager::OnFBLoginSuccess() {
+    ResetData();
+    Root().analyticsManager->LogEvent("login", "Login_FB", "Login_Success_FB");
+    if (!IsPickingFriends()) OpenScreenAtOnce(MainMenuState());
+}
+
+void LoginManager::OnFBLogOut() {
+    ResetData();
+    Login(NetworkConstant::AccessToken());
+}
+
+void LoginManager::ResetData() {
+    PlayerData& profile = Profile();
+    profile.sName = profile.guestName;
+    profile.sImage = std::to_string(profile.profilePicId);
+    if (auto* ludo = BV::GameController::GetInstance()) ludo->tempUsername = profile.sName;
+    profile.loginType = LoginType::None;
+    profile.facebookId = profile.facebookName = profile.fbAccessToken = profile.profilePic = "";
+    // Saved all the same, which also removes the Facebook token from the secret store.
+    PlayerDataHandler::SavePlayerProfile();
+    GameConstants::PlayerDataJSON.Set("");
+
+    NetworkConstant::SetAccessToken("");
+    PlayerConstants::DeleteKey(PlayerConstants::PreLevel.key);
+    Root().facebookManager->ClearFriendList();
+    Root().leadeerboardToggler->isResetWinnerData = Root().leadeerboardToggler->isResetGiftData = true;
+    PlayerDataHandler::Run().isPlayerDataUpdated = false;
+}
+
+bool LoginManager::GetLoginType() const { return !NetworkConstant::AccessToken().empty(); }
 
 }  // namespace Tarvelo

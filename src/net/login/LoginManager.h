@@ -28,7 +28,12 @@ public:
     // Whether a token is stored.
     bool GetLoginType() const;
 
+    // For the login requests. An empty token only clears the stored one.
+    static void ConnectWith(const std::string& token);
+    static void ShowWaitingMarker();
+
 private:
+    void LoginWithoutToken();
     void SendGuestLogin();
     void OnGuestToken(const std::string& token);
 };

@@ -10,7 +10,6 @@
 namespace Tarvelo {
 
 struct HttpReply;
-struct SocketError;
 struct SocketMessage;
 class SocketIoClient;
 
@@ -65,9 +64,6 @@ public:
     Callback<const SocketMessage&> AcknowledgementOf(std::string_view eventName, bool isTextEmit);
 
 private:
-    struct Route;
-
-    Callback<const SocketMessage&> Forward(const Route& route);
     void OnUserData(const SocketMessage& message);
     void OnUpdatePlayerStats(const SocketMessage& message);
     void OnIapStatusChanged(const SocketMessage& message);

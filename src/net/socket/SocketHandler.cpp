@@ -1,7 +1,183 @@
 #include "net/socket/SocketHandler.h"
 
+#include "data/profile/PlayerDataHandler.h"
+#include "engine/base/Strings.h"
+#include "engine/net/SocketIoClient.h"
+#include "net/Api.h"
+#include "net/EncryptionDecryptionManager.h"
+#include "net/NetworkConstant.h"
+#include "net/NetworkHandler.h"
+#include "net/login/LoginManager.h"
+#include "shell/Shell.h"
+#include "shell/localization/Locale.h"
+
 namespace Tarvelo {
 
 REGISTER_COMPONENT(SocketHandler);
+
+namespace {
+
+using namespace NetworkConstant;
+
+constexpr double delayOfReconect = 5;
+constexpr double kPingInterval = 600;
+// The flag of the notices that the menus show.
+constexpr const char* kShownNotices = "/3";
+
+bool IsAuthenticationError(const SocketError& error) {
+    const Json details = ParseJson(error.message).value_or(Json());
+    return error.code == SocketError::Code::Server &&
+           JsonField<std::string>(details, "type") == "authentication_error";
+}
+
+}  // namespace
+
+SocketHandler::SocketHandler() = default;
+SocketHandler::~SocketHandler() = default;
+
+void SocketHandler::OnCreate() { socketEventReceiver = &Find<SocketEventReceiver>("SocketEventReceiver"); }
+
+void SocketHandler::CreateSocketConnection() {
+    if (isConnected) return;
+    socket.reset();
+    const ServerConfigDatum& server = Root().networkHandler->serverConfig;
+    const std::string serverURL = fmt::format("{}://{}{}{}{}", server.httpType, server.socketUrl,
+                                              versionEndPoint, server.socketVerCode, socketEndPoint);
+    Log::Debug("<color=yellow>Socket URL: {}</color>", serverURL);
+
+    socket = std::make_unique<SocketIoClient>(Service<Network>(), serverURL,
+                                              SocketOptions{.query = {{"t", AccessToken()}}});
+    socket->connected.Add(this, &SocketHandler::OnConnected);
+    socket->disconnected.Add(this, &SocketHandler::OnDisconnected);
+    socket->failed.Add(this, &SocketHandler::OnError);
+    socketEventReceiver->InitAllReceiver(*socket);
+}
+
+void SocketHandler::DisconnectFromSocket() {
+    if (!isConnected) return;
+    isForceDisconnect = true;
+    // A closed client says nothing more, not even that it has disconnected.
+    socket.reset();
+    OnDisconnected();
+}
+
+bool SocketHandler::IsSocketConnected(bool showToast) const {
+    if (!isConnected && showToast) Screens().ShowToast(Locale::Connecting_to_server_);
+    return isConnected;
+}
+
+void SocketHandler::OnConnected() {
+    isConnected = true;
+    tryToReconnect.Stop();
+    SocketEventReceiver::onSocketConnected();
+    ping.Cancel();
+    ping = Invoke(kPingInterval, &SocketHandler::EmitPingPong, kPingInterval);
+    bConnectAfterLogin.Set(0);
+}
+
+void SocketHandler::OnDisconnected() {
+    isConnected = false;
+    RestartReconnecting();
+    SocketEventReceiver::onSocketDisconnected();
+}
+
+void SocketHandler::OnError(const SocketError& error) {
+    if (IsAuthenticationError(error)) {
+        Log::Info("The server has refused the access token");
+        SetAccessToken("");
+        Root().loginManager->LoginAgain();
+    } else if (error.code == SocketError::Code::Server) {
+        Log::Warning("Server error code : {} {}", NameOf(error.code), Redacted(error.message));
+    } else {
+        Log::Debug("Server error code : {} {}", NameOf(error.code), error.message);
+    }
+    RestartReconnecting();
+}
+
+void SocketHandler::RestartReconnecting() {
+    tryToReconnect.Stop();
+    if (!isForceDisconnect) tryToReconnect = StartRoutine(TryToReconnect());
+}
+
+Routine SocketHandler::TryToReconnect() {
+    Log::Debug("<color=blue>--- IsForcedDisconnect : {0}---</color>", isForceDisconnect);
+    while (!isConnected) {
+        co_await Seconds(delayOfReconect);
+        Log::Debug("<color=blue>--- TryToReconnect ---</color>");
+        CreateSocketConnection();
+    }
+}
+
+void SocketHandler::EmitPingPong() {
+    if (isConnected) CallEmit(PING_PONG, "");
+}
+
+bool SocketHandler::CallEmit(std::string_view eventName, const Json& data) {
+    const bool isText = data.is_string();
+    if (!isConnected || !socket) {
+        if (isText) Log::Debug("<color=pink>Socket not connected</color>");
+        return false;
+    }
+    return socket->Emit(
+        eventName,
+        isText ? data : EncryptionDecryptionManager::EncryptedDictionaryForEmit(data, "CallEmit", eventName),
+        socketEventReceiver->AcknowledgementOf(eventName, isText));
+}
+
+void SocketHandler::SendHttpRequest(std::string_view eventName, const std::string& appendedUrl,
+                                    const HttpForm& updateProfileData) {
+    using Receiver = SocketEventReceiver;
+    const auto send = [&](HttpMethod method, Callback<const HttpReply&> onReply,
+                          const std::string& tail = {}) {
+        Service<Network>().Send(Api::Request(method, std::string(eventName) + tail), std::move(onReply));
+    };
+
+    if (eventName == LB_REWARDS_HTTP) {
+        send(HttpMethod::Get, {&Bus(), &Receiver::OnGetLbRewardsHTTP}, PercentEncode(appendedUrl));
+    } else if (eventName == GET_BUDDY_LIST_HTTP) {
+        send(HttpMethod::Get, {&Bus(), &Receiver::OnUpdateBuddiesListHTTP});
+    } else if (eventName == GET_PENDING_BUDDY_REQUEST_HTTP) {
+        send(HttpMethod::Get, {&Bus(), &Receiver::OnGetPendingBudyRequestsHTTP});
+    } else if (eventName == GET_CHALLENGES_LIST_HTTP) {
+        send(HttpMethod::Get, {&Bus(), &Receiver::OnChallengesListHTTP});
+    } else if (eventName == CLEAR_NOTIFICATION_QUEUE) {
+        PlayerDataHandler::Run().isNotifyQueueCalled = true;
+        send(HttpMethod::Put, {this, &SocketHandler::OnNotifyQueueCleared}, kShownNotices);
+    } else if (eventName == CLEAR_WARNING_HTTP) {
+        send(HttpMethod::Post, {&Bus(), &Receiver::OnClearWarningHTTP});
+    } else if (eventName == UPDATE_USER_PROFILE_DATA_HTTP) {
+        for (const auto& [key, value] : updateProfileData) Log::Debug("Key: {0} - Value: {1}", key, value);
+        HttpRequest request = Api::Request(HttpMethod::Put, eventName);
+        request.SetForm(updateProfileData);
+        Service<Network>().Send(request);
+    }
+}
+
+void SocketHandler::OnNotifyQueueCleared(const HttpReply& reply) {
+    if (!reply.response) return;
+    Log::Debug("{} : {}", reply.response->status, Redacted(reply.response->body));
+    PlayerDataHandler::GetNotificationQueue().queueData.clear();
+    Profile().aNotifyQueue.clear();
+    PlayerDataHandler::SavePlayerProfile();
+}
+
+void SocketHandler::ChallengeDeclineRequestToServer(const std::string& gameId, const std::string& gameType) {
+    Service<Network>().Send(
+        Api::Enciphered(HttpMethod::Delete, DECLINE_CHALLENGE_HTTP, {{"_id", gameId}, {"game", gameType}}));
+}
+
+void SocketHandler::EmitGetPrivateInvitationsCounterGlobal() {
+    const std::string path =
+        fmt::format("{}{}{}", GET_INVITATION_COUNT_HTTP, GAME_TYPE_HTTP, NameOf(Root().currGameType));
+    Service<Network>().Send(Api::Request(HttpMethod::Get, path),
+                            {this, &SocketHandler::InvitationCountResponse});
+}
+
+void SocketHandler::InvitationCountResponse(const HttpReply& reply) {
+    if (!reply.response) return Log::Debug("Invitation count callback NULL");
+    if (reply.response->status != responseSuccessCode) return;
+    Log::Debug("InvitationCountResponse Status Code: {}", reply.response->status);
+    Log::Debug("InvitationCountResponse Resp: {}", Redacted(reply.response->body));
+}
 
 }  // namespace Tarvelo

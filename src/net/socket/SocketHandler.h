@@ -7,6 +7,8 @@
 
 namespace Tarvelo {
 
+struct SocketError;
+
 class SocketHandler final : public Component {
 public:
     SocketHandler();

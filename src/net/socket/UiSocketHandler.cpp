@@ -1,7 +1,119 @@
+// The subscriptions, and the messages about the account. Those about other players are in
+// SocialPushes.cpp, and those about prizes in PrizePushes.cpp.
 #include "net/socket/UiSocketHandler.h"
+
+#include "data/prefs/GamePlayPrefs.h"
+#include "data/profile/PlayerDataHandler.h"
+#include "economy/spin/SpinWheelApi.h"
+#include "economy/store/PurchaseQueues.h"
+#include "net/EncryptionDecryptionManager.h"
+#include "net/NetworkConstant.h"
+#include "net/login/AutoLogoutData.h"
+#include "net/socket/SocketHandler.h"
+#include "shell/Shell.h"
+#include "shell/time/TimeManagement.h"
 
 namespace Tarvelo {
 
 REGISTER_COMPONENT(UiSocketHandler);
+
+namespace {
+
+constexpr int kWarned = 2;
+constexpr int kWarningCleared = 3;
+constexpr int kMostConductSummaries = 4;
+
+struct GeneralNotification {
+    std::string title;
+    std::string message;
+    RECORD(title, message)
+};
+
+}  // namespace
+
+// The managers come before this node in the scene, so the bus is there already.
+void UiSocketHandler::OnEnable() {
+    using Self = UiSocketHandler;
+    SocketEventReceiver& bus = Bus();
+    const auto listen = [this](auto& event, auto handler) {
+        event.Add(this, handler);
+        unsubscribe.Add(this, [this, &event] { event.RemoveAll(this); });
+    };
+    listen(SocketEventReceiver::onUserData, &Self::OnUserDataReceived);
+    listen(bus.onNewChallenge, &Self::OnNewChallengeReceived);
+    listen(bus.onInGameNewBuddyRequestEvent, &Self::OnInGameNewBuddyRequestReceived);
+    listen(bus.onAcceptBuddyRequestEvent, &Self::OnAcceptBuddyRequestReceived);
+    listen(bus.OnGetGeneralNotificationEvent, &Self::ShowUIOnGeneralNotificationEmit);
+    listen(bus.onAutoLogout, &Self::OnAutoLogoutGlobal);
+    listen(bus.onUpdateIAPNoAdsPurchaseEvent,
+           &StoreNoAdsPurchaseProcessToServer::UpdateIAPNoAdsPurchaseCallBack);
+    listen(bus.onUpdateIAPVideoPackPurchase,
+           &StoreVideoPackPurchaseProcessToServer::UpdateIAPVideoPackPurchaseCallBack);
+    listen(bus.onUpdatePromoAppInstalled, &PromoAppProcessToServer::UpdatePromoAppCallBack);
+    listen(bus.onClaimReward, &Self::OnLBRewardClaimed);
+    listen(bus.onGetLbRewards, &Self::OnLbRewardsGot);
+    listen(bus.onLbWinnerDeclare, &Self::OnLbWinnerDeclare);
+}
+
+void UiSocketHandler::OnDisable() {
+    unsubscribe();
+    unsubscribe.Clear();
+}
+
+void UiSocketHandler::OnUserDataReceived(const std::string& response) {
+    const std::optional<PlayerData> data = FromJson<PlayerData>(response);
+    if (!data) return;
+    CheckConduct(data->eStatus);
+    if (data->utcTimestamp > 0)
+        TimeManagement::Instance().SyncLocalTime(static_cast<double>(data->utcTimestamp));
+    if (PlayerDataHandler::Run().isNewUser) {
+        Profile().bonus = DailyBonusServerData{};
+        PlayerDataHandler::SavePlayerProfile();
+        Log::Debug("Daily Bonus Data Reset: {0}", ToJson(Profile().bonus));
+    }
+    TakeWinCounts(*data);
+    Root()
+        .Find<SpinWheelApi>("Managers/SpinWheelManager")
+        .SyncData(data->dNextSpinWheel, data->nSpinValue, data->nSpinVideoCap);
+}
+
+void UiSocketHandler::CheckConduct(int status) {
+    if (status == kWarningCleared) {
+        GamePlayPrefs::isConductSummaryNeedToDisplay.Set(0);
+        GamePlayPrefs::conductSummaryCount.Set(0);
+    } else if (status == kWarned) {
+        Log::Debug("User Conduct Summary - Blocked Warning!");
+        GamePlayPrefs::isConductSummaryNeedToDisplay.Set(1);
+        if (GamePlayPrefs::conductSummaryCount.Get() > kMostConductSummaries) CallClearWarning();
+    }
+}
+
+void UiSocketHandler::CallClearWarning() {
+    Root().socketHandler->SendHttpRequest(NetworkConstant::CLEAR_WARNING_HTTP);
+}
+
+void UiSocketHandler::OnAutoLogoutGlobal(const std::string& response) {
+    if (FromJson<AutoLogoutData>(response).value_or(AutoLogoutData{}).reasonStatus() !=
+        ReasonType::multiple_login)
+        return;
+    GamePlayPrefs::isAutoLogoutFire.Set(1);
+    if (Root().currGameType != Games::LUDO) return Root().TransitToGame(Games::LUDO);
+    // A scene that is still loading opens its menu by itself.
+    if (!Root().isSceneLoading) Screens().TransitionToSingleState(UiScreenState::MainMenu);
+}
+
+void UiSocketHandler::ShowUIOnGeneralNotificationEmit(const std::string& response) {
+    Log::Debug("<color=green>OnGeneralNotification from server: </color>{}", Redacted(response));
+    if (!FromJson<GeneralNotification>(response)) return Log::Warning("An unsound notification was dropped");
+    OpenForServer(
+        StateOfCurrentGame(UiScreenState::GeneralNotificationPopup, UIState::GeneralNotificationPopup));
+    showGeneralNotificationEvent(response);
+}
+
+void UiSocketHandler::OpenForServer(int state) {
+    // Refused during a transition, the message would be lost.
+    Screens().CompleteTransitions();
+    OpenScreen(state);
+}
 
 }  // namespace Tarvelo

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/local/MatchRecords.h"
+#include "ludo/turn/TurnData.h"
 
 namespace Tarvelo {
 
@@ -82,6 +83,13 @@ struct GameInit {
     GameMode gameMode = GameMode::computer;
     int players = 0;
     int pawns = 0;
+};
+
+// The answer of the server-driven "play" exchange.
+struct GamePlayData {
+    int statusCode = 0;
+    std::vector<TurnData> data;
+    RECORD(statusCode, data)
 };
 
 struct PrivateInvitationData {

@@ -1,8 +1,9 @@
 // The buddy lists, requests and invitations.
-// PENDING: all of it
+// PENDING: the lists, requests and invitations
 #pragma once
 
 #include "engine/core/Component.h"
+#include "social/buddies/BuddyRecords.h"
 
 namespace Tarvelo {
 
@@ -11,6 +12,12 @@ public:
     bool isBuddiesCalled = false;
 
     void EmitGetAllBuddiesListGlobal() {}
+
+    // Whose request came last.
+    BuddyUserData buddyUserData;
+
+    void AddToBuddyList(const BuddyUserData& /*buddy*/) {}
+    void AddToPendingBuddyList(const BuddyUserData& /*requester*/) {}
 };
 
 }  // namespace Tarvelo

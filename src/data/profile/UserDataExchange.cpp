@@ -1,0 +1,306 @@
+// The half of PlayerDataHandler that talks to the server.
+#include <array>
+
+#include "cipher/PayloadCipher.h"
+#include "data/prefs/PlayerConstants.h"
+#include "data/profile/PlayerDataHandler.h"
+#include "engine/base/Json.h"
+#include "net/Api.h"
+#include "net/EncryptionDecryptionManager.h"
+#include "net/InternetChecker.h"
+#include "net/NetworkConstant.h"
+#include "net/NetworkHandler.h"
+#include "net/socket/SocketHandler.h"
+#include "shell/Shell.h"
+#include "shell/time/TimeManagement.h"
+
+namespace Tarvelo::PlayerDataHandler {
+namespace {
+
+using namespace PlayerConstants;
+using namespace NetworkConstant;
+
+constexpr int kNotReadyRetry = 5000;
+constexpr int kNoReplyRetry = 3000;
+constexpr int kRefusedRetry = 60000;
+constexpr std::chrono::hours kFreshFor{4};
+
+// What can be pending, with its key in an upload and its place in the profile.
+struct Choice {
+    const char* key;
+    TextPref pending;
+    std::string PlayerData::*field;
+};
+struct Currency {
+    const char* key;
+    PendingAmount pending;
+    const char* totalKey;
+    std::uint64_t PlayerData::*total;
+};
+struct Counter {
+    const char* key;
+    IntPref pending;
+    int PlayerData::*total;
+};
+
+constexpr std::array kChoices{Choice{"sName", PlayerNameToAdd, &PlayerData::sName},
+                              Choice{"sImage", PlayerImageToAdd, &PlayerData::sImage},
+                              Choice{"sCountryCode", PlayerCountryToAdd, &PlayerData::sCountryCode}};
+constexpr std::array kCurrencies{Currency{"nChips", ChipsToAdd, "nTotalChips", &PlayerData::nTotalChips},
+                                 Currency{"nGems", GemsToAdd, "nTotalGems", &PlayerData::nTotalGems}};
+constexpr std::array kCounters{
+    Counter{"LCW", LCWToAdd, &PlayerData::LCW}, Counter{"LCL", LCLToAdd, &PlayerData::LCL},
+    Counter{"SCW", SCWToAdd, &PlayerData::SCW}, Counter{"SCL", SCLToAdd, &PlayerData::SCL}};
+
+// The pending values that one upload carries. Play goes on while it travels, so its reply may settle
+// these and no others.
+class Cargo {
+public:
+    void LoadChoices() {
+        for (std::size_t i = 0; i < kChoices.size(); ++i) choices[i] = kChoices[i].pending.Get();
+    }
+
+    void LoadAmounts() {
+        for (std::size_t i = 0; i < kCurrencies.size(); ++i)
+            amounts[i] = {kCurrencies[i].pending.Value(), kCurrencies[i].pending.TimesCleared()};
+        for (std::size_t i = 0; i < kCounters.size(); ++i)
+            counts[i] = std::max(kCounters[i].pending.Get(), 0);
+    }
+
+    HttpForm Fields() const {
+        HttpForm fields;
+        for (std::size_t i = 0; i < kChoices.size(); ++i) {
+            if (!choices[i].empty()) fields.emplace_back(kChoices[i].key, choices[i]);
+        }
+        for (std::size_t i = 0; i < kCurrencies.size(); ++i) {
+            if (amounts[i].value != 0)
+                fields.emplace_back(kCurrencies[i].key, std::to_string(amounts[i].value));
+        }
+        for (std::size_t i = 0; i < kCounters.size(); ++i) {
+            if (counts[i] > 0) fields.emplace_back(kCounters[i].key, std::to_string(counts[i]));
+        }
+        if (!fields.empty()) fields.emplace_back("_userId", Profile()._id);
+        return fields;
+    }
+
+    // The server's totals lack whatever is pending and not on board; the player must not see it vanish.
+    void AddTheRestToTotals(const Json& profile) const {
+        for (std::size_t i = 0; i < kCurrencies.size(); ++i) {
+            if (!Records::Member(profile, kCurrencies[i].totalKey)) continue;
+            std::uint64_t& total = Profile().*kCurrencies[i].total;
+            const std::int64_t rest = kCurrencies[i].pending.Value() - StillPending(i);
+            total = rest < 0 && std::cmp_less(total, -rest) ? 0 : total + rest;
+        }
+        for (std::size_t i = 0; i < kCounters.size(); ++i) {
+            if (!Records::Member(profile, kCounters[i].key)) continue;
+            int& total = Profile().*kCounters[i].total;
+            total += std::min(CountLeftBehind(i), std::numeric_limits<int>::max() - std::max(total, 0));
+        }
+    }
+
+    void Settle() const {
+        for (std::size_t i = 0; i < kChoices.size(); ++i) {
+            if (kChoices[i].pending.Get() == choices[i]) kChoices[i].pending.Set("");
+        }
+        for (std::size_t i = 0; i < kCurrencies.size(); ++i) kCurrencies[i].pending.Add(-StillPending(i));
+        for (std::size_t i = 0; i < kCounters.size(); ++i) kCounters[i].pending.Set(CountLeftBehind(i));
+    }
+
+private:
+    struct Amount {
+        std::int64_t value = 0;
+        int timesCleared = 0;
+    };
+
+    // Nothing once a room request has taken the pending amount for itself.
+    std::int64_t StillPending(std::size_t i) const {
+        return kCurrencies[i].pending.TimesCleared() == amounts[i].timesCleared ? amounts[i].value : 0;
+    }
+    int CountLeftBehind(std::size_t i) const { return std::max(kCounters[i].pending.Get() - counts[i], 0); }
+
+    std::array<std::string, kChoices.size()> choices;
+    std::array<Amount, kCurrencies.size()> amounts{};
+    std::array<int, kCounters.size()> counts{};
+};
+
+Cargo EverythingPending() {
+    Cargo cargo;
+    cargo.LoadChoices();
+    cargo.LoadAmounts();
+    return cargo;
+}
+
+bool HasPendingChanges() { return !EverythingPending().Fields().empty(); }
+
+void ShowPendingChoices() {
+    for (const Choice& choice : kChoices) {
+        if (!choice.pending.Get().empty()) Profile().*choice.field = choice.pending.Get();
+    }
+}
+
+// Overwrites the profile with the server's, keeping on top of it what `carried` has not told the server.
+bool TakeOver(const Json& profile, const Cargo& carried) {
+    if (!OverwriteFromTree(profile, Profile())) {
+        Log::Warning("An unsound profile from the server was dropped");
+        return false;
+    }
+    carried.AddTheRestToTotals(profile);
+    return true;
+}
+
+HttpRequest ProfileRequest(const Cargo& cargo) {
+    HttpForm fields = cargo.Fields();
+    if (std::exchange(Run().isNotifyQueueCalled, false)) fields.emplace_back("clearQueue", "1");
+    if (!Run().countryDataResponse.empty() && std::exchange(Run().isCountryDataCalled, false))
+        fields.emplace_back("location", Run().countryDataResponse);
+
+    HttpRequest request =
+        Api::Request(fields.empty() ? HttpMethod::Get : HttpMethod::Put, UPDATE_USER_PROFILE_DATA_HTTP);
+    request.headers.emplace_back("Content-Type", "application/json");
+    if (!fields.empty()) request.SetForm(EncryptionDecryptionManager::APIFormData(fields));
+    return request;
+}
+
+class Exchange final : public Object {
+public:
+    void Schedule(int delayMilliseconds) {
+        if (Run().isPlayerDataUpdated) return;
+        nextAttempt.Cancel();
+        nextAttempt =
+            Service<Scheduler>().After(delayMilliseconds / 1000.0, {this, &Exchange::SendWhenReady});
+    }
+
+    void Send() {
+        Profile().isSynced = false;
+        ShowPendingChoices();
+        isAnotherWanted = inFlight.has_value();
+        if (inFlight) return;
+        nextAttempt.Cancel();
+        inFlight = EverythingPending();
+        Service<Network>().Send(ProfileRequest(*inFlight), {this, &Exchange::OnReply});
+    }
+
+    void SendStats() {
+        if (inFlight) return;
+        inFlight.emplace().LoadAmounts();
+        Json fields = Json::object();
+        for (const auto& [key, value] : inFlight->Fields()) fields[key] = value;
+        const auto sealed =
+            AESEncryption(Service<Settings>()).EncryptToString(JsonText(fields), Service<Random>());
+        if (!sealed) return inFlight.reset();
+
+        HttpRequest request = Api::Request(HttpMethod::Put, UPDATE_USER_STATS_HTTP);
+        request.SetForm({{"_v", std::to_string(sealed->index)}, {"data", sealed->text}});
+        Service<Network>().Send(request, {this, &Exchange::OnUpdatePlayerStatsHTTP});
+    }
+
+    bool OnPush(const Json& profile) {
+        if (!TakeOver(profile, inFlight.value_or(Cargo{}))) return false;
+        ShowPendingChoices();
+        SavePlayerProfile();
+        // A push shows that the server is there; nothing else would upload what was won while it was not.
+        if (!inFlight && HasPendingChanges()) Send();
+        return true;
+    }
+
+private:
+    void SendWhenReady() {
+        const bool isReady = InternetChecker::IsInternetAvailable(false) &&
+                             Profile().loginType != LoginType::None &&
+                             !Root().networkHandler->loginUrl.empty();
+        isReady ? Send() : Schedule(kNotReadyRetry);
+    }
+
+    void Retry(int delayMilliseconds) {
+        Run().isPlayerDataUpdated = false;
+        Schedule(delayMilliseconds);
+    }
+
+    void OnReply(const HttpReply& reply) {
+        const Cargo carried = *std::exchange(inFlight, std::nullopt);
+        const bool wasAnotherWanted = std::exchange(isAnotherWanted, false);
+        const int status = Api::StatusOf(reply);
+        if (!reply.response) return Retry(kNoReplyRetry);
+        if (status >= responseInvalidData && status != responseUnauthorizedCode) return Retry(kRefusedRetry);
+
+        const bool isApplied = status == responseSuccessCode && Apply(reply.response->body, carried);
+        if (wasAnotherWanted || (isApplied && HasPendingChanges())) Send();
+    }
+
+    static bool Apply(const std::string& body, const Cargo& carried) {
+        Run().is4in1AlreadyCalled = 1;
+        Run().UserDataLastUpdatedTime = Service<Clock>().UtcNow();
+        const std::optional<std::string> text =
+            body.empty() ? std::nullopt : Api::Deciphered(body, "UserData");
+        if (!text) return false;
+        const Json profile = ParseJson(*text).value();
+        if (!Book(profile, carried)) return false;
+
+        if (const auto stamp = JsonField<double>(profile, "TS"))
+            TimeManagement::Instance().SyncLocalTime(*stamp);
+        // A reply that does not repeat these has lifted them.
+        Profile().eStatus = JsonField<int>(profile, "eStatus").value_or(0);
+        Profile().sCustomMessage = JsonField<std::string>(profile, "sCustomMessage").value_or("");
+        SavePlayerProfile();
+        SocketEventReceiver::onUserData(*text);
+        Profile().isSynced = Run().isPlayerDataUpdated = true;
+        return true;
+    }
+
+    void OnUpdatePlayerStatsHTTP(const HttpReply& reply) {
+        const Cargo carried = *std::exchange(inFlight, std::nullopt);
+        if (Api::StatusOf(reply) == responseSuccessCode &&
+            Book(ParseJson(reply.response->body).value_or(Json()), carried)) {
+            Profile().isSynced = true;
+            Run().UserDataLastUpdatedTime = Service<Clock>().UtcNow();
+            SavePlayerProfile();
+        }
+        if (isAnotherWanted) Send();
+    }
+
+    static bool Book(const Json& profile, const Cargo& carried) {
+        if (!TakeOver(profile, carried)) return false;
+        carried.Settle();
+        return true;
+    }
+
+    std::optional<Cargo> inFlight;
+    bool isAnotherWanted = false;
+    CallHandle nextAttempt;
+};
+
+}  // namespace
+
+void CallUserData(int delayMilliseconds) { PerRun<Exchange>().Schedule(delayMilliseconds); }
+void Send4in1Request() { PerRun<Exchange>().Send(); }
+void UpdatePlayerStats() { PerRun<Exchange>().SendStats(); }
+bool OnUserDataPush(const Json& profile) { return PerRun<Exchange>().OnPush(profile); }
+
+bool CheckLastSyncTimeForUserDataCall() {
+    const std::optional<DateTime>& last = Run().UserDataLastUpdatedTime;
+    return !last || Service<Clock>().UtcNow() - *last >= kFreshFor;
+}
+
+void UpdateUserProfileData() {
+    Cargo cargo;
+    cargo.LoadChoices();
+    HttpForm fields = cargo.Fields();
+    if (const std::string country = sIPCountry.Get(); !country.empty()) {
+        if (fields.empty()) fields.emplace_back("_userId", Profile()._id);
+        fields.emplace(fields.end() - 1, "sIPCountry", country);
+    }
+    if (!fields.empty()) Root().socketHandler->SendHttpRequest(UPDATE_USER_PROFILE_DATA_HTTP, "", fields);
+}
+
+void OnUpdatePlayerStats(const Json& profile) {
+    Cargo booked;
+    booked.LoadAmounts();
+    if (!TakeOver(profile, booked)) return;
+    // Cleared and not settled, so that an exchange under way does not take them off a second time.
+    for (const Currency& currency : kCurrencies) currency.pending.Clear();
+    for (const Counter& counter : kCounters) counter.pending.Set(0);
+    Profile().isSynced = true;
+    SavePlayerProfile();
+}
+
+}  // namespace Tarvelo::PlayerDataHandler

@@ -1,0 +1,149 @@
+// UiSocketHandler's reactions to leaderboard wins and their prizes.
+#include "data/profile/PlayerDataHandler.h"
+#include "leaderboard/LBConstants.h"
+#include "leaderboard/LBGiftWonFlashPanelUIHandler.h"
+#include "menus/main/MainMenuScreen.h"
+#include "net/Api.h"
+#include "net/NetworkConstant.h"
+#include "net/socket/SocketHandler.h"
+#include "net/socket/UiSocketHandler.h"
+#include "shell/Shell.h"
+#include "shell/localization/Locale.h"
+#include "shell/root/GameControllers.h"
+
+namespace Tarvelo {
+namespace {
+
+using namespace LBConstants;
+
+// Only the periods just won are named.
+struct WinnerNotice {
+    std::optional<int> nLUDODaily, nLUDOWeekly, nLUDOMonthly, nSNLDaily, nSNLWeekly, nSNLMonthly;
+    RECORD(nLUDODaily, nLUDOWeekly, nLUDOMonthly, nSNLDaily, nSNLWeekly, nSNLMonthly)
+};
+
+struct WinCounter {
+    IntPref count;
+    IntPref isWinner;
+    int PlayerData::*inProfile;
+    std::optional<int> WinnerNotice::*inNotice;
+};
+
+constexpr WinCounter kWinCounters[] = {
+    {LBDailyWinCountLudo, IsMeAsLBWinnerLudo, &PlayerData::nLUDODaily, &WinnerNotice::nLUDODaily},
+    {LBWeeklyWinCountLudo, IsMeAsLBWinnerLudo, &PlayerData::nLUDOWeekly, &WinnerNotice::nLUDOWeekly},
+    {LBMonthlyWinCountLudo, IsMeAsLBWinnerLudo, &PlayerData::nLUDOMonthly, &WinnerNotice::nLUDOMonthly},
+    {LBDailyWinCountSNL, IsMeAsLBWinnerSNL, &PlayerData::nSNLDaily, &WinnerNotice::nSNLDaily},
+    {LBWeeklyWinCountSNL, IsMeAsLBWinnerSNL, &PlayerData::nSNLWeekly, &WinnerNotice::nSNLWeekly},
+    {LBMonthlyWinCountSNL, IsMeAsLBWinnerSNL, &PlayerData::nSNLMonthly, &WinnerNotice::nSNLMonthly},
+};
+
+struct ClaimReply {
+    struct Data {
+        std::string _id;
+        std::optional<std::uint64_t> nTotalChips, nTotalGems;
+        std::optional<int> iMaxBuddyCount;
+        std::optional<LBGiftInfoDetails> history;
+        RECORD(_id, nTotalChips, nTotalGems, iMaxBuddyCount, history)
+    };
+
+    int status = 0;
+    std::string error;
+    Data data;
+    RECORD(status, error, data)
+};
+
+bool HasWinInLoadedGame() {
+    const Games game = Root().currGameType;
+    return game != Games::NONE && (game == Games::SNL ? IsMeAsLBWinnerSNL : IsMeAsLBWinnerLudo).Get() == 1;
+}
+
+bool IsOnMainMenu() { return Screens().currState == MainMenuState(); }
+
+void RemoveFirst(LBGiftInfoData& prizes, const std::string& id) {
+    const auto prize = std::ranges::find(prizes.data, id, &LBGiftInfoDetails::id);
+    if (prize != prizes.data.end()) prizes.data.erase(prize);
+}
+
+void MoveToClaimed(LBGiftWonFlashPanelUIHandler& panel, const ClaimReply::Data& claim) {
+    LBGiftBoxDataHandler& box = *panel.lbGiftBoxDataHandlerObj;
+    if (!claim._id.empty()) {
+        panel.lbGiftBoxUIHandlerObj->RemoveWonGiftRow(claim._id);
+        RemoveFirst(panel.lbGiftInfoDataOfFlashPanel, claim._id);
+        RemoveFirst(box.lbGiftWonInfoData, claim._id);
+        box.SaveGiftWonDataToLocal();
+    }
+    if (claim.history) {
+        box.lbGiftClaimedInfoData.data.push_back(*claim.history);
+        box.SaveGiftClaimedDataToLocal();
+    }
+}
+
+}  // namespace
+
+void UiSocketHandler::TakeWinCounts(const PlayerData& data) {
+    IsMeAsLBWinnerLudo.Set(0);
+    IsMeAsLBWinnerSNL.Set(0);
+    for (const WinCounter& counter : kWinCounters) {
+        counter.count.Set(data.*counter.inProfile);
+        if (counter.count.Get() > 0) counter.isWinner.Set(1);
+    }
+    if (HasWinInLoadedGame() && IsOnMainMenu()) EmitGetLBRewards();
+}
+
+void UiSocketHandler::OnLbWinnerDeclare(const std::string& response) {
+    const std::optional<WinnerNotice> notice = FromJson<WinnerNotice>(response);
+    if (!notice) return Log::Warning("An unsound winner's notice was dropped");
+    for (const WinCounter& counter : kWinCounters) {
+        if (const std::optional<int>& count = (*notice).*counter.inNotice) {
+            counter.isWinner.Set(1);
+            counter.count.Set(*count);
+        }
+    }
+    if (!HasWinInLoadedGame()) return;
+    IsOnMainMenu() ? EmitGetLBRewards() : IsLBWinnerDeclaredDuringGame.Set(1);
+}
+
+void UiSocketHandler::EmitGetLBRewards() { StartRoutine(FetchPrizes()); }
+
+Routine UiSocketHandler::FetchPrizes() {
+    co_await Until([] { return Root().socketHandler->isConnected; });
+    Root().socketHandler->SendHttpRequest(NetworkConstant::LB_REWARDS_HTTP, Profile()._id);
+}
+
+void UiSocketHandler::OnLbRewardsGot(const std::string& response) {
+    const std::optional<LBGiftInfoData> prizes = FromJson<LBGiftInfoData>(response);
+    if (!prizes) return Log::Warning("An unsound list of prizes was dropped");
+    LBGiftWonFlashPanelUIHandler* panel = LBGiftWonFlashPanelUIHandler::instance;
+    if (prizes->data.empty() || !panel) return;
+    panel->SetGiftWonFlashPanelData(response);
+    for (const IntPref& flag : {IsMeAsLBWinnerSNL, IsMeAsLBWinnerLudo, IsLBWinnerDeclaredDuringGame})
+        flag.Set(0);
+}
+
+void UiSocketHandler::OnLBRewardClaimed(const HttpReply& reply) {
+    if (!reply.response) return;
+    const auto claim =
+        FromJson<ClaimReply>(Api::Deciphered(reply.response->body, "LBRewardClaimedCallBack").value_or(""));
+    if (!claim) return Log::Warning("An unsound reply to a prize claim was dropped");
+
+    if (Api::IsFresh(reply)) {
+        Profile().nTotalChips = claim->data.nTotalChips.value_or(Profile().nTotalChips);
+        Profile().nTotalGems = claim->data.nTotalGems.value_or(Profile().nTotalGems);
+        Profile().iMaxBuddyCount = claim->data.iMaxBuddyCount.value_or(Profile().iMaxBuddyCount);
+    } else {
+        Log::Info("<color=yellow>{} {}</color>", claim->status, claim->error);
+        Screens().ShowToast(Locale::Gift_already_claimed);
+    }
+    PlayerDataHandler::SavePlayerProfile();
+    Bus().onPlayerInventoryUpdate();
+
+    LBGiftWonFlashPanelUIHandler* panel = LBGiftWonFlashPanelUIHandler::instance;
+    if (panel) MoveToClaimed(*panel, claim->data);
+    if (const auto* ludo = BV::GameController::GetInstance())
+        ludo->Screen<MainMenuScreen>("MainMenu").CheckingGiftWonCountBadge();
+    if (panel && panel->giftWonTotalCount > 0) panel->GotLBWinner();
+    IsGiftClaimedDataNeedToFetch.Set(1);
+}
+
+}  // namespace Tarvelo

@@ -1,0 +1,159 @@
+// UiSocketHandler's reactions to challenges and buddies.
+#include "data/prefs/GameConstants.h"
+#include "data/prefs/GamePlayPrefs.h"
+#include "data/profile/PlayerDataHandler.h"
+#include "ludo/match/InGameUIManager.h"
+#include "net/socket/UiSocketHandler.h"
+#include "online/table/TableInit.h"
+#include "shell/Shell.h"
+#include "shell/localization/LocalizeMe.h"
+#include "shell/root/GameControllers.h"
+#include "snl/SNLConstants.h"
+#include "snl/match/InGameUi.h"
+#include "social/buddies/BuddiesManager.h"
+#include "social/chat/ChatController.h"
+
+namespace Tarvelo {
+namespace {
+
+// Where a challenge is only mentioned, and does not open its popup.
+constexpr int kBusyInLudo[] = {UiScreenState::WaitingForPlayerScreen,
+                               UiScreenState::WaitingForPlayerScreenOMP2p,
+                               UiScreenState::WaitingForPlayerScreenOMP4p,
+                               UiScreenState::LeaderBoardState,
+                               UiScreenState::ExitScreen,
+                               UiScreenState::Store,
+                               UiScreenState::GeneralNotificationPopup};
+constexpr int kBusyInSnl[] = {UIState::WaitingForPlayerScreen,
+                              UIState::WaitingForPlayerScreenOMP2p,
+                              UIState::LevelUpPopUp,
+                              UIState::GeneralNotificationPopup,
+                              UIState::RateUsPopup,
+                              UIState::LeaderBoardState,
+                              UIState::SupportEmailScreen};
+
+struct BuddyRequest {
+    std::string sName;
+    std::string _buddyId;
+    std::string sImage;
+    int nPlayingCount = 0;
+    bool eOnlineStatus = false;
+    int eStatus = 0;
+    RECORD(sName, _buddyId, sImage, nPlayingCount, eOnlineStatus, eStatus)
+};
+
+struct BuddyAcceptance {
+    std::string buddyName;
+    std::string _userId;
+    RECORD(buddyName, _userId)
+};
+
+bool IsSnl() { return Root().currGameType == Games::SNL; }
+bool IsInMatch() {
+    return Screens().currState == StateOfCurrentGame(UiScreenState::GameState, UIState::InGameUi);
+}
+
+// These are for use during a match only.
+InGameController& LudoMatch() { return BV::GameController::GetInstance()->inGameController(); }
+SNL::InGameUi& SnlMatch() { return GameControllerSNL::GetInstance()->inGameUi(); }
+GameMode MatchMode() {
+    return IsSnl() ? SNL::SNLConstants::Run().currentGameMode : LudoMatch().GetGameMode();
+}
+
+ChatController& MatchChat() {
+    if (IsSnl()) return SnlMatch().Find<ChatController>("ChatScreenSNL");
+    return LudoMatch().inGameUIManager->ScreenOf(INGAME_STATE::CHAT_SCREEN).Get<ChatController>();
+}
+
+bool IsShowingOnlineResult() {
+    if (IsSnl()) {
+        const SNL::InGameState state = SnlMatch().currentState;
+        return state == SNL::InGameState::ResultScreenOnline || state == SNL::InGameState::WatchNSpin;
+    }
+    const INGAME_STATE state = LudoMatch().inGameUIManager->currState;
+    return state == INGAME_STATE::RESULT_OMP || state == INGAME_STATE::WATCH_N_SPIN;
+}
+
+bool IsBusy() {
+    const int state = Screens().currState;
+    return (IsSnl() ? std::ranges::count(kBusyInSnl, state) : std::ranges::count(kBusyInLudo, state)) > 0;
+}
+
+void ShowChallengeToast(const NewChallengeData& challenge) {
+    const std::string text = Term(Locale::has_challeged_you_for_a_Bet_) +
+                             std::to_string(challenge.iLobbyChips) + Term(Locale::Coins);
+    Screens().ShowToast(challenge.sName, text, false);
+}
+
+void CheckingForGameMode(const NewChallengeData& challenge, bool showPopup) {
+    if (!IsOnline(MatchMode())) return ShowChallengeToast(challenge);
+    if (!showPopup) return;
+    if (IsSnl()) return SnlMatch().TransitionState(SNL::InGameState::NewChallengePopUpSNL, false);
+    LudoMatch().inGameUIManager->TransitionToState(INGAME_STATE::NEW_CHALLENGE);
+}
+
+bool IsInPublicDuel() {
+    return IsInMatch() && GamePlayPrefs::GetTableInit().GetTotalPlayers() == 2 &&
+           MatchMode() == GameMode::publicMP;
+}
+
+}  // namespace
+
+void UiSocketHandler::OnNewChallengeReceived(const std::string& response) {
+    const std::optional<NewChallengeData> challenge = FromJson<NewChallengeData>(response);
+    if (!challenge) return Log::Warning("An unsound challenge was dropped");
+    GameConstants::Run().IsChallengeGotInResultScreen = 0;
+    newChallengeData = *challenge;
+    const Games game = Root().currGameType;
+    if (!challenge->IsPlayableHere() || game == Games::NONE) return;
+
+    const bool isForThisGame = challenge->eGameType == NameOf(game);
+    if (challenge->eGameType == NameOf(IsSnl() ? Games::LUDO : Games::SNL) || IsBusy()) {
+        ShowChallengeToast(*challenge);
+    } else if (IsInMatch()) {
+        if (IsShowingOnlineResult()) GameConstants::Run().IsChallengeGotInResultScreen = 1;
+        CheckingForGameMode(*challenge, isForThisGame);
+    } else if (IsSnl()) {
+        if (isForThisGame) OpenForServer(UIState::NewChallengePopUpSNL);
+    } else if (isForThisGame || challenge->eGameType == std::to_string(static_cast<int>(Games::LUDO))) {
+        Screens().CompleteTransitions();
+        Screens().TransitionToState(UiScreenState::NewChallengePopUp, false, true, true,
+                                    ScreenAnimType::TopToDownTransition, false,
+                                    LoadUnloadPanel::screenTransitionTime);
+    }
+}
+
+void UiSocketHandler::OnInGameNewBuddyRequestReceived(const std::string& response) {
+    const std::optional<BuddyRequest> request = FromJson<BuddyRequest>(response);
+    if (!request || request->_buddyId.empty()) return Log::Warning("An unsound buddy request was dropped");
+    BuddiesManager& buddies = *Root().buddiesManager;
+    buddies.buddyUserData = {request->sName,         request->_buddyId,      request->sImage,
+                             request->nPlayingCount, request->eOnlineStatus, request->eStatus};
+
+    if (!IsSnl() && IsInMatch()) {
+        LudoMatch().inGameUIManager->TransitionToState(INGAME_STATE::BUDDY_REQUEST);
+    } else {
+        OpenForServer(StateOfCurrentGame(UiScreenState::BuddyRequestPopUp, UIState::BuddyRequestPopUpSNL));
+    }
+    buddies.AddToPendingBuddyList(buddies.buddyUserData);
+}
+
+void UiSocketHandler::OnAcceptBuddyRequestReceived(const std::string& response) {
+    const std::optional<BuddyAcceptance> buddy = FromJson<BuddyAcceptance>(response);
+    if (!buddy || buddy->_userId.empty()) return Log::Warning("An unsound buddy acceptance was dropped");
+    std::vector<BuddySentUserData>& sent = Profile().buddyReqsSent;
+    if (const auto request = std::ranges::find(sent, buddy->_userId, &BuddySentUserData::buddyUserId);
+        request != sent.end()) {
+        sent.erase(request);
+        PlayerDataHandler::SavePlayerProfile();
+    }
+
+    const bool isOpponent = IsInPublicDuel();
+    if (isOpponent) MatchChat().arePlayersBuddies = true;
+    Screens().ShowToast(buddy->buddyName, isOpponent ? Locale::has_accepted_buddy_request_You
+                                                     : Locale::has_accepted_buddy_request_);
+    Root().buddiesManager->AddToBuddyList(
+        {.buddyUserName = buddy->buddyName, .buddyUserId = buddy->_userId, .requestStatus = 1});
+}
+
+}  // namespace Tarvelo
