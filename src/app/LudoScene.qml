@@ -14,8 +14,12 @@ Layer {
 
         // PENDING: the panels whose source is "app/Unbuilt"
         Layer { name: "DefaultState"; active: false }
-        Layer { name: "GameState"; active: false }
-        Layer { name: "MainMenu"; source: "app/Unbuilt" }
+        Layer {
+            name: "GameState"
+            active: false
+            Layer { name: "SUP"; source: "offline/sevenup/SUPIngameManager" }
+        }
+        Layer { name: "MainMenu"; source: "menus/main/MainMenuScreen" }
         Layer { name: "DailyRewardPopup"; source: "app/Unbuilt" }
         Layer { name: "SelectLanguageScreen"; source: "menus/settings/SelectLanguageScreen" }
         Layer { name: "SelectLoginScreen"; source: "net/login/SelectLoginType" }
@@ -33,8 +37,8 @@ Layer {
         Layer { name: "NotEnoughPopup"; source: "app/Unbuilt" }
         Layer { name: "NotEnoughDiamondsPopup"; source: "app/Unbuilt" }
         Layer { name: "AddFriendAndBuddyScreen"; source: "app/Unbuilt" }
-        Layer { name: "CompPlayerSelectionScreen"; source: "app/Unbuilt" }
-        Layer { name: "CompColorSelectionScreen"; source: "app/Unbuilt" }
+        Layer { name: "CompPlayerSelectionScreen"; source: "offline/computer/CompPlayerSelction" }
+        Layer { name: "CompColorSelectionScreen"; source: "offline/computer/CompColorSelection" }
         Layer { name: "LMPHelpScreen"; source: "offline/local/LMPHelp" }
         Layer { name: "LMPModeSelectionScreen"; source: "offline/local/LMPModeSelection" }
         Layer { name: "LMPSingleGameScreen"; source: "offline/local/LMPSingleGame" }

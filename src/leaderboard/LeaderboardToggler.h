@@ -11,6 +11,11 @@ public:
     // After a logout: the winners' panel and the gift box start afresh when they next open.
     bool isResetWinnerData = false;
     bool isResetGiftData = false;
+
+    // The current game's.
+    void DisplayLeaderboard() {}
+    // On the leaderboard's gift button.
+    void ShowGiftWonBadge(bool /*isShown*/) {}
 };
 
 }  // namespace Tarvelo

@@ -39,6 +39,8 @@ public:
     std::string tempUsername;
 
     InGameController& inGameController() const;
+    // The seven-up game, which shows with the game panel while it is active.
+    Node& sup() const { return Find("UiManager/GameState/SUP"); }
     void InterstitialCallbackHandler(AdStatus status);
 
 private:

@@ -46,6 +46,7 @@ void ButtonHandler::OnClickPlay(const APIInGameData& playerData, const ModeDataA
     // Copied first: hiding the calling screen may change what it passed.
     const APIInGameData match = playerData;
     const ModeDataArray seats = dispData;
+    BV::GameController::GetInstance()->sup().SetActive(false);
     Screens().TransitionToSingleState(UiScreenState::GameState);
     Screens().ShowFooter(false);
     BV::GameController::GetInstance()->inGameController().LoadGame(match, seats, isLoadingFromLastSaved);

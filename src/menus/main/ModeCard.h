@@ -1,0 +1,19 @@
+// A way to play on a main menu: its button, the button's waiting look, and the count of players.
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace Tarvelo {
+
+class Button;
+
+class ModeCard final : public Component {
+public:
+    Button& GetButton() const;
+    // Dims the card and turns a spinner over it.
+    void ShowLoading(bool isLoading) const;
+    // Nothing hides the count.
+    void ShowPlayerCount(std::optional<int> count) const;
+};
+
+}  // namespace Tarvelo
