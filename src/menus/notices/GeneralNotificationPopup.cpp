@@ -14,6 +14,8 @@
 #include "net/socket/UiSocketHandler.h"
 #include "shell/Shell.h"
 #include "shell/localization/LocalizeMe.h"
+#include "shell/root/GameControllers.h"
+#include "shell/root/UiManager.h"
 #include "snl/menu/MainMenuSNL.h"
 #include "social/names/AbusiveUserName.h"
 #include "social/names/PlayerName.h"
@@ -186,7 +188,7 @@ void GeneralNotificationPopup::ShowUIOnGeneralNotificationEmit(const std::string
     if (ParseNotificationStatus(notice->sysFlag) == GeneralNotificationStatus::maintenance ||
         notice->title == "Room is Closed")
         goToMainMenu = true;
-    // PENDING: TutorialMainMenuController::HideScreen
+    if (auto* ludo = BV::GameController::GetInstance()) ludo->uiManager().Get<UiManager>().HideTutorial();
 }
 
 bool GeneralNotificationPopup::ShowNextPending() {

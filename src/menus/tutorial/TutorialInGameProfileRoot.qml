@@ -4,10 +4,10 @@ import Kit
 
 Layer {
     id: root
-    readonly property point own: Qt.point(-776, -300)
-    readonly property point opponent: Qt.point(776, 300)
+    readonly property point own: Qt.point(-776, -318)
+    readonly property point opponent: Qt.point(776, 282)
 
-    component PanelCutOut: CutOut { width: 410; height: 400 }
+    component PanelCutOut: CutOut { width: 412; height: 344 }
 
     MaskArea {
         PanelCutOut { name: "DiceRoll"; at: root.own }
@@ -17,11 +17,11 @@ Layer {
     Layer {
         name: "Dialogues"
 
-        Bubble { name: "DiceRoll"; at: Qt.point(-710, 40); term: "Press_OK_To_Roll"; tail: Qt.point(194, 162) }
-        Bubble { name: "Undo"; at: Qt.point(-610, 80); width: 720; height: 250; tail: Qt.point(194, 242) }
+        Bubble { name: "DiceRoll"; at: Qt.point(-710, -10); term: "Press_OK_To_Roll"; tail: Qt.point(194, 162) }
+        Bubble { name: "Undo"; at: Qt.point(-610, 30); width: 720; height: 250; tail: Qt.point(194, 242) }
         Bubble {
             name: "AddBuddyMP"
-            at: Qt.point(630, -60)
+            at: Qt.point(630, -50)
             width: 620
             height: 210
             tail: Qt.point(456, 8)

@@ -1,11 +1,20 @@
 // The root of the Ludo scene's screens.
-// PENDING: ShowTutorial
 #pragma once
 
 #include "engine/core/Component.h"
 
 namespace Tarvelo {
 
-class UiManager final : public Component {};
+enum class TUT_MAINMENU_SCREENS;
+
+class UiManager final : public Component {
+public:
+    // Shows a coach mark after half a second, unless it has been seen.
+    void ShowTutorial(TUT_MAINMENU_SCREENS screen) { StartRoutine(ShowTutorialSoon(screen)); }
+    void HideTutorial();
+
+private:
+    Routine ShowTutorialSoon(TUT_MAINMENU_SCREENS screen);
+};
 
 }  // namespace Tarvelo
