@@ -39,8 +39,17 @@ Popup {
                 Slab { color: Theme.seats[modelData] }
                 Box { x: 16; y: 14; width: 208; height: 200; radius: 20; color: Theme.cream }
                 Token { tokenColor: modelData; x: 68; y: 20; width: 104 }
-                Label { visible: corners.showsTurns; text: modelData + 1; x: 24; y: 154; width: 192; size: Theme.textLarge; header: true; color: Theme.ink }
-                Label { visible: !corners.showsTurns; term: modelData % 2 ? "Team_2" : "Team_1"; x: 24; y: 160; width: 192; header: true; color: Theme.ink }
+                Label {
+                    term: corners.showsTurns ? "" : modelData % 2 ? "Team_2" : "Team_1"
+                    text: corners.showsTurns ? modelData + 1 : ""
+                    x: 24
+                    y: 160
+                    width: 192
+                    height: 44
+                    size: corners.showsTurns ? Theme.textLarge : Theme.textBody
+                    header: true
+                    color: Theme.ink
+                }
             }
         }
     }

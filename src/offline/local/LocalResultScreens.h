@@ -1,21 +1,29 @@
 // The result screens of a local game and of a team-up game. Neither pays anything.
-// PENDING: all of it
 #pragma once
 
-#include "engine/core/Component.h"
+#include "offline/results/ResultPanel.h"
 
 namespace Tarvelo {
 
 class User;
 
-class ResultScreenLMP final : public Component {
+// The finishing order. Removed players have no row.
+class ResultScreenLMP final : public ResultPanel {
 public:
-    void SetData(const std::vector<User*>& /*activeUsers*/) {}
+    void SetData(const std::vector<User*>& activeUsers);
+
+private:
+    void OnEnable() override;
 };
 
-class ResultScreenTeamUp final : public Component {
+// The winning pair over the losing one.
+class ResultScreenTeamUp final : public ResultPanel {
 public:
-    void SetData(const std::vector<User*>& /*activeUsers*/) {}
+    void SetData(const std::vector<User*>& activeUsers);
+
+private:
+    void OnEnable() override;
+    void OnClickMenu() override;
 };
 
 }  // namespace Tarvelo

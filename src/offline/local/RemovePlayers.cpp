@@ -74,7 +74,8 @@ void RemovePlayers::ShowBlockers() {
         Node& panel = PanelOf(user->id);
         panel.Find<Button>("BtnRemove").SetInteractable(CanRemove(*user));
         panel.Find("Blocker").SetActive(!CanRemove(*user));
-        panel.Set("userState", user->state);
+        panel.Find("Blocker/LblFinished").SetActive(user->state == UserState::WON);
+        panel.Find("Blocker/LblRemoved").SetActive(user->state == UserState::LEFT);
     }
 }
 

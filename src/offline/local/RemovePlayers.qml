@@ -8,10 +8,8 @@ Popup {
     component Seat: Node {
         id: seat
         required property int index
-        // A UserState, set by the component
-        property int userState: 1
-        readonly property bool hasWon: userState === 2
-        readonly property bool hasLeft: userState === 3
+        readonly property bool hasWon: finished.visible
+        readonly property bool hasLeft: removed.visible
 
         name: "PlayerPanel" + index
         width: 244
@@ -40,8 +38,8 @@ Popup {
                 glyph: seat.hasWon ? "emoji_events" : seat.hasLeft ? "person_off" : "lock"
                 color: seat.hasWon ? Theme.gold : Theme.textSoft
             }
-            Label { visible: seat.hasWon; term: "Finished"; y: 342; width: seat.width; size: Theme.textSmall; color: Theme.gold }
-            Label { visible: seat.hasLeft; term: "Removed"; y: 342; width: seat.width; size: Theme.textSmall; color: Theme.textSoft }
+            Label { id: finished; term: "Finished"; y: 342; width: seat.width; size: Theme.textSmall; color: Theme.gold }
+            Label { id: removed; term: "Removed"; y: 342; width: seat.width; size: Theme.textSmall; color: Theme.textSoft }
         }
     }
 

@@ -77,6 +77,8 @@ void SavedGamesMode::SetData(const SaveGameData& save) {
 
 void SavedGamesMode::ShowPlayers() {
     const APIInGameData& match = saveGame.PlayerStatics;
+    // With four players the columns are no teams, so only two face each other.
+    Find("Players/TxtVS").SetActive(match.numberOfUsers == 2);
     const std::vector<int> panels = PanelsOfSeats(match.numberOfUsers);
     for (std::size_t seat = 0; seat < panels.size(); ++seat) {
         if (panels[seat] < 0) continue;

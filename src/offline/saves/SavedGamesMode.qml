@@ -53,9 +53,9 @@ Node {
             anchors.centerIn: parent
             spacing: 14
             Players { name: "Col1" }
-            Label { name: "TxtVS"; visible: !third.visible; term: "Versus"; width: 80; height: 196; header: true; color: Theme.gold }
+            Label { name: "TxtVS"; term: "Versus"; width: 80; height: 196; header: true; color: Theme.gold }
             Players { name: "Col2" }
-            Players { id: third; name: "Col3" }
+            Players { name: "Col3" }
         }
     }
     Button { name: "BtnPlay"; icon: "play_arrow"; size: 48; primary: true; x: 1256; y: 50; width: 156 }
