@@ -13,7 +13,6 @@ Control {
 
     widget: "InputField"
     feedback: "InputFieldEventHandler"
-    calm: true
     width: 560
     height: 84
     opacity: interactable ? 1 : Theme.disabledOpacity

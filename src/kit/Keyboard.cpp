@@ -28,8 +28,13 @@ void Keyboard::OnCreate() {
     Find<Button>("BtnShift").onClick.Add(this, [this] { ShowPage(page == "lower" ? "upper" : "lower"); });
     Find<Button>("BtnSigns").onClick.Add(this, [this] { ShowPage(page == "signs" ? "lower" : "signs"); });
     Find<Button>("BtnSpace").onClick.Add(this, [] { Entry().Insert(" "); });
+    Find<Button>("BtnClear").onClick.Add(this, [this] {
+        Entry().Field()->SetText("");
+        ShowPage("upper");
+    });
     Find<Button>("BtnErase").onClick.Add(this, [] { Entry().Backspace(); });
     Find<Button>("BtnDone").onClick.Add(this, [] { Entry().End(); });
+    WrapRows();
     Service<Input>().typed.Add(this, &Keyboard::OnTyped);
 }
 
@@ -38,6 +43,10 @@ void Keyboard::OnEnable() {
     const bool hasLetters = !field.TakesDigitsOnly();
     for (Node* key : Find("Keys").Children()) key->SetActive(hasLetters || key->SiblingIndex() < kDigitKeys);
     for (const char* key : {"BtnShift", "BtnSigns", "BtnSpace"}) Find(key).SetActive(hasLetters);
+    Node* hint = field.GetNode().TryFind("Placeholder");
+    const std::string prompt = hint ? hint->Get<Text>().GetText() : "";
+    Find<Text>("TxtPrompt").SetText(prompt);
+    Find("TxtPrompt").SetActive(!prompt.empty());
     ShowPage(field.GetText().empty() ? "upper" : "lower");
     Find("Keys").Child(hasLetters ? kDigitKeys : 0).Get<Button>().Select();
 }
@@ -49,6 +58,16 @@ void Keyboard::OnUpdate() {
     const std::u32string characters = DecodeUtf8(text);
     const std::size_t hidden = characters.size() - std::min(characters.size(), kLongestShown);
     Find<Text>("TxtEntry").SetText(EncodeUtf8(characters.substr(hidden)) + '|');
+}
+
+void Keyboard::WrapRows() {
+    const auto join = [](Node& first, Node& last) {
+        first.Get<Button>().SetLink(Direction::Left, &last.Get<Button>());
+        last.Get<Button>().SetLink(Direction::Right, &first.Get<Button>());
+    };
+    Node& keys = Find("Keys");
+    for (int first = 0; first < keys.ChildCount(); first += kDigitKeys) join(keys.Child(first), keys.Child(first + kDigitKeys - 1));
+    join(Find("BtnShift"), Find("BtnDone"));
 }
 
 void Keyboard::ShowPage(const std::string& newPage) {

@@ -1,5 +1,5 @@
 // The on-screen keyboard. KeyboardHost sits in the application scene and shows its child "Keyboard"
-// whenever a text field is being edited.
+// whenever a text field is being edited. Left and right wrap around its rows.
 #pragma once
 
 #include "engine/ui/Controls.h"
@@ -18,6 +18,7 @@ private:
     void OnEnable() override;
     void OnUpdate() override;
 
+    void WrapRows();
     void ShowPage(const std::string& newPage);
     void OnClickKey(Node& key);
     void OnTyped();

@@ -16,6 +16,9 @@ Popup {
     components: ["Keyboard"]
 
     component KeyButton: Button {
+        // Keeps the pulse of a wide key off its neighbours
+        property real scaleDivider: Math.max(10, width / 12)
+
         width: 104
         height: 84
         radius: 18
@@ -32,8 +35,10 @@ Popup {
         Column {
             id: column
             anchors.centerIn: parent
-            spacing: 24
+            spacing: 22
 
+            // What the field asks for, since the keyboard may cover it
+            Label { name: "TxtPrompt"; width: keys.width; header: true; color: Theme.gold }
             Box {
                 width: keys.width
                 height: 96
@@ -76,9 +81,10 @@ Popup {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 18
 
-                KeyButton { name: "BtnShift"; width: 165; icon: "keyboard_capslock" }
-                KeyButton { name: "BtnSigns"; width: 165; text: keyboard.page === "signs" ? "abc" : "?!#" }
+                KeyButton { name: "BtnShift"; icon: "keyboard_capslock"; color: keyboard.page === "upper" ? Theme.cream : selected ? Theme.plain : Theme.quiet }
+                KeyButton { name: "BtnSigns"; size: Theme.textBody; text: keyboard.page === "signs" ? "abc" : "?!#" }
                 KeyButton { name: "BtnSpace"; width: 348; icon: "space_bar" }
+                KeyButton { name: "BtnClear"; icon: "delete" }
                 KeyButton { name: "BtnErase"; width: 226; icon: "backspace" }
                 KeyButton { name: "BtnDone"; width: 226; term: "OK"; color: Theme.gold }
             }

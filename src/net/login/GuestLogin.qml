@@ -42,7 +42,7 @@ Screen {
                     Avatar { name: "UserProfileImage"; anchors.fill: parent; rim: Theme.gold }
                 }
             }
-            Field { name: "UserNameInputField"; x: 48; y: 290; width: 470; placeholder: "Enter_Name_here" }
+            Field { name: "UserNameInputField"; x: 48; y: 290; width: 470; characterLimit: 40; placeholder: "Enter_Name_here" }
             Button {
                 name: "DoneButton"
                 x: 48
