@@ -66,7 +66,8 @@ void Keyboard::WrapRows() {
         last.Get<Button>().SetLink(Direction::Right, &first.Get<Button>());
     };
     Node& keys = Find("Keys");
-    for (int first = 0; first < keys.ChildCount(); first += kDigitKeys) join(keys.Child(first), keys.Child(first + kDigitKeys - 1));
+    for (int first = 0; first < keys.ChildCount(); first += kDigitKeys)
+        join(keys.Child(first), keys.Child(first + kDigitKeys - 1));
     join(Find("BtnShift"), Find("BtnDone"));
 }
 

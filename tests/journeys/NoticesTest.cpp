@@ -66,7 +66,8 @@ TEST_F(Notices, OkShowsEachPendingNoticeOnceAndThenCloses) {
     game->Embedded().SetDelay(std::chrono::seconds(20));
 
     Show(Status::lost_game);
-    for (const char* heading : {"Notice!", "From BRIMVALE!", "Warning!", "Attention Please!!!", "Purchase Failed", "Invalid Purchase"}) {
+    for (const char* heading : {"Notice!", "From BRIMVALE!", "Warning!", "Attention Please!!!",
+                                "Purchase Failed", "Invalid Purchase"}) {
         game->Press("BtnOk");
         EXPECT_EQ(game->TextAt("TxtHeader"), heading);
     }
@@ -86,7 +87,9 @@ TEST_F(Notices, AServerNoticeOfMaintenanceLeadsToTheCurrentGamesMenu) {
     };
     SwitchToSnl();
     push({"Closing", "<b>Soon</b>", "maintenance", "danger"});
-    EXPECT_EQ(Root().UIPanels[UIState::GeneralNotificationPopup]->Find("ImgBg/TxtHeader").Config<Color>("color"), (Color{1, 0, 0}));
+    EXPECT_EQ(
+        Root().UIPanels[UIState::GeneralNotificationPopup]->Find("ImgBg/TxtHeader").Config<Color>("color"),
+        (Color{1, 0, 0}));
     game->Press("BtnOk");
     EXPECT_EQ(game->Screen(), "MainMenu");
     EXPECT_EQ(closings, 0);
@@ -117,12 +120,12 @@ TEST_F(Notices, UpdatesOpenOnlySafeLinksAndCanBePutOff) {
     std::string& link = GameData().staticGameData.json_settings.updateGameLink;
     for (const int state : {UiScreenState::ForcedUpdatePopup, UiScreenState::UpdateAvailablePopup}) {
         Open(state);
-        ExpectFitForTheSofa();
         const std::string safe = link = fmt::format("https://brimvale.example/{}", state);
         game->Press("BtnUpdateNow");
         link = "file:///etc/passwd";
         game->Press("BtnUpdateNow");
         EXPECT_EQ(Service<Device>().LastOpenedUrl(), safe);
+        ExpectFitForTheSofa();
         game->Hit(Key::Back);
         game->Wait(0.5);
         EXPECT_EQ(game->Screen(), "SettingsScreen");
@@ -148,7 +151,9 @@ TEST_F(Notices, ABlockedPlayerCanOnlyWriteOrQuit) {
     Open(UiScreenState::BlockedPopup);
     ExpectFitForTheSofa();
     game->Hit(Key::Back);
-    EXPECT_EQ(game->TextAt("TxtMesage"), "Your account has been blocked. Please contact unblock@brimvale.example for further assistance.");
+    EXPECT_EQ(
+        game->TextAt("TxtMesage"),
+        "Your account has been blocked. Please contact unblock@brimvale.example for further assistance.");
     game->Focus("BtnClose");
     game->Hit(Key::Select);
     EXPECT_TRUE(Service<Device>().IsQuitting());

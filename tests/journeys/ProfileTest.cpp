@@ -21,10 +21,12 @@ using testing::EndsWith;
 class ProfileScreens : public Journey {
 protected:
     bool Connects() {
-        return game->WaitUntil([] { return Root().socketHandler->IsSocketConnected(false) && Profile().isSynced; });
+        return game->WaitUntil(
+            [] { return Root().socketHandler->IsSocketConnected(false) && Profile().isSynced; });
     }
     void OpenStatistics() {
-        OpenScreenAtOnce(StateOfCurrentGame(UiScreenState::PlayerStatisticsPopup, UIState::PlayerStatisticsPopup));
+        OpenScreenAtOnce(
+            StateOfCurrentGame(UiScreenState::PlayerStatisticsPopup, UIState::PlayerStatisticsPopup));
         game->Step();
     }
     void OpenEditor() {
@@ -39,7 +41,11 @@ protected:
         for (const Key key : keys) game->Hit(key);
     }
     void ChooseAvatar(int index) {
-        game->Focus(Service<Selection>().TopScreen().Find("EnterLoginDetails/ChooseImageScrollView/Viewport/Content").Child(index - 1).Get<Button>());
+        game->Focus(Service<Selection>()
+                        .TopScreen()
+                        .Find("EnterLoginDetails/ChooseImageScrollView/Viewport/Content")
+                        .Child(index - 1)
+                        .Get<Button>());
         game->Hit(Key::Select);
         game->Wait(0.3);
     }
@@ -58,7 +64,8 @@ TEST_F(ProfileScreens, AFirstRunByRemoteMakesAnAccountThatARestartKeeps) {
     EXPECT_THAT(game->TextAt("UserNameInputField/Text").value(), testing::MatchesRegex("Guest[1-9][0-9]{3}"));
 
     game->Press("UserNameInputField");
-    for (const char* key : {"BtnClear", "Keys/20", "Keys/21", "Keys/25", "Keys/20", "BtnDone"}) game->Press(key);
+    for (const char* key : {"BtnClear", "Keys/20", "Keys/21", "Keys/25", "Keys/20", "BtnDone"})
+        game->Press(key);
     EXPECT_EQ(game->TextAt("UserNameInputField/Text"), "Asha");
     ChooseAvatar(2);
     EXPECT_THAT(game->FocusPath(), EndsWith("DoneButton"));
@@ -204,7 +211,13 @@ TEST_F(ProfileScreens, APictureIdIsAnAvatarOrADownload) {
     LaunchToMenu();
     auto& image = Service<Stage>().Root().Instantiate("kit/Picture").Get<Image>();
     constexpr int kUnchanged = 7;
-    const std::pair<const char*, int> cases[] = {{"12", 12}, {"0", 0}, {"-3", 0}, {"50", 0}, {"", kUnchanged}, {"abc", kUnchanged}, {"a/../b?c", kUnchanged}};
+    const std::pair<const char*, int> cases[] = {{"12", 12},
+                                                 {"0", 0},
+                                                 {"-3", 0},
+                                                 {"50", 0},
+                                                 {"", kUnchanged},
+                                                 {"abc", kUnchanged},
+                                                 {"a/../b?c", kUnchanged}};
     for (const auto& [id, avatar] : cases) {
         image.SetSprite(Root().iconManager->Avatar(kUnchanged));
         ProfilePicHandler::GetProfilePic(id, image);

@@ -6,8 +6,10 @@ namespace Tarvelo {
 namespace {
 
 TEST(Names, NeedThreeCharactersAndAtMostFourDigitsOfAnyScript) {
-    for (const char* name : {"abc", "ab1234", "राम", "ab१२३४"}) EXPECT_TRUE(PlayerName::IsAcceptable(name)) << name;
-    for (const char* name : {"", "ab", "éé", "ab12345", "ab१२३४५", "ab123٤٥"}) EXPECT_FALSE(PlayerName::IsAcceptable(name)) << name;
+    for (const char* name : {"abc", "ab1234", "राम", "ab१२३४"})
+        EXPECT_TRUE(PlayerName::IsAcceptable(name)) << name;
+    for (const char* name : {"", "ab", "éé", "ab12345", "ab१२३४५", "ab123٤٥"})
+        EXPECT_FALSE(PlayerName::IsAcceptable(name)) << name;
 }
 
 TEST(Names, AreCutAndCapitalised) {
@@ -29,11 +31,12 @@ TEST(Names, AbusiveWordsAreMasked) {
         const char* name;
         std::optional<std::string> masked;
     } cases[] = {
-        {{"bad"}, "JohnBad", "john*"}, {{"bad"}, "Bad", "***"}, {{"BAD"}, "BadBadBoy", "**boy"},
-        {{"bad"}, "Goodman", {}}, {{"ab", "abc"}, "abcd", "***"}, {{"böse"}, "BÖSEwicht", "*wicht"},
-        {{""}, "Goodman", {}}, {{"", "bad"}, "JohnBad", "john*"},
+        {{"bad"}, "JohnBad", "john*"}, {{"bad"}, "Bad", "***"},           {{"BAD"}, "BadBadBoy", "**boy"},
+        {{"bad"}, "Goodman", {}},      {{"ab", "abc"}, "abcd", "***"},    {{"böse"}, "BÖSEwicht", "*wicht"},
+        {{""}, "Goodman", {}},         {{"", "bad"}, "JohnBad", "john*"},
     };
-    for (const auto& [words, name, masked] : cases) EXPECT_EQ(AbusiveUserName::Masked(name, words), masked) << name;
+    for (const auto& [words, name, masked] : cases)
+        EXPECT_EQ(AbusiveUserName::Masked(name, words), masked) << name;
 }
 
 }  // namespace

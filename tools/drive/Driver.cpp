@@ -8,6 +8,7 @@
 #include "engine/qt/Desktop.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/ui/Graphics.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Selection.h"
 #include "net/socket/SocketHandler.h"
 #include "shell/Shell.h"
@@ -36,9 +37,20 @@ Key KeyFor(Direction direction) {
     return kKeys[static_cast<int>(direction)];
 }
 
+// Within a list, a goal that is more than a screen away needs no search yet.
+std::optional<Direction> KeyAlongList(const Selectable& goal) {
+    const Selectable* current = Service<Selection>().Current();
+    const auto* list = goal.GetNode().TryGetInParents<ScrollView>();
+    if (!current || !list || !current->GetNode().IsWithin(list->Content())) return std::nullopt;
+    const float rise = goal.GetNode().WorldPosition().y - current->GetNode().WorldPosition().y;
+    if (std::abs(rise) <= list->Viewport().Size().y) return std::nullopt;
+    return rise > 0 ? Direction::Up : Direction::Down;
+}
+
 // The first key of a shortest way to `goal`. A long list is not searched whole: there, the key that leads
 // to the closest control within reach serves as well.
 std::optional<Direction> FirstKeyTowards(const Selectable& goal) {
+    if (const std::optional<Direction> key = KeyAlongList(goal)) return key;
     constexpr std::size_t kMostSearched = 48;
     const Selection& selection = Service<Selection>();
     struct Reached {

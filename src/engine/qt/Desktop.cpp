@@ -55,6 +55,8 @@ void StartQt() {
         families += QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(file.next()));
     }
     // A player's name can be in any script, whatever the language of the screen.
+    // Not so the icon font, whose Latin letters are blank.
+    families.removeIf([](const QString& family) { return family.contains("Icons"); });
     families.sort();
     for (const QString& family : families) QFont::insertSubstitutions(family, families);
 }

@@ -13,7 +13,7 @@ PopupFrame {
     name: "ImgBg"
     anchors.verticalCenterOffset: 46
     width: 1100
-    height: message.y + message.height + extra + 196
+    height: message.y + message.height + extra + 208
 
     Picture { anchors.centerIn: picture; width: 380; sprite: "common/glow"; color: Theme.gold; opacity: 0.45 }
     Picture { id: picture; anchors.horizontalCenter: parent.horizontalCenter; y: -104; width: 210 }

@@ -57,7 +57,7 @@ Screen {
         BackButton {}
         Panel {
             x: Theme.marginX + 16
-            y: 190
+            y: 178
             width: 566
             height: 810
 
@@ -95,7 +95,7 @@ Screen {
                 width: 104
                 sprite: "common/star"
 
-                Label { name: "TxtLevel"; x: 22; y: 36; width: 60; header: true; color: Theme.ink }
+                Label { name: "TxtLevel"; x: 22; y: 32; width: 60; size: 36; header: true; color: Theme.ink }
             }
             Wallet { name: "ImgBgCoins"; labelName: "TxtCoins"; x: 40; width: 276 }
             Wallet { name: "ImgBgGems"; labelName: "TxtGems"; x: 326; width: 194; sprite: "common/gem" }
@@ -111,12 +111,12 @@ Screen {
                 Label { name: "TxtRating"; x: 340; width: 106; height: 64; header: true; align: Text.AlignRight; color: Theme.gold }
             }
             Button { name: "BtnEditProfile"; x: 68; y: 674; width: 430; icon: "edit"; term: "Edit_Profile"; primary: true }
-            Picture { visible: screen.snl; x: 133; y: 654; width: 300; height: 140; sprite: "brand/logo" }
+            Picture { visible: screen.snl; x: 143; y: 654; width: 280; height: 130; sprite: "brand/logo" }
         }
         Section {
             name: "VsComBg"
             term: "vs_Computer"
-            y: 190
+            y: 178
 
             Statistic { name: "Win"; valueName: "TxtLCW"; sprite: "common/trophy"; term: "Total_Wins"; explanation: "Explain_computer_wins" }
             Statistic { name: "Loss"; valueName: "TxtLCL"; sprite: "profile/loss"; term: "Total_Losses"; explanation: "Explain_computer_losses" }
@@ -124,7 +124,7 @@ Screen {
         Section {
             name: "OnlineMultiplayerBg"
             term: "Online_Multiplayer"
-            y: 516
+            y: 504
 
             Statistic { name: "Win"; valueName: "TxtLMW"; width: 311; sprite: "common/trophy"; term: "Total_Wins"; explanation: "Explain_online_wins" }
             Statistic { name: "Loss"; valueName: "TxtLML"; width: 311; sprite: "profile/loss"; term: "Total_Losses"; explanation: "Explain_online_losses" }

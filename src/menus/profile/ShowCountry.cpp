@@ -53,50 +53,63 @@ void ShowCountry::OnClickCountrySelection() {
     DropDown().Get<Button>().Select();
 }
 
-// Most visits to the editor never open the list, so it is made when they do.
-void ShowCountry::GenerateList() {
-    for (const int listIndex : CountriesInListOrder()) AddRow(listIndex);
-    for (Node* key : Popup().Find("Letters").Children()) {
-        key->Get<Button>().onClick.Add(this, [this, key] { JumpToLetter(key->Name()); });
+// Making all rows at once would be a visible hitch, so the list opens with those in view.
+Routine ShowCountry::GenerateList() {
+    constexpr int kRowsInView = 32;
+    constexpr int kRowsPerFrame = 10;
+    for (int place = childIndex + kRowsInView; rows.size() < listIndices.size(); place += kRowsPerFrame) {
+        RowAt(std::min<int>(place, std::ssize(listIndices) - 1));
+        co_await NextFrame();
     }
 }
 
-void ShowCountry::AddRow(int listIndex) {
+Toggle& ShowCountry::RowAt(int place) {
+    while (std::ssize(rows) <= place) AddRow();
+    return *rows[place];
+}
+
+void ShowCountry::AddRow() {
+    const int place = static_cast<int>(rows.size());
+    const int listIndex = listIndices[place];
     Node& row = Popup().Find<ScrollView>(kList).Content().Instantiate("menus/profile/CountryToggle");
     row.SetName(Countries()[listIndex].CountryCode);
     row.Find<Image>("FlagBg/Item Flag").SetSprite(Root().iconManager->Flag(listIndex));
     row.Find<Text>("CountryNameHolder/Item Label").SetText(Countries()[listIndex].CountryName);
-    auto& toggle = row.Get<Toggle>();
-    toggle.onClick.Add(this, [this, place = static_cast<int>(rows.size())] { CountrySelected(place); });
-    rows.push_back({listIndex, &toggle});
+    rows.push_back(&row.Get<Toggle>());
+    rows.back()->onClick.Add(this, [this, place] { CountrySelected(place); });
 }
 
 void ShowCountry::Open() {
-    if (rows.empty()) GenerateList();
+    if (listIndices.empty()) {
+        listIndices = CountriesInListOrder();
+        for (Node* key : Popup().Find("Letters").Children())
+            key->Get<Button>().onClick.Add(this, [this, key] { JumpToLetter(key->Name()); });
+    }
     // The stored place is only a hint: the country may have come from the server since.
     const int country = KnownCountry(ChosenCountry());
-    if (childIndex < 0 || childIndex >= std::ssize(rows) || rows[childIndex].listIndex != country)
-        childIndex = static_cast<int>(std::ranges::find(rows, country, &Row::listIndex) - rows.begin());
+    if (childIndex < 0 || childIndex >= std::ssize(listIndices) || listIndices[childIndex] != country)
+        childIndex = static_cast<int>(std::ranges::find(listIndices, country) - listIndices.begin());
+    RestartRoutine(generating, GenerateList());
     Popup().SetActive(true);
-    rows[childIndex].toggle->SetIsOn(true);
-    rows[childIndex].toggle->Select();
+    RowAt(childIndex).SetIsOn(true);
+    RowAt(childIndex).Select();
 }
 
 void ShowCountry::CountrySelected(int place) {
     PlayClick();
-    ChosenCountry() = rows[place].listIndex;
+    ChosenCountry() = listIndices[place];
     DisplaySelectedCountry(ChosenCountry(), place);
     DropDown().Get<Button>().Select();
 }
 
 void ShowCountry::JumpToLetter(const std::string& letter) {
     PlayClick();
-    const auto first =
-        std::ranges::lower_bound(rows.begin() + kFirstByName, rows.end() - 1, Unicode::SortKey(letter), {},
-                                 [](const Row& row) { return SortKeyOf(row.listIndex); });
+    const auto first = std::ranges::lower_bound(listIndices.begin() + kFirstByName, listIndices.end() - 1,
+                                                Unicode::SortKey(letter), {}, SortKeyOf);
+    Toggle& row = RowAt(static_cast<int>(first - listIndices.begin()));
     // Coming from the bottom, the row stops at the top edge with its letter's others below it.
     Popup().Find<ScrollView>(kList).SetVerticalPosition(0);
-    first->toggle->Select();
+    row.Select();
 }
 
 }  // namespace Tarvelo

@@ -22,22 +22,22 @@ public:
     bool IsOpen() const { return Popup().IsActive(); }
 
 private:
-    struct Row {
-        int listIndex = 0;
-        Toggle* toggle = nullptr;
-    };
-
     void OnCreate() override;
 
     Node& Popup() const { return Find("EnterLoginDetails/CounrtyListDropdown/CountryPopup"); }
     Node& DropDown() const { return Find("EnterLoginDetails/CounrtyListDropdown/CountrySelectionBtn"); }
-    void GenerateList();
-    void AddRow(int listIndex);
+    Routine GenerateList();
+    // Makes the row, and those before it, if they are not there yet.
+    Toggle& RowAt(int place);
+    void AddRow();
     void Open();
     void CountrySelected(int place);
     void JumpToLetter(const std::string& letter);
 
-    std::vector<Row> rows;
+    // By place: the country's index, and the rows made so far.
+    std::vector<int> listIndices;
+    std::vector<Toggle*> rows;
+    RoutineHandle generating;
 };
 
 }  // namespace Tarvelo

@@ -5,9 +5,9 @@ import Kit
 Popup {
     PopupFrame {
         title: "Select_Country"
-        anchors.verticalCenterOffset: 18
+        anchors.verticalCenterOffset: 6
         width: 1720
-        height: 890
+        height: 880
 
         Layer {
             name: "Letters"
@@ -32,7 +32,7 @@ Popup {
             x: 310
             y: 84
             width: 1372
-            height: 730
+            height: 726
             columns: 4
             spacing: 20
             padding: 30
@@ -40,7 +40,7 @@ Popup {
         Label {
             term: "Your_country_name_Flag_will_b"
             x: countries.x
-            y: 836
+            y: 830
             width: countries.width
             size: Theme.textSmall
             color: Theme.textSoft

@@ -26,7 +26,7 @@ Screen {
         Panel {
             id: card
             x: Theme.marginX + 16
-            y: 190
+            y: 178
             width: 566
             height: 810
 
