@@ -4,7 +4,6 @@
 #include "data/prefs/GamePlayPrefs.h"
 #include "data/prefs/PlayerConstants.h"
 #include "data/profile/PlayerDataHandler.h"
-#include "engine/base/Strings.h"
 #include "engine/ui/Selection.h"
 #include "menus/profile/ProfilePicHandler.h"
 #include "net/NetworkConstant.h"
@@ -78,6 +77,8 @@ TEST_F(ProfileScreens, AFirstRunByRemoteMakesAnAccountThatARestartKeeps) {
     EXPECT_EQ(game->Screen(), "MainMenu");
     ASSERT_TRUE(Connects());
     game->Wait(1);
+    EXPECT_THAT(Service<Selection>().TopScreen().LiveNodes(),
+                testing::Contains(testing::Property(&Node::Name, "ImgGreenDot")));
     EXPECT_EQ(AccountOnServer().sName, "Asha");
     EXPECT_EQ(AccountOnServer().sImage, "2");
     EXPECT_EQ(AccountOnServer().sCountryCode, "KE");
@@ -224,7 +225,7 @@ TEST_F(ProfileScreens, APictureIdIsAnAvatarOrADownload) {
         EXPECT_EQ(image.GetSprite(), Root().iconManager->Avatar(avatar)) << id;
     }
     game->Wait(0.5);
-    EXPECT_EQ(game->Embedded().RequestsTo(PercentEncode("a/../b?c")).size(), 1u);
+    EXPECT_EQ(game->Embedded().RequestsTo("/a%2F%2E%2E%2Fb%3Fc/picture").size(), 1u);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "data/profile/PlayerDataHandler.h"
 #include "economy/wallet/XPHandler.h"
 #include "engine/ui/Graphics.h"
-#include "net/login/FacebookHandler.h"
+#include "menus/profile/ProfilePicHandler.h"
 #include "net/socket/SocketEventReceiver.h"
 #include "net/socket/SocketHandler.h"
 #include "shell/Shell.h"
@@ -52,23 +52,11 @@ void ProfileStrip::Fill() {
     Find<Image>("ImgFlag").SetSprite(PlayerDataHandler::LoadPlayerImage(ImageType::CountryFlag));
     if (Profile().loginType == LoginType::Guest || Profile().loginType == LoginType::FB) {
         Find<Text>("ImgFlag/TxtPlayerName").SetText(Profile().sName);
-        ShowPicture();
+        ProfilePicHandler::ShowOwnPicture(Find<Image>("Mask/UserProfileImage"));
     }
     Find<Text>("Xpbar/Star/TxtLevel").SetText(std::to_string(Profile().playerLevel()));
     Find<Image>("Xpbar/ImgXpFill").SetFillAmount(XPHandler::GetXpFill());
     filled();
-}
-
-void ProfileStrip::ShowPicture() {
-    auto& picture = Find<Image>("Mask/UserProfileImage");
-    if (Profile().loginType == LoginType::Guest) {
-        picture.SetSprite(PlayerDataHandler::LoadPlayerImage(ImageType::ProfilePic));
-    } else if (!Profile().profilePic.empty()) {
-        picture.SetSprite(Profile().profilePic);
-    } else if (!pictureRoutine.IsRunning()) {
-        pictureRoutine =
-            StartRoutine(FacebookHandler::DownloadFBPic(Profile().facebookId, &picture, FBImageSize::SMALL));
-    }
 }
 
 }  // namespace Tarvelo

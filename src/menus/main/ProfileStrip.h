@@ -22,11 +22,9 @@ private:
     Routine ToggleGreenDot();
     Routine LoadSaveData();
     void Fill();
-    void ShowPicture();
 
     RoutineHandle loginRoutine;
     RoutineHandle greenDotRoutine;
-    RoutineHandle pictureRoutine;
 };
 
 }  // namespace Tarvelo

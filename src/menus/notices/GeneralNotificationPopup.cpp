@@ -52,25 +52,15 @@ auto StatusEvents() {
 
 std::vector<NotificationData>& Queue() { return PlayerDataHandler::GetNotificationQueue().queueData; }
 
-GeneralNotificationPopup* SwitchToPopup() {
-    const int state =
-        StateOfCurrentGame(UiScreenState::GeneralNotificationPopup, UIState::GeneralNotificationPopup);
-    OpenScreen(state);
-    return Screens().currState == state ? &Root().UIPanels[state]->Get<GeneralNotificationPopup>() : nullptr;
-}
-
 }  // namespace
 
 bool GeneralNotificationPopup::Open(GeneralNotificationStatus status) {
-    GeneralNotificationPopup* popup = SwitchToPopup();
-    if (popup) popup->ShowUIWithoutParam(status);
-    return popup != nullptr;
-}
-
-bool GeneralNotificationPopup::OpenServerNotice(const std::string& response) {
-    GeneralNotificationPopup* popup = SwitchToPopup();
-    if (popup) popup->ShowUIOnGeneralNotificationEmit(response);
-    return popup != nullptr;
+    const int state =
+        StateOfCurrentGame(UiScreenState::GeneralNotificationPopup, UIState::GeneralNotificationPopup);
+    OpenScreen(state);
+    if (Screens().currState != state) return false;
+    Root().UIPanels[state]->Get<GeneralNotificationPopup>().ShowUIWithoutParam(status);
+    return true;
 }
 
 void GeneralNotificationPopup::OnCreate() {

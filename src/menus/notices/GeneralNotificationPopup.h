@@ -17,8 +17,6 @@ public:
 
     // Switches to the current game's popup and fills it. False when the switch was refused.
     static bool Open(GeneralNotificationStatus status);
-    // The same for the JSON text of the server's "generalNotification".
-    static bool OpenServerNotice(const std::string& response);
 
 private:
     void OnCreate() override;

@@ -76,6 +76,8 @@ void ShowCountry::AddRow() {
     row.Find<Image>("FlagBg/Item Flag").SetSprite(Root().iconManager->Flag(listIndex));
     row.Find<Text>("CountryNameHolder/Item Label").SetText(Countries()[listIndex].CountryName);
     rows.push_back(&row.Get<Toggle>());
+    // The list reads on from the end of a line, since a letter's countries may begin there.
+    if (place > 0) rows[place - 1]->SetLink(Direction::Right, rows.back());
     rows.back()->onClick.Add(this, [this, place] { CountrySelected(place); });
 }
 
