@@ -24,7 +24,7 @@ Layer {
         Layer { name: "SelectLanguageScreen"; source: "menus/settings/SelectLanguageScreen" }
         Layer { name: "SelectLoginScreen"; source: "net/login/SelectLoginType" }
         Layer { name: "GuestLoginScreen"; source: "net/login/GuestLogin" }
-        Layer { name: "EmailScreen"; source: "app/Unbuilt" }
+        Layer { name: "EmailScreen"; source: "menus/support/EmailScreen" }
         Layer { name: "MoreGameScreen"; source: "app/Unbuilt" }
         Layer { name: "SelectGameMode"; source: "app/Unbuilt" }
         Layer { name: "GameModeHelp"; source: "app/Unbuilt" }
@@ -47,10 +47,10 @@ Layer {
         Layer { name: "RemoveSaveGamePopup"; source: "offline/saves/RemoveSaveGameConfirmPopup" }
         Layer { name: "LeaderBoardState"; source: "app/Unbuilt" }
         Layer { name: "LMPTeamUpRuleScreen"; source: "offline/local/LMPTeamUpRule" }
-        Layer { name: "HowToPlayScreen"; source: "app/Unbuilt" }
+        Layer { name: "HowToPlayScreen"; source: "menus/help/HowToPlay" }
         Layer { name: "ExitScreen"; source: "shell/popups/ExitScreen" }
-        Layer { name: "RulesScreen"; source: "app/Unbuilt" }
-        Layer { name: "SupportEmailScreen"; source: "app/Unbuilt" }
+        Layer { name: "RulesScreen"; source: "menus/help/RulesScreen" }
+        Layer { name: "SupportEmailScreen"; source: "menus/support/SupportEmailScreen" }
         Layer { name: "LBWinnerState"; source: "app/Unbuilt" }
         Layer { name: "CongratulationPopup"; source: "app/Unbuilt" }
         Layer { name: "OfferPopup"; source: "app/Unbuilt" }
@@ -80,7 +80,7 @@ Layer {
         Layer { name: "GeneralNotificationPopup"; source: "menus/notices/GeneralNotificationPopup" }
         Layer { name: "GetRewardAfterGameInstallPopup"; source: "app/Unbuilt" }
         Layer { name: "QuitRoomPopup"; source: "app/Unbuilt" }
-        Layer { name: "PrivacyAndTerms"; source: "app/Unbuilt" }
+        Layer { name: "PrivacyAndTerms"; source: "menus/support/PrivacyAndTermsScreen" }
 
         Layer { name: "BrimvaleLogo"; source: "shell/root/Logo" }
         Layer { name: "FooterContent"; source: "shell/root/Footer"; z: 1 }

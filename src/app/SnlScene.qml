@@ -47,8 +47,8 @@ Layer {
         Layer { name: "LeaderBoardState"; source: "app/Unbuilt" }
         Layer { name: "CurrencyAnimStartPos"; active: false }
         Layer { name: "Leaderboard"; active: false }
-        Layer { name: "SupportEmailScreen"; source: "app/Unbuilt" }
-        Layer { name: "PrivacyAndTerms"; source: "app/Unbuilt" }
+        Layer { name: "SupportEmailScreen"; source: "menus/support/SupportEmailScreen" }
+        Layer { name: "PrivacyAndTerms"; source: "menus/support/PrivacyAndTermsScreen" }
 
         Layer { name: "FooterContent"; source: "shell/root/Footer"; z: 1 }
     }

@@ -62,6 +62,8 @@ QtObject {
     readonly property var fonts: ({
         header: { family: "Quicksand", weight: Font.Bold },
         normal: { family: "Quicksand Medium", weight: Font.Medium },
+        // With serifs, so that I, l and 1 differ
+        code: { family: "Noto Serif", weight: Font.Bold },
         headerHindi: { family: "Noto Sans Devanagari", weight: Font.Bold },
         normalHindi: { family: "Noto Sans Devanagari", weight: Font.Normal },
         headerArabic: { family: "Noto Sans Arabic", weight: Font.Bold },

@@ -6,6 +6,11 @@
 
 namespace Tarvelo {
 
-class AnimCurves final : public Component {};
+class AnimCurves final : public Component {
+public:
+    // The marks for a turn that may still be missed, and for one that was.
+    static constexpr const char* greenDot = "common/dot-green";
+    static constexpr const char* redDot = "common/dot-red";
+};
 
 }  // namespace Tarvelo

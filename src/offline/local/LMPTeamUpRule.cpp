@@ -1,6 +1,7 @@
 #include "offline/local/LMPTeamUpRule.h"
 
 #include "engine/ui/Controls.h"
+#include "kit/PageArrows.h"
 #include "kit/Pager.h"
 #include "ludo/match/InGameUIManager.h"
 #include "shell/Shell.h"
@@ -11,13 +12,12 @@ REGISTER_COMPONENT(LMPTeamUpRule);
 
 void LMPTeamUpRule::OnCreate() {
     Find<Button>("BtnOk").onClick.Add(this, &LMPTeamUpRule::OnClickBack);
-    Find<Button>("Buttons/BtnRight").onClick.Add(this, [this] { Scroll(1); });
-    Find<Button>("Buttons/BtnLeft").onClick.Add(this, [this] { Scroll(-1); });
+    Find<PageArrows>("Buttons").turned.Add(this, &LMPTeamUpRule::Scroll);
 }
 
 void LMPTeamUpRule::OnEnable() {
     BackKey().AddEscClickDelegate(this, &LMPTeamUpRule::OnClickBack);
-    ShowArrows(true, false);
+    Find<PageArrows>("Buttons").Show(true, false);
 }
 
 void LMPTeamUpRule::OnDisable() { BackKey().RemoveEscClickDelegate(this, &LMPTeamUpRule::OnClickBack); }
@@ -25,16 +25,7 @@ void LMPTeamUpRule::OnDisable() { BackKey().RemoveEscClickDelegate(this, &LMPTea
 void LMPTeamUpRule::Scroll(int pages) {
     auto& pager = Find<Pager>("ScrollView");
     pager.Turn(pages);
-    ShowArrows(pager.IsAtStart(), pager.IsAtEnd());
-}
-
-void LMPTeamUpRule::ShowArrows(bool isAtStart, bool isAtEnd) {
-    auto& left = Find<Button>("Buttons/BtnLeft");
-    auto& right = Find<Button>("Buttons/BtnRight");
-    left.SetActive(!isAtStart);
-    right.SetActive(!isAtEnd);
-    if (isAtStart) right.Select();
-    if (isAtEnd) left.Select();
+    Find<PageArrows>("Buttons").Show(pager.IsAtStart(), pager.IsAtEnd());
 }
 
 void LMPTeamUpRule::OnClickBack() {

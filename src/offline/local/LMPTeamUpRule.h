@@ -12,8 +12,6 @@ private:
     void OnDisable() override;
 
     void Scroll(int pages);
-    // An arrow that has nowhere to lead gives way to the other.
-    void ShowArrows(bool isAtStart, bool isAtEnd);
     void OnClickBack();
 };
 

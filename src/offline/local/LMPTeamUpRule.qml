@@ -2,24 +2,11 @@
 import QtQuick
 import Kit
 
-Popup {
+Book {
+    id: book
+    title: "TEAM_UP_RULES"
     components: ["LMPTeamUpRule"]
 
-    component Page: Item {
-        default property alias drawing: stage.data
-        property alias title: heading.term
-        property alias rule: body.term
-        property alias outcome: note.term
-        width: 1540
-        height: 560
-
-        data: [
-            Well { id: stage; x: 20; y: 10; width: 760; height: 540 },
-            Label { id: heading; x: 820; y: 30; width: 680; height: 130; wrap: true; size: 48; header: true; color: Theme.gold },
-            Label { id: body; x: 820; y: 170; width: 680; height: 270; wrap: true; size: 36 },
-            Label { id: note; x: 820; y: 456; width: 680; size: 34; header: true; color: Theme.gem }
-        ]
-    }
     component Move: MoveDiagram { anchors.centerIn: parent }
     // The four bases as they lie on the board, marked with their team or their place in the round
     component Corners: Grid {
@@ -54,22 +41,16 @@ Popup {
         }
     }
 
-    PopupFrame {
-        title: "TEAM_UP_RULES"
-        anchors.verticalCenterOffset: 20
-        width: 1620
-        height: 860
-    }
     Pager {
         name: "ScrollView"
-        x: 190
-        y: 214
-        width: 1540
-        height: 560
+        x: book.pageX
+        y: book.pageY
+        width: book.pageWidth
+        height: book.pageHeight
 
-        Page { title: "Team_1_vs_Team_2"; rule: "Players_sitting_diagonal_form_"; Corners {} }
-        Page { title: "Taking_turns"; rule: "Turns_go_round_the_board"; Corners { showsTurns: true } }
-        Page {
+        RulePage { title: "Team_1_vs_Team_2"; rule: "Players_sitting_diagonal_form_"; Corners {} }
+        RulePage { title: "Taking_turns"; rule: "Turns_go_round_the_board"; Corners { showsTurns: true } }
+        RulePage {
             title: "Team_Win_Condition"
             rule: "The_first_team_to_move_all_the"
 
@@ -79,58 +60,51 @@ Popup {
                 Token { tokenColor: index < 4 ? 2 : 0; x: 110 + index % 4 * 124 + (index < 4 ? 0 : 62); y: index < 4 ? 260 : 366; width: 108 }
             }
         }
-        Page {
+        RulePage {
             title: "Leaving_the_base"
             rule: "A_token_can_only_move_out_if_t"
             Move { roll: 6; specialAt: 0; special: "base"; before: [[0, 0]]; after: [[0], [0]] }
         }
-        Page {
+        RulePage {
             title: "Capturing"
             rule: "If_a_token_captures_another_to"
             Move { roll: 3; before: [[0], [], [], [1]]; after: [[], [], [], [0]]; captured: [1] }
         }
-        Page {
+        RulePage {
             title: "Safe_squares"
             rule: "These_are_safe_places_for_all_"
             outcome: "No_token_gets_captured"
             Move { roll: 2; specialAt: 2; special: "safe"; before: [[0], [], [1]]; after: [[], [], [0, 1]] }
         }
-        Page {
+        RulePage {
             title: "Team_Up_Tokens"
             rule: "Teammate_can_sit_with_a_teamma"
             outcome: "No_token_gets_captured"
             Move { roll: 2; before: [[0], [], [2]]; after: [[], [], [0, 2]] }
         }
-        Page {
+        RulePage {
             title: "Team_Up_Tokens"
             rule: "If_teammate_token_are_on_same_"
             outcome: "No_token_gets_captured"
             Move { roll: 2; roller: 1; before: [[1], [], [0, 2]]; after: [[], [], [0, 2, 1]] }
         }
-        Page {
+        RulePage {
             title: "Team_Up_Broken"
             rule: "If_teammate_tries_to_break_the"
             outcome: "Blue_gets_Captured"
             Move { roll: 2; roller: 2; before: [[], [0, 2, 1]]; after: [[], [1], [], [2]]; captured: [0] }
         }
-        Page {
+        RulePage {
             title: "Team_Up_to_Capture"
             rule: "A_Team_can_team_up_to_capture_"
             outcome: "Green_and_blue_gets_Captured"
             Move { roll: 2; roller: 3; before: [[3], [], [0, 2, 1]]; after: [[], [], [1, 3]]; captured: [2, 0] }
         }
-        Page {
+        RulePage {
             title: "Roll_After_Win"
             rule: "If_one_teammate_s_all_4_tokens"
             outcome: "Teammate_moves"
             Move { roll: 3; before: [[2]]; after: [[], [], [], [2]] }
         }
     }
-    Layer {
-        name: "Buttons"
-
-        IconButton { name: "BtnLeft"; icon: "chevron_left"; x: 600; y: 848; linkDown: "../../BtnOk"; linkLeft: "../BtnRight"; linkRight: "../../BtnOk" }
-        IconButton { name: "BtnRight"; icon: "chevron_right"; x: 1224; y: 848; linkDown: "../../BtnOk"; linkLeft: "../../BtnOk"; linkRight: "../BtnLeft" }
-    }
-    Button { name: "BtnOk"; term: "OK"; primary: true; x: 780; y: 850; width: 360 }
 }

@@ -10,7 +10,7 @@ Item {
     property var captured: []
     property int roll: 1
     property int roller: 0
-    // A square that is not plain: "safe" or "base"
+    // A square that is not plain: "safe", "base" or "home"
     property int specialAt: -1
     property string special
 
@@ -33,11 +33,11 @@ Item {
                 width: 160
                 height: 150
 
-                Slab { color: square.kind === "base" ? Theme.seats[diagram.roller] : Theme.cream; radius: 18 }
+                Slab { color: square.kind === "base" || square.kind === "home" ? Theme.seats[diagram.roller] : Theme.cream; radius: 18 }
                 Picture {
                     anchors.centerIn: parent
                     width: 140
-                    sprite: square.kind === "safe" ? "common/star" : ""
+                    sprite: square.kind === "safe" ? "common/star" : square.kind === "home" ? "Boards/Sprites/0/2" : ""
                 }
                 Row {
                     anchors.centerIn: parent
@@ -59,13 +59,7 @@ Item {
         y: 196
         spacing: 16
 
-        Picture {
-            width: 112
-            sprite: "Dice/dicevalueAnim/" + (7 + diagram.roll)
-            color: Theme.seats[diagram.roller]
-
-            Picture { anchors.fill: parent; sprite: "Dice/dicevalueAnimWhiteDots/" + (7 + diagram.roll) }
-        }
+        DiceFace { width: 112; value: diagram.roll; roller: diagram.roller }
         Icon { y: 12; size: 88; glyph: "arrow_downward"; color: Theme.gold }
         Repeater {
             model: diagram.captured

@@ -1,0 +1,20 @@
+// Stands in the middle of a list that has no rows; code switches it on.
+import QtQuick
+import Kit
+
+Layer {
+    property alias sprite: picture.sprite
+
+    name: "Empty"
+    active: false
+
+    Picture { id: picture; anchors.centerIn: parent; anchors.verticalCenterOffset: -60; width: 240 }
+    Label {
+        term: "Nothing_here_yet"
+        anchors.top: picture.bottom
+        anchors.topMargin: Theme.gap
+        width: parent.width
+        size: Theme.textLarge
+        color: Theme.textSoft
+    }
+}

@@ -1,0 +1,2 @@
+// See MultiplayerHelp.h.
+MultiplayerHelp { components: ["SNL::MultiplayerHelpSNL"] }

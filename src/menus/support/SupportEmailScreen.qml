@@ -1,0 +1,2 @@
+// See SupportForm.h.
+SupportForm { components: ["SupportEmailScreen"] }
