@@ -6,7 +6,25 @@ Layer {
     name: "GameController"
     components: ["BV::GameController"]
 
-    Layer { name: "InGame"; components: ["InGameController"] }
+    Node { name: "EventSystem"; components: ["EventSystemHandler"] }
+    Layer { name: "InGame"; source: "ludo/match/InGame" }
+    Layer {
+        name: "CanvasResultScreens"
+
+        Layer { name: "VsComLoseScreen"; source: "offline/results/VsComLoseScreen" }
+        Layer { name: "ResultScreen"; source: "offline/results/ResultScreen" }
+        Layer { name: "ResultScreenLMP"; source: "offline/local/ResultScreenLMP" }
+        Layer { name: "ResultScreenTeamUp"; source: "offline/local/ResultScreenTeamUp" }
+        // PENDING: the screens after an online match
+        Layer { name: "ResultScreenOnline"; active: false; components: ["ResultScreenOnline"] }
+        Layer { name: "WatchNSpin"; source: "app/Unbuilt" }
+    }
+    Layer {
+        name: "CanvasPopups"
+
+        // PENDING: a challenge during a match
+        Layer { name: "NewChallengePopUp"; source: "app/Unbuilt" }
+    }
 
     Layer {
         name: "UiManager"

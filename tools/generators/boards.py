@@ -28,8 +28,8 @@ PICTURE_SIZE = 1200
 PANEL_X = 776
 PANELS = {
     4: [(-1, -300), (-1, 300), (1, 300), (1, -300)],
-    5: [(-1, -300), (-1, 170), (1, 350), (1, 0), (1, -350)],
-    6: [(-1, -350), (-1, 0), (-1, 350), (1, 350), (1, 0), (1, -350)],
+    5: [(-1, -300), (-1, 170), (1, 300), (1, -40), (1, -380)],
+    6: [(-1, -380), (-1, -40), (-1, 300), (1, 300), (1, -40), (1, -380)],
 }
 
 
@@ -126,13 +126,13 @@ def path_data(board, seat):
 def profile_content(board):
     for_all = lambda value: [value] * board.seats
     return {
-        "dicePos": for_all(point(0j)),
+        "dicePos": for_all(point(87 - 24j)),
         "diceRotation": for_all({"x": 0, "y": 0, "z": 0}),
         "ppPos": [point(complex(side * PANEL_X, y)) for side, y in PANELS[board.seats]],
         "ppRotZ": for_all(0),
         "ppAnchorMin": for_all(point(0.5 + 0.5j)),
         "ppAnchorMax": for_all(point(0.5 + 0.5j)),
-        "diceSize": for_all(point(150 + 150j)),
+        "diceSize": for_all(point(132 + 132j)),
     }
 
 

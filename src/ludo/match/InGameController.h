@@ -98,6 +98,7 @@ public:
 
 private:
     void OnAttach() override;
+    void ClearTable();
     void SetTurnTimerData();
     void ShowPreGameAd() const;
     Routine ShowBanner();

@@ -34,6 +34,7 @@ private:
     void SetPlayerData();
     void Apply(const PawnStack& stack, const std::vector<User*>& seats, bool sparesWalkers);
     void StartOnlineMatch();
+    void OnClickRetryConnection();
 };
 
 }  // namespace Tarvelo

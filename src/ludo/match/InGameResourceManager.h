@@ -27,7 +27,6 @@ public:
 
 private:
     void OnAttach() override;
-    void LoadBoardData();
     void LoadDice();
 };
 

@@ -81,8 +81,9 @@ private:
     void OnCreate() override;
     void OnApplicationFocus(bool hasFocus) override;
 
-    void Leave(INGAME_STATE state, INGAME_STATE next);
-    void Enter(INGAME_STATE state, INGAME_STATE previous);
+    void OpenFromPlay(INGAME_STATE state);
+    void Leave(INGAME_STATE state);
+    void Enter(INGAME_STATE state);
     void InitOnline();
     void AskToQuit();
     void QuitAfterFinishing();

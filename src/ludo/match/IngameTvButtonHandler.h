@@ -8,7 +8,6 @@
 namespace Tarvelo {
 
 class Button;
-class Selectable;
 enum class TUT_INGAME_SCREENS;
 
 class IngameTvButtonHandler final : public MatchPart {
@@ -20,6 +19,7 @@ public:
     void SwitchInteractable(bool value);
     // Gives the focus to a control of the board, unless something lies over the board.
     void Focus(Button& control);
+    // On the dice image of whoever has the remote while that seat plays.
     void RestFocusOn(const User& user);
     // Lets the direction keys step through the pawns that may move, also within a stack, and focuses one.
     void OfferPawns(const User& user, Pawn& first);
@@ -30,13 +30,11 @@ public:
     void PostBuddyRequestSelection();
     // Unless that coach mark has been completed.
     void CloseTutorial(TUT_INGAME_SCREENS screen);
-    // Whether a pawn can be picked now.
-    bool CheckPawnState() const;
 
 private:
     void SwitchPanel(const User& user) const;
     void FocusSeat(const User& user);
-    void LeadHudTo(Selectable& control) const;
+    const User& SeatAtRemote(const User& onTurn) const;
     std::vector<Button*> HudButtons() const;
 };
 

@@ -55,7 +55,6 @@ public:
     void AbortAllProcesses();
 
 private:
-    void OnAttach() override;
     void OnEnable() override;
     void OnDisable() override;
 

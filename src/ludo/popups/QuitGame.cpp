@@ -2,6 +2,7 @@
 
 #include "ads/AdController.h"
 #include "ludo/match/InGameUIManager.h"
+#include "online/ludo/ResultScreenOnline.h"
 #include "shell/Shell.h"
 #include "shell/widgets/SoundSwitch.h"
 
@@ -46,7 +47,10 @@ void QuitGame::OnClickYes() {
     PlayClick();
     const GameMode mode = Ui().Controller().GetGameMode();
     if (mode != GameMode::local && mode != GameMode::localTeamUp) Root().adController->ShowPostGameAd();
-    // PENDING: online, ResultScreenOnline::UpdatePR
+    if (IsOnline(mode))
+        Ui().ScreenOf(INGAME_STATE::RESULT_OMP)
+            .Get<ResultScreenOnline>()
+            .UpdatePR(Ui().Controller().activeUsers);
     Ui().ModeCheckForQuit(mode);
 }
 

@@ -15,7 +15,7 @@ using DiceSet = std::bitset<7>;
 namespace Randomizer {
 
 // One of `values`, which must not be empty.
-int GetRandomNumber(std::vector<int> values, Random& random);
+int GetRandomNumber(const std::vector<int>& values, Random& random);
 // From 1 to `limit`.
 int GetRandomNumber(int limit, Random& random);
 

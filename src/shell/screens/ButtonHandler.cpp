@@ -2,6 +2,7 @@
 
 #include "engine/ui/Input.h"
 #include "ludo/match/InGameController.h"
+#include "ludo/match/MatchChecks.h"
 #include "shell/Shell.h"
 #include "shell/localization/Locale.h"
 #include "shell/root/GameControllers.h"
@@ -43,6 +44,7 @@ void ButtonHandler::OnUpdate() {
 
 void ButtonHandler::OnClickPlay(const APIInGameData& playerData, const ModeDataArray& dispData,
                                 bool isLoadingFromLastSaved) {
+    if (!IsPlayable(playerData, dispData)) return Log::Warning("A match that cannot be played was refused");
     // Copied first: hiding the calling screen may change what it passed.
     const APIInGameData match = playerData;
     const ModeDataArray seats = dispData;

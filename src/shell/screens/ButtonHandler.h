@@ -19,7 +19,7 @@ public:
     // Raises the back event whether or not the loading overlay is up.
     void OnclickEscOnline() { OnClickEscBack(); }
 
-    // The match works on a copy of the description.
+    // The match works on a copy of the description. One that is out of range starts nothing.
     void OnClickPlay(const APIInGameData& playerData, const ModeDataArray& dispData,
                      bool isLoadingFromLastSaved);
 

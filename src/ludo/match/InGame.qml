@@ -1,0 +1,72 @@
+// The Ludo match: the table, the buttons around it, and over them the screens of the match's states.
+import QtQuick
+import Kit
+
+Layer {
+    // Settings of the scene; see InGameController.h
+    property bool enableTeleport: false
+    property bool enableAI: false
+    property bool enablePawnDebug: false
+
+    focusLayer: Theme.screenLayer
+    components: ["InGameResourceManager", "TurnHandler", "ResultHandler", "DoublingHandler", "InGameRecorder",
+                 "InGameLoader", "InGameSocketWrapper", "IngameTvButtonHandler", "InGameController"]
+
+    component HudButton: Button {
+        active: false
+        x: Theme.marginX + 124
+        y: Theme.marginY + 16
+        width: 216
+        height: 72
+        radius: height / 2
+        size: Theme.textBody
+        color: Theme.quiet
+    }
+
+    GamePlay { name: "GamePlay" }
+
+    Layer {
+        name: "BackButton"
+        active: false
+
+        BackButton { width: 72; color: Theme.quiet }
+    }
+    HudButton { name: "BtnRemovePlayers"; icon: "group"; term: "Match_Players" }
+    HudButton { name: "BtnTUHelp"; icon: "help_outline"; term: "Match_Rules" }
+    Layer { name: "PawnDebug"; source: "ludo/pawn/PawnDebug" }
+
+    Layer {
+        name: "InGameUIManager"
+        components: ["InGameUIManager", "InGamePopupsManager"]
+
+        Layer { name: "TutorialInGame"; source: "menus/tutorial/TutorialInGameController" }
+        Layer { name: "InGameStart"; source: "ludo/popups/InGameStart" }
+        Layer { name: "QuitGame"; source: "ludo/popups/QuitGame" }
+        Layer { name: "SaveGame"; source: "offline/saves/SaveGameBV" }
+        Layer { name: "RemovePlayers"; source: "offline/local/RemovePlayers" }
+        Layer { name: "RemovePlayerConfirmPopup"; source: "offline/local/RemovePlayerConfirmPopup" }
+        Layer { name: "LMPTeamUpRuleScreen"; source: "offline/local/LMPTeamUpRule" }
+        Layer { name: "DailyLimitPopup"; source: "ludo/popups/DailyLimitPopup" }
+
+        // PENDING: the screens of online matches
+        Layer { name: "ChatScreen"; active: false; components: ["ChatController"] }
+        Layer { name: "GiftScreen"; active: false; components: ["GiftScreen"]; Layer { name: "ImgGiftBg" } }
+        Layer { name: "UserProfileScreen"; active: false; components: ["UserProfileManager"] }
+        Layer { name: "UndoMessageScreen"; active: false; components: ["UndoHandeler"] }
+        Layer { name: "ReportPlayerScreen"; source: "app/Unbuilt" }
+        Layer { name: "BuddyRequestPopUp"; source: "app/Unbuilt" }
+        Layer { name: "LeaveGameScreen"; source: "app/Unbuilt" }
+        Layer { name: "InGameStore"; source: "app/Unbuilt" }
+        Layer { name: "InGameBuddiesStoreScreen"; source: "app/Unbuilt" }
+        Layer { name: "LastGameNoticePopup"; source: "app/Unbuilt" }
+        Layer { name: "MultiplayerHelp"; source: "app/Unbuilt" }
+        Layer { name: "NotEnoughCoins"; source: "app/Unbuilt" }
+
+        Layer { name: "DisconnectPanel"; source: "ludo/match/DisconnectPanel" }
+        Layer { name: "Waiting"; source: "ludo/popups/Waiting" }
+        Layer { name: "Loading"; source: "ludo/popups/InGameLoading" }
+        Layer { name: "DataConflict"; source: "ludo/popups/InGameDataConflict" }
+        Layer { name: "NoInternet"; source: "ludo/popups/NoInternet" }
+        Layer { name: "PrevGame"; source: "ludo/popups/PrevGame" }
+    }
+}

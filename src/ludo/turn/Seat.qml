@@ -1,0 +1,28 @@
+// A seat: its rules, its panels, and its pawns while they are off the board. See User.h.
+import QtQuick
+import Kit
+import "../pawn"
+
+Layer {
+    active: false
+    components: ["UserAction", "DiceHandler", "KillCheck", "Teleport", "AIPlay", "AutoMoveHandler",
+                 "ProfileServerPlayer", "User"]
+
+    Layer { name: "TIn"; active: false }
+    Layer { name: "TOut"; active: false; opacity: 0.55 }
+    Node { name: "Profile"; active: false; source: "ludo/turn/SeatPanel" }
+    Node { name: "Profile5P"; active: false; source: "ludo/turn/SeatPanel" }
+    // PENDING: the online card, with its picture, timer, and gift, chat, undo and help buttons
+    Node { name: "ProfileServerPlayer"; active: false; source: "ludo/turn/SeatPanel" }
+    IconButton { name: "BtnUndo"; active: false; icon: "undo" }
+
+    Layer {
+        name: "Pawns"
+
+        Repeater {
+            model: 4
+
+            Node { name: index; active: false; source: "ludo/pawn/Pawn" }
+        }
+    }
+}

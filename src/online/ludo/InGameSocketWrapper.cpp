@@ -1,0 +1,7 @@
+#include "online/ludo/InGameSocketWrapper.h"
+
+namespace Tarvelo {
+
+REGISTER_COMPONENT(InGameSocketWrapper);
+
+}  // namespace Tarvelo

@@ -1,0 +1,7 @@
+#include "online/ludo/UndoHandeler.h"
+
+namespace Tarvelo {
+
+REGISTER_COMPONENT(UndoHandeler);
+
+}  // namespace Tarvelo

@@ -1,0 +1,17 @@
+// What the driver knows of a Ludo match; see Driver::MatchState and Driver::Play.
+#pragma once
+
+#include "ludo/match/InGameController.h"
+#include "tools/drive/Driver.h"
+
+namespace Tarvelo::Ludo {
+
+std::string MatchState();
+Json Play(Driver& driver, std::uint64_t seed);
+
+// For tests and benchmarks, which go past the set-up screens. Seat i has colour i and its default player.
+APIInGameData DescribeMatch(GameMode mode, int players);
+InGameController& StartMatch(const APIInGameData& match);
+InGameController& Match();
+
+}  // namespace Tarvelo::Ludo
