@@ -34,6 +34,16 @@ TEST(PayloadCipher, AgreesWithAnIndependentCipher) {
     EXPECT_EQ(cipher.DecryptDocument(" nl3djyaEmq8ZGp6p8joVDg== "), "{}") << "without its byte-order mark";
 }
 
+// The cipher text comes from "openssl enc -aes-128-cbc -nopad".
+TEST(AESEncryption, PadsWithBlanksAlone) {
+    Settings settings = DefaultSettings();
+    settings.Override("cipher.statsKeys = 0123456789abcdef\ncipher.statsIv = fedcba9876543210");
+    const AESEncryption cipher(settings);
+    Random random;
+    EXPECT_EQ(cipher.EncryptToString("{}", random).value().text, "0ReBAX+ss7tpJh9Lk95vew==");
+    EXPECT_FALSE(cipher.EncryptToString("é", random));
+}
+
 TEST(PayloadCipher, UsesEveryKeyWithEveryVector) {
     const PayloadCipher cipher(DefaultSettings());
     Random random;

@@ -93,9 +93,9 @@ void UiSocketHandler::CallClearWarning() {
 }
 
 void UiSocketHandler::OnAutoLogoutGlobal(const std::string& response) {
-    if (FromJson<AutoLogoutData>(response).value_or(AutoLogoutData{}).reasonStatus() !=
-        ReasonType::multiple_login)
-        return;
+    const std::optional<AutoLogoutData> logout = FromJson<AutoLogoutData>(response);
+    if (!logout) return Log::Warning("An unsound logout was dropped");
+    if (logout->reasonStatus() != ReasonType::multiple_login) return;
     GamePlayPrefs::isAutoLogoutFire.Set(1);
     if (Root().currGameType != Games::LUDO) return Root().TransitToGame(Games::LUDO);
     // A scene that is still loading opens its menu by itself.
