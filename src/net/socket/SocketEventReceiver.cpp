@@ -10,6 +10,7 @@
 #include "net/Api.h"
 #include "net/EncryptionDecryptionManager.h"
 #include "net/NetworkConstant.h"
+#include "net/login/AutoLogoutData.h"
 #include "net/socket/SocketHandler.h"
 #include "shell/Shell.h"
 
@@ -56,7 +57,6 @@ constexpr Route kEvents[] = {
     {USER_ACTION, kPacket, &R::onUserAction},
     {LEAVE_GAME, kPacket, &R::onLeave},
     {"generalNotification", kArgument, &R::OnGetGeneralNotificationEvent},
-    {"autoLogout", kPacket, &R::onAutoLogout},
     {GC, kPacket, &R::onGiftReceive},
     {CC, kPacket, &R::onCustomChatReceive},
     {PC, kPacket, &R::onPresetChatReceive},
@@ -132,6 +132,7 @@ SocketEventReceiver& Bus() { return *Root().socketHandler->socketEventReceiver; 
 void SocketEventReceiver::InitAllReceiver(SocketIoClient& socket) {
     socket.On(USER_DATA, {this, &R::OnUserData});
     socket.On(UPDATE_USER_STATS, {this, &R::OnUpdatePlayerStats});
+    socket.On("autoLogout", {this, &R::OnAutoLogoutGlobal});
     socket.On("iapStatusChange", {this, &R::OnIapStatusChanged});
     for (const Route& route : kEvents) socket.On(std::string(route.name), Forward(this, route));
 }
@@ -172,6 +173,14 @@ Routine SocketEventReceiver::ResendPurchases() {
 
 void SocketEventReceiver::OnUpdatePlayerStats(const SocketMessage& message) {
     PlayerDataHandler::OnUpdatePlayerStats(message.arguments.empty() ? Json() : message.arguments.front());
+}
+
+void SocketEventReceiver::OnAutoLogoutGlobal(const SocketMessage& message) {
+    const std::optional<std::string> text = TextOf(message, kPacket, "autoLogout");
+    if (!text) return;
+    // Checked here, because the menus and matches act on it without reading it.
+    if (!FromJson<AutoLogoutData>(*text)) return Log::Warning("An unsound logout was dropped");
+    onAutoLogout(*text);
 }
 
 void SocketEventReceiver::OnIapStatusChanged(const SocketMessage& message) {

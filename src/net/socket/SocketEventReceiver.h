@@ -66,6 +66,7 @@ public:
 private:
     void OnUserData(const SocketMessage& message);
     void OnUpdatePlayerStats(const SocketMessage& message);
+    void OnAutoLogoutGlobal(const SocketMessage& message);
     void OnIapStatusChanged(const SocketMessage& message);
     Routine ResendPurchases();
     Routine ScheduleUserData();

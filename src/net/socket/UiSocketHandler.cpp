@@ -6,11 +6,13 @@
 #include "data/profile/PlayerDataHandler.h"
 #include "economy/spin/SpinWheelApi.h"
 #include "economy/store/PurchaseQueues.h"
+#include "ludo/match/InGameController.h"
 #include "net/EncryptionDecryptionManager.h"
 #include "net/NetworkConstant.h"
 #include "net/login/AutoLogoutData.h"
 #include "net/socket/SocketHandler.h"
 #include "shell/Shell.h"
+#include "shell/root/GameControllers.h"
 #include "shell/time/TimeManagement.h"
 
 namespace Tarvelo {
@@ -28,6 +30,12 @@ struct GeneralNotification {
     std::string message;
     RECORD(title, message)
 };
+
+bool IsInLocalLudoMatch() {
+    if (Screens().currState != UiScreenState::GameState) return false;
+    const GameMode mode = BV::GameController::GetInstance()->inGameController().GetGameMode();
+    return mode == GameMode::local || mode == GameMode::localTeamUp;
+}
 
 }  // namespace
 
@@ -94,12 +102,13 @@ void UiSocketHandler::CallClearWarning() {
 
 void UiSocketHandler::OnAutoLogoutGlobal(const std::string& response) {
     const std::optional<AutoLogoutData> logout = FromJson<AutoLogoutData>(response);
-    if (!logout) return Log::Warning("An unsound logout was dropped");
-    if (logout->reasonStatus() != ReasonType::multiple_login) return;
+    if (!logout || logout->reasonStatus() != ReasonType::multiple_login) return;
     GamePlayPrefs::isAutoLogoutFire.Set(1);
     if (Root().currGameType != Games::LUDO) return Root().TransitToGame(Games::LUDO);
-    // A scene that is still loading opens its menu by itself.
-    if (!Root().isSceneLoading) Screens().TransitionToSingleState(UiScreenState::MainMenu);
+    // A scene that is still loading opens its menu by itself. A local match plays on, and must not do so
+    // under the menu, which tells the player afterwards.
+    if (Root().isSceneLoading || IsInLocalLudoMatch()) return;
+    Screens().TransitionToSingleState(UiScreenState::MainMenu);
 }
 
 void UiSocketHandler::ShowUIOnGeneralNotificationEmit(const std::string& response) {
