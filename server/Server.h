@@ -9,6 +9,7 @@
 #include "server/accounts/Profiles.h"
 #include "server/core/Context.h"
 #include "server/notices/Notices.h"
+#include "server/pictures/Pictures.h"
 #include "server/staticdata/StaticData.h"
 #include "server/support/Support.h"
 
@@ -29,6 +30,7 @@ public:
     Profiles profiles{*this};
     Notices notices{*this};
     Support support{*this};
+    Pictures pictures{*this};
 };
 
 }  // namespace Tarvelo::StandIn

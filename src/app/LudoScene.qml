@@ -43,9 +43,9 @@ Layer {
         Layer { name: "SelectLoginScreen"; source: "net/login/SelectLoginType" }
         Layer { name: "GuestLoginScreen"; source: "net/login/GuestLogin" }
         Layer { name: "EmailScreen"; source: "menus/support/EmailScreen" }
-        Layer { name: "MoreGameScreen"; source: "app/Unbuilt" }
-        Layer { name: "SelectGameMode"; source: "app/Unbuilt" }
-        Layer { name: "GameModeHelp"; source: "app/Unbuilt" }
+        Layer { name: "MoreGameScreen"; source: "menus/promo/MoreGamesScreen" }
+        Layer { name: "SelectGameMode"; source: "menus/modes/SelectGameMode" }
+        Layer { name: "GameModeHelp"; source: "menus/modes/GameModeHelp" }
         Layer { name: "PlayWithFriendsScreen"; source: "app/Unbuilt" }
         Layer { name: "SettingsScreen"; source: "menus/settings/SettingsScreenScript" }
         Layer { name: "WaitingForPlayerScreen"; source: "app/Unbuilt" }

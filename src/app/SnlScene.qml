@@ -17,7 +17,7 @@ Layer {
         Layer { name: "SpinWheelUIScreen"; source: "app/Unbuilt" }
         Layer { name: "LMPPlayerSelection"; source: "app/Unbuilt" }
         Layer { name: "InGameUi"; source: "snl/match/InGameUi" }
-        Layer { name: "MoreGameScreen"; source: "app/Unbuilt" }
+        Layer { name: "MoreGameScreen"; source: "menus/promo/MoreGamesScreen" }
         Layer { name: "OMPLobbySelection"; source: "app/Unbuilt" }
         Layer { name: "PMPLobbySelection"; source: "app/Unbuilt" }
         Layer { name: "WaitingForPlayerScreen"; source: "app/Unbuilt" }

@@ -58,6 +58,9 @@ TEST(Strings, CopeWithAwkwardInput) {
     EXPECT_EQ(Utf16Length("aह😀"), 4);
     EXPECT_EQ(EncodeUtf8(DecodeUtf8("aéह😀\xC0\x80\xE0")), "aéह😀\uFFFD\uFFFD");
     EXPECT_EQ(FillPlaceholders("{1}-{0} {2}{x}{", {"{1}", "b"}), "b-{1} {x}{");
+    for (const auto& [amount, text] :
+         {std::pair{5, "05"}, {999, "999"}, {1234567, "1,234,567"}, {-100, "-100"}})
+        EXPECT_EQ(FormatAmount(amount), text);
     EXPECT_EQ(ParseNumber<int>(" +12 "), 12);
     for (const char* text : {"", "12a", "+-1", "99999999999"}) EXPECT_FALSE(ParseNumber<int>(text)) << text;
 }

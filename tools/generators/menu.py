@@ -4,15 +4,18 @@
 Run:  python3 tools/generators/menu.py
 
 The pictures are put together from a few props, some of which are the files of assets/art/common.
+Two are also rendered for the stand-in server, which needs the Debian package librsvg2-bin.
 """
 
 import math
 import re
-from pathlib import Path
+import subprocess
 
-ART = Path(__file__).resolve().parents[2] / "assets" / "art"
+from svg import INK, ROOT, WHITE, blend
 
-INK, NIGHT, CREAM, WHITE, GOLD = "#2A1F4D", "#120D33", "#FFF4DC", "#FFFFFF", "#FFC53D"
+ART = ROOT / "assets" / "art"
+
+NIGHT, CREAM, GOLD = "#120D33", "#FFF4DC", "#FFC53D"
 # In the order of TokenColor.
 SEATS = BLUE, RED, GREEN, YELLOW, ORANGE, VIOLET = (
     "#27AEFF", "#EC1C23", "#01A049", "#FFDE16", "#F7931E", "#B529FC")
@@ -21,17 +24,12 @@ STEEL, AQUA, WOOD, LIME = "#C9D3F2", "#4FDDF5", "#E9A04B", "#8EDB3C"
 DEFS = {}  # Filled by the props; each picture takes the ones it uses.
 
 
-def mix(color, other, share):
-    a, b = (bytes.fromhex(c[1:]) for c in (color, other))
-    return "#" + "".join(f"{round(x + (y - x) * share):02X}" for x, y in zip(a, b))
-
-
 def light(color):
-    return mix(color, WHITE, 0.45)
+    return blend(color, WHITE, 0.45)
 
 
 def dark(color):
-    return mix(color, "#B35400" if color in (YELLOW, GOLD, WOOD) else INK, 0.5)
+    return blend(color, "#B35400" if color in (YELLOW, GOLD, WOOD) else INK, 0.5)
 
 
 def gradient(tag, name, geometry, *stops):
@@ -52,7 +50,7 @@ def ball(color):
 
 def lit(color):
     return gradient("linearGradient", "lit" + color[1:], 'x1="0" y1="0" x2="0" y2="1"',
-                    (0, light(color)), (0.6, color), (1, mix(color, dark(color), 0.4)))
+                    (0, light(color)), (0.6, color), (1, blend(color, dark(color), 0.4)))
 
 
 def at(x, y, *parts, scale=1, turn=0):
@@ -267,6 +265,12 @@ def main():
         path.write_text('<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
                         f'viewBox="0 0 {width} {height}">\n<defs>\n{defs}\n</defs>\n'
                         f'<g stroke-linecap="round" stroke-linejoin="round">\n{body}\n</g>\n</svg>\n')
+
+    served = ROOT / "assets" / "data" / "Pictures"
+    served.mkdir(exist_ok=True)
+    for name, source in (("how-to-play", "ludo-local"), ("campaign", "wheel")):
+        subprocess.run(["rsvg-convert", "--height=144", f"--output={served / name}.png", ART / "menu" / f"{source}.svg"],
+                       check=True)
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 // and then has no gems, exit or seven-up, and the names that its code looks for.
 import QtQuick
 import Kit
+import "../promo"
 
 Screen {
     id: menu
@@ -38,13 +39,13 @@ Screen {
     }
     component Shortcut: IconButton {
         property int place
-        x: 922 + 184 * (place - 3)
+        x: 922 + 172 * (place - 3)
         y: 886
         width: 76
         color: Theme.quiet
     }
 
-    Picture { anchors.horizontalCenter: parent.horizontalCenter; y: Theme.marginY - 6; width: 380; height: 178; sprite: "brand/logo" }
+    Picture { anchors.horizontalCenter: parent.horizontalCenter; y: Theme.marginY; width: 380; height: 178; sprite: "brand/logo" }
 
     Layer {
         name: menu.isLudo ? "ObjectOnTop" : "ObjectsOnTop"
@@ -130,6 +131,17 @@ Screen {
             width: menu.tileWidth
             term: "Free_Coins"
             sprite: "menu/wheel"
+        }
+        YoutubePromo { x: menu.edge; y: 872 }
+        Control {
+            name: "Branding"
+            components: ["ShowBranding"]
+            x: menu.width - menu.edge - width
+            y: 880
+            width: 104
+            height: 104
+
+            Picture { name: "Img"; anchors.fill: parent }
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "offline/computer/CompPlayerSelction.h"
 
 #include "data/local/PrefasDataManager.h"
+#include "engine/core/Resources.h"
 #include "shell/Shell.h"
 #include "shell/focus/ButtonAnimation.h"
 
@@ -12,10 +13,19 @@ namespace {
 
 constexpr std::array kPlayerCounts{2, 4};
 
+bool IsPlayable(const APIInGameData& setUp) {
+    return setUp.listOfUserData.size() == 1 && setUp.numberOfUsers >= 2 && setUp.numberOfUsers <= 4;
+}
+
 }  // namespace
 
 APIInGameData& VsComputerSetUp() {
-    return Root().prefabsDataManager->staticsOfVSComputerMode.classicData.at(0);
+    APIStoreGameStatics& stored = Root().prefabsDataManager->staticsOfVSComputerMode;
+    if (stored.classicData.empty() || !IsPlayable(stored.classicData[0])) {
+        Log::Warning("The stored set-up against the computer is unusable; using the built-in one");
+        stored = FromJson<APIStoreGameStatics>(Resources::Text("DefaultData/VSComputer").value()).value();
+    }
+    return stored.classicData[0];
 }
 
 void CompPlayerSelction::OnCreate() {

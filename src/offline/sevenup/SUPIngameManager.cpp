@@ -26,6 +26,15 @@ BetValuesList LoadLobbies() {
     return lobbies.value_or(BetValuesList{});
 }
 
+Sprite DiceSprite(int index) { return "Dice/dicevalueAnim/" + std::to_string(index); }
+
+Routine Tumble(Image* die) {
+    for (int frame = 0; frame < kRollingFrames; ++frame) {
+        die->SetSprite(DiceSprite(frame));
+        co_await Seconds(kFrameSeconds);
+    }
+}
+
 }  // namespace
 
 void SUPIngameManager::OnCreate() {
@@ -102,19 +111,19 @@ void SUPIngameManager::OnClickRollDice() {
 }
 
 Routine SUPIngameManager::PlayFirstDiceAnimation(int firstVal, int secondVal) {
-    const std::vector<Sprite> sheet = Resources::Sprites("Dice/dicevalueAnim");
     auto& firstDice = Table().Find<Image>("DiceRoll/FirstDice");
     auto& secondDice = Table().Find<Image>("DiceRoll/SecondDice");
     Sounds().PlaySFX(Sound::DICE_ROLL);
-    for (int frame = 0; frame < kRollingFrames; ++frame) {
-        firstDice.SetSprite(sheet.at(frame));
-        secondDice.SetSprite(sheet.at(frame));
-        co_await Seconds(kFrameSeconds);
-    }
-    firstDice.SetSprite(sheet.at(kRollingFrames + firstVal - 1));
-    secondDice.SetSprite(sheet.at(kRollingFrames + secondVal - 1));
+    StartRoutine(PlaySecondDiceAnimation());
+    co_await Tumble(&firstDice);
+    firstDice.SetSprite(DiceSprite(kRollingFrames + firstVal - 1));
+    secondDice.SetSprite(DiceSprite(kRollingFrames + secondVal - 1));
     co_await Seconds(kSecondsToLook);
     SetResultData(PayOldestRoll());
+}
+
+Routine SUPIngameManager::PlaySecondDiceAnimation() {
+    return Tumble(&Table().Find<Image>("DiceRoll/SecondDice"));
 }
 
 SUPIngameManager::Roll SUPIngameManager::PayOldestRoll() {

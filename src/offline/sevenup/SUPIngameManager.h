@@ -40,6 +40,7 @@ private:
     void ShowWallet();
     void OnClickRollDice();
     Routine PlayFirstDiceAnimation(int firstVal, int secondVal);
+    Routine PlaySecondDiceAnimation();
     Roll PayOldestRoll();
     void SetResultData(const Roll& roll);
 

@@ -102,9 +102,14 @@ void LoadUnloadPanel::TransitionToState(int state, bool isEscape, bool /*isPrevi
         // On top, so that it also covers the screen it returns to while it closes.
         if (Node* panel = PanelOf(state)) panel->SetAsLastSibling();
     }
+    const int left = previousState;
     SwapPanels(isEscape && isAnimateScreen && time > 0);
-    // The new panel's enable handlers may have moved on to yet another screen.
-    if (currState != state) return;
+    // The new panel's enable handlers may have moved on to yet another screen. No transition then hides
+    // the one that was left.
+    if (currState != state) {
+        if (isEscape && left != currState) SetPanelActive(left, false);
+        return;
+    }
     if (isAnimateScreen && time > 0) StartTransition(isEscape, screenAnimType, time);
     ShowFooter(isShowFooter);
 }

@@ -1,0 +1,152 @@
+#include "data/prefs/GamePlayPrefs.h"
+#include "data/prefs/PlayerConstants.h"
+#include "data/profile/PlayerDataHandler.h"
+#include "data/static/GameDataHandler.h"
+#include "economy/store/InAppManager.h"
+#include "menus/main/PopupChain.h"
+#include "net/socket/SocketHandler.h"
+#include "shell/Shell.h"
+#include "tests/support/Journey.h"
+#include "tools/drive/EmbeddedNetwork.h"
+
+namespace Tarvelo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Greetings : public Journey {
+protected:
+    void SetUp() override { ReachConnectedMenu(Launch()); }
+
+    static void ReachConnectedMenu(Driver& driver) {
+        driver.ReachMainMenu();
+        ASSERT_TRUE(driver.WaitUntil([] { return Root().socketHandler->isConnected && Profile().isSynced; }));
+        driver.Wait(0.5);
+    }
+    void ComeBackToTheMenu() {
+        PlayerDataHandler::Run().isNewUser = false;
+        Screens().TransitionToSingleState(UiScreenState::MainMenu);
+    }
+    // Closes whatever comes until the menu stays, and lists the headings, or else the screens.
+    std::vector<std::string> Dismissed() {
+        std::vector<std::string> seen;
+        for (game->Wait(1.5); game->Screen() != "MainMenu" && seen.size() < 10; game->Wait(1.5)) {
+            const bool isNotice =
+                game->Screen() == "GeneralNotificationPopup" || game->Screen() == "ShowDynamicMessage";
+            seen.push_back(isNotice ? game->TextAt("ImgBg/TxtHeader").value_or("") : game->Screen());
+            game->Screen() == "RateUsPopup" ? game->Press("BtnLater")
+            : isNotice                      ? game->Press("BtnOk")
+                                            : game->Hit(Key::Back);
+        }
+        return seen;
+    }
+    static StaticGameData& Document() { return GameData().staticGameData; }
+};
+
+TEST_F(Greetings, AReturningPlayerSeesEachPopupOnce) {
+    StandIn::Server& server = game->Embedded().Server();
+    server.staticData.document["whats_new"]["Counter"] = 1;
+    server.staticData.document["json_settings"]["cur_ver_code"] = 2;
+    const std::string id = Profile()._id;
+    server.accounts.Update(id, [](StandIn::Account& account) {
+        account.aLastGame = {"table", 1, 900, "LUDO", "won_game"};
+    });
+    GamePlayPrefs::RunningGameTableId.Set("table");
+
+    game->Restart();
+    ASSERT_TRUE(game->WaitUntil([] { return AppController::GetInstance() && Root().isAppInitialized; }));
+    GamePlayPrefs::Run().IsPreviousGameWon = true;
+    EXPECT_THAT(Dismissed(), testing::UnorderedElementsAre("What's new", "Congratulations!", "RateUsPopup",
+                                                           "UpdateAvailablePopup"));
+    EXPECT_EQ(game->Embedded().RequestsTo("clearLastGame").size(), 1u);
+    EXPECT_EQ(server.accounts.Get(id).aLastGame._tableId, "");
+
+    ComeBackToTheMenu();
+    EXPECT_THAT(Dismissed(), IsEmpty());
+}
+
+TEST_F(Greetings, ANewPlayerGetsNoneButTheLogout) {
+    ASSERT_TRUE(PlayerDataHandler::Run().isNewUser);
+    Document().whats_new->Counter = 1;
+    Screens().TransitionToSingleState(UiScreenState::MainMenu);
+    EXPECT_THAT(Dismissed(), IsEmpty());
+
+    GamePlayPrefs::isAutoLogoutFire.Set(1);
+    Screens().TransitionToSingleState(UiScreenState::MainMenu);
+    game->Wait(0.5);
+    EXPECT_EQ(game->TextAt("ImgBg/TxtHeader"), "Auto Logout");
+}
+
+TEST_F(Greetings, NoticesThatFollowAClosingPopupAreNotLost) {
+    Document().promo_msg->Counter = 1;
+    Profile().sCustomMessage = "Hello from us";
+    ComeBackToTheMenu();
+    EXPECT_THAT(Dismissed(), ElementsAre("Play with friends", "From BRIMVALE!"));
+
+    Document().promo_msg->Counter = 2;
+    Document().json_settings.bProActiveMessage = 1;
+    ComeBackToTheMenu();
+    EXPECT_THAT(Dismissed(), ElementsAre("Play with friends", "Attention Please!!!"));
+}
+
+TEST_F(Greetings, PurchaseNoticesShowAndOtherQueuedOnesAreDropped) {
+    Document().whats_new.reset();
+    auto& queue = PlayerDataHandler::GetNotificationQueue().queueData;
+    queue = {{.sSysFlag = 3, .status = 4}, {.sSysFlag = 2}};
+    ComeBackToTheMenu();
+    EXPECT_THAT(Dismissed(), IsEmpty());
+    ComeBackToTheMenu();
+    EXPECT_THAT(Dismissed(), ElementsAre("Purchase Cancelled"));
+
+    Root().inAppManager->validationFailed.status = "5";
+    Root().inAppManager->validationFailedBool = true;
+    InAppManager::onValidationFailed();
+    EXPECT_THAT(Dismissed(), ElementsAre("Invalid Purchase"));
+}
+
+TEST_F(Greetings, AnotherAccountsLevelIsForgottenWithoutACelebration) {
+    PlayerConstants::PreLevel.Set(9);
+    for (int visit = 0; visit < 2; ++visit) {
+        ComeBackToTheMenu();
+        EXPECT_THAT(Dismissed(), IsEmpty());
+    }
+    EXPECT_EQ(PlayerConstants::PreLevel.Get(), 1);
+}
+
+TEST_F(Greetings, WithoutAConnectionTheyComeAfterTenSecondsAndThenAtOnce) {
+    game->Embedded().SetReachable(false);
+    game->Restart();
+    game->ReachMainMenu();
+    Document().whats_new->Counter = 1;
+    game->Wait(8.5);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    game->Wait(2);
+    EXPECT_THAT(Dismissed(), ElementsAre("What's new"));
+
+    Document().whats_new->Counter = 2;
+    ComeBackToTheMenu();
+    game->Wait(0.1);
+    EXPECT_EQ(game->Screen(), "ShowDynamicMessage");
+}
+
+TEST(RateOffer, IsDueAtFirstAndThenOnLaterDaysUntilRated) {
+    const struct {
+        bool hasRated, wasShown;
+        const char *last, *now;
+        bool isDue;
+    } kCases[]{{true, false, "2026-03-01", "2026-03-01", true},
+               {true, true, "2026-03-01", "2026-03-02", false},
+               {false, true, "2026-03-01", "2026-03-02", true},
+               {false, true, "2026-03-01", "2026-03-01 23:00:00", false},
+               {false, true, "2025-12-31", "2026-01-01", false}};
+    for (const auto& c : kCases) {
+        EXPECT_EQ(Greeting::IsRateOfferDue(c.hasRated, c.wasShown, ParseDate(c.last)->asWritten,
+                                           ParseDate(c.now)->asWritten),
+                  c.isDue)
+            << c.last << " to " << c.now;
+    }
+}
+
+}  // namespace
+}  // namespace Tarvelo
