@@ -4,6 +4,7 @@
 #include "engine/base/Strings.h"
 #include "engine/devices/Device.h"
 #include "engine/ui/Graphics.h"
+#include "ludo/match/InGameUIManager.h"
 #include "menus/support/SupportForm.h"
 #include "online/AnimCurves.h"
 #include "online/table/TableInit.h"
@@ -134,6 +135,18 @@ TEST_F(InformationScreens, TheMatchHelpMarksMissedTurns) {
         }
         help.Destroy();
     }
+}
+
+TEST_F(InformationScreens, TheMatchHelpReturnsToTheMatch) {
+    GoBackTo("MainMenu");
+    for (const char* button : {"BtnComputerMode", "BtnNext", "BtnPlay"}) game->Press(button);
+    ASSERT_TRUE(game->WaitUntil([this] { return game->MatchState() == "PLAY"; }));
+    InGameUIManager::GetInstance()->TransitionToState(INGAME_STATE::MULTIPLAYER_HELP);
+    game->Wait(0.5);
+    EXPECT_THAT(game->FocusPath(), EndsWith("MultiplayerHelp/BtnBack"));
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    EXPECT_EQ(game->MatchState(), "PLAY");
 }
 
 class Support : public InformationScreens {

@@ -59,7 +59,7 @@ Layer {
         Layer { name: "InGameStore"; source: "app/Unbuilt" }
         Layer { name: "InGameBuddiesStoreScreen"; source: "app/Unbuilt" }
         Layer { name: "LastGameNoticePopup"; source: "app/Unbuilt" }
-        Layer { name: "MultiplayerHelp"; source: "app/Unbuilt" }
+        Layer { name: "MultiplayerHelp"; source: "menus/help/MultiplayerHelp" }
         Layer { name: "NotEnoughCoins"; source: "app/Unbuilt" }
 
         Layer { name: "DisconnectPanel"; source: "ludo/match/DisconnectPanel" }
