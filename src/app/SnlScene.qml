@@ -8,6 +8,7 @@ Layer {
 
     Layer {
         name: "UiManager"
+        components: ["UiManagerSNL", "CurrencyAnimation"]
 
         // PENDING: the panels whose source is "app/Unbuilt"
         Layer { name: "DefaultScreen"; active: false }
@@ -15,7 +16,7 @@ Layer {
         Layer { name: "PlayerStatisticsPopup"; source: "menus/profile/PlayerStatisticsSNL" }
         Layer { name: "SettingsScreen"; source: "menus/settings/SettingsScreenScript" }
         Layer { name: "SpinWheelUIScreen"; source: "app/Unbuilt" }
-        Layer { name: "LMPPlayerSelection"; source: "app/Unbuilt" }
+        Layer { name: "LMPPlayerSelection"; source: "snl/menu/LMPPlayerSelectionSNL" }
         Layer { name: "InGameUi"; source: "snl/match/InGameUi" }
         Layer { name: "MoreGameScreen"; source: "menus/promo/MoreGamesScreen" }
         Layer { name: "OMPLobbySelection"; source: "app/Unbuilt" }

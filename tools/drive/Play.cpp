@@ -1,12 +1,18 @@
 // The part of the driver that knows about matches.
+#include "shell/root/GameControllers.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/PlayLudo.h"
+#include "tools/drive/PlaySnl.h"
 
 namespace Tarvelo {
 
-// PENDING: Snakes and Ladders
-std::string Driver::MatchState() const { return Ludo::MatchState(); }
+std::string Driver::MatchState() const {
+    return GameControllerSNL::GetInstance() ? SNL::MatchState() : Ludo::MatchState();
+}
 
-Json Driver::Play() { return Ludo::Play(*this, options.seed + Service<Scheduler>().FrameCount()); }
+Json Driver::Play() {
+    if (GameControllerSNL::GetInstance()) return SNL::Play(*this);
+    return Ludo::Play(*this, options.seed + Service<Scheduler>().FrameCount());
+}
 
 }  // namespace Tarvelo

@@ -12,35 +12,14 @@ REGISTER_COMPONENT(QuitGame);
 
 namespace {
 
-constexpr float kTransitionSeconds = 0.2f;
-
 InGameUIManager& Ui() { return *InGameUIManager::GetInstance(); }
 
 }  // namespace
 
-void QuitGame::OnCreate() {
-    Find<Button>("ImgBgExit/Buttons/BtnYes").onClick.Add(this, &QuitGame::OnClickYes);
-    Find<Button>("ImgBgExit/Buttons/BtnNo").onClick.Add(this, &QuitGame::OnClickNo);
-}
-
 void QuitGame::OnEnable() {
+    QuitPanel::OnEnable();
     Find<SoundSwitch>("ImgBgExit/Buttons/BtnSound").SoundStatusCheck().Select();
-    Root().adController->HideBanner(AdType::BANNER);
-    BackKey().AddEscClickDelegate(this, &QuitGame::OnClickNo);
     Find("ImgBgExit/TxtWarning").SetActive(Ui().Controller().IsServerGame());
-    StartRoutine(ShowAd());
-}
-
-void QuitGame::OnDisable() {
-    BackKey().RemoveEscClickDelegate(this, &QuitGame::OnClickNo);
-    Root().adController->HideBanner(AdType::RECTANGLE);
-}
-
-Routine QuitGame::ShowAd() {
-    Node& holder = Find("ImgBgExit/Ad");
-    holder.SetActive(Root().adController->IsAdAvailable(AdType::RECTANGLE));
-    co_await Seconds(kTransitionSeconds);
-    if (holder.IsActive()) Root().adController->ShowBanner(AdType::RECTANGLE);
 }
 
 void QuitGame::OnClickYes() {

@@ -1,19 +1,18 @@
 // Asks before a Ludo match is left. Play goes on behind it. Back means No.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "shell/widgets/QuitPanel.h"
 
 namespace Tarvelo {
 
-class QuitGame final : public Component {
-private:
-    void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
+class QuitGame final : public QuitPanel {
+public:
+    QuitGame() : QuitPanel(0.2f) {}
 
-    void OnClickYes();
-    void OnClickNo();
-    Routine ShowAd();
+private:
+    void OnEnable() override;
+    void OnClickYes() override;
+    void OnClickNo() override;
 };
 
 }  // namespace Tarvelo

@@ -151,14 +151,10 @@ void MainMenuButtonHandler::OnDisable() {
 }
 
 void MainMenuButtonHandler::ShowPlayerCountText() {
-    const auto& counts = GamePlayPrefs::GetOnlinePlayerCount();
-    const auto show = [&](const ModeCard* card, int OnlinePlayerCount::*count) {
-        card->ShowPlayerCount(counts ? std::optional(counts->gs.*count) : std::nullopt);
-    };
-    show(computer, &OnlinePlayerCount::LudoVsComp);
-    show(local, &OnlinePlayerCount::LudoLMP);
-    show(online, &OnlinePlayerCount::l);
-    show(friends, &OnlinePlayerCount::lp);
+    computer->ShowPlayerCount(&OnlinePlayerCount::LudoVsComp);
+    local->ShowPlayerCount(&OnlinePlayerCount::LudoLMP);
+    online->ShowPlayerCount(&OnlinePlayerCount::l);
+    friends->ShowPlayerCount(&OnlinePlayerCount::lp);
 }
 
 void MainMenuButtonHandler::OnClickExit() {

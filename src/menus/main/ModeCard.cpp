@@ -1,7 +1,9 @@
 #include "menus/main/ModeCard.h"
 
+#include "data/prefs/GamePlayPrefs.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/Controls.h"
+#include "online/table/OnlinePlayerCount.h"
 #include "shell/localization/LocalizeMe.h"
 
 namespace Tarvelo {
@@ -17,10 +19,11 @@ void ModeCard::ShowLoading(bool isLoading) const {
     button.Find("Loading").SetActive(isLoading);
 }
 
-void ModeCard::ShowPlayerCount(std::optional<int> count) const {
+void ModeCard::ShowPlayerCount(int OnlinePlayerCount::*count) const {
+    const auto& counts = GamePlayPrefs::GetOnlinePlayerCount();
     Node& label = Find("PlayerCount/CountText");
-    label.SetActive(count.has_value());
-    if (count) SetTerm(label, Locale::Players_d1, {FormatAmount(*count)});
+    label.SetActive(counts.has_value());
+    if (counts) SetTerm(label, Locale::Players_d1, {FormatAmount(counts->gs.*count)});
 }
 
 }  // namespace Tarvelo

@@ -6,14 +6,15 @@
 namespace Tarvelo {
 
 class Button;
+struct OnlinePlayerCount;
 
 class ModeCard final : public Component {
 public:
     Button& GetButton() const;
     // Dims the card and turns a spinner over it.
     void ShowLoading(bool isLoading) const;
-    // Nothing hides the count.
-    void ShowPlayerCount(std::optional<int> count) const;
+    // Hidden until the server has sent its counts.
+    void ShowPlayerCount(int OnlinePlayerCount::*count) const;
 };
 
 }  // namespace Tarvelo

@@ -17,6 +17,7 @@
 #include "shell/root/GameControllers.h"
 #include "shell/root/UiManager.h"
 #include "snl/menu/MainMenuSNL.h"
+#include "snl/menu/MainMenuScreenHandler.h"
 #include "social/names/AbusiveUserName.h"
 #include "social/names/PlayerName.h"
 
@@ -47,6 +48,7 @@ std::optional<Color> HeadingColorOf(std::string_view type) {
 auto StatusEvents() {
     return std::array{&MainMenuScreenHandler::ShowGeneralNotificationPopupEvent,
                       &MainMenuButtonHandler::notificationOnUnderMaintainance,
+                      &SNL::MainMenuScreenHandler::ShowGeneralNotificationPopupEvent,
                       &SNL::MainMenuSNL::notificationOnUnderMaintainanceSNL};
 }
 

@@ -29,9 +29,9 @@ Menu* LoadedMenu() {
     return controller ? controller->uiManager().Find("MainMenu").TryGet<Menu>() : nullptr;
 }
 
+// The Snakes and Ladders menu fills itself anew at each showing anyway.
 void MarkMenuForRefresh() {
     if (auto* menu = LoadedMenu<MainMenuScreen>()) menu->isInitialized = false;
-    if (auto* menu = LoadedMenu<SNL::MainMenuSNL>()) menu->isInitialized = false;
 }
 
 bool IsPickingFriends() {

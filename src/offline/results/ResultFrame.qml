@@ -14,6 +14,8 @@ Panel {
     property bool hasExtras: true
     // False for a screen whose code places the focus
     property bool focusesReplay: true
+    // Without Replay, Menu is the main action
+    property bool hasReplay: true
     // Further children of "Stats", placed as within the frame
     property alias stats: extraStats.data
     readonly property int contentTop: 140
@@ -59,8 +61,8 @@ Panel {
             spacing: 52
 
             IconButton { name: "BtnShare"; active: frame.hasExtras; width: Theme.controlHeight; icon: "share" }
-            Button { name: "BtnMenu"; term: "Menu"; icon: "home" }
-            Button { name: "BtnReplay"; term: "Replay"; icon: "replay"; primary: true; firstFocus: frame.focusesReplay }
+            Button { name: "BtnMenu"; term: "Menu"; icon: "home"; primary: !frame.hasReplay; firstFocus: !frame.hasReplay }
+            Button { name: "BtnReplay"; active: frame.hasReplay; term: "Replay"; icon: "replay"; primary: true; firstFocus: frame.focusesReplay }
             SoundSwitch { active: frame.hasExtras }
         }
     }

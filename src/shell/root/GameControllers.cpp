@@ -8,11 +8,12 @@
 #include "ludo/match/InGameController.h"
 #include "net/NetworkConstant.h"
 #include "net/login/LoginManager.h"
+#include "online/snl/MPResultScreenSNL.h"
 #include "shell/Shell.h"
 #include "shell/localization/LocalizationManager.h"
 #include "shell/root/AppVersion.h"
+#include "snl/UiManagerSNL.h"
 #include "snl/match/InGameUi.h"
-#include "snl/menu/MainMenuSNL.h"
 
 namespace Tarvelo {
 
@@ -63,8 +64,12 @@ void BV::GameController::InterstitialCallbackHandler(AdStatus status) {
     Service<Audio>().isPaused = false;
 }
 
-SNL::MainMenuSNL& GameControllerSNL::mainMenu() const { return Screen<SNL::MainMenuSNL>("MainMenu"); }
+SNL::UiManagerSNL& GameControllerSNL::uiManagerSNL() const { return uiManager().Get<SNL::UiManagerSNL>(); }
 SNL::InGameUi& GameControllerSNL::inGameUi() const { return Screen<SNL::InGameUi>("InGameUi"); }
+SNL::InGameController& GameControllerSNL::inGameController() const { return inGameUi().inGameController(); }
+SNL::MPResultScreenSNL& GameControllerSNL::mPResultScreenSNL() const {
+    return Screen<SNL::MPResultScreenSNL>("InGameUi/ResultScreenOnline");
+}
 
 InGameController& YW::GameController::inGameController() const { return Find<InGameController>("InGame"); }
 

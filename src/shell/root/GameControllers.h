@@ -10,8 +10,10 @@ namespace Tarvelo {
 enum class AdStatus;
 class InGameController;
 namespace SNL {
+class InGameController;
 class InGameUi;
-class MainMenuSNL;
+class MPResultScreenSNL;
+class UiManagerSNL;
 }  // namespace SNL
 
 class GameControllerParent : public Component {
@@ -86,8 +88,10 @@ public:
     Event<> OnPause;
     Event<> OnResume;
 
-    SNL::MainMenuSNL& mainMenu() const;
+    SNL::UiManagerSNL& uiManagerSNL() const;
     SNL::InGameUi& inGameUi() const;
+    SNL::InGameController& inGameController() const;
+    SNL::MPResultScreenSNL& mPResultScreenSNL() const;
 
 private:
     void OnCreate() override;

@@ -1,0 +1,18 @@
+// Connects an online Snakes and Ladders match to the server. It sits on the node "Game".
+// PENDING: the protocol
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace Tarvelo::SNL {
+
+class SNLSocketWrapper final : public Component {
+public:
+    void LoadServerPlayerProfiles() {}
+    void GameInit() {}
+    // Sends nothing unless it is the local player's turn.
+    void EmitThrowDice() {}
+    void LeaveGame() {}
+};
+
+}  // namespace Tarvelo::SNL

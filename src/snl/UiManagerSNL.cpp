@@ -1,0 +1,7 @@
+#include "snl/UiManagerSNL.h"
+
+namespace Tarvelo::SNL {
+
+REGISTER_COMPONENT(UiManagerSNL);
+
+}  // namespace Tarvelo::SNL

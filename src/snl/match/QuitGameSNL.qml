@@ -1,0 +1,8 @@
+// See QuitGameSNL.h.
+import QtQuick
+import "../../shell/widgets"
+
+QuitPanel {
+    components: ["IngameTVScreensSNL", "QuitGameSNL"]
+    warningName: "OpponentText"
+}

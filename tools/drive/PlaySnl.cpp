@@ -1,0 +1,79 @@
+#include "tools/drive/PlaySnl.h"
+
+#include "shell/Shell.h"
+#include "shell/root/GameControllers.h"
+#include "snl/board/BoardController.h"
+#include "snl/board/DiceController.h"
+#include "snl/board/TokenController.h"
+#include "snl/match/InGameUi.h"
+
+namespace Tarvelo::SNL {
+
+namespace {
+
+constexpr double kLongestMatch = 4 * 3600;
+
+// Null outside a match.
+InGameUi* RunningMatch() {
+    const GameControllerSNL* scene = GameControllerSNL::GetInstance();
+    return scene && Screens().IsStateOn(UIState::InGameUi) ? &scene->inGameUi() : nullptr;
+}
+
+bool ShowsResult(const InGameUi& ui) {
+    using enum InGameState;
+    return ui.currentState == ResultScreen || ui.currentState == ResultScreenLMP ||
+           ui.currentState == ResultScreenOnline;
+}
+
+// A roll's board is noted when the next roll starts, or the match ends: by then it has come to rest.
+class TurnLog final : public Object {
+public:
+    explicit TurnLog(BoardController& board) : tokens(board.tokens.begin(), board.tokens.end()) {
+        board.Dice().diceRolled.Add(this, &TurnLog::NoteBoard);
+        board.Dice().diceRollHandler.Add(this, [this](int roll, int id) {
+            turns.push_back({{"seat", id}, {"dice", roll}});
+        });
+    }
+
+    Json Close() {
+        NoteBoard();
+        return turns;
+    }
+
+private:
+    void NoteBoard() {
+        if (turns.empty()) return;
+        for (const auto& token : tokens)
+            turns.back()["board"][std::to_string(token->tokenId)] = std::max(token->boxId, 0);
+    }
+
+    std::vector<Handle<TokenController>> tokens;
+    Json turns = Json::array();
+};
+
+}  // namespace
+
+std::string MatchState() {
+    const InGameUi* ui = RunningMatch();
+    return ui ? std::string(InGameUi::NameOf(ui->currentState)) : "NONE";
+}
+
+Json Play(Driver& driver) {
+    const Handle<InGameUi> ui = RunningMatch();
+    if (!ui) throw std::runtime_error("No match is running");
+    TurnLog log(ui->board());
+    const DiceController& dice = ui->board().Dice();
+    const double deadline = Service<Scheduler>().Time() + kLongestMatch;
+    while (ui && ui->currentState == InGameState::Game && Service<Scheduler>().Time() < deadline) {
+        if (const Button* die = dice.DieButton(); die && die->IsUsable()) {
+            driver.Focus(*die);
+            driver.Hit(Key::Select);
+        } else {
+            driver.Step();
+        }
+    }
+    if (!ui || !ShowsResult(*ui)) throw std::runtime_error("The match stopped in the state " + MatchState());
+    return log.Close();
+}
+
+}  // namespace Tarvelo::SNL

@@ -1,0 +1,12 @@
+// What the driver knows of a Snakes and Ladders match; see Driver::MatchState and Driver::Play.
+#pragma once
+
+#include "tools/drive/Driver.h"
+
+namespace Tarvelo::SNL {
+
+std::string MatchState();
+// A turn's seat is its player's place in the order of turns.
+Json Play(Driver& driver);
+
+}  // namespace Tarvelo::SNL
