@@ -49,6 +49,24 @@ TEST_F(UserDataExchange, WinsWithTheServerStoppedArriveOnceWhetherOrNotTheGameRe
     ExpectSettledAt(2650, 2);
 }
 
+TEST_F(UserDataExchange, AMatchOutlastsTheServerAndIsBookedUnderANewToken) {
+    LaunchOnline();
+    for (const char* button : {"BtnComputerMode", "BtnNext", "BtnPlay"}) game->Press(button);
+    Server().accounts.RevokeTokens(Profile()._id);
+    Wire().StopServer();
+    game->Play();
+    const std::string resultScreen = game->MatchState();
+    const int wins = Profile().LCW;
+    const auto coins = static_cast<int>(Profile().nTotalChips);
+
+    Wire().StartServer();
+    game->Wait(12);
+    ExpectSettledAt(coins, wins);
+    EXPECT_EQ(Account().LCL, 1 - wins);
+    EXPECT_EQ(game->Screen(), "GameState");
+    EXPECT_EQ(game->MatchState(), resultScreen);
+}
+
 TEST_F(UserDataExchange, WhatHappensDuringAnExchangeFollowsIt) {
     LaunchOnline();
     Wire().SetDelay(1s);

@@ -56,6 +56,18 @@ TEST_F(Pushes, OnlyALoginElsewhereLeadsBackToLudo) {
     EXPECT_EQ(Root().currGameType, Games::LUDO);
 }
 
+TEST_F(Pushes, ALocalMatchPlaysOnThroughAChallengeAndALogout) {
+    LaunchOnline();
+    for (const char* button : {"BtnLocalMultipplayerMode", "BtnNext", "BtnPlay"}) game->Press(button);
+    ASSERT_TRUE(game->WaitUntil([&] { return game->MatchState() == "PLAY"; }));
+    Push("newInvitation", {{"eGameType", "LUDO"}, {"vPrivateCode", "1111"}});
+    EXPECT_TRUE(game->TextAt(kToast));
+    Push("autoLogout", {{"reason", "multiple_login"}});
+    EXPECT_EQ(game->Screen(), "GameState");
+    EXPECT_EQ(game->MatchState(), "PLAY");
+    EXPECT_EQ(GamePlayPrefs::isAutoLogoutFire.Get(), 1);
+}
+
 TEST_F(Pushes, BuddiesAskAndAccept) {
     LaunchOnline();
     Profile().buddyReqsSent = {{"a"}, {"b"}};
