@@ -19,7 +19,7 @@ Screen {
         property alias term: label.term
         property alias sprite: badge.sprite
         readonly property real scaleDivider: 24
-        y: 712
+        y: 724
         height: 128
 
         Slab { color: Theme.plain }
