@@ -16,6 +16,7 @@
 #include "ludo/popups/InGamePopupsManager.h"
 #include "ludo/turn/TurnHandler.h"
 #include "ludo/turn/UserAction.h"
+#include "offline/saves/SavedGames.h"
 #include "online/ludo/InGameSocketWrapper.h"
 #include "online/ludo/UndoHandeler.h"
 #include "online/table/TableInit.h"
@@ -100,6 +101,7 @@ void InGameController::ClearTable() {
 void InGameController::Reset() {
     ClearTable();
     apiPlayerStats.gameBoardState.reset();
+    SavedGames::ForgetResumedGame();
     GamePlayPrefs::GetTableInit() = {};
     // Kept after a lost connection, so that the table can be resumed.
     if (!GamePlayPrefs::Run().isConnectionLost) GamePlayPrefs::RunningGameTableId.Set("");

@@ -4,7 +4,6 @@
 #include "ludo/match/InGameUIManager.h"
 #include "ludo/popups/FireWorksHandler.h"
 #include "ludo/turn/User.h"
-#include "offline/saves/SavedGames.h"
 #include "shell/Shell.h"
 #include "shell/localization/LocalizeMe.h"
 
@@ -30,7 +29,6 @@ void Fill(Node& row, const User& user, bool isWinner) {
 
 void ResultScreenLMP::OnEnable() {
     ResultPanel::OnEnable();
-    SavedGames::ForgetResumedGame();
     Root().adController->HideBanner(AdType::BANNER);
     FocusSoundButton();
 }
@@ -56,7 +54,6 @@ void ResultScreenLMP::SetData(const std::vector<User*>& activeUsers) {
 
 void ResultScreenTeamUp::OnEnable() {
     ResultPanel::OnEnable();
-    SavedGames::ForgetResumedGame();
     FireWorksHandler::ShowFireworks(GetNode());
 }
 

@@ -102,6 +102,7 @@ void SavedGamesMode::OnClickPlay() {
 
 void SavedGamesMode::OnClickDeleteGame() {
     Confirmation().Get<RemoveSaveGameConfirmPopup>().RemoveGame = {this, &SavedGamesMode::RemoveSaveGame};
+    Confirmation().SetAsLastSibling();
     Confirmation().SetActive(true);
 }
 

@@ -58,7 +58,6 @@ void SaveGameBV::OnClickYes() {
 
 void SaveGameBV::OnClickNo() {
     Root().adController->ShowPostGameAd();
-    SavedGames::ForgetResumedGame();
     InGame().inGameUIManager->ExitToMenu();
 }
 

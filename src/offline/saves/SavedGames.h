@@ -25,6 +25,7 @@ struct RunValues {
     std::string currentGameName;
 };
 inline RunValues& Run() { return PerRun<RunValues>(); }
+// Whenever a match is over, in whatever way.
 void ForgetResumedGame();
 
 constexpr bool CanSave(GameMode mode) { return mode == GameMode::local || mode == GameMode::localTeamUp; }

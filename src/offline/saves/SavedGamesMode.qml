@@ -17,7 +17,7 @@ Node {
 
         Box { anchors.fill: parent; radius: 18; color: Qt.darker(Theme.seats[player.tokenColor], 2.4); rim: Theme.seats[player.tokenColor]; rimWidth: 3 }
         Token { name: "ImgTokenImage"; tokenColor: player.tokenColor; x: 10; y: 7; width: 39 }
-        Label { name: "TxtPlayerName"; x: 52; width: 166; height: 66; size: Theme.textSmall; header: true }
+        Label { name: "TxtPlayerName"; x: 52; width: 166; height: 66; wrap: true; size: Theme.textSmall; header: true }
     }
     component Players: Node {
         active: false
