@@ -73,11 +73,14 @@ class Board:
     def home_run(self, seat):
         return [self.cell(seat, 0, row) for row in reversed(range(ROWS - 1))]
 
+    def home(self, seat):
+        return self.at(seat, 0, self.hub - (0.5 if self.seats == 4 else 0.62))
+
     def route(self, seat):
         """(cell id, point) from the entry to home."""
         ring = self.ring()
         ids = [(CELLS_PER_SEAT * seat + step) % len(ring) for step in range(len(ring) - 1)]
-        ending = self.home_run(seat) + [self.at(seat, 0, self.hub - 0.5)]
+        ending = self.home_run(seat) + [self.home(seat)]
         return [(i, self.cell(*ring[i])) for i in ids] + list(enumerate(ending, FIRST_HOME_RUN_ID + 10 * seat))
 
     def on_base_axis(self, seat, distance):
@@ -117,7 +120,7 @@ def path_data(board, seat):
     yard = board.on_base_axis(seat, board.yard()[0])
     return {
         "playerPos": [point(yard + spot) for spot in board.spots()],
-        "playerSizeDelta": [point(complex(0.95, 1.17) * board.pitch)] * 4,
+        "playerSizeDelta": [point(complex(1.04, 1.28) * board.pitch)] * 4,
         "path": [point(p) for p in points],
         "pathId": ids,
     }
@@ -216,7 +219,8 @@ def seat_layout(board, seat):
         "base": base,
         "yard": place(yard),
         "name": name,
-        "home": place(board.at(seat, 0, board.hub / 2), angle),
+        "slope": place(board.at(seat, 0, board.hub / 2), angle),
+        "home": place(board.home(seat)),
         "entry": place(entry, tile_angle),
         "star": place(board.cell(*board.ring()[CELLS_PER_SEAT * seat + STAR_AFTER_ENTRY])),
         "onwards": place(board.cell(seat, 1, ROWS - 3), angle),
@@ -251,7 +255,7 @@ BoardTemplate {{
 
 
 def main():
-    for board, suffix, tables in ((Board(4, 72), "", ("2P", "4P")), (Board(5, 69), "5P", ("5P",)),
+    for board, suffix, tables in ((Board(4, 72), "", ("2P", "4P")), (Board(5, 67), "5P", ("5P",)),
                                   (Board(6, 62), "6P", ("6P",))):
         for name in tables:
             write(f"assets/data/GameBoardData/Landscape/CLASSIC{name}.json", table(board))

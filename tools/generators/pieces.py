@@ -39,8 +39,8 @@ def pawn(colour, dark):
                 gradient("radial", "shadow", [(0.6, NIGHT, 0.5), (1, NIGHT, 0)], cx=0.5, cy=0.5, r=0.5)),
         element("ellipse", cx=2, cy=3, rx=68, ry=23, fill="url(#shadow)"),
         # The two contours keep a pawn clear on its own colour and on cream alike.
-        contour(WHITE, 15),
-        contour(blend(dark, INK, 0.55), 6),
+        contour(WHITE, 18),
+        contour(blend(dark, INK, 0.55), 7),
         element("path", d=body, fill="url(#body)"),
         element("path", d="M-49 -19C-40 2 40 2 49 -19L50 -9C50 15 -50 15 -50 -9Z", fill=dark, opacity=0.7),
         element("path", d="M-18 -76H18L22 -59Q0 -58 -19 -66Z", fill=dark, opacity=0.6),

@@ -63,9 +63,12 @@ void Board::AssignNames(const APIInGameData& match) {
 
     Node& names = board->Find("Names");
     names.SetActive(match.gameMode == GameMode::local || match.gameMode == GameMode::localTeamUp);
-    for (int seat = 0; seat < SeatCount(); ++seat) {
-        const bool isListed = seat < std::ssize(match.listOfUserData);
-        SetPlainText(names.Child(seat), isListed ? match.listOfUserData[seat].playerName : "");
+    for (Node* name : names.Children()) SetPlainText(*name, "");
+    // The list also has entries for the seats that stay empty.
+    for (int slot = 0; slot < match.numberOfUsers; ++slot) {
+        const int seat = InGameConstants::SeatOfSlot(slot, match.numberOfUsers);
+        if (seat < std::ssize(match.listOfUserData))
+            SetPlainText(names.Child(seat), match.listOfUserData[seat].playerName);
     }
 }
 

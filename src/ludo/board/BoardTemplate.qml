@@ -127,7 +127,9 @@ Node {
                     }
                 }
                 Piece { name: "leave"; at: modelData.yard; width: board.yardSize / 2; sprite: "Boards/leave" }
-                Piece { name: "Bottom"; at: modelData.home; width: 3 * board.pitch; height: board.hubDepth }
+                Piece { name: "Bottom"; at: modelData.slope; width: 3 * board.pitch; height: board.hubDepth }
+                // Finished pawns would be lost on their own colour
+                Piece { at: modelData.home; width: board.pitch * (board.isSquare ? 0.84 : 1.05); sprite: "Boards/spot"; color: Theme.cream }
                 Piece { name: "Arrow"; at: modelData.turnIn; width: board.pitch }
             }
         }
@@ -148,7 +150,7 @@ Node {
     Layer {
         name: "Home"
 
-        Piece { name: "Medal"; at: board.hub; width: board.hubDepth * 0.68 }
+        Piece { name: "Medal"; at: board.hub; width: board.hubDepth * 0.62 }
     }
     Layer {
         name: "Star"

@@ -8,8 +8,8 @@
 namespace Tarvelo::FireWorksHandler {
 namespace {
 
-constexpr int kDynamicCount = 6;
-constexpr float kSpacing = 310;
+// On both sides of the results, which they are drawn over.
+constexpr Vec2 kLaunchPoints[] = {{-770, -260}, {-810, 40}, {-700, 340}, {700, 340}, {810, 40}, {770, -260}};
 constexpr std::array kDynamicFirework{"Peony", "Willow", "Crackle"};
 
 struct Running {
@@ -31,12 +31,9 @@ void ShowFireworks(Node& parent) {
         Load(parent, "StaticFirework").SetSiblingIndex(0);
         return;
     }
-    for (int i = 0; i < kDynamicCount; ++i) {
+    for (const Vec2 point : kLaunchPoints) {
         const char* kind = kDynamicFirework[PerRun<CosmeticRandom>().Range(0, kDynamicFirework.size())];
-        const float fromMiddle = i - (kDynamicCount - 1) / 2.0f;
-        // An arch, which leaves the results in the middle clear.
-        Load(*Root().fireworkCam, kind)
-            .SetPosition({kSpacing * fromMiddle, 470 - 62 * fromMiddle * fromMiddle});
+        Load(*Root().fireworkCam, kind).SetPosition(point);
     }
     PerRun<Running>().sfxId = Sounds().PlaySFX(Sound::FIREWORKS, true);
     Root().fireworkCam->SetActive(true);

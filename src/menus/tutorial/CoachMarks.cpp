@@ -82,6 +82,8 @@ void TutorialInGameController::ShowScreen(TUT_INGAME_SCREENS screen) {
     }
     if (screen == TUT_INGAME_SCREENS::AddBuddyMP)
         Invoke(kBuddyHintSeconds, &TutorialInGameController::HideScreen);
+    // The buddy hint lies over the popup that it explains.
+    if (screen == TUT_INGAME_SCREENS::AddBuddyProfile) root.SetAsLastSibling();
     root.SetActive(true);
 }
 
@@ -131,6 +133,8 @@ void TutorialMainMenuController::ShowScreen(TUT_MAINMENU_SCREENS screen) {
         HideScreen();
         return;
     }
+    // Each screen that opens puts itself over the others.
+    GetNode().SetAsLastSibling();
     ShowHint(GetNode(), NameOf(screen), {this, &TutorialMainMenuController::HideScreen});
     SetSeen(NameOf(screen), true);
 }

@@ -12,6 +12,7 @@ Layer {
     components: ["TutorialMainMenuController"]
 
     MaskArea {
+        // PENDING: fit it and its bubble to the waiting room
         CutOut { name: "PlayerSearch"; at: Qt.point(0, -170); width: 1500; height: 440 }
     }
     Layer {

@@ -5,20 +5,23 @@ import Kit
 Node {
     id: podium
     readonly property real stepWidth: width / 3
+    // Set by the component
+    property int stepCount: 3
+    readonly property real shift: stepCount === 2 ? stepWidth / 2 : 0
 
     name: "Podium"
     components: ["Podium"]
     width: 510
     height: 480
 
-    Picture { x: -15; y: -70; width: 540; sprite: "results/rays"; color: Theme.gold }
+    Picture { x: podium.shift - 15; y: -70; width: 540; sprite: "results/rays"; color: Theme.gold }
     Repeater {
         model: 3
 
         Node {
             id: step
             name: "Place" + (index + 1)
-            x: podium.stepWidth * [1, 0, 2][index] + 3
+            x: podium.stepWidth * [1, 0, 2][index] + podium.shift + 3
             y: podium.height - height
             width: podium.stepWidth - 6
             height: [220, 165, 125][index]

@@ -45,6 +45,7 @@ void ResultPanel::FocusSoundButton() {
 }
 
 void Podium::SetTokens(const std::vector<Sprite>& tokens) {
+    GetNode().Set("stepCount", tokens.size());
     for (int place = 0; Node * step : GetNode().Children()) {
         step->SetActive(place < std::ssize(tokens));
         if (step->IsActive()) step->Find<Image>("Token").SetSprite(tokens[place]);

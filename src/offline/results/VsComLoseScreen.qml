@@ -13,7 +13,7 @@ Popup {
         ribbon: Theme.cream
         hasExtras: false
 
-        Podium { x: 140; y: frame.contentTop + 14 }
+        Podium { x: 80; y: frame.contentTop + 14 }
 
         stats: [
             Picture { x: 800; y: frame.contentTop + 20; width: 260; sprite: "menu/robot" },

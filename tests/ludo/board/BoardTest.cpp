@@ -78,6 +78,9 @@ TEST_F(BoardView, IsKeptForTheSameCountAndClearedForEachMatch) {
     }
     EXPECT_TRUE(first->Find("Color/1/Spawn/0").IsLive());
 
+    Load(3);
+    EXPECT_EQ(game->TextAt("Names/3").value_or(""), "");
+
     Node& two = Load(2, GameMode::computer);
     EXPECT_TRUE(two.Find("NamesComp2P").IsLive());
     EXPECT_LT(two.Find<Image>("Color/1/Spawn").GetColor().r, 0.01f) << "an empty seat is painted too";
