@@ -62,7 +62,11 @@ public:
         item.parentNode = parentNode;
     }
     // Null by now when an ancestor's item took it along.
-    ~QuickView() override { delete item; }
+    ~QuickView() override {
+        display.isDeleting = true;
+        delete item;
+        display.isDeleting = false;
+    }
 
     Property Get(const char* name) const override { return ToProperty(face->property(name)); }
 
@@ -173,7 +177,9 @@ private:
 QuickDisplay::QuickDisplay() : stage(new NodeItem(window.contentItem())) {
     qml.addImportPath("qrc:/imports");
     qml.setOutputWarningsToStandardError(false);
-    QObject::connect(&qml, &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
+    QObject::connect(&qml, &QQmlEngine::warnings, [this](const QList<QQmlError>& warnings) {
+        // The bindings of an item that is being deleted find their parent gone, which is no fault.
+        if (isDeleting) return;
         for (const QQmlError& warning : warnings) Log::Error("{}", warning.toString().toStdString());
     });
 

@@ -38,6 +38,7 @@ private:
     Vec2 reference = kStageSize;
     // Counts the changes that can move something within a row, column or grid.
     quint64 layoutGeneration = 1;
+    bool isDeleting = false;
 };
 
 }  // namespace Tarvelo
