@@ -25,7 +25,7 @@ FRAME = 16
 PICTURE_SIZE = 1200
 
 # Seats' panels stand in two columns beside the board; these are their heights, negative x first.
-PANEL_X = 776
+PANEL_X = {4: 776, 5: 800, 6: 776}
 PANELS = {
     4: [(-1, -300), (-1, 300), (1, 300), (1, -300)],
     5: [(-1, -300), (-1, 170), (1, 300), (1, -40), (1, -380)],
@@ -131,7 +131,7 @@ def profile_content(board):
     return {
         "dicePos": for_all(point(87 - 24j)),
         "diceRotation": for_all({"x": 0, "y": 0, "z": 0}),
-        "ppPos": [point(complex(side * PANEL_X, y)) for side, y in PANELS[board.seats]],
+        "ppPos": [point(complex(side * PANEL_X[board.seats], y)) for side, y in PANELS[board.seats]],
         "ppRotZ": for_all(0),
         "ppAnchorMin": for_all(point(0.5 + 0.5j)),
         "ppAnchorMax": for_all(point(0.5 + 0.5j)),

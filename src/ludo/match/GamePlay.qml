@@ -79,8 +79,8 @@ Layer {
             active: false
             components: ["BurstParticleHandler"]
 
-            Sparks { name: "Stars"; sprite: "common/star"; count: 10; size: 70; reach: 260 }
-            Sparks { count: 18; size: 56; reach: 190 }
+            Sparks { name: "Confetti"; sprite: "match/disc"; count: 14; size: 30; reach: 330 }
+            Sparks { count: 16; size: 80; reach: 250 }
         }
     }
     Layer { name: "TutorialInGameBoardRoot"; source: "menus/tutorial/TutorialInGameBoardRoot" }

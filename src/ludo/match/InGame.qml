@@ -41,11 +41,13 @@ Layer {
 
         Layer { name: "TutorialInGame"; source: "menus/tutorial/TutorialInGameController" }
         Layer { name: "InGameStart"; source: "ludo/popups/InGameStart" }
+        Layer { name: "DisconnectPanel"; source: "ludo/match/DisconnectPanel" }
         Layer { name: "QuitGame"; source: "ludo/popups/QuitGame" }
         Layer { name: "SaveGame"; source: "offline/saves/SaveGameBV" }
         Layer { name: "RemovePlayers"; source: "offline/local/RemovePlayers" }
         Layer { name: "RemovePlayerConfirmPopup"; source: "offline/local/RemovePlayerConfirmPopup" }
         Layer { name: "LMPTeamUpRuleScreen"; source: "offline/local/LMPTeamUpRule" }
+        Layer { name: "MultiplayerHelp"; source: "menus/help/MultiplayerHelp" }
         Layer { name: "DailyLimitPopup"; source: "ludo/popups/DailyLimitPopup" }
 
         // PENDING: the screens of online matches
@@ -59,10 +61,8 @@ Layer {
         Layer { name: "InGameStore"; source: "app/Unbuilt" }
         Layer { name: "InGameBuddiesStoreScreen"; source: "app/Unbuilt" }
         Layer { name: "LastGameNoticePopup"; source: "app/Unbuilt" }
-        Layer { name: "MultiplayerHelp"; source: "menus/help/MultiplayerHelp" }
         Layer { name: "NotEnoughCoins"; source: "app/Unbuilt" }
 
-        Layer { name: "DisconnectPanel"; source: "ludo/match/DisconnectPanel" }
         Layer { name: "Waiting"; source: "ludo/popups/Waiting" }
         Layer { name: "Loading"; source: "ludo/popups/InGameLoading" }
         Layer { name: "DataConflict"; source: "ludo/popups/InGameDataConflict" }

@@ -19,16 +19,26 @@ Node {
     // Within a stack, the one with the focus comes to the front
     Binding { target: pawn.parent; property: "z"; value: pawn.hasFocus ? 1 : 0 }
 
-    Box {
-        visible: pawn.hasFocus
+    // Hollow, so that the rest of a stack shows through
+    component Ring: Box {
+        property alias tint: band.rim
+
         anchors.centerIn: parent
-        width: pawn.width * 1.5
         height: width
         radius: width / 2
-        color: Theme.panel
-        rim: Theme.focus
-        rimWidth: Theme.ringWidth
+        rim: Theme.ink
+        rimWidth: width / 6
+
+        Box {
+            id: band
+            anchors.fill: parent
+            anchors.margins: 3
+            radius: width / 2
+            rimWidth: parent.rimWidth - 6
+        }
     }
+
+    Ring { visible: pawn.hasFocus; width: pawn.width * 1.6; tint: Theme.focus }
     Motion {
         name: "activeRing"
         active: false
@@ -37,15 +47,7 @@ Node {
         period: 0.7
         anchors.centerIn: parent
 
-        Box {
-            visible: !pawn.hasFocus
-            anchors.fill: parent
-            anchors.margins: -6
-            radius: width / 2
-            color: Theme.gold
-            rim: Theme.ink
-            rimWidth: 4
-        }
+        Ring { visible: !pawn.hasFocus; width: parent.width + 22; tint: Theme.gold }
     }
     Picture {
         id: picture

@@ -34,7 +34,7 @@ void SeatPanel::Show(const ProfileContent& layout) {
         dice->GetNode().SetRotation(layout.diceRotation.at(id).z);
     }
     Dice().SetActive(false);
-    ShowLastRoll({});
+    ShowLastRoll(InGame().resourceManager->spriteDiceValues.front());
 
     panel.Set("color", Seat().GetColor());
     panel.Set("isOnTurn", false);
