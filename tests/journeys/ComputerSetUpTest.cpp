@@ -41,6 +41,19 @@ TEST_F(ComputerSetUp, AnUnusableStoredChoiceGivesWayToTheBuiltInOne) {
     for (const char* button : {"BtnComputerMode", "BtnNext", "BtnPlay"}) game->Press(button);
     EXPECT_EQ(game->Screen(), "GameState");
     EXPECT_EQ(VsComputerSetUp().numberOfUsers, 2);
+
+    VsComputerSetUp().gameMode = GameMode::publicMP;
+    EXPECT_EQ(VsComputerSetUp().gameMode, GameMode::computer);
+    VsComputerSetUp().numberOfPawns = 0;
+    EXPECT_EQ(VsComputerSetUp().numberOfPawns, 4);
+}
+
+TEST_F(ComputerSetUp, PlayWithoutAColourLeavesTheScreenUsable) {
+    LaunchToMenu();
+    VsComputerSetUp().listOfUserData[0].tokenColor = static_cast<TokenColor>(9);
+    for (const char* button : {"BtnComputerMode", "BtnNext", "BtnPlay", "TglRed", "BtnPlay"})
+        game->Press(button);
+    EXPECT_EQ(game->Screen(), "GameState");
 }
 
 }  // namespace

@@ -221,5 +221,19 @@ TEST_F(MainMenu, TheKindOfTableIsChosenStoredAndExplained) {
     EXPECT_EQ(game->Screen(), "OnlineSelectionScreen");
 }
 
+TEST_F(MainMenu, TheKindOfTableShownIsTheOneThatWillBeAskedFor) {
+    LaunchOnline();
+    for (const int offered : {2, 1}) {
+        Return();
+        Operators().mp_config = offered;
+        game->Press("BtnOnlineMode");
+    }
+    EXPECT_EQ(TableKind(), GameTypeOMP::POPULAR);
+    EXPECT_THAT(game->FocusPath(), EndsWith("TglPopular"));
+    EXPECT_EQ(Prefs().GetInt("OMPModeSelection", -1), 0);
+    game->Press("TglClassic");
+    EXPECT_EQ(TableKind(), GameTypeOMP::CLASSIC);
+}
+
 }  // namespace
 }  // namespace Tarvelo

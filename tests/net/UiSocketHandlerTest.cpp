@@ -68,6 +68,28 @@ TEST_F(Pushes, ALocalMatchPlaysOnThroughAChallengeAndALogout) {
     EXPECT_EQ(GamePlayPrefs::isAutoLogoutFire.Get(), 1);
 }
 
+TEST_F(Pushes, SevenUpIsNotTakenForTheMatchPlayedBeforeIt) {
+    LaunchOnline();
+    for (const char* button : {"BtnLocalMultipplayerMode", "BtnNext", "BtnPlay"}) game->Press(button);
+    ASSERT_TRUE(game->WaitUntil([&] { return game->MatchState() == "PLAY"; }));
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    game->Press("BtnYes");
+    game->Wait(0.5);
+    game->Press("Parent/BtnNo");
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "MainMenu"; }));
+    game->Press("BtnSevenUp");
+    const std::string focus = game->FocusPath();
+
+    Push("newBuddyRequest", {{"sName", "Budi"}, {"_buddyId", "c"}});
+    Push("newInvitation", {{"eGameType", "LUDO"}, {"vPrivateCode", "1111"}});
+    EXPECT_TRUE(game->TextAt(kToast));
+    EXPECT_NE(game->MatchState(), "BUDDY_REQUEST");
+    EXPECT_EQ(game->FocusPath(), focus);
+    Push("autoLogout", {{"reason", "multiple_login"}});
+    EXPECT_EQ(game->Screen(), "GeneralNotificationPopup");
+}
+
 TEST_F(Pushes, BuddiesAskAndAccept) {
     LaunchOnline();
     Profile().buddyReqsSent = {{"a"}, {"b"}};

@@ -175,7 +175,7 @@ void MainMenuButtonHandler::StartGate(bool toPrivateRoom) {
 
 Routine MainMenuButtonHandler::CheckConnectionStatus() {
     Log::Debug("<color=blue> ---- CheckConnectionCalled ---- </color>");
-    // The connection-lost popup starts the gate while it is still closing, when no screen could open.
+    // No screen could open while a popup is still closing.
     while (Screens().isInTransition) co_await NextFrame();
     if (!OnlineGate::CheckOnlinePlayIsOpen(notificationOnUnderMaintainance)) co_return;
 

@@ -46,8 +46,11 @@ void SelectGameMode::OnEnable() {
     BackKey().AddEscClickDelegate(this, &SelectGameMode::OnClickBack);
     OrderToggles();
     SetPlayerCount();
-    OMPModeSelection.Set(tglPopular->IsOn() ? kPopular : kClassic);
-    (tglPopular->IsOn() ? tglPopular : tglClassic)->Select();
+    // The record outlives this scene, and the main menu writes it too.
+    Toggle& chosen = ChosenType() == GameTypeOMP::POPULAR ? *tglPopular : *tglClassic;
+    chosen.SetIsOn(true);
+    chosen.Select();
+    OMPModeSelection.Set(&chosen == tglPopular ? kPopular : kClassic);
 }
 
 void SelectGameMode::OnDisable() { BackKey().RemoveEscClickDelegate(this, &SelectGameMode::OnClickBack); }

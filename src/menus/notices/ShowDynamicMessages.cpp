@@ -19,7 +19,7 @@ DynamicMessageData MessageOf(DynamicMessage kind) {
 }
 
 bool IsThisVersion(const std::string& code) {
-    return ParseNumber<int>(code) == static_cast<int>(AppVersion::Current().versionCode);
+    return ParseNumber<float>(code) == AppVersion::Current().versionCode;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "data/profile/PlayerDataHandler.h"
 #include "ludo/match/InGameUIManager.h"
 #include "net/socket/UiSocketHandler.h"
+#include "offline/sevenup/SUPIngameManager.h"
 #include "online/table/TableInit.h"
 #include "shell/Shell.h"
 #include "shell/localization/LocalizeMe.h"
@@ -50,7 +51,8 @@ struct BuddyAcceptance {
 
 bool IsSnl() { return Root().currGameType == Games::SNL; }
 bool IsInMatch() {
-    return Screens().currState == StateOfCurrentGame(UiScreenState::GameState, UIState::InGameUi);
+    return Screens().currState == StateOfCurrentGame(UiScreenState::GameState, UIState::InGameUi) &&
+           !IsSevenUpShowing();
 }
 
 // These are for use during a match only.
@@ -75,6 +77,7 @@ bool IsShowingOnlineResult() {
 }
 
 bool IsBusy() {
+    if (IsSevenUpShowing()) return true;
     const int state = Screens().currState;
     return (IsSnl() ? std::ranges::count(kBusyInSnl, state) : std::ranges::count(kBusyInLudo, state)) > 0;
 }
@@ -132,7 +135,7 @@ void UiSocketHandler::OnInGameNewBuddyRequestReceived(const std::string& respons
 
     if (!IsSnl() && IsInMatch()) {
         LudoMatch().inGameUIManager->TransitionToState(INGAME_STATE::BUDDY_REQUEST);
-    } else {
+    } else if (!IsSevenUpShowing()) {
         OpenForServer(StateOfCurrentGame(UiScreenState::BuddyRequestPopUp, UIState::BuddyRequestPopUpSNL));
     }
     buddies.AddToPendingBuddyList(buddies.buddyUserData);

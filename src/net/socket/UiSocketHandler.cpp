@@ -11,6 +11,7 @@
 #include "net/NetworkConstant.h"
 #include "net/login/AutoLogoutData.h"
 #include "net/socket/SocketHandler.h"
+#include "offline/sevenup/SUPIngameManager.h"
 #include "shell/Shell.h"
 #include "shell/root/GameControllers.h"
 #include "shell/time/TimeManagement.h"
@@ -32,7 +33,7 @@ struct GeneralNotification {
 };
 
 bool IsInLocalLudoMatch() {
-    if (Screens().currState != UiScreenState::GameState) return false;
+    if (Screens().currState != UiScreenState::GameState || IsSevenUpShowing()) return false;
     const GameMode mode = BV::GameController::GetInstance()->inGameController().GetGameMode();
     return mode == GameMode::local || mode == GameMode::localTeamUp;
 }

@@ -57,12 +57,12 @@ void CompColorSelection::LoadData() {
 
 void CompColorSelection::OnClickPlay() {
     PlayClick();
-    SetActive(false);
     APIInGameData match = VsComputerSetUp();
     LoadPendingTokenColor(match);
     const ModeDataArray seats = PlayerDisplayData::Load().For(match.numberOfUsers, GameMode::computer);
     for (int seat = 0; seat < kColors; ++seat)
         match.listOfUserData[seat].playerName = seats.modeData.at(seat).name;
+    // This hides the screen, unless the match is refused for want of a colour.
     BackKey().OnClickPlay(match, seats, false);
 }
 

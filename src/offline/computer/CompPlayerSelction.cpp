@@ -14,7 +14,9 @@ namespace {
 constexpr std::array kPlayerCounts{2, 4};
 
 bool IsPlayable(const APIInGameData& setUp) {
-    return setUp.listOfUserData.size() == 1 && setUp.numberOfUsers >= 2 && setUp.numberOfUsers <= 4;
+    return setUp.gameMode == GameMode::computer && setUp.gameType == GameType::CLASSIC &&
+           setUp.numberOfPawns == 4 && !setUp.gameBoardState && setUp.listOfUserData.size() == 1 &&
+           setUp.numberOfUsers >= 2 && setUp.numberOfUsers <= 4;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/ui/Controls.h"
 #include "shell/Shell.h"
 #include "shell/localization/LocalizeMe.h"
+#include "shell/root/GameControllers.h"
 
 namespace Tarvelo {
 
@@ -36,6 +37,11 @@ Routine Tumble(Image* die) {
 }
 
 }  // namespace
+
+bool IsSevenUpShowing() {
+    const auto* ludo = BV::GameController::GetInstance();
+    return ludo && ludo->sup().IsLive();
+}
 
 void SUPIngameManager::OnCreate() {
     lobbies = LoadLobbies();

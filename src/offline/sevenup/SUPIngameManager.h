@@ -11,6 +11,9 @@ namespace Tarvelo {
 
 class Toggle;
 
+// The screen state is then that of a Ludo match, although none is running.
+bool IsSevenUpShowing();
+
 struct APISUDIngameData {
     int selectedLobbyIndex = 0;
     BetCondition betCondition = BetCondition::UnderSeven;
