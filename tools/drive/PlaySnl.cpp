@@ -64,15 +64,18 @@ Json Play(Driver& driver) {
     TurnLog log(ui->board());
     const DiceController& dice = ui->board().Dice();
     const double deadline = Service<Scheduler>().Time() + kLongestMatch;
-    while (ui && ui->currentState == InGameState::Game && Service<Scheduler>().Time() < deadline) {
-        if (const Button* die = dice.DieButton(); die && die->IsUsable()) {
+    while (!ui || !ShowsResult(*ui)) {
+        if (!ui || !ui->IsLive() || Service<Scheduler>().Time() > deadline)
+            throw std::runtime_error("The match stopped in the state " + MatchState());
+        if (ui->currentState != InGameState::Game) {
+            driver.Hit(Key::Back);
+        } else if (const Button* die = dice.DieButton(); die && die->IsUsable()) {
             driver.Focus(*die);
             driver.Hit(Key::Select);
         } else {
             driver.Step();
         }
     }
-    if (!ui || !ShowsResult(*ui)) throw std::runtime_error("The match stopped in the state " + MatchState());
     return log.Close();
 }
 

@@ -125,8 +125,9 @@ void InGameUi::SetGameUi(bool active) {
 
 Routine InGameUi::ShowGameHelp() {
     Find("InGameStart").SetActive(IsMode(GameMode::local));
-    // The die is a word of the sentence, and in Hindi the first.
-    const bool isDieFirst = Root().localizationManager->currentLanguage == LanguageType::HI;
+    // The die is a word of the sentence: Hindi begins with it, and Arabic ends on the left.
+    const LanguageType language = Root().localizationManager->currentLanguage;
+    const bool isDieFirst = language == LanguageType::HI || language == LanguageType::AR;
     Find("GameHelp/Line/ImgDice").SetSiblingIndex(isDieFirst ? 0 : 1);
     Find("GameHelp").SetActive(true);
     co_await Seconds(kHelpSeconds);
