@@ -94,6 +94,13 @@ TEST_F(Lifecycle, HandlersMaySwitchNodesWhileTheyAreBeingActivated) {
     EXPECT_THAT(Told(), ElementsAre("P disable", "P enable"));
 }
 
+TEST_F(Lifecycle, AChildThatItsParentsDisableSwitchesOffIsStillDisabled) {
+    Awake();
+    On("P disable", [&] { parent->Find("A").SetActive(false); });
+    parent->SetActive(false);
+    EXPECT_THAT(Told(), ElementsAre("P disable", "A disable", "P2 disable", "B disable"));
+}
+
 TEST_F(Lifecycle, ANodeThatHidesItselfOnEnableWakesNothingElse) {
     On("P enable", [&] { parent->SetActive(false); });
     parent->SetActive(true);

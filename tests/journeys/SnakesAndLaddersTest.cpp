@@ -104,6 +104,7 @@ TEST_F(SnakesAndLadders, EntersClimbsSlidesAndWinsByAnExactRollForOnePrize) {
     game->Wait(2);
     game->Hit(Key::Back);
     EXPECT_EQ(game->Screen(), "MainMenu");
+    EXPECT_EQ(DevMode::Run().diceRoll, 0) << "a forced roll ends with its match";
     EXPECT_EQ(Profile().nTotalChips, coins + 500);
     EXPECT_EQ(std::tuple(Profile().SCW, Profile().SCL, PlayerConstants::SCWToAdd.Get()), std::tuple(1, 0, 1));
     EXPECT_EQ(PlayerConstants::ChipsToAdd.Value(), 500);
@@ -198,6 +199,8 @@ TEST_F(SnakesAndLadders, TheQuitPopupGivesTheMatchBackOrLeavesItUncounted) {
     EXPECT_EQ(BackKey().EscClickDelegateCount(), 1);
 
     game->Press("BtnComputerMode");
+    game->Wait(2);
+    game->Hit(Key::Back);
     game->Play();
     game->Press("BtnSoundOff");
     EXPECT_TRUE(GamePlayPrefs::isSFXOn.Get());

@@ -59,7 +59,9 @@ void Node::SetActive(bool active) {
     if (isActive == active || isDying) return;
     isActive = active;
     view->SetVisible(active);
-    Refresh();
+    // Below a parent that is just being disabled it is marked but not yet told, and that pass will skip it
+    // now.
+    !active && !isLive ? DeliverLiveness() : Refresh();
 }
 
 // Two passes, so that every handler already sees the whole subtree in its new state.
