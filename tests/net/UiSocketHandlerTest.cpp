@@ -50,6 +50,8 @@ TEST_F(Pushes, OnlyALoginElsewhereLeadsBackToLudo) {
     LaunchOnline();
     Root().TransitToGame(Games::SNL);
     game->Wait(1);
+    // The menu itself would leave on any logout.
+    game->Press("BtnSetting");
     Push("autoLogout", {{"reason", "Multiple_Login"}});
     EXPECT_EQ(Root().currGameType, Games::SNL);
     Push("autoLogout", {{"reason", "multiple_login"}});
