@@ -28,7 +28,7 @@ Layer {
 
     Layer {
         name: "UiManager"
-        components: ["UiManager"]
+        components: ["UiManager", "CurrencyAnimation"]
 
         // PENDING: the panels whose source is "app/Unbuilt"
         Layer { name: "DefaultState"; active: false }

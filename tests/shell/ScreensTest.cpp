@@ -1,3 +1,4 @@
+#include "engine/devices/Audio.h"
 #include "shell/Shell.h"
 #include "shell/focus/ButtonAnimation.h"
 #include "shell/localization/LocalizeMe.h"
@@ -159,6 +160,21 @@ TEST_F(StateMachine, ADoubleClickOnAWrappedButtonActsOnceAfterThePress) {
     EXPECT_EQ(actions, 0);
     game->Wait(0.3);
     EXPECT_EQ(actions, 1);
+    EXPECT_EQ(button.GetNode().Scale().x, 1);
+}
+
+TEST_F(StateMachine, APressCutShortLeavesButtonAndMusicAsTheyWere) {
+    auto& button = Panel(S::MainMenu).Instantiate("kit/Button").Get<Button>();
+    const float& volume = Sounds().Find<AudioSource>("BGMusic").volume;
+    ButtonAnimation::Wrap(
+        &Panel(S::MainMenu).Get<BackCounter>(), button, [] { ADD_FAILURE(); },
+        ButtonAnimation::Press::Bounce);
+    button.Submit();
+    game->Wait(0.05);
+    EXPECT_LT(volume, 0.9f);
+    OpenScreen(S::Store);
+    game->Wait(0.3);
+    EXPECT_EQ(volume, 1);
     EXPECT_EQ(button.GetNode().Scale().x, 1);
 }
 

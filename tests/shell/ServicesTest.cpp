@@ -28,8 +28,8 @@ TEST_F(ShellServices, TheVersionSplitsIntoItsParts) {
 }
 
 TEST_F(ShellServices, ACountdownGoesOnAcrossARestart) {
-    // On a whole second, as the stored end is.
-    game->WaitUntil([] { return Service<Clock>().UtcNow().time_since_epoch() % 1s == 0s; });
+    // Within a second, whose fraction the stored end cannot hold.
+    ASSERT_TRUE(game->WaitUntil([] { return Service<Clock>().UtcNow().time_since_epoch() % 1s == 500ms; }));
     Make<DeviceTimer>().StartTimer(3600, {}, "offerTimerId");
     game->Restart(10min - FromSeconds(2.2) - FromSeconds(1 / 60.0));
     game->Wait(2.2);

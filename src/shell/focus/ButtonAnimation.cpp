@@ -9,6 +9,26 @@ namespace {
 constexpr float kPressSeconds = 0.1f;
 const Curve kButtonAnimationEffect{{0, 1}, {0.5f, 1.2f}, {1, 1}};
 
+// The bounce and the dip in the music. Its destructor undoes both, since a press is cut short when its
+// screen closes.
+class PressPose {
+public:
+    PressPose(Button* bouncing, Vec2 restScale) : bouncing(bouncing), restScale(restScale) {}
+    PressPose(const PressPose&) = delete;
+    PressPose& operator=(const PressPose&) = delete;
+    ~PressPose() { Show(1); }
+
+    void Show(float progress) const {
+        if (bouncing) bouncing->GetNode().SetScale(restScale * kButtonAnimationEffect(progress));
+        if (sounds) sounds->SetBgMusicVolume(sounds->easyInEasyOut(progress));
+    }
+
+private:
+    Handle<Button> bouncing;
+    Vec2 restScale;
+    Handle<SoundManager> sounds = &Sounds();
+};
+
 }  // namespace
 
 ButtonAnimation::ButtonAnimation(Component& owner, Button& button, Callback<> action, Press press)
@@ -30,18 +50,15 @@ void ButtonAnimation::OnClick(const std::shared_ptr<ButtonAnimation>& self) {
 }
 
 Routine ButtonAnimation::PlayAnim(std::shared_ptr<ButtonAnimation> self) {
-    const auto scaleBy = [&self](float factor) {
-        if (self->button && self->press == Press::Bounce)
-            self->button->GetNode().SetScale(self->originalScale * factor);
-    };
-    for (float elapsed = 0; elapsed <= kPressSeconds; elapsed += DeltaTime()) {
-        scaleBy(kButtonAnimationEffect(elapsed / kPressSeconds));
-        Sounds().SetBgMusicVolume(Sounds().easyInEasyOut(elapsed / kPressSeconds));
-        co_await NextFrame();
+    {
+        const PressPose pose(self->press == Press::Bounce ? self->button.Get() : nullptr,
+                             self->originalScale);
+        for (float elapsed = 0; elapsed <= kPressSeconds; elapsed += DeltaTime()) {
+            pose.Show(elapsed / kPressSeconds);
+            co_await NextFrame();
+        }
     }
-    scaleBy(1);
     if (!Root().isSceneLoading) self->action();
-    Sounds().SetBgMusicVolume(1);
 }
 
 }  // namespace Tarvelo

@@ -12,7 +12,8 @@ void CountdownTimer::StartTimer(double seconds, Callback<> callback, const std::
     mId = id;
     const DateTime end = Now() + FromSeconds(seconds);
     // Stored before the first tick, which may finish at once and let the callback start anew.
-    Prefs().SetString(StoredKey(), GeneralDateText(end));
+    // The text has whole seconds; rounded down, a resumed countdown would lose one.
+    Prefs().SetString(StoredKey(), GeneralDateText(std::chrono::ceil<std::chrono::seconds>(end)));
     Run(end, std::move(callback));
 }
 
