@@ -313,11 +313,10 @@ TEST_F(SnakesAndLadders, APendingLogoutIsAnnouncedOnTheLudoMenuAfterALocalMatch)
     game->Press("BtnLocalMultiplayerMode");
     game->Press("BtnPlay");
     EXPECT_EQ(game->TextAt("TopRight/TxtPlayer"), "Player2");
-    Bus().onAutoLogout("{}");
+    Bus().onAutoLogout(R"({"reason":"multiple_login"})");
     game->Wait(1);
     EXPECT_EQ(game->MatchState(), "Game");
 
-    GamePlayPrefs::isAutoLogoutFire.Set(1);
     Ui().ExitToMenu(false);
     game->Wait(1);
     EXPECT_EQ(Root().currGameType, Games::LUDO);

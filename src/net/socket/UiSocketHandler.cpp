@@ -15,6 +15,7 @@
 #include "shell/Shell.h"
 #include "shell/root/GameControllers.h"
 #include "shell/time/TimeManagement.h"
+#include "snl/SNLConstants.h"
 
 namespace Tarvelo {
 
@@ -36,6 +37,11 @@ bool IsInLocalLudoMatch() {
     if (Screens().currState != UiScreenState::GameState || IsSevenUpShowing()) return false;
     const GameMode mode = BV::GameController::GetInstance()->inGameController().GetGameMode();
     return mode == GameMode::local || mode == GameMode::localTeamUp;
+}
+
+bool IsInLocalSnlMatch() {
+    return Root().currGameType == Games::SNL && Screens().currState == UIState::InGameUi &&
+           SNL::SNLConstants::IsMode(GameMode::local);
 }
 
 }  // namespace
@@ -105,9 +111,10 @@ void UiSocketHandler::OnAutoLogoutGlobal(const std::string& response) {
     const std::optional<AutoLogoutData> logout = FromJson<AutoLogoutData>(response);
     if (!logout || logout->reasonStatus() != ReasonType::multiple_login) return;
     GamePlayPrefs::isAutoLogoutFire.Set(1);
+    // A local match plays on; the menu tells the player afterwards.
+    if (IsInLocalSnlMatch()) return;
     if (Root().currGameType != Games::LUDO) return Root().TransitToGame(Games::LUDO);
-    // A scene that is still loading opens its menu by itself. A local match plays on, and must not do so
-    // under the menu, which tells the player afterwards.
+    // A scene that is still loading opens its menu by itself.
     if (Root().isSceneLoading || IsInLocalLudoMatch()) return;
     Screens().TransitionToSingleState(UiScreenState::MainMenu);
 }
