@@ -14,6 +14,6 @@ Screen {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 190
         width: 1660
-        height: 806
+        height: 780
     }
 }
