@@ -2,6 +2,7 @@
 #include "data/prefs/PlayerConstants.h"
 #include "data/profile/PlayerDataHandler.h"
 #include "engine/devices/Device.h"
+#include "engine/ui/Graphics.h"
 #include "ludo/match/InGameLoader.h"
 #include "ludo/match/InGameUIManager.h"
 #include "ludo/popups/InGamePopupsManager.h"
@@ -123,6 +124,9 @@ TEST_F(AgainstComputer, NearTheLimitQuittingAfterFinishingPaysTheRestOnceAndStop
     game->Press("BtnYes");
     EXPECT_EQ(game->MatchState(), "RESULT");
     EXPECT_FALSE(game->TextAt("MessageText"));
+    Node& podium = Ui().ScreenOf(INGAME_STATE::RESULT).Find("Image/Podium");
+    EXPECT_EQ(podium.Find<Image>("Place1/Token").GetSprite(), Match().SeatedUser(0)->GetTokenSprite());
+    EXPECT_EQ(podium.Find<Image>("Place2/Token").GetSprite(), "") << "nobody else has a place yet";
 
     const int turn = Match().turnHandler->turn;
     EXPECT_FALSE(game->WaitUntil([&] { return Match().turnHandler->turn != turn; }, 10));

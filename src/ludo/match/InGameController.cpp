@@ -85,7 +85,7 @@ void InGameController::ClearTable() {
     activeUsers.clear();
     activePawns.clear();
     turnKillCount = pawnTurnCount = 0;
-    isGameActive = isExitAfterWin = isResultBooked = pawnDebug = false;
+    isGameActive = isResultBooked = pawnDebug = false;
 
     gamePlay->SetActive(false);
     gamePlay->Find("Trail").DestroyChildren();

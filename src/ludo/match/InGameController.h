@@ -52,8 +52,6 @@ public:
     bool isGameLoadFromPreviousGame = false;
     // From the first turn until Reset.
     bool isGameActive = false;
-    // The player left a match against the computer after finishing; the result screens clear it.
-    bool isExitAfterWin = false;
     // The match against the computer has been paid and counted. Cleared by Reset.
     bool isResultBooked = false;
 

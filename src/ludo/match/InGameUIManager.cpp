@@ -292,7 +292,6 @@ void InGameUIManager::ModeCheckForQuit(GameMode mode) {
 
 void InGameUIManager::QuitAfterFinishing() {
     InGameController& match = InGame();
-    match.isExitAfterWin = true;
     match.turnHandler->Stop();
     ShowResultScreen(match.activeUsers);
     for (User* user : match.activeUsers) {

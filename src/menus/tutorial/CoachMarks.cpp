@@ -23,6 +23,8 @@ std::string NameOf(TUT_MAINMENU_SCREENS screen) { return kMenuNames.at(static_ca
 bool IsSeen(const std::string& hint) { return Prefs().GetInt("Tutorial" + hint, 0) != 0; }
 void SetSeen(const std::string& hint, bool isSeen) { Prefs().SetInt("Tutorial" + hint, isSeen ? 1 : 0); }
 
+void ColorLog(std::string_view message) { Log::Debug("<color=blue>{0}</color>", message); }
+
 void HideHint(Node& root, const std::string& hint) {
     for (const char* group : {"MaskArea/", "Dialogues/"}) {
         if (Node* part = root.TryFind(group + hint)) part->SetActive(false);
@@ -126,10 +128,10 @@ void TutorialMainMenuController::OnCreate() {
 }
 
 void TutorialMainMenuController::ShowScreen(TUT_MAINMENU_SCREENS screen) {
-    Log::Debug("Showing tutorial screen");
+    ColorLog("Showing tutorial screen");
     currentScreen = screen;
     if (IsSeen(NameOf(screen))) {
-        Log::Debug("Tutorial for this screen already shown");
+        ColorLog("Tutorial for this screen already shown");
         HideScreen();
         return;
     }
