@@ -70,6 +70,7 @@ TEST_F(LudoMatch, APopupNeitherGivesASecondRollNorLosesThePick) {
     };
     Roll(5);
     openAndClose();
+    EXPECT_TRUE(Match().users[0]->panel->Find("TxtPick").IsLive());
     EXPECT_EQ(UsableDice(), 0);
     game->Hit(Key::Select);
     game->Hit(Key::Select);

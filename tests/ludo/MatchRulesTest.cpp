@@ -93,6 +93,21 @@ TEST_F(MatchRules, ATeleportLandsAgainAtItsExit) {
     }
 }
 
+TEST_F(MatchRules, AStackFansOutAcrossTheRouteButABaseDoesNot) {
+    const auto offsetOf = [](int pawn) {
+        return PawnAt(0, pawn).GetNode().Position() - PawnAt(0, pawn).Spot();
+    };
+    Start(local, {{7, 7}, {}});
+    const std::vector<Vec2>& path = Match().users[0]->path;
+    ASSERT_EQ(path[6].y, path[7].y);
+    EXPECT_NEAR(std::abs(offsetOf(0).x - offsetOf(1).x), 15.12, 0.01);
+    EXPECT_FLOAT_EQ(PawnAt(0, 0).GetNode().Scale().x, 0.75);
+
+    Roll(6);
+    EXPECT_NEAR(std::abs(offsetOf(0).y - offsetOf(1).y), 15.12, 0.01);
+    for (const int inBase : {2, 3}) EXPECT_NEAR(offsetOf(inBase).Length(), 0, 0.01);
+}
+
 TEST_F(MatchRules, UndoGivesTheSeatAFreshRoll) {
     Start(local, {{2, 9}, {}});
     Roll(3);
@@ -200,7 +215,9 @@ TEST_F(MatchRules, OnlineTurnsFollowTheServersSteps) {
     turns.ProcessPawn({.user = 2, .pawn = 2});
     turns.ProcessPawn({.user = 2, .pawn = 1});
     game->Wait(1);
-    EXPECT_EQ(Position(), (Cells{{}, {4, 12}}));
+    turns.ProcessPawn({.user = 2, .pawn = 0});
+    game->Wait(1);
+    EXPECT_EQ(Position(), (Cells{{}, {4, 12}})) << "one move for a roll";
 
     queue(0, 6);
     turns.ActivateUser();
@@ -209,6 +226,12 @@ TEST_F(MatchRules, OnlineTurnsFollowTheServersSteps) {
     Settle();
     EXPECT_EQ(Position(), (Cells{{-1, -1, -1, 0}, {4, 12}}));
     EXPECT_FALSE(Match().users[0]->diceHandler->AwaitsRoll()) << "the next turn is the server's to start";
+
+    queue(0, 2);
+    turns.ActivateUser();
+    queue(2, -1);
+    turns.ActivateUser();
+    EXPECT_THAT(game->FocusPath(), testing::EndsWith("0/ProfileServerPlayer/Image")) << "after a missed turn";
 }
 
 TEST_F(MatchRules, AnOnlineMatchEndsAfterNinetySecondsWithoutAConnection) {

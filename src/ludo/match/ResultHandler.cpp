@@ -69,7 +69,9 @@ Routine ResultHandler::EndOnlineGame() {
     for (const TableInitPlayerData& player : table.aPlayers) {
         User* user = InGame().SeatedUser(table.ProcessTurnId(player.GetTurnId()));
         if (!user) continue;
-        if (player.GetCurrStatus() == TableInitPlayerData::Status::Won) user->winnerNumber = player.iWonRank;
+        const bool isRanked = player.iWonRank >= 1 && player.iWonRank <= std::ssize(InGame().activeUsers);
+        if (player.GetCurrStatus() == TableInitPlayerData::Status::Won && isRanked)
+            user->winnerNumber = player.iWonRank;
         if (player.GetCurrStatus() == TableInitPlayerData::Status::Exit) user->winnerNumber = placeOfLeaver--;
     }
     InGame().inGameUIManager->ShowResultScreen(InGame().activeUsers);

@@ -56,7 +56,8 @@ void Pawn::Reset() {
 void Pawn::AbortAllProcesses() {
     pawnAction->AbortAllProcesses();
     pawnMovement->AbortAllProcesses();
-    state = PawnState::IDLE;
+    // No board state will place the pawn of a seat that has left.
+    if (IsActive()) state = PawnState::IDLE;
 }
 
 Vec2 Pawn::BaseSpot() const { return InGame().gameModeData->pathData.at(userId).playerPos.at(pawnId); }

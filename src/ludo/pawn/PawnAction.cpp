@@ -68,9 +68,10 @@ void PawnAction::ActivatePawn(int roll) {
 }
 
 void PawnAction::Deactivate() {
-    if (!isPickable) return;
-    DeactivatePawn();
-    pawn->user->userAction->PawnTurnComplete();
+    // A remote player's pawn is never pickable, but it too may move only once for a roll.
+    const bool wasPickable = isPickable;
+    if (wasPickable || pawn->activateSingle) DeactivatePawn();
+    if (wasPickable) pawn->user->userAction->PawnTurnComplete();
 }
 
 void PawnAction::DeactivatePawn() {

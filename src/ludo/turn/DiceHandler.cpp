@@ -2,6 +2,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Selection.h"
 #include "ludo/match/InGameResourceManager.h"
 #include "ludo/match/IngameTvButtonHandler.h"
 #include "ludo/pawn/DoublingHandler.h"
@@ -60,6 +61,7 @@ void DiceHandler::ActivateDice(bool isActive) {
     delayActivateDiceRoutine.Stop();
     awaitsRoll = isActive && seat.IsPlayer();
     RefreshButton();
+    if (seat.panel) seat.panel->ShowHint(awaitsRoll ? SeatPanel::Hint::Roll : SeatPanel::Hint::None);
     if (!isActive) return;
 
     ShowFace(InGame().turnHandler->lastDiceValue);
@@ -79,7 +81,6 @@ void DiceHandler::RefreshButton() {
     const bool isUsable = awaitsRoll && InGame().tvBtnHandler->switchAllowed;
     panel->Dice().SetInteractable(isUsable);
     panel->Arrow().SetActive(isUsable);
-    panel->ShowHint(awaitsRoll ? SeatPanel::Hint::Roll : SeatPanel::Hint::None);
 }
 
 Routine DiceHandler::RollAfterPause() {
@@ -175,6 +176,9 @@ void DiceHandler::OnTurnChange(int /*turn*/) {
     if (InGame().turnHandler->CurrentUser() == &Seat()) return;
     ActivateDice(false);
     if (InGame().IsServerGame()) {
+        // The server may end a turn while the focus is still on the dice or on a pawn.
+        const Selectable* focus = Service<Selection>().Current();
+        if (Seat().IsPlayer() && (!focus || !focus->IsUsable())) InGame().tvBtnHandler->RestFocusOn(Seat());
         RestartRoutine(delayDisableDiceRoutine, HideUnlessOnTurn());
     } else {
         Seat().panel->Dice().SetActive(false);
