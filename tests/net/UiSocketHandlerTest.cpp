@@ -46,6 +46,48 @@ TEST_F(Pushes, ANoticeOpensEvenDuringATransition) {
     EXPECT_THAT(game->Texts(), testing::Contains(testing::Pair(testing::_, "Hello")));
 }
 
+TEST_F(Pushes, ANoticeWaitsForTheSceneAndForTheEndOfAnOfflineMatch) {
+    LaunchOnline();
+    const auto readAndClose = [&](const char* message) {
+        game->Wait(1);
+        ASSERT_EQ(game->TextAt("TxtMesage").value_or(""), message);
+        game->Press("BtnOk");
+    };
+    const auto quit = [&] {
+        game->Hit(Key::Back);
+        game->Wait(0.5);
+        game->Press("BtnYes");
+    };
+
+    for (const char* button : {"BtnLocalMultipplayerMode", "BtnNext", "BtnPlay"}) game->Press(button);
+    ASSERT_TRUE(game->WaitUntil([&] { return game->MatchState() == "PLAY"; }));
+    Push("generalNotification", {{"message", "First"}});
+    Push("generalNotification", {{"message", "Second"}});
+    ASSERT_EQ(game->Screen(), "GameState");
+    quit();
+    game->Wait(0.5);
+    game->Press("Parent/BtnNo");
+    readAndClose("First");
+    readAndClose("Second");
+    EXPECT_EQ(game->Screen(), "MainMenu");
+
+    Root().TransitToGame(Games::SNL);
+    Push("generalNotification", {{"message", "While loading"}});
+    readAndClose("While loading");
+
+    game->Press("BtnComputerMode");
+    game->Wait(2);
+    Push("generalNotification", {{"message", "Third"}});
+    ASSERT_EQ(game->Screen(), "InGameUi");
+    quit();
+    readAndClose("Third");
+
+    Root().TransitToGame(Games::LUDO);
+    Push("generalNotification", {{"message", "On the way back"}});
+    readAndClose("On the way back");
+    EXPECT_EQ(game->Screen(), "MainMenu");
+}
+
 TEST_F(Pushes, OnlyALoginElsewhereLeadsBackToLudo) {
     LaunchOnline();
     Root().TransitToGame(Games::SNL);

@@ -3,13 +3,13 @@
 #include "data/prefs/GamePlayPrefs.h"
 #include "data/profile/PlayerDataHandler.h"
 #include "ludo/match/InGameUIManager.h"
+#include "net/socket/RunningMatch.h"
 #include "net/socket/UiSocketHandler.h"
 #include "offline/sevenup/SUPIngameManager.h"
 #include "online/table/TableInit.h"
 #include "shell/Shell.h"
 #include "shell/localization/LocalizeMe.h"
 #include "shell/root/GameControllers.h"
-#include "snl/SNLConstants.h"
 #include "snl/match/InGameUi.h"
 #include "social/buddies/BuddiesManager.h"
 #include "social/chat/ChatController.h"
@@ -50,17 +50,10 @@ struct BuddyAcceptance {
 };
 
 bool IsSnl() { return Root().currGameType == Games::SNL; }
-bool IsInMatch() {
-    return Screens().currState == StateOfCurrentGame(UiScreenState::GameState, UIState::InGameUi) &&
-           !IsSevenUpShowing();
-}
 
 // These are for use during a match only.
 InGameController& LudoMatch() { return BV::GameController::GetInstance()->inGameController(); }
 SNL::InGameUi& SnlMatch() { return GameControllerSNL::GetInstance()->inGameUi(); }
-GameMode MatchMode() {
-    return IsSnl() ? SNL::SNLConstants::Run().currentGameMode : LudoMatch().GetGameMode();
-}
 
 ChatController& MatchChat() {
     if (IsSnl()) return SnlMatch().Find<ChatController>("ChatScreenSNL");
@@ -89,15 +82,14 @@ void ShowChallengeToast(const NewChallengeData& challenge) {
 }
 
 void CheckingForGameMode(const NewChallengeData& challenge, bool showPopup) {
-    if (!IsOnline(MatchMode())) return ShowChallengeToast(challenge);
+    if (!IsOnline(*RunningMatchMode())) return ShowChallengeToast(challenge);
     if (!showPopup) return;
     if (IsSnl()) return SnlMatch().TransitionState(SNL::InGameState::NewChallengePopUpSNL, false);
     LudoMatch().inGameUIManager->TransitionToState(INGAME_STATE::NEW_CHALLENGE);
 }
 
 bool IsInPublicDuel() {
-    return IsInMatch() && GamePlayPrefs::GetTableInit().GetTotalPlayers() == 2 &&
-           MatchMode() == GameMode::publicMP;
+    return RunningMatchMode() == GameMode::publicMP && GamePlayPrefs::GetTableInit().GetTotalPlayers() == 2;
 }
 
 }  // namespace
@@ -113,7 +105,7 @@ void UiSocketHandler::OnNewChallengeReceived(const std::string& response) {
     const bool isForThisGame = challenge->eGameType == NameOf(game);
     if (challenge->eGameType == NameOf(IsSnl() ? Games::LUDO : Games::SNL) || IsBusy()) {
         ShowChallengeToast(*challenge);
-    } else if (IsInMatch()) {
+    } else if (RunningMatchMode()) {
         if (IsShowingOnlineResult()) GameConstants::Run().IsChallengeGotInResultScreen = 1;
         CheckingForGameMode(*challenge, isForThisGame);
     } else if (IsSnl()) {
@@ -133,7 +125,7 @@ void UiSocketHandler::OnInGameNewBuddyRequestReceived(const std::string& respons
     buddies.buddyUserData = {request->sName,         request->_buddyId,      request->sImage,
                              request->nPlayingCount, request->eOnlineStatus, request->eStatus};
 
-    if (!IsSnl() && IsInMatch()) {
+    if (!IsSnl() && RunningMatchMode()) {
         LudoMatch().inGameUIManager->TransitionToState(INGAME_STATE::BUDDY_REQUEST);
     } else if (!IsSevenUpShowing()) {
         OpenForServer(StateOfCurrentGame(UiScreenState::BuddyRequestPopUp, UIState::BuddyRequestPopUpSNL));

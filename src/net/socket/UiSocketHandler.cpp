@@ -6,16 +6,13 @@
 #include "data/profile/PlayerDataHandler.h"
 #include "economy/spin/SpinWheelApi.h"
 #include "economy/store/PurchaseQueues.h"
-#include "ludo/match/InGameController.h"
 #include "net/EncryptionDecryptionManager.h"
 #include "net/NetworkConstant.h"
 #include "net/login/AutoLogoutData.h"
+#include "net/socket/RunningMatch.h"
 #include "net/socket/SocketHandler.h"
-#include "offline/sevenup/SUPIngameManager.h"
 #include "shell/Shell.h"
-#include "shell/root/GameControllers.h"
 #include "shell/time/TimeManagement.h"
-#include "snl/SNLConstants.h"
 
 namespace Tarvelo {
 
@@ -33,15 +30,21 @@ struct GeneralNotification {
     RECORD(title, message)
 };
 
-bool IsInLocalLudoMatch() {
-    if (Screens().currState != UiScreenState::GameState || IsSevenUpShowing()) return false;
-    const GameMode mode = BV::GameController::GetInstance()->inGameController().GetGameMode();
+bool IsInLocalMatch() {
+    const std::optional<GameMode> mode = RunningMatchMode();
     return mode == GameMode::local || mode == GameMode::localTeamUp;
 }
 
-bool IsInLocalSnlMatch() {
-    return Root().currGameType == Games::SNL && Screens().currState == UIState::InGameUi &&
-           SNL::SNLConstants::IsMode(GameMode::local);
+int NoticeState() {
+    return StateOfCurrentGame(UiScreenState::GeneralNotificationPopup, UIState::GeneralNotificationPopup);
+}
+
+// No screen opens while a scene loads. Under the popup a Ludo match would run on and lose the focus, and
+// one of Snakes and Ladders would be cleared.
+bool MustNoticeWait() {
+    if (Root().isSceneLoading) return true;
+    const std::optional<GameMode> mode = RunningMatchMode();
+    return mode && !IsOnline(*mode);
 }
 
 }  // namespace
@@ -112,18 +115,24 @@ void UiSocketHandler::OnAutoLogoutGlobal(const std::string& response) {
     if (!logout || logout->reasonStatus() != ReasonType::multiple_login) return;
     GamePlayPrefs::isAutoLogoutFire.Set(1);
     // A local match plays on; the menu tells the player afterwards.
-    if (IsInLocalSnlMatch()) return;
+    if (IsInLocalMatch()) return;
     if (Root().currGameType != Games::LUDO) return Root().TransitToGame(Games::LUDO);
     // A scene that is still loading opens its menu by itself.
-    if (Root().isSceneLoading || IsInLocalLudoMatch()) return;
+    if (Root().isSceneLoading) return;
     Screens().TransitionToSingleState(UiScreenState::MainMenu);
 }
 
 void UiSocketHandler::ShowUIOnGeneralNotificationEmit(const std::string& response) {
     Log::Debug("<color=green>OnGeneralNotification from server: </color>{}", Redacted(response));
     if (!FromJson<GeneralNotification>(response)) return Log::Warning("An unsound notification was dropped");
-    OpenForServer(
-        StateOfCurrentGame(UiScreenState::GeneralNotificationPopup, UIState::GeneralNotificationPopup));
+    StartRoutine(ShowNotice(response));
+}
+
+Routine UiSocketHandler::ShowNotice(std::string response) {
+    // Notices that have waited take turns, so that none replaces another unread.
+    if (MustNoticeWait())
+        co_await Until([] { return !MustNoticeWait() && Screens().currState != NoticeState(); });
+    OpenForServer(NoticeState());
     showGeneralNotificationEvent(response);
 }
 

@@ -29,6 +29,7 @@ private:
     void CheckConduct(int status);
     void OnAutoLogoutGlobal(const std::string& response);
     void ShowUIOnGeneralNotificationEmit(const std::string& response);
+    Routine ShowNotice(std::string response);
     static void OpenForServer(int state);
 
     void OnNewChallengeReceived(const std::string& response);
