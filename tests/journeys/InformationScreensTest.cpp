@@ -125,8 +125,7 @@ TEST_F(InformationScreens, EveryPrivacyPageFitsInEveryLanguage) {
 TEST_F(InformationScreens, TheMatchHelpMarksMissedTurns) {
     for (const int missed : {0, 2, 7}) {
         GamePlayPrefs::GetTableInit().aPlayers = {{._userId = Profile()._id, .iMissTurn = missed}};
-        Node& help = Root().GetNode().Instantiate(missed ? "menus/help/MultiplayerHelp"
-                                                         : "menus/help/MultiplayerHelpSNL");
+        Node& help = Root().GetNode().Instantiate("menus/help/MultiplayerHelp");
         game->Step();
         ExpectFitForTheSofa();
         for (int dot = 0; dot < 5; ++dot) {

@@ -294,6 +294,19 @@ TEST_F(SnakesAndLadders, AnOnlineTableSetsTheMapAndTheTokens) {
     EXPECT_EQ(Board().tokens[1]->boxId, 3);
 }
 
+TEST_F(SnakesAndLadders, TheHelpOfAnOnlineMatchLeadsBackToIt) {
+    OpenMenu("embedded");
+    StartOnline(0);
+    game->Wait(2.5);
+    EXPECT_FALSE(game->TextAt("LblReconnecting_")) << "the socket is up";
+    Ui().TransitionState(InGameState::MultiplayerHelp);
+    game->Wait(0.5);
+    EXPECT_THAT(game->FocusPath(), EndsWith("MultiplayerHelp/BtnBack"));
+    ExpectFitForTheSofa();
+    game->Hit(Key::Back);
+    EXPECT_EQ(game->MatchState(), "Game");
+}
+
 TEST_F(SnakesAndLadders, AnOnlineMatchWaitsNinetySecondsForTheConnection) {
     OpenMenu();
     StartOnline(0);

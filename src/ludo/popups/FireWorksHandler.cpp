@@ -8,8 +8,8 @@
 namespace Tarvelo::FireWorksHandler {
 namespace {
 
-// On both sides of the results, which they are drawn over.
-constexpr Vec2 kLaunchPoints[] = {{-770, -260}, {-810, 40}, {-700, 340}, {700, 340}, {810, 40}, {770, -260}};
+// They are drawn over the results, so they stay a burst's reach away from the headline and the rows.
+constexpr Vec2 kLaunchPoints[] = {{-790, -260}, {-820, 40}, {-790, 340}, {790, 340}, {820, 40}, {790, -260}};
 constexpr std::array kDynamicFirework{"Peony", "Willow", "Crackle"};
 
 struct Running {

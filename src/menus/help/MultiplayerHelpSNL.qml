@@ -1,2 +1,2 @@
 // See MultiplayerHelp.h.
-MultiplayerHelp { components: ["SNL::MultiplayerHelpSNL"] }
+MultiplayerHelp { components: ["IngameTVScreensSNL", "SNL::MultiplayerHelpSNL"] }

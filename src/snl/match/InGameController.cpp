@@ -64,12 +64,13 @@ void InGameController::StartGame() {
     SetTurnTimerData();
     GetInParents<InGameUi>().SetGameUi(true);
     boardController().StartGame();
-    if (IsServerGame()) {
-        if (!Root().buddiesManager->isBuddiesCalled) Root().buddiesManager->EmitGetAllBuddiesListGlobal();
-        return;
+    if (!IsServerGame()) {
+        ShowPreGameAd();
+    } else if (!Root().buddiesManager->isBuddiesCalled) {
+        Root().buddiesManager->EmitGetAllBuddiesListGlobal();
     }
-    ShowPreGameAd();
     CheckAndShowBanner();
+    if (IsServerGame()) return;
     Root().analyticsManager->LogEvent(
         "mode_count", "All_Modes",
         IsMode(GameMode::local) ? fmt::format("SL-LMP-{0}P", GetPlayerCount()) : "SL-Comp");

@@ -111,6 +111,7 @@ Screen {
     Layer { name: "ResultScreen"; source: "snl/results/ResultVsComp" }
     Layer { name: "ResultScreenLMP"; source: "snl/results/LMPResultScreenSNL" }
     Layer { name: "QuitGame"; source: "snl/match/QuitGameSNL" }
+    Layer { name: "MultiplayerHelp"; source: "menus/help/MultiplayerHelpSNL" }
 
     // PENDING: the layout and the screens of online matches; each popup is to carry IngameTVScreensSNL
     component Unbuilt: Layer { active: false }
@@ -118,7 +119,6 @@ Screen {
     Unbuilt { name: "ResultScreenOnline"; components: ["MPResultScreenSNL"] }
     Unbuilt { name: "WatchNSpin" }
     Unbuilt { name: "UserProfileScreenSNL"; components: ["UserProfileManager"] }
-    Unbuilt { name: "MultiplayerHelp" }
     Unbuilt { name: "ChatScreenSNL"; components: ["ChatController"] }
     Unbuilt {
         name: "GiftScreenSNL"
