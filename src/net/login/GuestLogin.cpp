@@ -6,6 +6,7 @@
 #include "data/prefs/PlayerConstants.h"
 #include "data/profile/PlayerDataHandler.h"
 #include "engine/base/Strings.h"
+#include "engine/ui/Selection.h"
 #include "menus/main/MainMenuScreen.h"
 #include "menus/notices/GeneralNotificationPopup.h"
 #include "menus/profile/ProfileImageSelection.h"
@@ -104,7 +105,10 @@ void GuestLogin::OnNameChange(const std::string& text) {
     Find(kDone).SetActive(isDoneAvailable);
 }
 
-void GuestLogin::SetDoneButton() { Find<Button>(kDone).Select(); }
+void GuestLogin::SetDoneButton() {
+    // An avatar reports after its press, and by then the keyboard or another screen may be on top.
+    if (&Service<Selection>().TopScreen() == &GetNode()) Find<Button>(kDone).Select();
+}
 
 void GuestLogin::OnClickNext() {
     BV::GameController& choices = Choices();
