@@ -10,6 +10,7 @@
 #include "server/core/Context.h"
 #include "server/notices/Notices.h"
 #include "server/pictures/Pictures.h"
+#include "server/rooms/Rooms.h"
 #include "server/staticdata/StaticData.h"
 #include "server/support/Support.h"
 
@@ -23,7 +24,11 @@ public:
                          [](const Request&) { return TextResponse("brimvale-server\n"); });
     }
 
-    void Tick() { sockets.Tick(); }
+    void Tick() {
+        sockets.Tick();
+        rooms.Tick();
+        referee.Tick();
+    }
 
     StaticData staticData{*this};
     GuestLogin guestLogin{*this};
@@ -31,6 +36,10 @@ public:
     Notices notices{*this};
     Support support{*this};
     Pictures pictures{*this};
+    Ledger ledger{*this, staticData.document};
+    Tables tables{*this, profiles};
+    Referee referee{*this, staticData.document, tables, ledger};
+    Rooms rooms{*this, tables, referee};
 };
 
 }  // namespace Tarvelo::StandIn

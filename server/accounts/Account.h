@@ -2,9 +2,19 @@
 // so a new field needs only a default.
 #pragma once
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/base/Record.h"
 
 namespace Tarvelo::StandIn {
+
+// Stops at nothing and at the most that the game can hold.
+template <class Total>
+void AddToTotal(Total& total, std::int64_t change) {
+    constexpr std::int64_t kMost = std::min<std::int64_t>(std::numeric_limits<Total>::max(), 1LL << 53);
+    total = static_cast<Total>(std::clamp<std::int64_t>(std::int64_t{total} + change, 0, kMost));
+}
 
 enum class AccountStatus { Normal, Blocked, Warned, WarningCleared };
 
@@ -83,6 +93,12 @@ struct Account {
            nLUDODaily, nLUDOWeekly, nLUDOMonthly, nSNLDaily, nSNLWeekly, nSNLMonthly, eNoAds, eSpinPack,
            eVideoPack, iMaxBuddyCount, dNextSpinWheel, nSpinValue, nSpinVideoCap, bonus, aLastGame,
            aNotifyQueue, aBuddyPackages)
+
+    // Books what the game says was won or spent offline.
+    void AddReported(int chips, int gems) {
+        AddToTotal(nTotalChips, std::min(chips, nTempChipsLimit));
+        AddToTotal(nTotalGems, gems);
+    }
 };
 
 }  // namespace Tarvelo::StandIn

@@ -1,7 +1,6 @@
 #include "server/accounts/Profiles.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "server/accounts/Appearance.h"
 
@@ -20,21 +19,13 @@ struct Report {
     bool operator==(const Report&) const = default;
 };
 
-// Stops at nothing and at the most that the game can hold.
-template <class Total>
-void Add(Total& total, int change) {
-    constexpr std::int64_t kMost = std::min<std::int64_t>(std::numeric_limits<Total>::max(), 1LL << 53);
-    total = static_cast<Total>(std::clamp<std::int64_t>(std::int64_t{total} + change, 0, kMost));
-}
-
 void Book(const Report& report, Account& account) {
     Require(std::min({report.LCW, report.LCL, report.SCW, report.SCL}) >= 0, "a count of games is negative");
-    Add(account.nTotalChips, std::min(report.nChips, account.nTempChipsLimit));
-    Add(account.nTotalGems, report.nGems);
-    Add(account.LCW, report.LCW);
-    Add(account.LCL, report.LCL);
-    Add(account.SCW, report.SCW);
-    Add(account.SCL, report.SCL);
+    account.AddReported(report.nChips, report.nGems);
+    AddToTotal(account.LCW, report.LCW);
+    AddToTotal(account.LCL, report.LCL);
+    AddToTotal(account.SCW, report.SCW);
+    AddToTotal(account.SCL, report.SCL);
     if (report.clearQueue) account.aNotifyQueue.clear();
 
     // The game passes on whatever the lookup said, so a useless text must not cost it the rest.
@@ -53,7 +44,9 @@ Profiles::Profiles(Context& server) : server(server) {
 }
 
 void Profiles::PushUserData(const std::string& accountId) {
-    server.sockets.Push(accountId, "userData", Describe(accountId));
+    Json profile = Describe(accountId);
+    if (amendPush) amendPush(accountId, profile);
+    server.sockets.Push(accountId, "userData", profile);
 }
 
 HttpResponse Profiles::Read(const Request& request) const {
@@ -87,6 +80,7 @@ Json Profiles::Describe(const std::string& accountId) const {
     // One connection serves both games, so whoever is online counts for each.
     const int online = server.sockets.OnlineCount();
     profile["gs"] = {{"l", online}, {"lp", 0}, {"s", online}, {"sp", 0}};
+    if (countPlayers) countPlayers(profile);
     return profile;
 }
 

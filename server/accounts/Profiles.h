@@ -12,6 +12,10 @@ public:
 
     void PushUserData(const std::string& accountId);
 
+    // For another feature: the one adds to each profile, the other changes a "userData" before it is pushed.
+    std::function<void(Json& profile)> countPlayers;
+    std::function<void(const std::string& accountId, Json& profile)> amendPush;
+
 private:
     HttpResponse Read(const Request& request) const;
     HttpResponse Change(const Request& request);

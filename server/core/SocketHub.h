@@ -47,6 +47,8 @@ public:
     void PushPlain(const std::string& accountId, std::string_view eventName, const Json& argument);
     bool IsOnline(const std::string& accountId) const { return current.contains(accountId); }
     int OnlineCount() const { return static_cast<int>(current.size()); }
+    // Runs what a timer sets off like a handler: inside one transaction, and a failure is logged.
+    void Serve(std::string_view eventName, const std::function<void()>& work);
 
     // For whoever owns the sockets. The id of a connection that has ended is ignored.
     ConnectionId Open(std::string_view url, std::unique_ptr<Peer> peer);
@@ -66,7 +68,6 @@ private:
     void Join(ConnectionId id);
     void Dispatch(ConnectionId id, const SocketIoPacket& packet);
     void Send(ConnectionId id, std::string_view frame);
-    void Serve(std::string_view eventName, const std::function<void()>& work);
 
     const Clock& clock;
     Database& database;
