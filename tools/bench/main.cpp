@@ -12,8 +12,8 @@ namespace Tarvelo {
 namespace {
 
 // The application at its main menu, without a network.
-struct Session {
-    Session() { driver.ReachMainMenu(); }
+struct RunningGame {
+    RunningGame() { driver.ReachMainMenu(); }
 
     TempFolder folder;
     Driver driver{{.dataFolder = folder.Path(), .seed = 1, .server = "none", .settings = {}}};
@@ -21,16 +21,16 @@ struct Session {
 
 // Whole matches of as many players as the argument, by remote keys, with every animation at its own pace.
 void MatchSpeed(benchmark::State& state) {
-    Session session;
+    RunningGame running;
     const double start = Service<Scheduler>().Time();
     std::uint64_t seed = 0;
     for ([[maybe_unused]] auto match : state) {
         InGameController& game = Ludo::StartMatch(Ludo::DescribeMatch(GameMode::computer, state.range(0)));
-        Ludo::Play(session.driver, ++seed);
+        Ludo::Play(running.driver, ++seed);
         game.inGameUIManager->ExitToMenu();
     }
     state.counters["timesRealTime"] = {Service<Scheduler>().Time() - start, benchmark::Counter::kIsRate};
-    if (session.driver.Errors() > 0) state.SkipWithError("Errors were logged");
+    if (running.driver.Errors() > 0) state.SkipWithError("Errors were logged");
 }
 BENCHMARK(MatchSpeed)->Arg(2)->Arg(4)->Arg(6)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
@@ -43,7 +43,7 @@ void MoveAtRandom(const User& user, Random& random) {
 
 // Matches of two against a person who rolls first and picks pawns at random.
 void ComputerWinRate(benchmark::State& state) {
-    Session session;
+    RunningGame running;
     Service<Scheduler>().timeScale = 100;
     Random random(1);
     int wins = 0;
@@ -51,13 +51,13 @@ void ComputerWinRate(benchmark::State& state) {
         InGameController& game = Ludo::StartMatch(Ludo::DescribeMatch(GameMode::computer, 2));
         while (!IsResult(game.inGameUIManager->currState)) {
             MoveAtRandom(*game.activeUsers.front(), random);
-            session.driver.Step();
+            running.driver.Step();
         }
         wins += game.activeUsers.back()->winnerNumber == 1;
         game.inGameUIManager->ExitToMenu();
     }
     state.counters["percentWon"] = 100.0 * wins / state.iterations();
-    if (session.driver.Errors() > 0) state.SkipWithError("Errors were logged");
+    if (running.driver.Errors() > 0) state.SkipWithError("Errors were logged");
 }
 BENCHMARK(ComputerWinRate)->Iterations(1000)->Unit(benchmark::kMillisecond);
 

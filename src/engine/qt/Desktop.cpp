@@ -30,7 +30,7 @@ namespace {
 volatile std::sig_atomic_t wasSignalled = 0;
 
 void LogQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    // Harmless: said of every font tried before the one with the script, and of a session without a desktop.
+    // Harmless: said of every font tried before the one with the script, and wherever no desktop runs.
     if (message.contains("OpenType support missing") || message.contains("XDG_RUNTIME_DIR")) return;
     const bool isError = type == QtCriticalMsg || type == QtFatalMsg;
     Log::Write(isError ? Log::Level::Error : Log::Level::Warning, message.toStdString());

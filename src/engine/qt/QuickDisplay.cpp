@@ -53,6 +53,11 @@ QPointF FromCorner(const QQuickItem& item, Vec2 point) {
     return item.boundingRect().center() + QPointF(point.x, -point.y);
 }
 
+void RedrawAll(QQuickItem& item) {
+    if (item.flags().testFlag(QQuickItem::ItemHasContents)) item.update();
+    for (QQuickItem* child : item.childItems()) RedrawAll(*child);
+}
+
 }  // namespace
 
 class QuickView final : public View {
@@ -99,7 +104,8 @@ public:
         const auto& host = static_cast<QuickView&>(parent);
         item->parentNode = host.item;
         item->setParentItem(&host.Container());
-        item->setParent(&host.Container());
+        // An item without an owner is a Repeater's, which must be the one to delete it.
+        if (item->parent()) item->setParent(&host.Container());
         ++display.layoutGeneration;
     }
 
@@ -214,10 +220,7 @@ void QuickDisplay::FitStage() {
     stage->setPosition({(screen.x - kStageSize.x) / 2, (screen.y - kStageSize.y) / 2});
 
     const qreal density = scale * window.devicePixelRatio();
-    if (std::exchange(Service<Pictures>().density, density) == density) return;
-    for (QQuickItem* item : stage->findChildren<NodeItem*>()) {
-        if (item->flags().testFlag(QQuickItem::ItemHasContents)) item->update();
-    }
+    if (std::exchange(Service<Pictures>().density, density) != density) RedrawAll(*stage);
 }
 
 std::unique_ptr<View> QuickDisplay::StageView() {
