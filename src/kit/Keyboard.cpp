@@ -21,6 +21,11 @@ TextEntry& Entry() { return Service<TextEntry>(); }
 void KeyboardHost::OnCreate() { Entry().changed.Add(this, &KeyboardHost::OnEntryChanged); }
 void KeyboardHost::OnEntryChanged() { Find("Keyboard").SetActive(Entry().Field() != nullptr); }
 
+float KeyboardHost::CoveredHeight() const {
+    Node& keyboard = Find("Keyboard");
+    return keyboard.IsActive() ? keyboard.Config<float>("coveredHeight") : 0;
+}
+
 void Keyboard::OnCreate() {
     for (Node* key : Find("Keys").Children()) {
         key->Get<Button>().onClick.Add(this, [this, key] { OnClickKey(*key); });

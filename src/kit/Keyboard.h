@@ -7,6 +7,10 @@
 namespace Tarvelo {
 
 class KeyboardHost final : public Component {
+public:
+    // From the bottom of the stage to the top of the keyboard; 0 while it is closed.
+    float CoveredHeight() const;
+
 private:
     void OnCreate() override;
     void OnEntryChanged();

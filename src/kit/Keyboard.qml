@@ -11,6 +11,7 @@ Popup {
         upper: "1234567890QWERTYUIOPASDFGHJKL@ZXCVBNM_-.",
         signs: "1234567890!?#$%&*()+=/:;'\",<>@[]{}^~|_-."
     })
+    readonly property real coveredHeight: height - body.y
 
     focusLayer: Theme.keyboardLayer
     components: ["Keyboard"]
@@ -26,6 +27,7 @@ Popup {
     }
 
     Panel {
+        id: body
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.marginY + 14

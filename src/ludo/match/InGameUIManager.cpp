@@ -7,6 +7,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
+#include "kit/Keyboard.h"
 #include "ludo/match/InGameLoader.h"
 #include "ludo/match/IngameTvButtonHandler.h"
 #include "ludo/match/ResultHandler.h"
@@ -378,6 +379,11 @@ Routine InGameUIManager::CountDownDisconnect() {
     }
     GamePlayPrefs::Run().isConnectionLost = true;
     ExitToMenu();
+}
+
+int InGameUIManager::GetKeyboardSize() {
+    const float share = Root().Find<KeyboardHost>("TextEntry").CoveredHeight() / Display::kStageSize.y;
+    return static_cast<int>(share * Service<Display>().ScreenSize().y);
 }
 
 }  // namespace Tarvelo

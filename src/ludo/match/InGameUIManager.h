@@ -77,6 +77,9 @@ public:
     void RestartGame();
     void ExitToMenu();
 
+    // How many pixels of the screen's height the on-screen keyboard hides.
+    static int GetKeyboardSize();
+
 private:
     void OnCreate() override;
     void OnApplicationFocus(bool hasFocus) override;

@@ -26,6 +26,7 @@ public:
 
     // To the local player's dice when it can be rolled, else to its image.
     void OnlineDiceSelection();
+    void ProfileServerDiceSelection() { OnlineDiceSelection(); }
     void CloseInGameTutorial() { OnlineDiceSelection(); }
     void PostBuddyRequestSelection();
     // Unless that coach mark has been completed.

@@ -29,6 +29,11 @@ void AutoMoveHandler::AutoMove() {
     movable.clear();
 }
 
+Routine AutoMoveHandler::WaitForUndo() {
+    co_await RealSeconds(5);
+    AutoMove();
+}
+
 Routine AutoMoveHandler::WaitForUndoServerGame() {
     // By then the dice has opened the undo window.
     co_await EndOfFrame();

@@ -10,6 +10,8 @@ class AutoMoveHandler final : public SeatPart {
 public:
     // After the pawns have answered a roll.
     void CheckAutoMove();
+    // The same pick, after five seconds in which the roll can be undone.
+    Routine WaitForUndo();
 
 private:
     void AutoMove();

@@ -35,6 +35,7 @@ void CountdownTimer::Run(DateTime end, Callback<> callback) {
 
 Routine CountdownTimer::Tick() {
     mIsRunning = true;
+    OnFirstTick();
     while (!IsClockReady()) co_await NextFrame();
     for (DateTime now = Now(); now < mEndTime; now = Now()) {
         mCurrTimeSpan = mEndTime - now;
@@ -47,6 +48,10 @@ Routine CountdownTimer::Tick() {
 
 DateTime DeviceTimer::Now() const { return TimeManagement::Instance().GetDeviceTime(); }
 DateTime GlobalTimer::Now() const { return TimeManagement::Instance().GetCurrentTime(TimeStandards::UTC); }
+
+void GlobalTimer::OnFirstTick() const {
+    Log::Debug("Global Timer status : {0}", IsClockReady() ? "SYNCED" : "WAITING_FOR_TIME_STAMP");
+}
 
 bool GlobalTimer::IsClockReady() const {
     return TimeManagement::Instance().mCurrStatus == TimeManagement::Status::SYNCED;

@@ -22,6 +22,7 @@ public:
 
 protected:
     virtual DateTime Now() const = 0;
+    virtual void OnFirstTick() const {}
     virtual bool IsClockReady() const { return true; }
 
     Callback<> OnTimerFinishedCallBack;
@@ -54,6 +55,7 @@ public:
 
 private:
     DateTime Now() const override;
+    void OnFirstTick() const override;
     bool IsClockReady() const override;
 };
 
