@@ -24,7 +24,7 @@ wait_for "the display" grep -q . "$folder/display"
 export DISPLAY=:$(cat "$folder/display")
 
 # Nothing listens on port 1, so the game runs without a server.
-BRIMVALE_LOG=debug QT_QPA_PLATFORM=xcb QT_QUICK_BACKEND=software \
+DBUS_SESSION_BUS_ADDRESS=disabled: BRIMVALE_LOG=debug QT_QPA_PLATFORM=xcb QT_QUICK_BACKEND=software \
     "$1" --data-dir "$folder/data" --server http://127.0.0.1:1 2>"$folder/log" &
 game=$!
 started+=($game)
@@ -36,5 +36,7 @@ xdotool key --delay 200 Right Return
 wait_for "Hindi to be stored" grep -q '"SAVE_LANGUAGE": 1' "$folder/data/preferences.json"
 
 kill "$game"
-wait "$game"
-! grep ' error: ' "$folder/log"
+if ! wait "$game" || grep -q ' error: ' "$folder/log"; then
+    grep -v ' debug: ' "$folder/log"
+    exit 1
+fi

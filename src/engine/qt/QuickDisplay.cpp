@@ -104,8 +104,8 @@ public:
         const auto& host = static_cast<QuickView&>(parent);
         item->parentNode = host.item;
         item->setParentItem(&host.Container());
-        // An item without an owner is a Repeater's, which must be the one to delete it.
-        if (item->parent()) item->setParent(&host.Container());
+        // Qt leaks when a Repeater's item is taken from it, so nodes that move are declared one by one.
+        item->setParent(&host.Container());
         ++display.layoutGeneration;
     }
 

@@ -19,10 +19,10 @@ Layer {
     Layer {
         name: "Pawns"
 
-        Repeater {
-            model: 4
-
-            Node { name: index; active: false; source: "ludo/pawn/Pawn" }
-        }
+        // No Repeater: the pawns move to the board for a match
+        Node { name: "0"; active: false; source: "ludo/pawn/Pawn" }
+        Node { name: "1"; active: false; source: "ludo/pawn/Pawn" }
+        Node { name: "2"; active: false; source: "ludo/pawn/Pawn" }
+        Node { name: "3"; active: false; source: "ludo/pawn/Pawn" }
     }
 }
