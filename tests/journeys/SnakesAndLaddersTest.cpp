@@ -386,6 +386,16 @@ TEST_F(SnakesAndLadders, GreetingsThatFallDueDuringATransitionStillShow) {
     EXPECT_EQ(game->Screen(), "RateUsPopup");
 }
 
+TEST_F(SnakesAndLadders, TheSettingsOfferNoButtonThatOnlyLeadsBackToTheMenu) {
+    OpenMenu();
+    game->Press("BtnSetting");
+    ASSERT_EQ(game->Screen(), "SettingsScreen");
+    const Json controls = game->State()["controls"];
+    EXPECT_THAT(controls, testing::Contains(EndsWith("BtnPrivacyAndTerms")));
+    for (const char* ludoOnly : {"BtnHowToPlay", "BtnRules", "BtnSupportMail"})
+        EXPECT_THAT(controls, testing::Not(testing::Contains(EndsWith(ludoOnly))));
+}
+
 TEST_F(SnakesAndLadders, SketchedWarpsSpanMoreThanARow) {
     StartAgainstComputer();
     for (const auto& warp : WarpController::GenerateWarps(Board().GetNode())) {
