@@ -130,6 +130,26 @@ TEST_F(ShellServices, EveryTermIsWrittenInEachLanguage) {
     }
 }
 
+TEST_F(ShellServices, ALabelKeepsItsValuesAndItsStyleForTheNextChange) {
+    auto& label = Root().GetNode().Instantiate("kit/Label").GetOrAdd<LocalizeMe>();
+    const auto font = [&] { return label.GetNode().Config<std::string>("fontName"); };
+    const auto text = [&] { return label.Get<Text>().GetText(); };
+
+    label.SetTerm(Locale::Lvl_d1, "7", TextStyle::Header);
+    EXPECT_EQ(font(), "header");
+    game->Step();
+    label.SetTerm(Locale::Lvl_d1, TextStyle::Header);
+    EXPECT_THAT(text(), testing::HasSubstr("{0}"));
+    Root().localizationManager->ChooseLanguage(LanguageType::ID);
+    EXPECT_EQ(text(), "Lv 7");
+
+    label.SetTerm(Locale::Lvl_d1, std::vector<std::string>{"8"});
+    EXPECT_EQ(font(), "normal");
+    Root().localizationManager->ChooseLanguage(LanguageType::HI);
+    EXPECT_EQ(font(), "headerHindi");
+    EXPECT_THAT(text(), testing::HasSubstr("8"));
+}
+
 TEST_F(ShellServices, ATermTableOfOneRowFailsAfterItsTimeOut) {
     auto& handler = Make<LocalizationDataHandler>();
     handler.SetEnabled(false);
