@@ -27,6 +27,8 @@ public:
     void SetOnlyFontData();
 
     TextStyle Style() const { return textStyle; }
+    // A term's text in the current language; a missing one is logged with this label's path.
+    std::string GetTerm(int termKey) const;
 
 private:
     void OnAttach() override;
