@@ -23,6 +23,15 @@ TEST_F(FirstStart, ShowsBootThenLogoThenTheLanguageScreen) {
     EXPECT_TRUE(game->TextAt("Toast/txtMsg2"));
 }
 
+// Hindi has no Latin letters, so a shown text that still has one was not redrawn.
+void ExpectNoLatinText(const Driver& game) {
+    EXPECT_FALSE(game.Texts().empty());
+    for (const auto& [path, text] : game.Texts()) {
+        EXPECT_FALSE(std::ranges::any_of(text, [](unsigned char c) { return std::isalpha(c); }))
+            << path << " reads " << text;
+    }
+}
+
 TEST_F(FirstStart, ChoosingHindiRedrawsTheTextsAndSurvivesARestart) {
     Launch().Wait(5);
     EXPECT_EQ(game->TextAt("BtnContinue/Text"), "Continue");
@@ -30,12 +39,14 @@ TEST_F(FirstStart, ChoosingHindiRedrawsTheTextsAndSurvivesARestart) {
     game->Press("TglHindi");
     EXPECT_NE(game->TextAt(kHeading), english);
     EXPECT_NE(game->TextAt("BtnContinue/Text"), "Continue");
+    ExpectNoLatinText(*game);
 
     game->Restart();
     game->ReachMainMenu();
     OpenScreen(UiScreenState::SettingsScreen);
     game->Wait(0.5);
     EXPECT_EQ(game->TextAt("SettingsScreen/TxtTitle"), "सेटिंग्स");
+    ExpectNoLatinText(*game);
 }
 
 TEST_F(FirstStart, ContinuingWithEnglishStoresIt) {

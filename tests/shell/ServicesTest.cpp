@@ -1,3 +1,6 @@
+#include <regex>
+
+#include "engine/base/Strings.h"
 #include "engine/devices/Audio.h"
 #include "engine/storage/Preferences.h"
 #include "shell/Shell.h"
@@ -99,6 +102,52 @@ TEST_F(ShellServices, LabelsKeepTheirValuesThroughAChangeOfLanguage) {
 
     EXPECT_EQ(Term(655), "");
     expectedErrors = 1;
+}
+
+TEST_F(ShellServices, EveryTermIsWrittenInEachLanguage) {
+    std::vector<int> ids{745, 803, 804, 805, 806, 807, 808, 809, 812, 813};
+    for (int id = 1; id <= 677; ++id) {
+        if ((id < 375 || id > 380) && id != 655) ids.push_back(id);
+    }
+    const auto hasLetterIn = [](const std::string& text, char32_t first, char32_t last) {
+        return std::ranges::any_of(DecodeUtf8(text), [&](char32_t c) { return c >= first && c <= last; });
+    };
+    const auto isWords = [](const std::string& text) {
+        const std::regex word("[A-Za-z]{3,}");
+        return std::regex_search(text, word) && text != "Brimvale" && text != "Facebook";
+    };
+
+    const auto& table = Root().localizationManager->GetNode().Get<LocalizationDataHandler>();
+    for (const int id : ids) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(table.IsDataAvailable(id));
+        for (const LanguageType language : {LanguageType::HI, LanguageType::ID, LanguageType::AR}) {
+            EXPECT_FALSE(table.TextOf(id, language).empty());
+        }
+        if (!isWords(table.TextOf(id, LanguageType::EN))) continue;
+        EXPECT_TRUE(hasLetterIn(table.TextOf(id, LanguageType::HI), U'\u0900', U'\u097F'));
+        EXPECT_TRUE(hasLetterIn(table.TextOf(id, LanguageType::AR), U'\u0620', U'\u064A'));
+    }
+}
+
+TEST_F(ShellServices, ALabelKeepsItsValuesAndItsStyleForTheNextChange) {
+    auto& label = Root().GetNode().Instantiate("kit/Label").GetOrAdd<LocalizeMe>();
+    const auto font = [&] { return label.GetNode().Config<std::string>("fontName"); };
+    const auto text = [&] { return label.Get<Text>().GetText(); };
+
+    label.SetTerm(Locale::Lvl_d1, "7", TextStyle::Header);
+    EXPECT_EQ(font(), "header");
+    game->Step();
+    label.SetTerm(Locale::Lvl_d1, TextStyle::Header);
+    EXPECT_THAT(text(), testing::HasSubstr("{0}"));
+    Root().localizationManager->ChooseLanguage(LanguageType::ID);
+    EXPECT_EQ(text(), "Lv 7");
+
+    label.SetTerm(Locale::Lvl_d1, std::vector<std::string>{"8"});
+    EXPECT_EQ(font(), "normal");
+    Root().localizationManager->ChooseLanguage(LanguageType::HI);
+    EXPECT_EQ(font(), "headerHindi");
+    EXPECT_THAT(text(), testing::HasSubstr("8"));
 }
 
 TEST_F(ShellServices, ATermTableOfOneRowFailsAfterItsTimeOut) {

@@ -63,6 +63,8 @@ void LocalizeMe::SetOnlyFontData() {
     isSetOnlyFontData = true;
 }
 
+std::string LocalizeMe::GetTerm(int termKey) const { return Manager().GetTerm(termKey, &GetNode()); }
+
 void LocalizeMe::Refresh() {
     if (key > 0) {
         Draw(dynamicTexts, textStyle);
@@ -74,7 +76,7 @@ void LocalizeMe::Refresh() {
 }
 
 void LocalizeMe::Draw(const std::vector<std::string>& values, TextStyle style) {
-    const std::string text = Manager().GetTerm(key, &GetNode());
+    const std::string text = GetTerm(key);
     Get<Text>().SetFont(Manager().GetFontData(style));
     Get<Text>().SetText(values.empty() ? text : FillPlaceholders(text, values));
 }

@@ -18,12 +18,17 @@ public:
     // Each redraws at once. This one draws without values but keeps those given earlier.
     void SetTerm(int newKey, TextStyle style);
     void SetTerm(int newKey, TextStyle style, std::vector<std::string> values);
+    void SetTerm(int newKey, std::string value, TextStyle style) {
+        SetTerm(newKey, style, {std::move(value)});
+    }
     // Draws in the normal style this once; the stored style returns with the next change of language.
     void SetTerm(int newKey, std::vector<std::string> values);
     // The label keeps its text and only follows the language's font.
     void SetOnlyFontData();
 
     TextStyle Style() const { return textStyle; }
+    // A term's text in the current language; a missing one is logged with this label's path.
+    std::string GetTerm(int termKey) const;
 
 private:
     void OnAttach() override;

@@ -43,7 +43,9 @@ Routine CountdownTimer::Tick() {
     }
     mIsRunning = false;
     DeleteTimer();
-    OnTimerFinishedCallBack();
+    // A copy, since a callback that starts the timer anew replaces the stored one while it runs.
+    const Callback<> finished = OnTimerFinishedCallBack;
+    finished();
 }
 
 DateTime DeviceTimer::Now() const { return TimeManagement::Instance().GetDeviceTime(); }

@@ -13,4 +13,6 @@ Box {
 
     Well { anchors.fill: parent; anchors.margins: 12 }
     Label { name: "TxtRate"; anchors.fill: parent; header: true }
+    // With a mouse it can be moved out of the way of what it measures.
+    DragHandler {}
 }
