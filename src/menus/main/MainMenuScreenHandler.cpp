@@ -35,10 +35,13 @@ bool ShowNotice(Notice status) {
 }
 
 bool ShowMessage(DynamicMessage kind) {
-    if (!ShowDynamicMessages::TakeIfDue(kind)) return false;
+    if (!ShowDynamicMessages::IsDue(kind)) return false;
     constexpr int kState = UiScreenState::ShowDynamicMessage;
     Root().UIPanels[kState]->Get<ShowDynamicMessages>().dynamicMessage = kind;
-    return Opens(kState);
+    // A refused switch leaves it due for the next run of the chain.
+    if (!Opens(kState)) return false;
+    ShowDynamicMessages::MarkShown(kind);
+    return true;
 }
 
 bool ShowWhatNew() { return ShowMessage(DynamicMessage::WhatNew); }

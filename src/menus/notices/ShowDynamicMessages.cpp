@@ -18,18 +18,28 @@ DynamicMessageData MessageOf(DynamicMessage kind) {
         .value_or(DynamicMessageData{});
 }
 
+const IntPref& ShownCounter(DynamicMessage kind) {
+    return kind == DynamicMessage::Promo ? ShowDynamicMessages::PromoCounter
+                                         : ShowDynamicMessages::WhatsNewCounter;
+}
+
 bool IsThisVersion(const std::string& code) {
     return ParseNumber<float>(code) == AppVersion::Current().versionCode;
 }
 
 }  // namespace
 
-bool ShowDynamicMessages::TakeIfDue(DynamicMessage kind) {
-    const IntPref& shown = kind == DynamicMessage::Promo ? PromoCounter : WhatsNewCounter;
+bool ShowDynamicMessages::IsDue(DynamicMessage kind) {
     const DynamicMessageData message = MessageOf(kind);
-    if (shown.Get() >= message.Counter || std::ranges::none_of(message.VersionCode, IsThisVersion))
-        return false;
-    shown.Set(message.Counter);
+    return ShownCounter(kind).Get() < message.Counter &&
+           std::ranges::any_of(message.VersionCode, IsThisVersion);
+}
+
+void ShowDynamicMessages::MarkShown(DynamicMessage kind) { ShownCounter(kind).Set(MessageOf(kind).Counter); }
+
+bool ShowDynamicMessages::TakeIfDue(DynamicMessage kind) {
+    if (!IsDue(kind)) return false;
+    MarkShown(kind);
     return true;
 }
 

@@ -18,7 +18,11 @@ public:
     // The popup has closed.
     static inline Event<> dynamicMessagePopupEvent;
 
-    // True, once for each serial number, when there is such a message for this version of the game.
+    // Whether a message of that serial number for this version of the game has yet to be shown.
+    static bool IsDue(DynamicMessage kind);
+    // Once it shows.
+    static void MarkShown(DynamicMessage kind);
+    // Both at once.
     static bool TakeIfDue(DynamicMessage kind);
 
     // Set it before opening the popup.
