@@ -76,6 +76,24 @@ TEST_F(StateMachine, GoingBackPlaysTheOppositeOfTheOpening) {
     }
 }
 
+TEST_F(StateMachine, ARefusedChangeLeavesEvenTheFooterAlone) {
+    Node& footer = Root().currentGameController->footerLogo();
+    OpenScreen(S::MainMenu, FooterIs::Hidden);
+    EXPECT_TRUE(footer.IsActive());
+
+    OpenScreen(S::Store, FooterIs::Hidden);
+    game->Wait(0.1);
+    OpenScreen(S::RulesScreen);
+    EXPECT_EQ(Screens().currState, S::Store);
+    EXPECT_FALSE(footer.IsActive());
+    // The server's screens do not wait for a transition to end.
+    OpenScreen(S::WaitingForPlayerScreen);
+    EXPECT_EQ(Screens().currState, S::WaitingForPlayerScreen);
+    EXPECT_EQ(Screens().GetPreState(), S::Store);
+    EXPECT_TRUE(footer.IsActive());
+    EXPECT_FALSE(Screens().IsStateOn(S::Store));
+}
+
 TEST_F(StateMachine, AnInterruptedTransitionDoesNotHideTheNewScreen) {
     OpenScreenAtOnce(S::ResumingPopup);
     GoBack();
