@@ -152,6 +152,29 @@ TEST_F(StateMachine, TheLoadingOverlayCountsUpAndHoldsTheBackKey) {
     EXPECT_EQ(BackPressesOf(S::MainMenu), 1);
 }
 
+TEST_F(StateMachine, ALoaderWithoutTimeOffersRetryAtOnceAndALateAnswerStillHidesIt) {
+    for (const float timeOut : {0.0f, -1.0f}) {
+        GameUIHandler::instance->ShowLoading(timeOut, {});
+        EXPECT_TRUE(GameUIHandler::instance->IsRetryOn());
+        EXPECT_EQ(game->TextAt("TextStatus"), Term(Locale::Loading_Failed_));
+        game->Press("BtnRetry");
+        EXPECT_TRUE(GameUIHandler::instance->IsRetryOn());
+        GameUIHandler::instance->HideLoading();
+        EXPECT_FALSE(BackKey().IsLoadingScreenOn());
+    }
+}
+
+TEST_F(StateMachine, AToastShowsAtOnceForItsSecondsToTheFrame) {
+    for (const float seconds : {2.0f, 0.5f, 5.0f}) {
+        Screens().ShowToast(Locale::Retry, seconds);
+        EXPECT_EQ(game->TextAt("txtMsg2"), "Retry");
+        game->Wait(seconds - 1.0 / Scheduler::kFramesPerSecond);
+        EXPECT_TRUE(game->TextAt("txtMsg2")) << seconds;
+        game->Step();
+        EXPECT_FALSE(game->TextAt("txtMsg2")) << seconds;
+    }
+}
+
 TEST_F(StateMachine, ASecondToastEndsWithTheFirstOnesTime) {
     Screens().ShowToast("Asha", std::to_string(Locale::Retry), true);
     EXPECT_EQ(game->TextAt("txtMsg1"), "Asha");
