@@ -204,6 +204,19 @@ TEST_F(StateMachine, ADoubleClickOnAWrappedButtonActsOnceAfterThePress) {
     EXPECT_EQ(button.GetNode().Scale().x, 1);
 }
 
+TEST_F(StateMachine, AWrappedButtonIgnoresClicksWhileAGameSceneLoads) {
+    auto& button = Panel(S::MainMenu).Instantiate("kit/Button").Get<Button>();
+    const float& volume = Sounds().Find<AudioSource>("BGMusic").volume;
+    int actions = 0;
+    ButtonAnimation::Wrap(&Screens(), button, [&] { ++actions; });
+    Root().TransitToGame(Games::SNL);
+    button.Submit();
+    game->Wait(0.05);
+    EXPECT_EQ(volume, 1);
+    game->Wait(1);
+    EXPECT_EQ(actions, 0);
+}
+
 TEST_F(StateMachine, APressCutShortLeavesButtonAndMusicAsTheyWere) {
     auto& button = Panel(S::MainMenu).Instantiate("kit/Button").Get<Button>();
     const float& volume = Sounds().Find<AudioSource>("BGMusic").volume;
