@@ -1,6 +1,7 @@
 #include "data/prefs/Constant.h"
 #include "data/prefs/GamePlayPrefs.h"
 #include "shell/Shell.h"
+#include "shell/root/GameControllers.h"
 #include "tests/support/Journey.h"
 
 namespace Tarvelo {
@@ -21,6 +22,18 @@ TEST_F(FirstStart, ShowsBootThenLogoThenTheLanguageScreen) {
     game->Hit(Key::Back);
     EXPECT_EQ(game->Screen(), "SelectLanguageScreen");
     EXPECT_TRUE(game->TextAt("Toast/txtMsg2"));
+}
+
+TEST_F(FirstStart, TheLanguageScreenGrowsInWithoutTheFooter) {
+    Launch();
+    ASSERT_TRUE(game->WaitUntil([] {
+        return AppController::GetInstance() && Screens().currState == UiScreenState::SelectLanguageScreen;
+    }));
+    const Node& screen = *Root().UIPanels[UiScreenState::SelectLanguageScreen];
+    EXPECT_LT(screen.Scale().x, 0.5f);
+    EXPECT_FALSE(Root().currentGameController->footerLogo().IsActive());
+    game->Wait(0.3);
+    EXPECT_EQ(screen.Scale().x, 1);
 }
 
 // Hindi has no Latin letters, so a shown text that still has one was not redrawn.
@@ -54,6 +67,27 @@ TEST_F(FirstStart, ContinuingWithEnglishStoresIt) {
     game->Press("BtnContinue");
     EXPECT_NE(game->Screen(), "SelectLanguageScreen");
     EXPECT_EQ(Prefs().GetInt(Constant::savelang, -1), 0);
+}
+
+using GameSwitch = Journey;
+
+TEST_F(GameSwitch, SnakesAndLaddersHearsPausesAndGivesWayToTheLudoMenuAtOnce) {
+    LaunchToMenu();
+    Root().TransitToGame(Games::SNL);
+    game->Wait(1);
+    std::vector<std::string> heard;
+    GameControllerSNL::GetInstance()->OnPause.Add(this, [&] { heard.push_back("pause"); });
+    GameControllerSNL::GetInstance()->OnResume.Add(this, [&] { heard.push_back("resume"); });
+    Service<Stage>().NotifyPause(true);
+    Service<Stage>().NotifyPause(false);
+    EXPECT_THAT(heard, testing::ElementsAre("pause", "resume"));
+
+    Root().TransitToGame(Games::LUDO);
+    ASSERT_TRUE(game->WaitUntil([] { return Screens().currState == UiScreenState::MainMenu; }));
+    EXPECT_EQ(Root().UIPanels[UiScreenState::MainMenu]->Scale().x, 1);
+    EXPECT_TRUE(Root().currentGameController->footerLogo().IsActive());
+    EXPECT_FALSE(Root().currentGameController->uiManager().Find("BrimvaleLogo").IsActive());
+    EXPECT_FALSE(GameControllerSNL::GetInstance());
 }
 
 using SettingsScreen = Journey;

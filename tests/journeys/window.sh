@@ -23,13 +23,29 @@ started+=($!)
 wait_for "the display" grep -q . "$folder/display"
 export DISPLAY=:$(cat "$folder/display")
 
+# seconds_of TIME: a time of day as the log writes it (12:34:56.789), in seconds.
+seconds_of() { awk '{ split($1, t, ":"); print t[1] * 3600 + t[2] * 60 + t[3] }' <<<"$1"; }
+# logged PATTERN: the time of the first log line that matches.
+logged() { seconds_of "$(grep -m1 -- "$1" "$folder/log")"; }
+
+# expect_between WHAT FROM TO LOW HIGH: the seconds from FROM to TO lie within LOW and HIGH.
+expect_between() {
+    awk -v what="$1" -v d="$(awk -v a="$2" -v b="$3" 'BEGIN { d = b - a; print d < 0 ? d + 86400 : d }')" -v low="$4" -v high="$5" \
+        'BEGIN { if (d >= low && d <= high) exit; printf "%s took %.2f s, not %s to %s s\n", what, d, low, high; exit 1 }'
+}
+
 # Nothing listens on port 1, so the game runs without a server.
+launched=$(seconds_of "$(date +%H:%M:%S.%N)")
 DBUS_SESSION_BUS_ADDRESS=disabled: BRIMVALE_LOG=debug QT_QPA_PLATFORM=xcb QT_QUICK_BACKEND=software \
     "$1" --data-dir "$folder/data" --server http://127.0.0.1:1 2>"$folder/log" &
 game=$!
 started+=($game)
 
 wait_for "the language screen" grep -q 'to State : 4, SelectLanguageScreen' "$folder/log"
+# By the wall clock. The process takes a moment to start, and the game catches up on a few frames after
+# a stall, so either may seem a little longer or shorter than it is.
+expect_between "The boot scene" "$launched" "$(logged 'Loading Game : LUDO')" 1.9 3.5
+expect_between "The logo" "$(logged 'OnSceneLoaded: LUDO')" "$(logged 'to State : 4')" 2.3 3.5
 xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Brimvale$')"
 sleep 0.5
 xdotool key --delay 200 Right Return

@@ -76,6 +76,24 @@ TEST_F(StateMachine, GoingBackPlaysTheOppositeOfTheOpening) {
     }
 }
 
+TEST_F(StateMachine, ARefusedChangeLeavesEvenTheFooterAlone) {
+    Node& footer = Root().currentGameController->footerLogo();
+    OpenScreen(S::MainMenu, FooterIs::Hidden);
+    EXPECT_TRUE(footer.IsActive());
+
+    OpenScreen(S::Store, FooterIs::Hidden);
+    game->Wait(0.1);
+    OpenScreen(S::RulesScreen);
+    EXPECT_EQ(Screens().currState, S::Store);
+    EXPECT_FALSE(footer.IsActive());
+    // The server's screens do not wait for a transition to end.
+    OpenScreen(S::WaitingForPlayerScreen);
+    EXPECT_EQ(Screens().currState, S::WaitingForPlayerScreen);
+    EXPECT_EQ(Screens().GetPreState(), S::Store);
+    EXPECT_TRUE(footer.IsActive());
+    EXPECT_FALSE(Screens().IsStateOn(S::Store));
+}
+
 TEST_F(StateMachine, AnInterruptedTransitionDoesNotHideTheNewScreen) {
     OpenScreenAtOnce(S::ResumingPopup);
     GoBack();
@@ -134,6 +152,29 @@ TEST_F(StateMachine, TheLoadingOverlayCountsUpAndHoldsTheBackKey) {
     EXPECT_EQ(BackPressesOf(S::MainMenu), 1);
 }
 
+TEST_F(StateMachine, ALoaderWithoutTimeOffersRetryAtOnceAndALateAnswerStillHidesIt) {
+    for (const float timeOut : {0.0f, -1.0f}) {
+        GameUIHandler::instance->ShowLoading(timeOut, {});
+        EXPECT_TRUE(GameUIHandler::instance->IsRetryOn());
+        EXPECT_EQ(game->TextAt("TextStatus"), Term(Locale::Loading_Failed_));
+        game->Press("BtnRetry");
+        EXPECT_TRUE(GameUIHandler::instance->IsRetryOn());
+        GameUIHandler::instance->HideLoading();
+        EXPECT_FALSE(BackKey().IsLoadingScreenOn());
+    }
+}
+
+TEST_F(StateMachine, AToastShowsAtOnceForItsSecondsToTheFrame) {
+    for (const float seconds : {2.0f, 0.5f, 5.0f}) {
+        Screens().ShowToast(Locale::Retry, seconds);
+        EXPECT_EQ(game->TextAt("txtMsg2"), "Retry");
+        game->Wait(seconds - 1.0 / Scheduler::kFramesPerSecond);
+        EXPECT_TRUE(game->TextAt("txtMsg2")) << seconds;
+        game->Step();
+        EXPECT_FALSE(game->TextAt("txtMsg2")) << seconds;
+    }
+}
+
 TEST_F(StateMachine, ASecondToastEndsWithTheFirstOnesTime) {
     Screens().ShowToast("Asha", std::to_string(Locale::Retry), true);
     EXPECT_EQ(game->TextAt("txtMsg1"), "Asha");
@@ -161,6 +202,19 @@ TEST_F(StateMachine, ADoubleClickOnAWrappedButtonActsOnceAfterThePress) {
     game->Wait(0.3);
     EXPECT_EQ(actions, 1);
     EXPECT_EQ(button.GetNode().Scale().x, 1);
+}
+
+TEST_F(StateMachine, AWrappedButtonIgnoresClicksWhileAGameSceneLoads) {
+    auto& button = Panel(S::MainMenu).Instantiate("kit/Button").Get<Button>();
+    const float& volume = Sounds().Find<AudioSource>("BGMusic").volume;
+    int actions = 0;
+    ButtonAnimation::Wrap(&Screens(), button, [&] { ++actions; });
+    Root().TransitToGame(Games::SNL);
+    button.Submit();
+    game->Wait(0.05);
+    EXPECT_EQ(volume, 1);
+    game->Wait(1);
+    EXPECT_EQ(actions, 0);
 }
 
 TEST_F(StateMachine, APressCutShortLeavesButtonAndMusicAsTheyWere) {

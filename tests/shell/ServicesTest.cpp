@@ -2,6 +2,7 @@
 
 #include "engine/base/Strings.h"
 #include "engine/devices/Audio.h"
+#include "engine/devices/Device.h"
 #include "engine/storage/Preferences.h"
 #include "shell/Shell.h"
 #include "shell/localization/LocalizeMe.h"
@@ -28,6 +29,16 @@ protected:
 TEST_F(ShellServices, TheVersionSplitsIntoItsParts) {
     EXPECT_EQ(AppVersion::Current().versionStr, "6.1");
     EXPECT_EQ(AppVersion::GetBundleVersion(), "6.1.9.190");
+}
+
+TEST_F(ShellServices, TheSystemsMajorVersionIsItsSecondOrThirdWord) {
+    EXPECT_EQ(AppVersion::Current().iOSVersion, "6");
+    for (const auto& [system, major] :
+         {std::pair{"iOS 17.2", "17"}, {"iPhone OS 16.1.1", "16"}, {"Darwin", "Darwin"}}) {
+        Service<Device>().facts.operatingSystem = system;
+        EXPECT_EQ(AppVersion::GetIOSVersion(), major);
+        EXPECT_EQ(AppVersion::Current().iOSVersion, major);
+    }
 }
 
 TEST_F(ShellServices, ACountdownGoesOnAcrossARestart) {

@@ -2,6 +2,7 @@
 #include "engine/core/Singleton.h"
 #include "engine/ui/ScrollView.h"
 #include "shell/Shell.h"
+#include "shell/focus/FocusFeedback.h"
 #include "shell/widgets/BurstParticleHandler.h"
 #include "shell/widgets/ScreenFit.h"
 #include "shell/widgets/ScrollHandlers.h"
@@ -100,6 +101,25 @@ TEST_F(Widgets, ASingletonIsFoundOrMade) {
     EXPECT_EQ(&Tally::Instance(), &placed);
     panel->Destroy();
     EXPECT_THAT(Tally::Instance().GetNode().Name(), testing::EndsWith("Tally"));
+}
+
+TEST_F(Widgets, AScreensHandlerEquipsItsTogglesAndForgetsAFocusHiddenEarly) {
+    Node& screen = Root().GetNode().Instantiate("tests/shell/Equipped");
+    screen.Find("Early").SetActive(false);
+    game->Step();
+    EXPECT_EQ(HighlightButtonHandler::GetInstance(), &screen.Get<HighlightButtonHandler>());
+
+    Node& bare = screen.Find("Bare");
+    bare.Get<Toggle>().Select();
+    game->Wait(0.1);
+    EXPECT_THAT(bare.Scale().x, testing::AllOf(testing::Gt(1.02f), testing::Lt(1.09f)));
+    screen.Find<Button>("Other").Select();
+    EXPECT_EQ(bare.Scale().x, 1);
+
+    // Its "Highlight" was put out before the first frame, so it no longer claims the focus.
+    screen.Find("Early").SetActive(true);
+    EXPECT_FALSE(screen.Find("Early/Highlight").IsActive());
+    EXPECT_THAT(game->FocusPath(), testing::EndsWith("Other"));
 }
 
 TEST_F(Widgets, ThoseThatNoSceneCarriesWorkToo) {

@@ -19,9 +19,10 @@ constexpr float kPulseSeconds = 0.2f;
 }  // namespace
 
 void FocusFeedback::OnCreate() {
-    highlight = &Find("Highlight");
-    btnState = highlight->IsActive();
-    animated = pulses == Pulses::Highlight ? highlight : &GetNode();
+    // A toggle that a HighlightButtonHandler equips may have none.
+    highlight = GetNode().TryFind("Highlight");
+    btnState = highlight && highlight->IsActive();
+    animated = pulses == Pulses::Highlight && highlight ? highlight : &GetNode();
     ogScale = animated->Scale();
     Get<Selectable>().onSelect.Add(this, &FocusFeedback::OnSelect);
     Get<Selectable>().onDeselect.Add(this, &FocusFeedback::OnDeselect);
@@ -32,30 +33,34 @@ void FocusFeedback::OnEnable() {
     if (control.IsSelected()) {
         // The screen chose it before this component was listening.
         OnSelect();
-    } else if (highlight->IsActive() && control.IsInteractable()) {
+    } else if (highlight && highlight->IsActive() && control.IsInteractable()) {
         Log::Debug("---------------- {} {}", control.IsInteractable(), GetNode().Name());
         control.Select();
     }
 }
 
 void FocusFeedback::OnStart() {
-    if (!recolours || GetNode().Config<bool>("isRed")) return;
+    if (!highlight || !recolours || GetNode().Config<bool>("isRed")) return;
     for (Node* part : highlight->ChildCount() > 0 ? highlight->Children() : std::vector{highlight}) {
         if (auto* image = part->TryGet<Image>()) image->SetColor(kHighlightTint);
     }
 }
 
-void FocusFeedback::OnDisable() { highlight->SetActive(btnState); }
+void FocusFeedback::OnDisable() { ShowHighlight(btnState); }
+
+void FocusFeedback::ShowHighlight(bool isShown) {
+    if (highlight) highlight->SetActive(isShown);
+}
 
 void FocusFeedback::OnSelect() {
-    highlight->SetActive(true);
+    ShowHighlight(true);
     if (pulses != Pulses::Nothing) RestartRoutine(pulse, ButtonAnim());
 }
 
 void FocusFeedback::OnDeselect() {
     pulse.Stop();
     if (pulses != Pulses::Nothing) animated->SetScale(ogScale);
-    highlight->SetActive(false);
+    ShowHighlight(false);
 }
 
 Routine FocusFeedback::ButtonAnim() {
@@ -89,7 +94,9 @@ void HighlightButtonHandler::OnStart() {
         if (node->TryGet<Toggle>()) node->GetOrAdd<ToggleEventHandler>();
     }
     for (Button* button : allBtn) {
-        if (button && !button->IsLive()) button->Find("Highlight").SetActive(false);
+        if (Node* highlight = button ? button->GetNode().TryFind("Highlight") : nullptr;
+            highlight && !button->IsLive())
+            highlight->SetActive(false);
     }
 }
 

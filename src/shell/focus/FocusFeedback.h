@@ -21,11 +21,12 @@ private:
 
     void OnSelect();
     void OnDeselect();
+    void ShowHighlight(bool isShown);
     Routine ButtonAnim();
 
     const Pulses pulses;
     const bool recolours;
-    Node* highlight = nullptr;
+    Node* highlight = nullptr;  // May be missing.
     Node* animated = nullptr;
     Vec2 ogScale;
     bool btnState = false;

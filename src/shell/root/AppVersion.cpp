@@ -38,7 +38,8 @@ int AppVersion::GetAndroidOsVersionNumber() { return Service<Device>().facts.sdk
 
 std::string AppVersion::GetIOSVersion() {
     const std::vector<std::string> words = Split(Service<Device>().facts.operatingSystem, ' ');
-    return Split(words[std::min<std::size_t>(words.size() - 1, 2)], '.').front();
+    Current().iOSVersion = Split(words[std::min<std::size_t>(words.size() - 1, 2)], '.').front();
+    return Current().iOSVersion;
 }
 
 }  // namespace Tarvelo

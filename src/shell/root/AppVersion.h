@@ -12,6 +12,8 @@ struct AppVersion {
     float version = 0;
     int storCode = 0;
     float versionCode = 0;
+    // Until GetIOSVersion reads it.
+    std::string iOSVersion = "6";
 
     static AppVersion& Current() { return PerRun<AppVersion>(); }
     // A part that does not parse is logged and keeps its value.
