@@ -188,6 +188,22 @@ TEST_F(StateMachine, ASecondToastEndsWithTheFirstOnesTime) {
     EXPECT_FALSE(game->TextAt("txtMsg2"));
 }
 
+TEST_F(StateMachine, AToastMakesWayForTheFocusAtTheFoot) {
+    Node& toast = Screens().GetNode().Find("../CanvasToast/Toast");
+    auto& foot = Panel(S::MainMenu).Instantiate("kit/Button").Get<Button>();
+    auto& corner = Panel(S::MainMenu).Instantiate("kit/Button").Get<Button>();
+    foot.GetNode().SetWorldPosition({0, -440});
+    corner.GetNode().SetWorldPosition({-700, 400});
+    for (const auto& [focus, isAtTop] : {std::pair{&foot, true}, {&corner, false}}) {
+        focus->Select();
+        Screens().ShowToast(Locale::Retry, 1);
+        game->Step();
+        EXPECT_EQ(toast.Config<bool>("atTop"), isAtTop);
+        EXPECT_TRUE(toast.Config<bool>("placed"));
+        game->Wait(1.5);
+    }
+}
+
 TEST_F(StateMachine, ADoubleClickOnAWrappedButtonActsOnceAfterThePress) {
     auto& button = Panel(S::MainMenu).Instantiate("kit/Button").Get<Button>();
     int actions = 0;

@@ -1,5 +1,6 @@
 // A short message over everything; shown through LoadUnloadPanel::ShowToast. A new one replaces the
-// texts at once, and ends with the earliest time that is still running.
+// texts at once, and ends with the earliest time that is still running. It sits at the foot of the
+// screen, or at its head where the foot would hide the focused control.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -13,6 +14,8 @@ public:
     void ShowTerms(const std::vector<int>& terms, float seconds);
 
 private:
+    void OnUpdate() override;
+    bool CoversTheFocus();
     Routine HideAfter(float seconds);
 };
 

@@ -3,12 +3,20 @@ import QtQuick
 import Kit
 
 Layer {
+    id: toast
     components: ["Toast"]
+    // Set by code where the foot would cover the focused control.
+    property bool atTop: false
+    property bool placed: true
+    readonly property real boxWidth: box.width
+    readonly property real boxHeight: box.height
+    readonly property real boxGap: Theme.marginY + 14
 
     Panel {
+        id: box
+        opacity: toast.placed ? 1 : 0
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: Theme.marginY + 14
+        y: toast.atTop ? toast.boxGap : parent.height - height - toast.boxGap
         width: Math.max(480, heading.visible ? heading.textWidth : 0, message.textWidth) + 112
         height: lines.height + 52
         color: Theme.cream
