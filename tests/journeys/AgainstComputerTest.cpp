@@ -59,6 +59,9 @@ TEST_F(AgainstComputer, AFirstGameOfTwoIsCoachedAndPlayedToItsEnd) {
     ASSERT_EQ(Match().activeUsers.size(), 2u);
     EXPECT_EQ(Match().SeatedUser(0)->GetTokenColor(), TokenColor::Red);
     EXPECT_EQ(Match().SeatedUser(2)->GetTokenColor(), TokenColor::Yellow);
+    // The developers' switches ship off, and nobody has a partner outside a team-up.
+    EXPECT_FALSE(Match().enableTeleport || Match().enableAI || Match().enablePawnDebug || Match().pawnDebug);
+    for (const User* user : Match().activeUsers) EXPECT_EQ(user->partnerId, -1);
 
     AwaitState("PLAY");
     game->Wait(1);
