@@ -18,6 +18,7 @@
 namespace Tarvelo {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::EndsWith;
 
 const PawnsData kInBase{{-1, -1, -1, -1}};
@@ -138,6 +139,31 @@ TEST_F(AgainstComputer, NearTheLimitQuittingAfterFinishingPaysTheRestOnceAndStop
     EXPECT_EQ(Profile().nTotalChips, coins + 100);
     EXPECT_EQ(PlayerConstants::ChipsToAdd.Get(), "4000");
     EXPECT_EQ(Profile().LCW, 1);
+}
+
+TEST_F(AgainstComputer, TheLimitNoticeComesWhenLittleCanBeWonAndOnceADay) {
+    const auto opensNotice = [this] {
+        Begin("TglTwoPlayers");
+        game->WaitUntil([this] { return game->MatchState() != "INGAME_START"; });
+        const bool isOpen = game->MatchState() == "DAILY_LIMIT_POPUP";
+        if (isOpen) game->Press("BtnOk");
+        EXPECT_EQ(game->MatchState(), "PLAY");
+        game->Hit(Key::Back);
+        game->Press("BtnYes");
+        EXPECT_EQ(game->Screen(), "MainMenu");
+        return isOpen;
+    };
+    // 250 coins of room are enough.
+    PlayerConstants::ChipsToAdd.Add(3750);
+    EXPECT_FALSE(opensNotice());
+    PlayerConstants::ChipsToAdd.Add(1);
+    EXPECT_TRUE(opensNotice());
+    EXPECT_FALSE(opensNotice());
+    for (const auto& [away, isDue] : {std::pair{23h, false}, {1h, true}}) {
+        game->Restart(away);
+        game->ReachMainMenu();
+        EXPECT_EQ(opensNotice(), isDue);
+    }
 }
 
 TEST_F(AgainstComputer, LastOfFourGetsTheLosingFormAndAWeakDeviceAStillFirework) {
