@@ -1,6 +1,9 @@
 #include "data/prefs/GamePlayPrefs.h"
+#include "data/profile/PlayerDataHandler.h"
 #include "data/static/GameDataHandler.h"
+#include "ludo/popups/InGamePopupsManager.h"
 #include "net/socket/SocketEventReceiver.h"
+#include "online/table/TableInit.h"
 #include "shell/Shell.h"
 #include "tests/support/LudoTable.h"
 
@@ -62,6 +65,21 @@ TEST_F(MatchFrame, OnlineTablesTakeTheirTurnTimeAndALostOneKeepsItsId) {
         EXPECT_EQ(GamePlayPrefs::RunningGameTableId.Get(), isLost ? "table-7" : "");
     }
     GamePlayPrefs::Run().isConnectionLost = false;
+}
+
+TEST_F(MatchFrame, BackAfterWinningOnlineShowsTheResultInsteadOfTheQuitPopup) {
+    Start(privateMP, {{}, {}});
+    Match().popupsManager->ShowLoading({}, false);
+    game->Hit(Key::Back);
+    EXPECT_EQ(game->MatchState(), "EXIT");
+    game->Hit(Key::Back);
+    EXPECT_EQ(game->MatchState(), "PLAY");
+
+    TableInitPlayerData& me = GamePlayPrefs::GetTableInit().aPlayers.emplace_back();
+    me._userId = Profile()._id;
+    me.eStatus = "Won";
+    game->Hit(Key::Back);
+    EXPECT_EQ(game->MatchState(), "RESULT_OMP");
 }
 
 TEST_F(MatchFrame, TheBannerShowsOnlyAgainstTheComputerAndWithFourOnlyOnATallScreen) {
