@@ -18,6 +18,7 @@
 namespace Tarvelo {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::EndsWith;
 
 const PawnsData kInBase{{-1, -1, -1, -1}};
@@ -59,6 +60,9 @@ TEST_F(AgainstComputer, AFirstGameOfTwoIsCoachedAndPlayedToItsEnd) {
     ASSERT_EQ(Match().activeUsers.size(), 2u);
     EXPECT_EQ(Match().SeatedUser(0)->GetTokenColor(), TokenColor::Red);
     EXPECT_EQ(Match().SeatedUser(2)->GetTokenColor(), TokenColor::Yellow);
+    // The developers' switches ship off, and nobody has a partner outside a team-up.
+    EXPECT_FALSE(Match().enableTeleport || Match().enableAI || Match().enablePawnDebug || Match().pawnDebug);
+    for (const User* user : Match().activeUsers) EXPECT_EQ(user->partnerId, -1);
 
     AwaitState("PLAY");
     game->Wait(1);
@@ -135,6 +139,31 @@ TEST_F(AgainstComputer, NearTheLimitQuittingAfterFinishingPaysTheRestOnceAndStop
     EXPECT_EQ(Profile().nTotalChips, coins + 100);
     EXPECT_EQ(PlayerConstants::ChipsToAdd.Get(), "4000");
     EXPECT_EQ(Profile().LCW, 1);
+}
+
+TEST_F(AgainstComputer, TheLimitNoticeComesWhenLittleCanBeWonAndOnceADay) {
+    const auto opensNotice = [this] {
+        Begin("TglTwoPlayers");
+        game->WaitUntil([this] { return game->MatchState() != "INGAME_START"; });
+        const bool isOpen = game->MatchState() == "DAILY_LIMIT_POPUP";
+        if (isOpen) game->Press("BtnOk");
+        EXPECT_EQ(game->MatchState(), "PLAY");
+        game->Hit(Key::Back);
+        game->Press("BtnYes");
+        EXPECT_EQ(game->Screen(), "MainMenu");
+        return isOpen;
+    };
+    // 250 coins of room are enough.
+    PlayerConstants::ChipsToAdd.Add(3750);
+    EXPECT_FALSE(opensNotice());
+    PlayerConstants::ChipsToAdd.Add(1);
+    EXPECT_TRUE(opensNotice());
+    EXPECT_FALSE(opensNotice());
+    for (const auto& [away, isDue] : {std::pair{23h, false}, {1h, true}}) {
+        game->Restart(away);
+        game->ReachMainMenu();
+        EXPECT_EQ(opensNotice(), isDue);
+    }
 }
 
 TEST_F(AgainstComputer, LastOfFourGetsTheLosingFormAndAWeakDeviceAStillFirework) {
