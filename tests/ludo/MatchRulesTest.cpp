@@ -165,6 +165,7 @@ TEST_F(MatchRules, WhatIsOutOfRangeIsRefused) {
     const APIInGameData sound = Describe(local, {{3}, {4}});
     for (const Damage damage : std::initializer_list<Damage>{
              [](auto& m) { m.gameType = GameType::FAST; },
+             [](auto& m) { m.gameType = GameType::QUICK; },
              [](auto& m) { m.gameMode = localTeamUp; },
              [](auto& m) { m.numberOfUsers = 7; },
              [](auto& m) { m.numberOfPawns = 5; },
@@ -204,6 +205,7 @@ TEST_F(MatchRules, OnlineTurnsFollowTheServersSteps) {
     };
     queue(1, -1);
     queue(0, 7);
+    queue(0, 0);
     queue(2, -1);
     turns.ActivateUser();
     ASSERT_EQ(SeatOnTurn(), 2) << "steps that are out of range are dropped";
