@@ -1,9 +1,12 @@
+#include "data/profile/PlayerDataHandler.h"
 #include "ludo/match/InGameLoader.h"
 #include "ludo/match/InGameRecorder.h"
 #include "ludo/match/InGameResourceManager.h"
 #include "ludo/match/MatchChecks.h"
+#include "ludo/match/ResultHandler.h"
 #include "ludo/popups/InGamePopupsManager.h"
 #include "ludo/turn/DiceHandler.h"
+#include "online/table/TableInit.h"
 #include "tests/support/LudoTable.h"
 
 namespace Tarvelo {
@@ -234,6 +237,28 @@ TEST_F(MatchRules, OnlineTurnsFollowTheServersSteps) {
     queue(2, -1);
     turns.ActivateUser();
     EXPECT_THAT(game->FocusPath(), testing::EndsWith("0/ProfileServerPlayer/Image")) << "after a missed turn";
+}
+
+TEST_F(MatchRules, AnOnlineMatchTakesItsPlacesFromTheFinishedTable) {
+    Start(publicMP, {{}, {}, {}, {}});
+    Match().popupsManager->ShowLoading({}, false);
+    Profile()._id = "me";
+    TableInit table;
+    for (const auto& [turn, status, rank] :
+         {std::tuple{1, "Lost", 0}, {2, "Exit", 0}, {3, "Won", 1}, {4, "Exit", 0}}) {
+        table.aPlayers.push_back({.iTurnId = turn, .eStatus = status, .iWonRank = std::uint32_t(rank)});
+    }
+    table.aPlayers.front()._userId = "me";
+
+    Match().resultHandler->EndGame();
+    game->Wait(0.5);
+    EXPECT_EQ(game->MatchState(), "PLAY") << "the table has not come yet";
+    Match().resultHandler->responsePlayerData = std::make_shared<TableInit>(table);
+    game->Step();
+    std::vector<int> places;
+    for (const User* user : Match().activeUsers) places.push_back(user->winnerNumber);
+    EXPECT_EQ(places, (std::vector{4, 3, 1, 2}));
+    EXPECT_EQ(game->MatchState(), "RESULT_OMP");
 }
 
 TEST_F(MatchRules, AnOnlineMatchEndsAfterNinetySecondsWithoutAConnection) {
