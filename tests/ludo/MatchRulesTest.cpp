@@ -62,6 +62,25 @@ TEST_F(MatchRules, TheDiceAvoidsFellowsAndStacksOffTheSafeCells) {
     EXPECT_EQ(seen, (std::set{1, 4, 6}));
 }
 
+TEST_F(MatchRules, AStackOfASeatThatLeftNeitherBlocksTheDiceNorShieldsItsCell) {
+    const auto rolls = [] {
+        std::set<int> seen;
+        for (int roll = 0; roll < 200; ++roll) seen.insert(Match().users[0]->diceHandler->RollDice());
+        return seen.contains(3);
+    };
+    Start(local, {{14}, {4, 4}, {}});
+    ASSERT_FALSE(rolls());
+    EXPECT_TRUE(Match().RemoveSeat(*Match().users[1]));
+    EXPECT_TRUE(rolls());
+
+    // With seat 1's pair, seat 3's pawn would have its team's protection there.
+    Start(localTeamUp, {{14}, {4, 4}, {}, {30}});
+    EXPECT_TRUE(Match().RemoveSeat(*Match().users[1]));
+    Roll(3);
+    Settle();
+    EXPECT_EQ(Position(), (Cells{{17}, {}, {}, {}}));
+}
+
 TEST_F(MatchRules, AFinishedPartnerRollsForTheOtherAndTheTeamWins) {
     Start(localTeamUp, {{56, 56, 56, 56}, {}, {54, 56, 56, 56}, {}});
     Roll(2);
