@@ -1,9 +1,12 @@
+#include "data/profile/PlayerDataHandler.h"
 #include "ludo/match/InGameLoader.h"
 #include "ludo/match/InGameRecorder.h"
 #include "ludo/match/InGameResourceManager.h"
 #include "ludo/match/MatchChecks.h"
+#include "ludo/match/ResultHandler.h"
 #include "ludo/popups/InGamePopupsManager.h"
 #include "ludo/turn/DiceHandler.h"
+#include "online/table/TableInit.h"
 #include "tests/support/LudoTable.h"
 
 namespace Tarvelo {
@@ -57,6 +60,25 @@ TEST_F(MatchRules, TheDiceAvoidsFellowsAndStacksOffTheSafeCells) {
     std::set<int> seen;
     for (int roll = 0; roll < 200; ++roll) seen.insert(Match().users[0]->diceHandler->RollDice());
     EXPECT_EQ(seen, (std::set{1, 4, 6}));
+}
+
+TEST_F(MatchRules, AStackOfASeatThatLeftNeitherBlocksTheDiceNorShieldsItsCell) {
+    const auto rolls = [] {
+        std::set<int> seen;
+        for (int roll = 0; roll < 200; ++roll) seen.insert(Match().users[0]->diceHandler->RollDice());
+        return seen.contains(3);
+    };
+    Start(local, {{14}, {4, 4}, {}});
+    ASSERT_FALSE(rolls());
+    EXPECT_TRUE(Match().RemoveSeat(*Match().users[1]));
+    EXPECT_TRUE(rolls());
+
+    // With seat 1's pair, seat 3's pawn would have its team's protection there.
+    Start(localTeamUp, {{14}, {4, 4}, {}, {30}});
+    EXPECT_TRUE(Match().RemoveSeat(*Match().users[1]));
+    Roll(3);
+    Settle();
+    EXPECT_EQ(Position(), (Cells{{17}, {}, {}, {}}));
 }
 
 TEST_F(MatchRules, AFinishedPartnerRollsForTheOtherAndTheTeamWins) {
@@ -165,6 +187,7 @@ TEST_F(MatchRules, WhatIsOutOfRangeIsRefused) {
     const APIInGameData sound = Describe(local, {{3}, {4}});
     for (const Damage damage : std::initializer_list<Damage>{
              [](auto& m) { m.gameType = GameType::FAST; },
+             [](auto& m) { m.gameType = GameType::QUICK; },
              [](auto& m) { m.gameMode = localTeamUp; },
              [](auto& m) { m.numberOfUsers = 7; },
              [](auto& m) { m.numberOfPawns = 5; },
@@ -204,6 +227,7 @@ TEST_F(MatchRules, OnlineTurnsFollowTheServersSteps) {
     };
     queue(1, -1);
     queue(0, 7);
+    queue(0, 0);
     queue(2, -1);
     turns.ActivateUser();
     ASSERT_EQ(SeatOnTurn(), 2) << "steps that are out of range are dropped";
@@ -232,6 +256,28 @@ TEST_F(MatchRules, OnlineTurnsFollowTheServersSteps) {
     queue(2, -1);
     turns.ActivateUser();
     EXPECT_THAT(game->FocusPath(), testing::EndsWith("0/ProfileServerPlayer/Image")) << "after a missed turn";
+}
+
+TEST_F(MatchRules, AnOnlineMatchTakesItsPlacesFromTheFinishedTable) {
+    Start(publicMP, {{}, {}, {}, {}});
+    Match().popupsManager->ShowLoading({}, false);
+    Profile()._id = "me";
+    TableInit table;
+    for (const auto& [turn, status, rank] :
+         {std::tuple{1, "Lost", 0}, {2, "Exit", 0}, {3, "Won", 1}, {4, "Exit", 0}}) {
+        table.aPlayers.push_back({.iTurnId = turn, .eStatus = status, .iWonRank = std::uint32_t(rank)});
+    }
+    table.aPlayers.front()._userId = "me";
+
+    Match().resultHandler->EndGame();
+    game->Wait(0.5);
+    EXPECT_EQ(game->MatchState(), "PLAY") << "the table has not come yet";
+    Match().resultHandler->responsePlayerData = std::make_shared<TableInit>(table);
+    game->Step();
+    std::vector<int> places;
+    for (const User* user : Match().activeUsers) places.push_back(user->winnerNumber);
+    EXPECT_EQ(places, (std::vector{4, 3, 1, 2}));
+    EXPECT_EQ(game->MatchState(), "RESULT_OMP");
 }
 
 TEST_F(MatchRules, AnOnlineMatchEndsAfterNinetySecondsWithoutAConnection) {

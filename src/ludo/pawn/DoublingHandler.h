@@ -15,6 +15,8 @@ public:
     // Lowers only the total of all seats.
     void RemoveCellFromMaster(int cellId);
     int GetMultiple(int userId, int cellId) const;
+    // A seat that has left keeps no stacks, which would still count against the others.
+    void ForgetSeat(int userId) { multiplyingCells.at(userId).clear(); }
     void Reset();
 
     // Puts a badge in place of the pawns on every shared cell, while there are badges.

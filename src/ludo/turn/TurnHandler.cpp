@@ -78,8 +78,10 @@ void TurnHandler::Reset() {
 }
 
 bool TurnHandler::IsSound(const TurnData& step) const {
-    const bool isSound = InGame().SeatedUser(step.user) && step.dice >= -1 && step.dice <= MAX_DICE_VALUE &&
-                         step.pawn >= -1 && step.pawn < InGame().apiPlayerStats.numberOfPawns;
+    // -1 stands for a value that the server has yet to give; 0 is no roll.
+    const bool hasDice = step.dice == -1 || (step.dice >= 1 && step.dice <= MAX_DICE_VALUE);
+    const bool isSound = InGame().SeatedUser(step.user) && hasDice && step.pawn >= -1 &&
+                         step.pawn < InGame().apiPlayerStats.numberOfPawns;
     if (!isSound) Log::Warning("A turn step is out of range: {}", ToJson(step));
     return isSound;
 }

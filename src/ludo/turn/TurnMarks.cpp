@@ -35,7 +35,7 @@ void HighlightBase::OnUserTurn(int seat) {
 void PawnShadowAnim2P::OnEnable() {
     InGame().turnHandler->turnChange.Add(this, &PawnShadowAnim2P::OnTurnChange);
     prevTurn = 0;
-    GetNode().SetPosition({PlaceOf(0), 0});
+    GetNode().SetPosition({PlaceOf(0), GetNode().Position().y});
 }
 
 void PawnShadowAnim2P::OnDisable() { InGame().turnHandler->turnChange.RemoveAll(this); }
@@ -53,7 +53,7 @@ void PawnShadowAnim2P::OnTurnChange(int turn) {
 Routine PawnShadowAnim2P::Slide(float from, float to) {
     constexpr float kSeconds = 0.25f;
     for (float elapsed = 0;; elapsed += DeltaTime()) {
-        GetNode().SetPosition({Lerp(from, to, elapsed / kSeconds), 0});
+        GetNode().SetPosition({Lerp(from, to, elapsed / kSeconds), GetNode().Position().y});
         if (elapsed >= kSeconds) co_return;
         co_await NextFrame();
     }

@@ -3,6 +3,7 @@
 #include "engine/ui/Controls.h"
 #include "ludo/board/Board.h"
 #include "ludo/pawn/CellRules.h"
+#include "ludo/pawn/DoublingHandler.h"
 #include "ludo/pawn/PawnPositioner.h"
 #include "ludo/turn/AIPlay.h"
 #include "ludo/turn/AutoMoveHandler.h"
@@ -102,6 +103,7 @@ void User::Leave() {
     if (!panel || !IsActive()) return;
     left = true;
     Clear();
+    InGame().doublingHandler->ForgetSeat(id);
     for (Pawn* pawn : InGame().activePawns) {
         if (pawn->state == PawnState::IDLE) pawn->pawnPositioner->UpdatePosition();
     }
