@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/ui/Graphics.h"
 
 namespace Tarvelo {
 
@@ -11,6 +12,9 @@ public:
     // The marks for a turn that may still be missed, and for one that was.
     static constexpr const char* greenDot = "common/dot-green";
     static constexpr const char* redDot = "common/dot-red";
+
+    // Pulses a dot for a turn just missed, and leaves it red.
+    void PlayMissTurnAnim(Image& dot) { dot.SetSprite(redDot); }
 };
 
 }  // namespace Tarvelo

@@ -4,6 +4,7 @@
 #include "data/prefs/Constant.h"
 #include "data/static/GameDataHandler.h"
 #include "engine/ui/Input.h"
+#include "online/snl/SNLSocketWrapper.h"
 #include "shell/Shell.h"
 #include "shell/root/GameControllers.h"
 #include "shell/services/AnalyticsManager.h"
@@ -42,6 +43,8 @@ void ShowPreGameAd() {
 }  // namespace
 
 BoardController& InGameController::boardController() const { return Find<BoardController>("Board"); }
+
+void InGameController::OnCreate() { Get<SNLSocketWrapper>().LoadReferences(*this); }
 
 void InGameController::OnEnable() {
     boardController().SetActive(true);

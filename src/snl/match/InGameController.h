@@ -19,6 +19,7 @@ public:
     void CheckAndShowBanner();
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnUpdate() override;
     void OnDisable() override;

@@ -113,10 +113,11 @@ Screen {
     Layer { name: "QuitGame"; source: "snl/match/QuitGameSNL" }
     Layer { name: "MultiplayerHelp"; source: "menus/help/MultiplayerHelpSNL" }
 
-    // PENDING: the layout and the screens of online matches; each popup is to carry IngameTVScreensSNL
+    Layer { name: "Ui2pMP"; source: "online/snl/Ui2pMP" }
+    Layer { name: "ResultScreenOnline"; source: "online/snl/MPResultScreenSNL" }
+
+    // PENDING: the other screens of online matches; each popup is to carry IngameTVScreensSNL
     component Unbuilt: Layer { active: false }
-    Unbuilt { name: "Ui2pMP"; components: ["Ui2pMP"] }
-    Unbuilt { name: "ResultScreenOnline"; components: ["MPResultScreenSNL"] }
     Unbuilt { name: "WatchNSpin" }
     Unbuilt { name: "UserProfileScreenSNL"; components: ["UserProfileManager"] }
     Unbuilt { name: "ChatScreenSNL"; components: ["ChatController"] }

@@ -6,12 +6,15 @@
 
 namespace Tarvelo {
 
+struct TableInitPlayerData;
+
 class ChatController final : public Component {
 public:
     bool arePlayersBuddies = false;
 
     // At the start of each online match.
     void Init() {}
+    void OnClickChat(const TableInitPlayerData& /*player*/) {}
 };
 
 }  // namespace Tarvelo

@@ -6,11 +6,19 @@
 
 namespace Tarvelo {
 
+struct TableInitPlayerData;
+
 class UserProfileManager final : public Component {
 public:
     // At the start and the end of each online match.
     void Init() {}
     void RemoveListners() {}
+
+    // The block switches of the popup, with the player's user id.
+    static inline Event<bool, const std::string&> OnToggleChat;
+    static inline Event<bool, const std::string&> OnToggleGift;
+    // A seat card's picture was selected.
+    void OnProfileClickReceive(const TableInitPlayerData& /*player*/, const std::string& /*picture*/) {}
 };
 
 }  // namespace Tarvelo
