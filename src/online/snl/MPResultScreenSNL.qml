@@ -75,7 +75,7 @@ Popup {
         stats: [
             Column {
                 x: 50
-                y: frame.contentTop + 30
+                y: frame.contentTop + 60 + Math.max(0, (316 - height) / 2)
                 spacing: 14
 
                 PlayerRow { name: "PlayerInfo1" }

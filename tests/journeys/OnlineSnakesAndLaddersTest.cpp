@@ -1,0 +1,393 @@
+#include "data/prefs/GamePlayPrefs.h"
+#include "engine/base/Strings.h"
+#include "engine/ui/Graphics.h"
+#include "online/AnimCurves.h"
+#include "online/snl/MPResultScreenSNL.h"
+#include "online/snl/SNLSocketWrapper.h"
+#include "online/snl/ServerPlayerProfileSNL.h"
+#include "online/snl/Ui2pMP.h"
+#include "online/table/TableInit.h"
+#include "shell/localization/LocalizationManager.h"
+#include "shell/root/GameControllers.h"
+#include "shell/time/TimeManagement.h"
+#include "snl/SNLConstants.h"
+#include "snl/board/BoardController.h"
+#include "snl/board/DiceController.h"
+#include "snl/board/TokenController.h"
+#include "snl/board/WarpMaps.h"
+#include "snl/match/InGameController.h"
+#include "snl/match/InGameUi.h"
+#include "tests/support/ServerJourney.h"
+
+namespace Tarvelo::SNL {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kStake = 250;
+constexpr int kLobby = 2;
+// Never a 1: the computer stays at home.
+constexpr int kComputersRoll = 2;
+
+class OnlineSnakesAndLadders : public ServerJourney {
+protected:
+    static InGameUi& Ui() { return GameControllerSNL::GetInstance()->inGameUi(); }
+    static BoardController& Board() { return Ui().board(); }
+    StandIn::Table& Live() {
+        return *Server().tables.Find([](const StandIn::Table&) { return true; });
+    }
+
+    // Takes a seat at a public table, which a computer player fills, and enters the match as the waiting
+    // room would once the table runs.
+    void SitDown() {
+        LaunchOnline();
+        Root().TransitToGame(Games::SNL);
+        game->Wait(1);
+        Bus().onTableInit.Add(this, &OnlineSnakesAndLadders::OnRecord);
+        Root().socketHandler->CallEmit("SNL_public_room",
+                                       Json{{"iLobbyId", kLobby}, {"iLobbyChips", kStake}});
+        ASSERT_TRUE(game->WaitUntil([this] { return isPlaying; }, 30));
+    }
+
+    void OnRecord(const std::string& text) {
+        const std::optional<TableInit> table = FromJson<TableInit>(text);
+        if (!table || table->eStatus != "Running") return;
+        if (!isPlaying) {
+            isPlaying = true;
+            GamePlayPrefs::RunningGameTableId.Set(table->_id);
+            GamePlayPrefs::GetTableInit() = *table;
+            SNLConstants::Run().currentGameMode = GameMode::publicMP;
+            if (onRunning) onRunning(*table);
+            return Ui().StartGame();
+        }
+        if (!table->bNewTurnStart) return;
+        // Before the record lays the tokens: the board must have come to rest where the server has them.
+        ++turnsCompared;
+        for (const TokenController* token : Board().tokens) {
+            const auto seat = std::ranges::find_if(table->aPlayers, [&](const TableInitPlayerData& player) {
+                return table->GetSequenceId(player.GetTurnId()) == token->tokenId;
+            });
+            const int box = std::max(token->boxId, -1);
+            if (token->IsMoving() || box != seat->aTokens.L0)
+                mismatches.push_back(fmt::format("turn {}: token {} at {} for {}", table->iTurnCounter,
+                                                 token->tokenId, box, seat->aTokens.L0));
+        }
+    }
+
+    // The local player, who sits first, takes the longest roll that lands highest; the computer never
+    // leaves home.
+    static std::deque<int> WinningScript(int boardNumber) {
+        const std::vector<WarpBox>& warps = WarpMaps::All().at(boardNumber).warps;
+        const auto after = [&](int box) {
+            const auto warp = std::ranges::find(warps, box, &WarpBox::startBoxId);
+            return warp == warps.end() ? box : warp->endBoxId;
+        };
+        std::deque<int> rolls{1, kComputersRoll};
+        for (int box = 1; box < SNLConstants::BoardSize;) {
+            int best = 0;
+            for (int roll = 1; roll <= 6 && box + roll <= SNLConstants::BoardSize; ++roll) {
+                if (best == 0 || after(box + roll) > after(box + best)) best = roll;
+            }
+            box = after(box + best);
+            rolls.insert(rolls.end(), {best, kComputersRoll});
+        }
+        return rolls;
+    }
+
+    bool isPlaying = false;
+    std::function<void(const TableInit&)> onRunning;
+    int turnsCompared = 0;
+    std::vector<std::string> mismatches;
+};
+
+TEST_F(OnlineSnakesAndLadders, APublicTableIsPlayedByKeysInStepWithTheServerToThePayout) {
+    onRunning = [this](const TableInit& table) {
+        Server().referee.dice.script = WinningScript(table.iBoardNumber);
+    };
+    SitDown();
+    const std::int64_t walletBefore = Account().nTotalChips;
+    const std::uint64_t coinsBefore = Profile().nTotalChips;
+    EXPECT_EQ(game->TextAt("Ui2pMP/Bar/You/TxtName"), "You");
+    EXPECT_EQ(game->TextAt("Ui2pMP/Bar/Other/TxtName"), "Computer 1");
+    EXPECT_EQ(game->TextAt("Ui2pMP/Bar/Other/TxtCoins"),
+              FormatAmount(Live().seats[1].player.nTotalChips - kStake));
+
+    const Json turns = game->Play();
+    ASSERT_EQ(game->MatchState(), "ResultScreenOnline");
+    EXPECT_THAT(mismatches, IsEmpty());
+    EXPECT_GT(turnsCompared, 10);
+    EXPECT_EQ(turns.back()["board"]["0"], 100);
+    EXPECT_EQ(game->TextAt("ResultScreenOnline/Image/Stats/PlayerInfo1/CoinsText"), "475");
+    EXPECT_EQ(game->TextAt("ResultScreenOnline/Image/Stats/PlayerInfo2/CoinsText"), "Lost");
+    EXPECT_EQ(Account().nTotalChips, walletBefore + 475);
+    EXPECT_EQ(Profile().nTotalChips, coinsBefore + 475);
+    EXPECT_EQ(Profile().SMW, 1);
+
+    // Shown again, the result is not booked again.
+    Ui().TransitionState(InGameState::Game);
+    Ui().TransitionState(InGameState::ResultScreenOnline);
+    game->Wait(0.5);
+    EXPECT_EQ(Profile().nTotalChips, coinsBefore + 475);
+    EXPECT_EQ(Profile().SMW, 1);
+    game->Hit(Key::Back);
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+}
+
+TEST_F(OnlineSnakesAndLadders, AnIdlePlayerRollsWhenTheRingRunsOutAndTheServerCountsNoMiss) {
+    SitDown();
+    ASSERT_TRUE(game->WaitUntil([] { return Board().Dice().DieButton()->IsUsable(); }));
+    const std::uint32_t counter = GamePlayPrefs::GetTableInit().iTurnCounter;
+    const Image& ring = Ui().Find<Image>("Ui2pMP/ProfileYou/ImgTimer");
+    game->Wait(7.5);
+    EXPECT_NEAR(ring.FillAmount(), 0.5, 0.05);
+    EXPECT_TRUE(Board().Dice().DieButton()->IsUsable());
+    game->Wait(10);
+    EXPECT_GT(GamePlayPrefs::GetTableInit().iTurnCounter, counter);
+    EXPECT_EQ(Live().seats[0].misses, 0);
+    EXPECT_THAT(mismatches, IsEmpty());
+}
+
+TEST(TurnTime, CountsEverySecondToTheDeadline) {
+    const DateTime now = FromUnixMilliseconds(1'800'000'000'000);
+    const std::pair<double, float> cases[] = {{75, 75}, {20, 20}, {60, 60}, {-3, -3}, {0.5, 0.5f}};
+    for (const auto& [ahead, seconds] : cases) {
+        std::string deadline = IsoDateText(now + FromSeconds(ahead));
+        deadline.pop_back();
+        EXPECT_FLOAT_EQ(SecondsUntil(deadline, now), seconds) << deadline;
+    }
+    EXPECT_EQ(SecondsUntil("soon", now), 0);
+}
+
+// A table of two without the server: the test speaks for it.
+class OnlineTable : public OnlineSnakesAndLadders {
+protected:
+    static constexpr int kOwnBox = 12;
+    static constexpr int kOtherBox = 40;
+
+    void SetUp() override {
+        LaunchToMenu({.server = "none"});
+        Root().TransitToGame(Games::SNL);
+        game->Wait(1);
+        WarpMaps::All() = {{{{99, 9, {}}}}};
+        Profile()._id = "me";
+        table = {._id = "t1",
+                 .eGameType = "SNL",
+                 .eRoomMode = "Public",
+                 .iLobbyId = kLobby,
+                 .iLobbyChips = kStake,
+                 .iTotalPlayer = 2,
+                 .eStatus = "Running",
+                 .iTurnCounter = 7,
+                 .iCurrentTurnId = 1,
+                 .aPlayers = {{._userId = "other",
+                               .sName = "Asha",
+                               .nTotalChips = 1000,
+                               .iTurnId = 1,
+                               .aTokens = {kOtherBox}},
+                              {._userId = "me", .sName = "Me", .iTurnId = 2, .aTokens = {kOwnBox}}}};
+        GamePlayPrefs::RunningGameTableId.Set("t1");
+        GamePlayPrefs::GetTableInit() = table;
+        SNLConstants::Run().currentGameMode = GameMode::publicMP;
+    }
+
+    // The next turn of `turnId`, with `dice`.
+    void Turn(int turnId, int dice) {
+        table.iTurnCounter++;
+        table.iCurrentTurnId = turnId;
+        table.iDiceValue = dice;
+        table.bNewTurnStart = true;
+        table.timestamp = Deadline(15);
+        Send();
+    }
+    void Send() {
+        Bus().onTableInit(ToJson(table));
+        game->Step();
+    }
+    static std::string Deadline(double seconds) {
+        std::string text = IsoDateText(TimeManagement::Instance().GetCurrentTime(TimeStandards::UTC) +
+                                       TimeManagement::kIstOffset + FromSeconds(seconds));
+        text.pop_back();
+        return text;
+    }
+    static TokenController& Token(int id) { return *Board().tokens.at(id); }
+    TableInitPlayerData& Own() { return table.aPlayers[1]; }
+    TableInitPlayerData& Other() { return table.aPlayers[0]; }
+
+    TableInit table;
+};
+
+TEST_F(OnlineTable, AResumedMatchLaysTheBoardAndFollowsTheServersTurnsAndDice) {
+    SNLConstants::Run().isGameResumed = true;
+    Ui().StartGame();
+    EXPECT_EQ(Token(0).boxId, kOwnBox);
+    EXPECT_EQ(Token(1).boxId, kOtherBox);
+    // A retried start hears each message once.
+    const int listeners = Bus().onTableInit.Count();
+    Ui().Find<SNLSocketWrapper>("Game").GameInit();
+    EXPECT_EQ(Bus().onTableInit.Count(), listeners);
+
+    Turn(2, 3);
+    EXPECT_FALSE(SNLConstants::Run().isGameResumed);
+    ASSERT_TRUE(Board().Dice().DieButton()->IsUsable());
+    EXPECT_THAT(game->FocusPath(), testing::EndsWith("Ui2pMP/BtnDice"));
+    // The own roll is on screen already when its broadcast comes.
+    Bus().onThrowDiceSNL(R"({"iTurnCounter":8,"iCurrentTurnId":2,"iDiceValue":3})");
+    game->Step();
+    EXPECT_TRUE(Board().Dice().DieButton()->IsUsable());
+    game->Hit(Key::Select);
+    game->Wait(3);
+    EXPECT_EQ(Token(0).boxId, kOwnBox + 3);
+
+    Own().aTokens.L0 = kOwnBox + 3;
+    Turn(1, 4);
+    EXPECT_FALSE(Board().Dice().DieButton()->IsUsable());
+    EXPECT_THAT(game->FocusPath(), testing::EndsWith("ProfileYou/ImgDiceHolder"));
+    EXPECT_EQ(Ui().Find("Ui2pMP/BtnDice").WorldPosition(), Ui().Find("Ui2pMP/BtnDiceComp").WorldPosition());
+    // The value of the turn's record is the one shown.
+    Bus().onThrowDiceSNL(R"({"iTurnCounter":9,"iCurrentTurnId":1,"iDiceValue":6})");
+    game->Wait(3);
+    EXPECT_EQ(Token(1).boxId, kOtherBox + 4);
+
+    // The record of another table changes nothing, and the server's positions hold over the board's.
+    TableInit stale = table;
+    stale._id = "t0";
+    stale.iTurnCounter = 10;
+    stale.bNewTurnStart = true;
+    stale.aPlayers[0].aTokens.L0 = 2;
+    Bus().onTableInit(ToJson(stale));
+    game->Step();
+    EXPECT_EQ(GamePlayPrefs::GetTableInit()._id, "t1");
+    EXPECT_EQ(Token(1).boxId, kOtherBox + 4);
+    Other().aTokens.L0 = kOtherBox + 5;
+    Turn(2, 1);
+    EXPECT_EQ(Token(1).boxId, kOtherBox + 5);
+}
+
+TEST_F(OnlineTable, AFinishedTableShowsItsResultOnceAndBooksItOnce) {
+    Ui().StartGame();
+    Turn(2, 3);
+    const std::uint64_t coins = Profile().nTotalChips;
+    table.eStatus = "Finished";
+    Own().eStatus = "Won";
+    Own().iWonRank = 1;
+    Own().nGameLadderClimbed = 1;
+    Own().nLadderClimbed = 40;
+    Own().aTokens.L0 = 100;
+    Other().eStatus = "Lost";
+    Other().iWonRank = 2;
+    Send();
+    Send();
+    EXPECT_EQ(game->MatchState(), "ResultScreenOnline");
+    EXPECT_TRUE(GamePlayPrefs::RunningGameTableId.Get().empty());
+    EXPECT_EQ(Profile().nTotalChips, coins + 475);
+    EXPECT_EQ(Profile().SMW, 1);
+    EXPECT_EQ(Profile().nLadderClimbed, 1);
+    // The game's own ladders: 1 - 0 + 8.
+    EXPECT_EQ(game->TextAt("RankStat/Stat/DataText"), "9");
+    EXPECT_EQ(Profile().nSNLRatings, 9);
+    ExpectFitForTheSofa();
+
+    game->Focus("RankStat");
+    game->Hit(Key::Select);
+    EXPECT_EQ(game->TextAt("RankStat/Description/LblPerformance_Rating"), "Performance Rating");
+    game->Wait(1.6);
+    EXPECT_FALSE(game->TextAt("RankStat/Description/LblPerformance_Rating"));
+    game->Hit(Key::Back);
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+}
+
+TEST_F(OnlineTable, APrivateTableListsWinnersByRankAndTheOthersFromTheBottom) {
+    Ui().StartGame();
+    table.eStatus = "Finished";
+    table.eRoomMode = "Private";
+    table.vPrivateCode = "01234567";
+    table.aPlayers.push_back({._userId = "third", .sName = "Ravi", .iTurnId = 3, .eStatus = "Won"});
+    Other().eStatus = "Won";
+    Other().iWonRank = 1;
+    Own().eStatus = "Lost";
+    Own().iMissTurn = 6;
+    Own().nGameSnakeBites = 3;
+    Own().nSnakeBites = 30;
+    const int xp = Profile().nExp;
+    Send();
+    ASSERT_EQ(game->MatchState(), "ResultScreenOnline");
+    const auto row = [this](int index, const char* field) {
+        return game->TextAt(fmt::format("PlayerInfo{}/{}", index, field)).value_or("");
+    };
+    EXPECT_THAT((std::array{row(1, "NameText"), row(2, "NameText"), row(3, "NameText")}),
+                ElementsAre("Asha", "Ravi", "Me"));
+    // The house takes its tenth of the pot.
+    EXPECT_EQ(row(1, "CoinsText"), "450");
+    EXPECT_EQ(row(2, "CoinsText"), "Won") << "a win without a place is no place";
+    EXPECT_EQ(row(3, "CoinsText"), "Lost");
+    EXPECT_EQ(game->TextAt("Image/Stats/RoomCode"), "Room Code: 01234567");
+    EXPECT_EQ(game->TextAt("congo_Text"), "Auto Moves Exhausted");
+    // The snakes of this game: min(0 - 3 - 8, 0).
+    EXPECT_EQ(game->TextAt("RankStat/Stat/DataText"), "-11");
+    EXPECT_EQ(Profile().nExp, xp);
+    EXPECT_EQ(Profile().SML, 1);
+}
+
+TEST_F(OnlineTable, TheCardsShowMissedTurnsMessagesAndGifts) {
+    Ui().StartGame();
+    Turn(1, 2);
+    const auto redDots = [](const char* strip) {
+        int red = 0;
+        for (int dot = 1; dot <= ServerPlayerProfileSNL::kDots; ++dot) {
+            red +=
+                Ui().Find<Image>(fmt::format("Ui2pMP/Bar/{}/ImgToken/AutoMove{}", strip, dot)).GetSprite() ==
+                AnimCurves::redDot;
+        }
+        return red;
+    };
+    Own().iMissTurn = 1;
+    Turn(2, 2);
+    EXPECT_EQ(redDots("You"), 1);
+    EXPECT_EQ(game->TextAt("Toast/txtMsg2"), "You ran out of time!");
+    Own().iMissTurn = 3;
+    Turn(1, 2);
+    EXPECT_EQ(redDots("You"), 3);
+    Other().iMissTurn = 9;
+    Turn(2, 2);
+    EXPECT_EQ(redDots("Other"), ServerPlayerProfileSNL::kDots);
+    EXPECT_EQ(game->TextAt("Bar/Other/TxtCoins"), "750");
+
+    // A message in mid-animation starts again from the bubble's full size.
+    Node& bubble = Ui().Find("Ui2pMP/ProfileCom/ChatMsg");
+    const Vec2 size = bubble.Size();
+    Bus().onPresetChatReceive(R"({"a":1,"b":"Hello"})");
+    game->Wait(0.1);
+    Bus().onPresetChatReceive(R"({"a":1,"b":"Well played"})");
+    game->Wait(0.5);
+    EXPECT_EQ(game->TextAt("ProfileCom/ChatMsg/txtChatmsg"), "Well played");
+    EXPECT_EQ(bubble.Size(), size);
+    EXPECT_FALSE(Ui().Find("Ui2pMP/ProfileYou/ChatMsg").IsActive());
+    game->Wait(4);
+    EXPECT_FALSE(bubble.IsActive());
+    // Strangers at a public table exchange no messages of their own.
+    Bus().onCustomChatReceive(R"({"a":1,"b":"Call me","isCustomMsg":true})");
+    game->Step();
+    EXPECT_FALSE(bubble.IsActive());
+
+    auto& sender = Ui().ui2pMp().Other();
+    for (const char* id : {"x", "-1", "100", ""}) {
+        Bus().onGiftReceive(fmt::format(R"({{"a":1,"b":"2","c":"{}"}})", id));
+        game->Step();
+        EXPECT_FALSE(sender.Gift()) << id;
+    }
+    Bus().onGiftReceive(R"({"a":1,"b":"2","c":"7"})");
+    game->Step();
+    ASSERT_TRUE(sender.Gift());
+    EXPECT_EQ(sender.Gift()->Get<Image>().GetSprite(),
+              Resources::Sprites("UI/BvAsset/Spritesheet/OldEmojiIcons").back());
+    const Handle<Node> gift = sender.Gift();
+    Ui().ExitToMenu(false);
+    game->Step();
+    EXPECT_FALSE(gift.Get()) << "a gift in flight goes with the match";
+}
+
+}  // namespace
+}  // namespace Tarvelo::SNL
