@@ -1,5 +1,7 @@
 #include "data/prefs/GamePlayPrefs.h"
 #include "engine/base/Strings.h"
+#include "engine/core/Stage.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
 #include "online/AnimCurves.h"
 #include "online/snl/MPResultScreenSNL.h"
@@ -45,9 +47,28 @@ protected:
         Root().TransitToGame(Games::SNL);
         game->Wait(1);
         Bus().onTableInit.Add(this, &OnlineSnakesAndLadders::OnRecord);
+        TakeSeat();
+    }
+    void TakeSeat() {
+        isPlaying = false;
         Root().socketHandler->CallEmit("SNL_public_room",
                                        Json{{"iLobbyId", kLobby}, {"iLobbyChips", kStake}});
         ASSERT_TRUE(game->WaitUntil([this] { return isPlaying; }, 30));
+    }
+    // By keys, as `play` does; `midway` runs once, after that many turns.
+    void PlayOn(int turns = -1, const std::function<void()>& midway = {}) {
+        for (bool done = !midway; game->MatchState() != "ResultScreenOnline";) {
+            if (!done && turnsCompared >= turns) {
+                done = true;
+                midway();
+            }
+            if (const Button* die = Board().Dice().DieButton(); die && die->IsUsable()) {
+                game->Focus(*die);
+                game->Hit(Key::Select);
+            } else {
+                game->Step();
+            }
+        }
     }
 
     void OnRecord(const std::string& text) {
@@ -62,6 +83,8 @@ protected:
             return Ui().StartGame();
         }
         if (!table->bNewTurnStart) return;
+        // What was missed while the connection was down is mended by this record.
+        if (std::exchange(isCutOff, false)) return;
         // Before the record lays the tokens: the board must have come to rest where the server has them.
         ++turnsCompared;
         for (const TokenController* token : Board().tokens) {
@@ -96,6 +119,7 @@ protected:
     }
 
     bool isPlaying = false;
+    bool isCutOff = false;
     std::function<void(const TableInit&)> onRunning;
     int turnsCompared = 0;
     std::vector<std::string> mismatches;
@@ -147,6 +171,39 @@ TEST_F(OnlineSnakesAndLadders, AnIdlePlayerRollsWhenTheRingRunsOutAndTheServerCo
     EXPECT_GT(GamePlayPrefs::GetTableInit().iTurnCounter, counter);
     EXPECT_EQ(Live().seats[0].misses, 0);
     EXPECT_THAT(mismatches, IsEmpty());
+}
+
+TEST_F(OnlineSnakesAndLadders, SeededGamesStayInStepWithTheServerThroughADroppedConnection) {
+    // Of the six, the computer wins four.
+    SitDown();
+    std::int64_t seatWallet = Account().nTotalChips + kStake;
+    for (int table = 0; table < 6; ++table) {
+        const std::int64_t walletBefore = Account().nTotalChips;
+        EXPECT_EQ(walletBefore, seatWallet - kStake) << "one stake a table";
+        const std::uint64_t coinsBefore = Profile().nTotalChips;
+        turnsCompared = 0;
+        const std::size_t connections = Wire().socketUrls.size();
+        if (table == 1) {
+            PlayOn(8, [this] {
+                Wire().DropConnections();
+                isCutOff = true;
+            });
+            EXPECT_GT(Wire().socketUrls.size(), connections) << "the game came back";
+        } else {
+            PlayOn();
+        }
+        EXPECT_THAT(mismatches, IsEmpty()) << "table " << table;
+        EXPECT_GT(turnsCompared, 10);
+        const bool hasWon = GamePlayPrefs::GetTableInit().GetUser()->eStatus == "Won";
+        EXPECT_FALSE(isCutOff);
+        EXPECT_EQ(Account().nTotalChips - walletBefore, hasWon ? 475 : 0) << "table " << table;
+        EXPECT_EQ(Profile().nTotalChips - coinsBefore, hasWon ? 475u : 0u);
+        game->Press("BtnMenu");
+        game->Wait(1);
+        ASSERT_EQ(game->Screen(), "MainMenu");
+        seatWallet = Account().nTotalChips;
+        TakeSeat();
+    }
 }
 
 TEST(TurnTime, CountsEverySecondToTheDeadline) {
@@ -263,6 +320,16 @@ TEST_F(OnlineTable, AResumedMatchLaysTheBoardAndFollowsTheServersTurnsAndDice) {
     Other().aTokens.L0 = kOtherBox + 5;
     Turn(2, 1);
     EXPECT_EQ(Token(1).boxId, kOtherBox + 5);
+}
+
+TEST_F(OnlineTable, BackInFrontTheRingTakesUpTheWholeTimeThatIsLeft) {
+    Ui().StartGame();
+    Turn(2, 3);
+    GamePlayPrefs::GetTableInit().timestamp = Deadline(70);
+    Service<Stage>().NotifyFocus(false);
+    Service<Stage>().NotifyFocus(true);
+    game->Step();
+    EXPECT_NEAR(Ui().inGameController().currTimer, 70, 0.1);
 }
 
 TEST_F(OnlineTable, AFinishedTableShowsItsResultOnceAndBooksItOnce) {
