@@ -3,6 +3,7 @@
 #include "engine/core/Stage.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
+#include "menus/notices/GeneralNotificationStatus.h"
 #include "online/AnimCurves.h"
 #include "online/snl/MPResultScreenSNL.h"
 #include "online/snl/SNLSocketWrapper.h"
@@ -320,6 +321,27 @@ TEST_F(OnlineTable, AResumedMatchLaysTheBoardAndFollowsTheServersTurnsAndDice) {
     Other().aTokens.L0 = kOtherBox + 5;
     Turn(2, 1);
     EXPECT_EQ(Token(1).boxId, kOtherBox + 5);
+}
+
+TEST_F(OnlineTable, AfterAReconnectTheMatchAsksForItsTableOrShowsThatItEnded) {
+    Ui().StartGame();
+    Turn(2, 3);
+    auto& protocol = Ui().Find<SNLSocketWrapper>("Game");
+    SocketEventReceiver::onSocketConnected();
+    EXPECT_TRUE(protocol.isGameReconnected);
+    Turn(1, 2);
+    EXPECT_FALSE(protocol.isGameReconnected) << "the table has answered";
+
+    std::vector<GeneralNotificationStatus> notices;
+    SNLSocketWrapper::lastGameNoticePopupSNLEvent.Add(
+        this, [&](GeneralNotificationStatus status) { notices.push_back(status); });
+    Profile().aLastGame = R"({"_tableId":"t1","sSysFlag":"won_game"})";
+    SocketEventReceiver::onSocketConnected();
+    EXPECT_FALSE(protocol.isGameReconnected);
+    EXPECT_EQ(Ui().currentState, InGameState::LastGameNoticePopup);
+    EXPECT_THAT(notices, ElementsAre(GeneralNotificationStatus::won_game));
+    EXPECT_TRUE(GamePlayPrefs::RunningGameTableId.Get().empty());
+    SNLSocketWrapper::lastGameNoticePopupSNLEvent.RemoveAll(this);
 }
 
 TEST_F(OnlineTable, BackInFrontTheRingTakesUpTheWholeTimeThatIsLeft) {

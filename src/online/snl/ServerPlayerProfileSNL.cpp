@@ -191,6 +191,12 @@ void ServerPlayerProfileSNL::SetAutoMoveUI() {
     ++missTurnCounter;
 }
 
+Sprite ServerPlayerProfileSNL::GetLoadedPic() const { return imgProfile->Get<Image>().GetSprite(); }
+
+void ServerPlayerProfileSNL::CheckAnim() {
+    if (missTurnCounter < kDots) Root().animCurves->PlayMissTurnAnim(*imgAutoMoves[missTurnCounter]);
+}
+
 void ServerPlayerProfileSNL::StartTimer() {
     timerRoutine.Stop();
     timerRoutine = StartRoutine(RunTimer());
@@ -240,7 +246,7 @@ void ServerPlayerProfileSNL::SetButtonsInteractable(bool interactable) {
 
 void ServerPlayerProfileSNL::OnClickProfile() {
     PlayClick();
-    Ui().userProfileManager().OnProfileClickReceive(Player(), imgProfile->Get<Image>().GetSprite());
+    Ui().userProfileManager().OnProfileClickReceive(Player(), GetLoadedPic());
 }
 
 void ServerPlayerProfileSNL::OnClickChat() { Ui().chatController().OnClickChat(Player()); }

@@ -61,6 +61,10 @@ public:
     void OnToggleChat(bool isOn, const std::string& userId);
     void OnToggleGift(bool isOn, const std::string& userId);
 
+    // The picture shown, for the custom chat panel.
+    Sprite GetLoadedPic() const;
+    // Pulses the dot of the newest miss; for the scene's own animations.
+    void CheckAnim();
     Node& Picture() const { return *imgProfile; }
     Node* Gift() const { return gift.Get(); }
 
