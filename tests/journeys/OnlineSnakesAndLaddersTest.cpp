@@ -417,6 +417,7 @@ TEST_F(OnlineTable, APrivateTableListsWinnersByRankAndTheOthersFromTheBottom) {
     // The snakes of this game: min(0 - 3 - 8, 0).
     EXPECT_EQ(game->TextAt("RankStat/Stat/DataText"), "-11");
     EXPECT_EQ(Profile().nExp, xp);
+    EXPECT_EQ(game->TextAt("XPStat/Stat/DataText"), "+0");
     EXPECT_EQ(Profile().SML, 1);
 }
 

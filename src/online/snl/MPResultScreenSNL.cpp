@@ -92,6 +92,7 @@ void MPResultScreenSNL::SetUiData() {
     const bool hasWon = user->GetCurrStatus() == Status::Won;
     const bool isBooking = BookOwnResult();
 
+    Find("Image").Set("hasWon", hasWon);
     if (hasWon) FireWorksHandler::ShowFireworks(GetNode());
     SetHeadline(hasWon                ? Locale::Congratulations_
                 : user->iMissTurn < 6 ? Locale::LOSE
@@ -100,6 +101,8 @@ void MPResultScreenSNL::SetUiData() {
     SetStat(StatType::RankStat, RatingText(RatingOf(*user)));
     SetStat(StatType::CaptureStat, std::to_string(user->nGameLadderClimbed));
     SetStat(StatType::DeathStat, std::to_string(user->nGameSnakeBites));
+    // A private table brings no experience, and the tile is not to show that of an earlier table.
+    SetStat(StatType::XPStat, "+0");
     if (!isPrivate) {
         std::uint32_t winRank = user->iWonRank;
         if (winRank == 0) winRank = user->iMissTurn > kMissesAllowed ? 0 : kRankOfAStayer;

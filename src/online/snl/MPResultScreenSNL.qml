@@ -8,6 +8,10 @@ Popup {
 
     ResultFrame {
         id: frame
+        // Set by the component
+        property bool hasWon: true
+
+        ribbon: hasWon ? Theme.gold : Theme.cream
         hasReplay: false
 
         component PlayerRow: Node {
@@ -41,12 +45,13 @@ Popup {
         }
         component StatTile: Control {
             id: tile
-            property alias description: caption.term
+            property alias caption: caption.term
             property alias sprite: picture.sprite
 
             width: 168
             height: 150
-            calm: true
+            // Its description lies over the tiles that follow
+            z: description.visible ? 2 : 0
 
             Well { anchors.fill: parent; rim: Theme.quiet; rimWidth: 3 }
             Picture { id: picture; anchors.horizontalCenter: parent.horizontalCenter; y: 14; width: 56 }
@@ -57,6 +62,7 @@ Popup {
                 Label { name: "DataText"; x: 8; y: 80; width: tile.width - 16; size: Theme.textLarge; header: true }
             }
             Panel {
+                id: description
                 name: "Description"
                 active: false
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -66,9 +72,8 @@ Popup {
                 color: Theme.cream
                 rim: Theme.gold
                 radius: Theme.radius
-                z: 2
 
-                Label { id: caption; anchors.fill: parent; anchors.margins: 12; wrap: true; size: Theme.textSmall; header: true; color: Theme.ink }
+                Label { id: caption; anchors.fill: parent; anchors.margins: 12; wrap: true; verticalAlign: Text.AlignVCenter; size: Theme.textSmall; header: true; color: Theme.ink }
             }
         }
 
@@ -90,12 +95,12 @@ Popup {
                 columns: 3
                 spacing: 16
 
-                StatTile { name: "RankStat"; sprite: "common/star"; description: "Performance_Rating" }
-                StatTile { name: "XPStat"; sprite: "common/spark"; description: "XP_Earned" }
-                StatTile { name: "CaptureStat"; sprite: "profile/ladder"; description: "Ladder_Climbed" }
-                StatTile { name: "DeathStat"; sprite: "profile/snake"; description: "Snake_Bite_s" }
-                StatTile { name: "WinStat"; sprite: "common/trophy"; description: "Games_Won_Tally" }
-                StatTile { name: "LoseStat"; sprite: "profile/loss"; description: "Games_Lost_Tally" }
+                StatTile { name: "RankStat"; sprite: "common/star"; caption: "Performance_Rating" }
+                StatTile { name: "XPStat"; sprite: "common/spark"; caption: "XP_Earned" }
+                StatTile { name: "CaptureStat"; sprite: "profile/ladder"; caption: "Ladder_Climbed" }
+                StatTile { name: "DeathStat"; sprite: "profile/snake"; caption: "Snake_Bite_s" }
+                StatTile { name: "WinStat"; sprite: "common/trophy"; caption: "Games_Won_Tally" }
+                StatTile { name: "LoseStat"; sprite: "profile/loss"; caption: "Games_Lost_Tally" }
             }
         ]
     }
