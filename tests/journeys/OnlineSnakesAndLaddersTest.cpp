@@ -286,8 +286,11 @@ TEST_F(OnlineTable, AResumedMatchLaysTheBoardAndFollowsTheServersTurnsAndDice) {
     Ui().Find<SNLSocketWrapper>("Game").GameInit();
     EXPECT_EQ(Bus().onTableInit.Count(), listeners);
 
+    GamePlayPrefs::GetTableInit().aPlayers[0].isPlayerReported = true;
     Turn(2, 3);
     EXPECT_FALSE(SNLConstants::Run().isGameResumed);
+    EXPECT_TRUE(GamePlayPrefs::GetTableInit().aPlayers[0].isPlayerReported)
+        << "what only this device knows stays";
     ASSERT_TRUE(Board().Dice().DieButton()->IsUsable());
     EXPECT_THAT(game->FocusPath(), testing::EndsWith("Ui2pMP/BtnDice"));
     // The own roll is on screen already when its broadcast comes.

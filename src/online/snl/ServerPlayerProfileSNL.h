@@ -7,6 +7,7 @@
 // match. The card keeps only who the player is, and reads the latest record of the table at each use.
 #pragma once
 
+#include "data/prefs/GamePlayPrefs.h"
 #include "engine/base/Curve.h"
 #include "engine/base/DateTime.h"
 #include "engine/core/Component.h"
@@ -51,6 +52,8 @@ public:
     void EnableButtons() { SetButtonsInteractable(true); }
     bool IsUser() const { return IsUser(Player()._userId); }
     static bool IsUser(const std::string& userId);
+    // The board seat of a turn id that counts from 0.
+    static int ProcessTurnId(int turnId) { return GamePlayPrefs::GetTableInit().ProcessTurnId(turnId); }
     // The card whose player has this turn id, counted from 0; null for none.
     static ServerPlayerProfileSNL* GetProfile(int userId);
 
