@@ -447,6 +447,7 @@ TEST_F(OnlineTable, TheCardsShowMissedTurnsMessagesAndGifts) {
     Turn(2, 2);
     EXPECT_EQ(redDots("Other"), ServerPlayerProfileSNL::kDots);
     EXPECT_EQ(game->TextAt("Bar/Other/TxtCoins"), "750");
+    ExpectFitForTheSofa();
 
     // A message in mid-animation starts again from the bubble's full size.
     Node& bubble = Ui().Find("Ui2pMP/ProfileCom/ChatMsg");

@@ -90,18 +90,19 @@ void Ui2pMP::ChangeDicePos() {
     btnDice->GetNode().SetWorldPosition(isLocalTurn ? playerDicePos : compDicePos);
     btnDice->SetInteractable(isLocalTurn && isDiceOn);
     if (!isDiceOn) return;
-    if (isLocalTurn) return btnDice->Select();
-    btnImgHolder->SetEnabled(true);
-    btnImgHolder->Select();
+    SelectDieOrHolder(isLocalTurn);
+}
+
+// The die lies over the holder on the local player's turn, when only the die may take the focus.
+void Ui2pMP::SelectDieOrHolder(bool isLocalTurn) {
+    btnImgHolder->SetEnabled(!isLocalTurn);
+    isLocalTurn ? btnDice->Select() : btnImgHolder->Select();
 }
 
 void Ui2pMP::SetSelection() {
-    if (Table().GetUser() && IsLocalTurn()) {
-        btnDice->SetInteractable(true);
-        return btnDice->Select();
-    }
-    btnImgHolder->SetEnabled(true);
-    btnImgHolder->Select();
+    const bool isLocalTurn = Table().GetUser() && IsLocalTurn();
+    if (isLocalTurn) btnDice->SetInteractable(true);
+    SelectDieOrHolder(isLocalTurn);
 }
 
 void Ui2pMP::SelectOwnProfile() { Find<Button>("ProfileYou/ImgPic").Select(); }

@@ -45,6 +45,7 @@ private:
     void OnClickHelp();
     void OnClickDice();
     bool IsLocalTurn() const;
+    void SelectDieOrHolder(bool isLocalTurn);
 
     Vec2 compDicePos;
     Vec2 playerDicePos;
