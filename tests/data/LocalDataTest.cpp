@@ -88,9 +88,11 @@ TEST_F(LocalData, ADamagedFileCostsOneErrorLine) {
 }
 
 TEST_F(LocalData, AnUnwritableFolderCostsOneErrorLine) {
-    // A file in the folder's place stops even root.
+    // A file in the folder's place stops even root. The stand-in server beside the game, which keeps its
+    // database there too, then holds its accounts in memory, and the player still logs in.
     std::ofstream(folder.Path() / "file") << "in the way";
-    LaunchToMenu({.dataFolder = folder.Path() / "file/data", .server = "none"});
+    LaunchToMenu({.dataFolder = folder.Path() / "file/data"});
+    EXPECT_TRUE(game->State()["connected"].get<bool>());
     expectedErrors = 1;
 }
 
