@@ -1,4 +1,5 @@
 #include <fstream>
+#include "app/Application.h"
 #include "data/IconManager.h"
 #include "data/local/PrefasDataManager.h"
 #include "data/prefs/Constant.h"
@@ -55,6 +56,16 @@ TEST_F(StoredValues, ObjectFilesReadBackOnlyAsWhatTheyAre) {
     std::ofstream(*GetPath("torn")) << std::string(17, 'x');
     EXPECT_TRUE(GetFile<Numbers>("torn").isCorrupt);
     expectedErrors = 2;
+}
+
+TEST(ObjectFileKey, IsRefusedAtTheStartUnlessItHas32Digits) {
+    EXPECT_NO_THROW(PlayerPrefsPlus::CheckFileKey(DefaultSettings()));
+    for (const char* line : {"storage.fileKey =", "storage.fileKey = 4091736582017463952846105739284",
+                             "storage.fileKey = 4091736582017463952846105739284x"}) {
+        Settings settings = DefaultSettings();
+        settings.Override(line);
+        EXPECT_THROW(PlayerPrefsPlus::CheckFileKey(settings), std::invalid_argument) << line;
+    }
 }
 
 using LocalData = Journey;
