@@ -14,11 +14,11 @@ namespace Tarvelo {
 namespace {
 
 // The program's answers to a script, from a fresh folder.
-std::vector<std::string> Drive(const std::string& script) {
+std::vector<std::string> Drive(const std::string& script, int seed = 5) {
     const TempFolder folder;
     std::ofstream(folder.Path() / "script") << script;
-    const std::string command = fmt::format("cd '{}' && '{}' --data-dir data --seed 5 <script >answers",
-                                            folder.Path().string(), BRIMVALE_DRIVE);
+    const std::string command = fmt::format("cd '{}' && '{}' --data-dir data --seed {} <script >answers",
+                                            folder.Path().string(), BRIMVALE_DRIVE, seed);
     EXPECT_EQ(std::system(command.c_str()), 0);
     std::ifstream answers(folder.Path() / "answers");
     return Split(Trim(std::string(std::istreambuf_iterator<char>(answers), {})), '\n');
@@ -36,6 +36,18 @@ TEST(DriverProgram, AnswersEachLineAndRepeatsItselfExactly) {
     }
     EXPECT_THAT(ParseJson(answers[1]).value()["focus"].get<std::string>(), testing::EndsWith("TglHindi"));
     EXPECT_EQ(Drive(script), answers);
+}
+
+TEST(DriverProgram, AMatchWithTheSameSeedAndKeysIsTheSameMatch) {
+    const std::string script = "menu\npress BtnComputerMode\npress BtnNext\npress BtnPlay\nwait 3\nplay\n";
+    const std::vector<std::string> answers = Drive(script, 11);
+    ASSERT_EQ(answers.size(), 6u);
+    const Json played = ParseJson(answers.back()).value();
+    EXPECT_EQ(played["errors"], 0);
+    EXPECT_THAT(played["matchState"].get<std::string>(), testing::StartsWith("VS_COM_"));
+    EXPECT_GT(played["turns"].size(), 10u);
+    EXPECT_EQ(Drive(script, 11), answers);
+    EXPECT_NE(Drive(script, 12).back(), answers.back());
 }
 
 // Starts the program in `folder` on its script, with the answers going to a file there.
