@@ -1,4 +1,6 @@
 #include <fstream>
+#include <ranges>
+#include <set>
 #include "app/Application.h"
 #include "data/IconManager.h"
 #include "data/local/PrefasDataManager.h"
@@ -115,6 +117,22 @@ TEST_F(LocalData, EveryCountryHasItsFlagAndUnknownCodesGetTheWorld) {
     EXPECT_EQ(icons.priorityCountry.CountryDetails.front().CountryCode, "IN");
     EXPECT_EQ(icons.GetCountryDetail("IN"), "India");
     for (const char* code : {"EARTH", "0", "", "in"}) EXPECT_EQ(icons.GetCountryDetail(code), "EARTH");
+}
+
+TEST_F(LocalData, TheCountriesAreThoseOfTheStandardAfterTheWorld) {
+    Launch().Wait(2.2);
+    std::ifstream standard("/usr/share/iso-codes/json/iso_3166-1.json");
+    const Json entries =
+        ParseJson(std::string(std::istreambuf_iterator<char>(standard), {})).value()["3166-1"];
+    std::set<std::string> codes;
+    for (const Json& entry : entries) codes.insert(entry["alpha_2"].get<std::string>());
+
+    const auto& countries = Root().iconManager->allCountries.CountryDetails;
+    ASSERT_FALSE(countries.empty());
+    EXPECT_EQ(countries.front().CountryCode, "EARTH");
+    std::set<std::string> listed;
+    for (const CountryDetail& country : countries | std::views::drop(1)) listed.insert(country.CountryCode);
+    EXPECT_EQ(listed, codes);
 }
 
 }  // namespace
