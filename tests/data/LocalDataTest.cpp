@@ -51,7 +51,7 @@ TEST_F(StoredValues, ObjectFilesReadBackOnlyAsWhatTheyAre) {
         EXPECT_FALSE(SetFile(name, Numbers{}, [] { FAIL(); })) << name;
 
     // A folder in the way of the draft makes the write fail.
-    std::filesystem::create_directory(folder.Path() / "SavedData/default.vmp.new");
+    std::filesystem::create_directory(folder.Path() / fmt::format("SavedData/default.vmp.{}.new", getpid()));
     EXPECT_FALSE(SetFile("default", Numbers{3}));
     EXPECT_EQ(GetFile<Numbers>("default").object, (Numbers{1, 2}));
 

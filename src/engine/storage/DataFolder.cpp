@@ -16,8 +16,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A file is written beside its place under this suffix, then renamed. A kill can leave one behind.
+// A file is written beside its place under a name of this process that ends so, then renamed. A kill can
+// leave one behind. Two runs on one folder then never write into the same draft.
 constexpr std::string_view kDraftSuffix = ".new";
+
+fs::path DraftOf(const fs::path& target) {
+    return fmt::format("{}.{}{}", target.string(), getpid(), kDraftSuffix);
+}
 
 std::error_code WriteAndSync(const fs::path& path, std::string_view content) {
     const int file =
@@ -62,7 +67,7 @@ bool DataFolder::Write(std::string_view path, std::string_view content) {
         Log::Warning("A file was not saved because its name is not allowed");
         return false;
     }
-    const fs::path draft = target->string() + std::string(kDraftSuffix);
+    const fs::path draft = DraftOf(*target);
     std::error_code error;
     fs::create_directories(target->parent_path(), error);
     if (!error) error = WriteAndSync(draft, content);
