@@ -119,6 +119,20 @@ TEST_F(LocalData, EveryCountryHasItsFlagAndUnknownCodesGetTheWorld) {
     for (const char* code : {"EARTH", "0", "", "in"}) EXPECT_EQ(icons.GetCountryDetail(code), "EARTH");
 }
 
+TEST_F(LocalData, PriorityCountriesBeyondAShortListAreSkipped) {
+    Launch().Wait(2.2);
+    IconManager& icons = *Root().iconManager;
+    icons.allCountries.CountryDetails.resize(150);
+    for (int position = 0; position < 150; ++position)
+        icons.allCountries.CountryDetails[position].CountryCode = std::to_string(position);
+    icons.priorityCountry = {};
+    icons.AddpriorityCountry();
+    std::vector<std::string> codes;
+    for (const CountryDetail& country : icons.priorityCountry.CountryDetails)
+        codes.push_back(country.CountryCode);
+    EXPECT_THAT(codes, testing::ElementsAre("82", "140", "129", "16", "83", "3"));
+}
+
 TEST_F(LocalData, TheCountriesAreThoseOfTheStandardAfterTheWorld) {
     Launch().Wait(2.2);
     std::ifstream standard("/usr/share/iso-codes/json/iso_3166-1.json");
