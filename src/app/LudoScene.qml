@@ -15,8 +15,8 @@ Layer {
         Layer { name: "ResultScreen"; source: "offline/results/ResultScreen" }
         Layer { name: "ResultScreenLMP"; source: "offline/local/ResultScreenLMP" }
         Layer { name: "ResultScreenTeamUp"; source: "offline/local/ResultScreenTeamUp" }
-        // PENDING: the screens after an online match
-        Layer { name: "ResultScreenOnline"; active: false; components: ["ResultScreenOnline"] }
+        Layer { name: "ResultScreenOnline"; source: "online/ludo/ResultScreenOnline" }
+        // PENDING: the wheel offered after an online match
         Layer { name: "WatchNSpin"; source: "app/Unbuilt" }
     }
     Layer {
