@@ -78,7 +78,7 @@ Layer {
         Layer { name: "ForcedUpdatePopup"; source: "menus/notices/ForcedUpdatePopup" }
         Layer { name: "UpdateAvailablePopup"; source: "menus/notices/UpdateAvailablePopup" }
         Layer { name: "RateUsPopup"; source: "shell/popups/RateUsPopup" }
-        Layer { name: "ResumingPopup"; source: "app/Unbuilt" }
+        Layer { name: "ResumingPopup"; source: "online/results/ResumingPopup" }
         Layer { name: "PlayerStatisticsPopup"; source: "menus/profile/PlayerStatistics" }
         Layer { name: "MerchandisePopup"; source: "app/Unbuilt" }
         Layer { name: "ReportPlayer"; source: "app/Unbuilt" }
