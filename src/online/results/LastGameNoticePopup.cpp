@@ -45,17 +45,20 @@ void LastGameNoticePopup::ShowUIWithoutParam(GeneralNotificationStatus notificat
     Node& content = Find("ImgBg/TxtMesage");
     switch (notificationType) {
         case GeneralNotificationStatus::game_called_off:
+            Find("ImgBg").Set("sprite", "results/coins");
             SetTerm(heading, Locale::Coins_Returned_);
             SetTerm(content, Locale::_d1_d2,
                     {Term(Locale::You_were_disconnected_from_gam), Term(Locale::Keep_playing_Brimvale_)});
             break;
         case GeneralNotificationStatus::lost_game:
+            Find("ImgBg").Set("sprite", "common/door");
             SetTerm(heading, Locale::Notice_);
             SetTerm(content, Locale::You_lost_the_previous_game_);
             break;
         case GeneralNotificationStatus::won_game: {
             // Read now: the profile's last game is the one that ended.
             const LastGameData lastGame = Profile().lastGameData();
+            Find("ImgBg").Set("sprite", "common/trophy");
             SetTerm(heading, Locale::Congratulations_);
             SetTerm(content, Locale::_d1_d2_d3_d4_d5,
                     {Term(Locale::You_won_the_previous_game_), Term(Locale::Your_Rank_),
