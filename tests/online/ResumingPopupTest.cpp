@@ -1,9 +1,14 @@
 #include "data/prefs/GamePlayPrefs.h"
 #include "ludo/match/InGameController.h"
+#include "net/socket/SocketEventReceiver.h"
 #include "online/results/ResumingPopup.h"
 #include "online/table/TableInit.h"
+#include "shell/localization/LocalizeMe.h"
+#include "shell/root/GameControllers.h"
 #include "shell/screens/LoadUnloadPanel.h"
 #include "shell/screens/ScreenStates.h"
+#include "snl/SNLConstants.h"
+#include "snl/match/InGameUi.h"
 #include "tests/support/ServerJourney.h"
 #include "tools/drive/PlayLudo.h"
 
@@ -94,6 +99,37 @@ TEST_F(ResumingPopupTest, ThreeSeatsGoOnAsFourAndACodeMakesTheMatchPrivate) {
     table.vPrivateCode = "";
     EXPECT_EQ(ResumedLudoMatch(table).numberOfUsers, 2);
     EXPECT_EQ(ResumedLudoMatch(table).gameMode, GameMode::publicMP);
+}
+
+TEST_F(ResumingPopupTest, SnakesAndLaddersEndsOnAFinishedTableAndOtherwiseSeatsTheTablesPlayers) {
+    Driver::Options options;
+    options.server = "none";
+    LaunchToMenu(options);
+    Profile()._id = "me";
+    Root().TransitToGame(Games::SNL);
+    game->Wait(0.5);
+    SocketEventReceiver& bus = *Root().socketHandler->socketEventReceiver;
+
+    OpenScreen(UIState::ResumingPopup);
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "ResumingPopup");
+    bus.onTableInit(R"({"_id": "s1", "eGameType": "SNL", "eStatus": "Finished"})");
+    game->Wait(0.5);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    EXPECT_THAT(game->TextAt("Toast/txtMsg2").value_or(""),
+                testing::HasSubstr(Term(Locale::Opponent_left_the_game_)));
+
+    SNL::SNLConstants::Run().users[1].playerData._userId = "stranger";
+    OpenScreen(UIState::ResumingPopup);
+    game->Wait(1);
+    bus.onTableInit(R"({"_id": "s2", "eGameType": "SNL", "eStatus": "Running",
+                        "aPlayers": [{"_userId": "me", "sName": "Me"}, {"_userId": "you", "sName": "You"}]})");
+    ASSERT_TRUE(game->WaitUntil(
+        [] { return GameControllerSNL::GetInstance()->inGameUi().currentState != SNL::InGameState::None; },
+        5));
+    EXPECT_EQ(SNL::SNLConstants::Run().users[0].playerData.sName, "Me");
+    // A token that another player holds keeps them.
+    EXPECT_EQ(SNL::SNLConstants::Run().users[1].playerData._userId, "stranger");
 }
 
 }  // namespace
