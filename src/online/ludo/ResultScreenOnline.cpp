@@ -66,8 +66,11 @@ float RatingOf(const TableInit& table, const TableInitPlayerData& own) {
         ResultHandler::TokenInHome(seat), table.IsPrivateRoom());
 }
 
-// True once a table.
+// True once a table, and for a table without an id once a match.
 bool ClaimBooking(const TableInit& table) {
+    InGameController& match = InGameUIManager::GetInstance()->Controller();
+    const bool isMatchBooked = std::exchange(match.isResultBooked, true);
+    if (table._id.empty()) return !isMatchBooked;
     if (ResultScreenOnline::bookedTableId.Get() == table._id) return false;
     ResultScreenOnline::bookedTableId.Set(table._id);
     return true;
