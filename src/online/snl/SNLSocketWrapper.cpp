@@ -6,6 +6,7 @@
 #include "menus/notices/GeneralNotificationStatus.h"
 #include "net/NetworkConstant.h"
 #include "net/socket/SocketHandler.h"
+#include "online/results/LastGameNoticePopup.h"
 #include "online/snl/Ui2pMP.h"
 #include "online/table/TableInit.h"
 #include "shell/Shell.h"
@@ -202,7 +203,7 @@ void SNLSocketWrapper::OnSocketConnected() {
     // The notice is to be open, and listening, when it hears the status.
     inGameUI->TransitionState(InGameState::LastGameNoticePopup, false);
     GamePlayPrefs::RunningGameTableId.Set("");
-    lastGameNoticePopupSNLEvent(ParseNotificationStatus(lastGame.sSysFlag));
+    lastGameNoticePopupSNLEvent(LastGameStatus(lastGame));
 }
 
 Routine SNLSocketWrapper::EmitTableInit() {
