@@ -56,8 +56,9 @@ protected:
                                        Json{{"iLobbyId", kLobby}, {"iLobbyChips", kStake}});
         ASSERT_TRUE(game->WaitUntil([this] { return isPlaying; }, 30));
     }
-    // By keys, as `play` does; `midway` runs once, after that many turns.
-    void PlayOn(int turns = -1, const std::function<void()>& midway = {}) {
+    struct Killed {};
+    // By keys, as `play` does; `midway` runs once, after that many turns, and may throw Killed to stop.
+    void PlayOn(int turns = -1, const std::function<void()>& midway = {}) try {
         for (bool done = !midway; game->MatchState() != "ResultScreenOnline";) {
             if (!done && turnsCompared >= turns) {
                 done = true;
@@ -70,6 +71,7 @@ protected:
                 game->Step();
             }
         }
+    } catch (const Killed&) {
     }
 
     void OnRecord(const std::string& text) {
@@ -205,6 +207,30 @@ TEST_F(OnlineSnakesAndLadders, SeededGamesStayInStepWithTheServerThroughADropped
         seatWallet = Account().nTotalChips;
         TakeSeat();
     }
+}
+
+TEST_F(OnlineSnakesAndLadders, AGameKilledMidMatchResumesOnTheSameBoardWithoutASecondStake) {
+    // Both enter at once, so that the board to come back to has both tokens on it.
+    onRunning = [this](const TableInit&) { Server().referee.dice.script = {1, 1, 3, 4, 5, 6}; };
+    SitDown();
+    PlayOn(6, [this] { throw Killed(); });
+    game->Restart(FromSeconds(2));
+    game->ReachMainMenu();
+    ASSERT_TRUE(game->WaitUntil([] { return IsConnected() && Profile().isSynced; }));
+    const std::int64_t wallet = Account().nTotalChips;
+    Root().TransitToGame(Games::SNL);
+    game->Wait(1);
+    Bus().onTableInit.Add(this, [this](const std::string& text) { OnRecord(text); });
+    turnsCompared = 0;
+    game->Press("BtnOnlineMode");
+    EXPECT_EQ(game->Screen(), "ResumingPopup");
+    ASSERT_TRUE(game->WaitUntil([this] { return game->MatchState() == "Game"; }, 10));
+
+    PlayOn();
+    EXPECT_THAT(mismatches, IsEmpty());
+    EXPECT_GT(turnsCompared, 3);
+    const bool hasWon = GamePlayPrefs::GetTableInit().GetUser()->eStatus == "Won";
+    EXPECT_EQ(Account().nTotalChips, wallet + (hasWon ? 475 : 0));
 }
 
 TEST(TurnTime, CountsEverySecondToTheDeadline) {
