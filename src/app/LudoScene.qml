@@ -54,7 +54,7 @@ Layer {
         Layer { name: "OnlineSelectionScreen"; source: "online/lobby/OnlineSelectionScreen" }
         Layer { name: "NotEnoughPopup"; source: "app/Unbuilt" }
         Layer { name: "NotEnoughDiamondsPopup"; source: "app/Unbuilt" }
-        Layer { name: "AddFriendAndBuddyScreen"; source: "app/Unbuilt" }
+        Layer { name: "AddFriendAndBuddyScreen"; source: "online/friends/FbAndBuddySCreen" }
         Layer { name: "CompPlayerSelectionScreen"; source: "offline/computer/CompPlayerSelction" }
         Layer { name: "CompColorSelectionScreen"; source: "offline/computer/CompColorSelection" }
         Layer { name: "LMPHelpScreen"; source: "offline/local/LMPHelp" }

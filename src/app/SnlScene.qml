@@ -23,7 +23,7 @@ Layer {
         Layer { name: "PMPLobbySelection"; source: "online/snl/PMPLobbySelection" }
         Layer { name: "WaitingForPlayerScreen"; source: "app/Unbuilt" }
         Layer { name: "WaitingForPlayerScreenOMP2p"; source: "app/Unbuilt" }
-        Layer { name: "AddFriendAndBuddyScreen"; source: "app/Unbuilt" }
+        Layer { name: "AddFriendAndBuddyScreen"; source: "online/friends/FbAndBuddySCreen" }
         Layer { name: "ResumingPopup"; source: "app/Unbuilt" }
         Layer { name: "NotEnoughPopup"; source: "app/Unbuilt" }
         Layer { name: "BuddiesMenuScreen"; source: "app/Unbuilt" }
