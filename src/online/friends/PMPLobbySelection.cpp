@@ -113,7 +113,7 @@ void PMPLobbySelection::OnClickPlus() {
     index = std::min(index + 1, newLobbyCount - 1);
     ShowLobbyData(index);
     prefsPMPLobbyIndex.Set(index);
-    Log::Error("selectedLobbyIndex: {}", index);
+    Log::Debug("selectedLobbyIndex: {}", index);
     btnMinus->GetNode().SetActive(true);
     if (index + 1 == newLobbyCount) {
         btnPlus->GetNode().SetActive(false);

@@ -44,7 +44,7 @@ Screen {
 
                     Repeater {
                         model: 4
-                        ColorToggle { seat: index; isOn: index === 0; width: 220; height: 290; linkDown: "../../../GameSelectionPannel/BtnPlus" }
+                        ColorToggle { seat: index; isOn: index === 0; width: 220; height: 290 }
                     }
                 }
             }
@@ -62,8 +62,8 @@ Screen {
                 Row {
                     spacing: 28
 
-                    PlayersToggle { name: "Tgl2p"; players: 2; label: "_2_PLAYERS"; width: 276; height: 290; linkDown: "../../../GameSelectionPannel/BtnPlay" }
-                    PlayersToggle { name: "Tgl4p"; players: 4; label: "_4_PLAYERS"; width: 276; height: 290; linkDown: "../../../GameSelectionPannel/BtnPlay" }
+                    PlayersToggle { name: "Tgl2p"; players: 2; label: "_2_PLAYERS"; width: 276; height: 290 }
+                    PlayersToggle { name: "Tgl4p"; players: 4; label: "_4_PLAYERS"; width: 276; height: 290 }
                 }
             }
         }

@@ -16,8 +16,12 @@ Button {
         x: 150
         y: 78
 
-        Label { term: "WIN"; width: 90; height: 52; align: Text.AlignLeft; color: Theme.textSoft }
-        Label { name: "TxtAmount"; x: 90; width: 210; height: 52; align: Text.AlignLeft; size: Theme.textLarge; header: true; color: Theme.gold }
+        Row {
+            spacing: 14
+
+            Label { term: "WIN"; width: implicitWidth; height: 52; color: Theme.textSoft }
+            Label { name: "TxtAmount"; width: 190; height: 52; align: Text.AlignLeft; size: Theme.textLarge; header: true; color: Theme.gold }
+        }
     }
     Label { name: "TxtPlayerCount"; x: 150; y: 136; width: 300; height: 40; align: Text.AlignLeft; size: Theme.textSmall; color: Theme.textSoft }
     Layer { name: "Highlight"; active: false }

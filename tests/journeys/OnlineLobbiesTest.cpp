@@ -1,0 +1,214 @@
+#include "data/local/PrefasDataManager.h"
+#include "data/prefs/GamePlayPrefs.h"
+#include "data/prefs/PlayerConstants.h"
+#include "data/profile/PlayerDataHandler.h"
+#include "data/static/GameDataHandler.h"
+#include "engine/ui/Controls.h"
+#include "menus/modes/SelectGameMode.h"
+#include "net/socket/SocketHandler.h"
+#include "online/friends/PlayWithFriendsScreen.h"
+#include "online/lobby/LobbySelection.h"
+#include "online/lobby/OnlineSelectionScreen.h"
+#include "online/table/OnlinePlayerCount.h"
+#include "server/Server.h"
+#include "shell/Shell.h"
+#include "shell/localization/LocalizeMe.h"
+#include "shell/root/GameControllers.h"
+#include "snl/SNLConstants.h"
+#include "tests/support/Journey.h"
+#include "tools/drive/EmbeddedNetwork.h"
+
+namespace Tarvelo {
+namespace {
+
+class OnlineLobbies : public Journey {
+protected:
+    void LaunchOnline() {
+        LaunchToMenu();
+        ASSERT_TRUE(game->WaitUntil([] { return Root().socketHandler->isConnected && Profile().isSynced; }));
+        game->Wait(0.5);
+    }
+    StandIn::Server& Server() { return game->Embedded().Server(); }
+    const StandIn::Table* MyTable() { return Server().tables.TableOf(Profile()._id); }
+    std::optional<std::string> Toast() const { return game->TextAt("Toast/txtMsg2"); }
+    void OpenOnlineSetUp(int kind) {
+        BV::SelectGameMode::OMPModeSelection.Set(kind);
+        Screens().TransitionToSingleState(UiScreenState::MainMenu);
+        OpenScreen(UiScreenState::OnlineSelectionScreen);
+        game->Wait(0.5);
+    }
+};
+
+TEST_F(OnlineLobbies, TheCountsComeWithTheUserDataAndShowOnTheLobbies) {
+    LaunchOnline();
+    ASSERT_TRUE(GamePlayPrefs::GetOnlinePlayerCount());
+
+    // Three people at a classic table of the third public lobby (id 4).
+    const std::string reply = R"({"gs":{"l":9,"lp":12},"LUDO_lobby_4":3})";
+    SocketEventReceiver::onUserData(reply);
+    game->Wait(0.1);
+    EXPECT_EQ(GamePlayPrefs::GetOnlinePlayerCount()->gs.BVOMPClassicPlayerCount[2], 3);
+    OpenOnlineSetUp(BV::SelectGameMode::kClassic);
+    PublicSetUp().gameTypeOMP = GameTypeOMP::CLASSIC;
+    for (int step = 0; step < 2; ++step) game->Press("GameSelectionPannel/BtnPlus");
+    EXPECT_EQ(game->TextAt("LobbyLists/PlayerCount"), "Players: 03");
+    EXPECT_EQ(game->TextAt("LobbyLists/EntryValueText"), "Entry: 1,000");
+
+    Screens().TransitionToSingleState(UiScreenState::MainMenu);
+    game->Press("BtnPlayewithfriendMode");
+    EXPECT_EQ(game->TextAt("CreateRoom/LobbyLists/PlayerCount"), "Players: 12");
+}
+
+TEST_F(OnlineLobbies, ThePublicSetUpTakesTheStakeAndTheSizeOfTheTable) {
+    LaunchOnline();
+    Prefs().SetInt("ompLobbyIndex", 1);
+    OpenOnlineSetUp(BV::SelectGameMode::kClassic);
+    EXPECT_EQ(PublicSetUp().selectedLobbyValue, 500U);
+    EXPECT_EQ(game->TextAt("LobbyLists/WinAmountText"), "950");
+    game->Press("Tgl4p");
+    EXPECT_EQ(game->TextAt("LobbyLists/WinAmountText"), "1,400");
+    EXPECT_EQ(PublicSetUp().selectedLobbyValue, 500U) << "the stake stays";
+    ExpectFitForTheSofa();
+
+    // Down to the first public lobby, where minus goes and the focus moves to plus.
+    game->Press("GameSelectionPannel/BtnMinus");
+    EXPECT_EQ(PublicSetUp().selectedLobbyValue, 250U);
+    EXPECT_THAT(game->FocusPath(), testing::EndsWith("BtnPlus"));
+    EXPECT_FALSE(
+        Root().UIPanels[UiScreenState::OnlineSelectionScreen]->Find("GameSelectionPannel/BtnMinus").IsLive());
+    EXPECT_EQ(Prefs().GetInt("ompLobbyIndex", -1), 0);
+    game->Press("TglGreen");
+    EXPECT_EQ(PublicSetUp().listOfUserData[0].tokenColor, TokenColor::Green);
+
+    // 250 coins pay exactly for the first lobby; 249 do not.
+    Profile().nTotalChips = 249;
+    game->Press("BtnPlay");
+    EXPECT_EQ(game->Screen(), "NotEnoughPopup");
+    OpenOnlineSetUp(BV::SelectGameMode::kClassic);
+    Profile().nTotalChips = 250;
+    game->Press("BtnPlay");
+    EXPECT_EQ(game->Screen(), "WaitingForPlayerScreenOMP4p");
+}
+
+TEST_F(OnlineLobbies, ThePopularModeWarnsOfFewGemsOnEverySecondPlay) {
+    LaunchOnline();
+    GamePlayPrefs::SetUndoGemArray({1, 2, 3});
+    Profile().nTotalGems = GameData().Get_undo_warning_gems_count() - 1;
+    OpenOnlineSetUp(BV::SelectGameMode::kPopular);
+    Node& warning = BV::GameController::GetInstance()->uiManager().Find("NotEnoughDiamondsPopup");
+    const std::pair<bool, const char*> presses[]{{true, "OnlineSelectionScreen"},
+                                                 {false, "WaitingForPlayerScreenOMP2p"},
+                                                 {true, "OnlineSelectionScreen"}};
+    for (const auto& [warns, screen] : presses) {
+        Root().UIPanels[UiScreenState::OnlineSelectionScreen]->Get<OnlineSelectionScreen>().OnClickPlay();
+        game->Wait(0.5);
+        EXPECT_EQ(warning.IsLive(), warns);
+        EXPECT_EQ(game->Screen(), screen);
+        warning.SetActive(false);
+        OpenOnlineSetUp(BV::SelectGameMode::kPopular);
+    }
+    // Classic tables never look at the gems.
+    OpenOnlineSetUp(BV::SelectGameMode::kClassic);
+    game->Press("BtnPlay");
+    EXPECT_FALSE(warning.IsLive());
+    EXPECT_EQ(game->Screen(), "WaitingForPlayerScreenOMP2p");
+}
+
+TEST_F(OnlineLobbies, AFriendsRoomIsCreatedOrJoinedByItsCode) {
+    LaunchOnline();
+    game->Press("BtnPlayewithfriendMode");
+    ExpectFitForTheSofa();
+    game->Press("BtnJoin");
+    const std::pair<const char*, int> codes[]{
+        {"", Locale::Please_enter_private_room_code},
+        {"0123456", Locale::Invalid_private_room_code_},
+        {"12345678", Locale::Invalid_private_room_code_},
+        {"01234567", Locale::Room_not_found_May_be_version_},
+    };
+    for (const auto& [code, toast] : codes) {
+        game->Press("JoinRoom/InputField");
+        game->Type(code);
+        game->Press("BtnJoinRoom");
+        game->Wait(0.5);
+        EXPECT_EQ(Toast(), Term(toast)) << code;
+        EXPECT_EQ(game->Screen(), "PlayWithFriendsScreen");
+        EXPECT_EQ(MyTable(), nullptr);
+        game->Wait(3);
+    }
+    // The join tab always starts empty.
+    game->Press("BtnCreate");
+    game->Press("BtnJoin");
+    EXPECT_EQ(BV::GameController::GetInstance()
+                  ->Screen<BV::PlayWithFriendsScreen>("PlayWithFriendsScreen")
+                  .RoomCodeInput()
+                  .GetText(),
+              "");
+
+    // Pending coins over the day's limit travel once, capped, with the request.
+    PlayerConstants::ChipsToAdd.Clear();
+    PlayerConstants::ChipsToAdd.Add(Profile().nTempChipsLimit + 1000);
+    const std::uint64_t before = Server().accounts.Get(Profile()._id).nTotalChips;
+    game->Press("BtnCreate");
+    game->Press("GameSelectionPannel/CreateRoom/BtnPlus");
+    game->Press("BtnCreateRoom");
+    game->Wait(0.5);
+    EXPECT_EQ(game->Screen(), "WaitingForPlayerScreen");
+    const StandIn::Table* room = MyTable();
+    ASSERT_NE(room, nullptr);
+    EXPECT_TRUE(room->terms.isPrivate);
+    EXPECT_EQ(room->terms.lobbyId, 2);
+    EXPECT_EQ(room->terms.stake, 250);
+    EXPECT_EQ(Server().accounts.Get(Profile()._id).nTotalChips, before + Profile().nTempChipsLimit);
+    EXPECT_EQ(PlayerConstants::ChipsToAdd.Value(), 0);
+}
+
+TEST_F(OnlineLobbies, AFriendsRoomNeedsTheCoinsOfItsStake) {
+    LaunchOnline();
+    Profile().nTotalChips = 99;
+    game->Press("BtnPlayewithfriendMode");
+    game->Press("BtnCreateRoom");
+    EXPECT_EQ(game->Screen(), "NotEnoughPopup");
+    EXPECT_EQ(MyTable(), nullptr);
+}
+
+TEST_F(OnlineLobbies, SnakesAndLaddersLobbiesOpenTheirRooms) {
+    LaunchOnline();
+    Root().TransitToGame(Games::SNL);
+    ASSERT_TRUE(game->WaitUntil([] { return Screens().currState == UIState::MainMenu; }));
+    game->Wait(1);
+    OpenScreen(UIState::OMPLobbySelection);
+    game->Wait(0.5);
+    EXPECT_THAT(game->FocusPath(), testing::EndsWith("RoomGrid/Room1"));
+    EXPECT_EQ(game->TextAt("Room2/ImgWinAmt/TxtAmount"), "475");
+    ExpectFitForTheSofa();
+    Profile().nTotalChips = 250;
+    game->Press("Room3");
+    EXPECT_EQ(game->Screen(), "NotEnoughPopup");
+    Screens().TransitionToSingleState(UIState::OMPLobbySelection);
+    game->Press("Room2");
+    EXPECT_EQ(game->Screen(), "WaitingForPlayerScreenOMP2p");
+    EXPECT_EQ(SNL::SNLConstants::Run().selectedLobbyIndex, 2);
+    EXPECT_EQ(SNL::SNLConstants::Run().selectedLobbyEntryAmount, 250U);
+
+    Profile().nTotalChips = 2500;
+    Screens().TransitionToSingleState(UIState::MainMenu);
+    OpenScreen(UIState::PMPLobbySelection);
+    game->Wait(0.5);
+    ExpectFitForTheSofa();
+    game->Press("BtnJoin");
+    game->Press("JoinRoom/InputField");
+    game->Type("1234567");
+    game->Press("BtnJoinRoom");
+    EXPECT_EQ(Toast(), Term(Locale::Invalid_private_room_code_));
+    game->Wait(3);
+    game->Press("BtnCreate");
+    game->Press("BtnCreateRoom");
+    game->Wait(0.5);
+    EXPECT_EQ(game->Screen(), "WaitingForPlayerScreen");
+    ASSERT_NE(MyTable(), nullptr);
+    EXPECT_EQ(MyTable()->terms.game, StandIn::Game::Snakes);
+    EXPECT_EQ(MyTable()->terms.stake, 100);
+}
+
+}  // namespace
+}  // namespace Tarvelo
