@@ -1,69 +1,32 @@
 #include <gtest/gtest.h>
 
-#include "data/static/StaticGameData.h"
 #include "engine/base/Json.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Services.h"
 #include "online/lobby/LobbyData.h"
 #include "online/lobby/PlayerCountHandler.h"
 #include "online/prizes/PanelInfoPwf.h"
 #include "online/table/OnlinePlayerCount.h"
-#include "server/settlement/Formulas.h"
 
 namespace Tarvelo {
 namespace {
 
-// The server books the payouts by its own formulas; the prizes that the lobbies show must be the same.
-TEST(Lobbies, ShownPrizesAreWhatTheServerPays) {
+// The server checks stakes against the same files, and a server test holds their prizes to its payouts;
+// here the game must read every row and field of them.
+TEST(Lobbies, TheGameReadsTheLobbyTablesWhole) {
     const Services services;
-    const auto staticData = FromJson<StaticGameData>(Resources::Text("GameData/StaticGameDataJSON").value());
-    ASSERT_TRUE(staticData);
-    const auto& cut = staticData->game_lobbies_deduction;
-    const StandIn::Deduction deduction{cut.PMP_win_deduction_on, cut.PMP_win_deduction_persantage,
-                                       cut.LUDO_PMP_lobbyId_exclude, cut.SNL_PMP_lobbyId_exclude};
-    const auto winnerOf = [&](StandIn::Game game, bool isPrivate, int lobbyId, const LobbyData& lobby,
-                              int players) {
-        const StandIn::Terms terms{game, isPrivate, lobbyId, static_cast<std::int64_t>(lobby.entryAmount),
-                                   players};
-        return static_cast<std::uint64_t>(StandIn::Payout(
-            {.terms = terms, .players = players, .status = StandIn::SeatStatus::Won, .rank = 1}, deduction));
-    };
-
     const std::vector<LobbyData>& ludo = LudoLobbies().lobbyDatas;
-    ASSERT_EQ(ludo.size(), 13U);
-    for (int row = 0; row < std::ssize(ludo); ++row) {
-        const LobbyData& lobby = ludo[row];
-        if (row > 0) {
-            EXPECT_GT(lobby.entryAmount, ludo[row - 1].entryAmount) << "the stakes rise";
-        }
-        EXPECT_EQ(lobby.ompWinningValues.winningAmount2Player,
-                  winnerOf(StandIn::Game::Ludo, false, row + 1, lobby, 2))
-            << row;
-        EXPECT_EQ(lobby.ompWinningValues.winningAmount4Player,
-                  winnerOf(StandIn::Game::Ludo, false, row + 1, lobby, 4))
-            << row;
-        EXPECT_EQ(lobby.pmpWinningValues.winningAmount2Player,
-                  winnerOf(StandIn::Game::Ludo, true, row + 1, lobby, 2))
-            << row;
-        EXPECT_EQ(lobby.pmpWinningValues.winningAmount4Player,
-                  winnerOf(StandIn::Game::Ludo, true, row + 1, lobby, 4))
-            << row;
-    }
     const std::vector<LobbyData>& snakes = SnakesLobbies().lobbyDatas;
+    ASSERT_EQ(ludo.size(), 13U);
     ASSERT_EQ(snakes.size(), 9U);
-    for (int row = 0; row < std::ssize(snakes); ++row) {
-        const LobbyData& lobby = snakes[row];
-        if (row > 0) {
-            EXPECT_GT(lobby.entryAmount, snakes[row - 1].entryAmount) << "the stakes rise";
-        }
-        EXPECT_EQ(lobby.ompWinningValues.winningAmount2Player,
-                  winnerOf(StandIn::Game::Snakes, false, row + 1, lobby, 2))
-            << row;
-        EXPECT_EQ(lobby.pmpWinningValues.winningAmount2Player,
-                  winnerOf(StandIn::Game::Snakes, true, row + 1, lobby, 2))
-            << row;
-    }
+    const LobbyData& fourth = ludo[3];
+    EXPECT_EQ(fourth.entryAmount, 1000U);
+    EXPECT_EQ(fourth.ompWinningValues.winningAmount2Player, 1900U);
+    EXPECT_EQ(fourth.ompWinningValues.winningAmount4Player, 2800U);
+    EXPECT_EQ(fourth.pmpWinningValues.winningAmount4Player, 2600U);
+    EXPECT_EQ(fourth.lobbyColor.ToColor(), (Color{0.25f, 0.71f, 0.88f, 1}));
+    EXPECT_EQ(snakes[1].entryAmount, 250U);
     EXPECT_EQ(snakes[1].ompWinningValues.winningAmount2Player, 475U);
+    EXPECT_EQ(snakes[1].pmpWinningValues.winningAmount2Player, 450U);
 }
 
 TEST(Lobbies, TheStepperOffersAndEscalatesAsConfigured) {

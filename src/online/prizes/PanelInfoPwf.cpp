@@ -28,9 +28,7 @@ std::int64_t PanelInfoPwf::Entry() { return GamePlayPrefs::GetTableInit().iLobby
 int PanelInfoPwf::Percentage() { return GameData().GetGameLobbiesDeduction().PMP_win_deduction_persantage; }
 
 void PanelInfoPwf::ShowAmount(Node& label, int term, std::int64_t amount) {
-    label.Get<LocalizeMe>().SetTerm(
-        Locale::_d1_d2_d34, TextStyle::None,
-        std::vector<std::string>{Term(term), FormatAmount(amount), Term(Locale::Coins)});
+    SetTerm(label, Locale::_d1_d2_d34, {Term(term), FormatAmount(amount), Term(Locale::Coins)});
 }
 
 void PanelInfoPwf::OnCreate() {
@@ -58,8 +56,7 @@ void PanelInfoPwf::SetStaticTexts() {
     for (const auto& [path, players] : {std::pair{"ImgBg/SecondPanel/TxtTitle", "2"},
                                         {"ImgBg/ThirdPanel/TxtTitle", "3"},
                                         {"ImgBg/FourthPanel/TxtTitle", "4"}})
-        Find<LocalizeMe>(path).SetTerm(Locale::_d1_d23, TextStyle::None,
-                                       std::vector<std::string>{players, Term(Locale::Players)});
+        SetTerm(Find(path), Locale::_d1_d23, {players, Term(Locale::Players)});
 }
 
 void PanelInfoPwf::SetLobbyAmount() {
@@ -82,9 +79,8 @@ void PanelInfoPwf::CalculationFor4P() {
     const PrivatePrizes prizes = PrivatePrizesOf(Entry(), Percentage());
     ShowAmount(Find("ImgBg/FourthPanel/FirstWinner/TxtAmount"), Locale::_1st_Winner, prizes.fourFirst);
     ShowAmount(Find("ImgBg/FourthPanel/SecondWinner/TxtAmount"), Locale::_2nd_winner, prizes.fourSecond);
-    Find<LocalizeMe>("ImgBg/FourthPanel/ThirdWinner/TxtAmount")
-        .SetTerm(Locale::_d1_d23, TextStyle::None,
-                 std::vector<std::string>{Term(Locale::_3rd_Winner), Term(Locale::No_prize)});
+    SetTerm(Find("ImgBg/FourthPanel/ThirdWinner/TxtAmount"), Locale::_d1_d23,
+            {Term(Locale::_3rd_Winner), Term(Locale::No_prize)});
 }
 
 void PanelInfoPwf::OnClickClose() {
@@ -106,8 +102,7 @@ void PanelInfoPwfSnl::SetData() {
 }
 
 void PanelInfoPwfSnl::SetStaticTexts() {
-    Find<LocalizeMe>("ImgBg/SecondPanel/TxtTitle")
-        .SetTerm(Locale::_d1_d23, TextStyle::None, std::vector<std::string>{"2", Term(Locale::Players)});
+    SetTerm(Find("ImgBg/SecondPanel/TxtTitle"), Locale::_d1_d23, {"2", Term(Locale::Players)});
 }
 
 }  // namespace Tarvelo

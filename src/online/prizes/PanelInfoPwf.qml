@@ -9,7 +9,7 @@ Popup {
         name: "ImgBg"
         title: "Win_Amount_"
         width: 1340
-        height: 620
+        height: 540
 
         Node {
             name: "TopPanel"

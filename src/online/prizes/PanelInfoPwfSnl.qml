@@ -9,7 +9,7 @@ Popup {
         name: "ImgBg"
         title: "Win_Amount_"
         width: 760
-        height: 560
+        height: 500
 
         Node {
             name: "TopPanel"
