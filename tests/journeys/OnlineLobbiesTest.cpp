@@ -4,12 +4,14 @@
 #include "data/profile/PlayerDataHandler.h"
 #include "data/static/GameDataHandler.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Graphics.h"
 #include "menus/modes/SelectGameMode.h"
 #include "net/socket/SocketHandler.h"
 #include "online/friends/PlayWithFriendsScreen.h"
 #include "online/lobby/LobbySelection.h"
 #include "online/lobby/OnlineSelectionScreen.h"
 #include "online/table/OnlinePlayerCount.h"
+#include "online/table/TableInit.h"
 #include "server/Server.h"
 #include "shell/Shell.h"
 #include "shell/localization/LocalizeMe.h"
@@ -208,6 +210,72 @@ TEST_F(OnlineLobbies, SnakesAndLaddersLobbiesOpenTheirRooms) {
     ASSERT_NE(MyTable(), nullptr);
     EXPECT_EQ(MyTable()->terms.game, StandIn::Game::Snakes);
     EXPECT_EQ(MyTable()->terms.stake, 100);
+}
+
+// A record that comes while the owner picks friends is kept, and a running table takes the owner back
+// to the waiting room that starts it.
+TEST_F(OnlineLobbies, ThePickerWatchesThePrivateTable) {
+    LaunchOnline();
+    GamePlayPrefs::GetTableInit() = {};
+    GamePlayPrefs::GetTableInit().iLobbyChips = 1000;
+    OpenScreen(UiScreenState::WaitingForPlayerScreen);
+    game->Wait(0.5);
+    OpenScreen(UiScreenState::AddFriendAndBuddyScreen);
+    game->Wait(0.5);
+    EXPECT_THAT(game->FocusPath(), testing::EndsWith("TglGroup/Toggle0"));
+    EXPECT_EQ(game->TextAt("BuddyList/Searching/Text"), "Entry: 1,000 Coins");
+    EXPECT_EQ(game->TextAt("Toggle1/Label"), "Buddies (0/10)");
+    ExpectFitForTheSofa();
+
+    Bus().onTableInit(R"({"_id":"t1","eStatus":"Waiting","aPlayers":[{"_userId":"me"}]})");
+    EXPECT_EQ(game->Screen(), "AddFriendAndBuddyScreen");
+    EXPECT_EQ(GamePlayPrefs::GetTableInit()._id, "t1");
+
+    // Incomplete: asked for again.
+    expectedErrors = 1;
+    const std::size_t sent = game->Embedded().sentFrames.size();
+    Bus().onTableInit(R"({"eStatus":"Running","aPlayers":[{"_userId":""}]})");
+    game->Wait(0.1);
+    EXPECT_EQ(game->Screen(), "AddFriendAndBuddyScreen");
+    EXPECT_GT(game->Embedded().sentFrames.size(), sent);
+
+    Bus().onTableInit(
+        R"({"eStatus":"Running","iTurnCounter":0,"aPlayers":[{"_userId":"me"},{"_userId":"you"}]})");
+    game->Wait(0.5);
+    EXPECT_EQ(game->Screen(), "WaitingForPlayerScreen");
+    EXPECT_EQ(GamePlayPrefs::GetTableInit().aPlayers.size(), 2U);
+    EXPECT_EQ(GamePlayPrefs::GetTableInit().iLobbyChips, 1000U) << "overwritten in place";
+}
+
+// A joiner's own stepper may stand anywhere: the room's prizes come from the table's stake.
+TEST_F(OnlineLobbies, APrivateRoomShowsThePrizesOfItsOwnStake) {
+    LaunchOnline();
+    SNL::SNLConstants::Run().selectedLobbyEntryAmount = 100;
+    TableInit& table = GamePlayPrefs::GetTableInit();
+    table = {};
+    table.iLobbyChips = 250;
+    table.eRoomMode = "Private";
+    Node& ui = BV::GameController::GetInstance()->uiManager();
+    for (const auto& [panel, texts] :
+         {std::pair{"PanelInfoPwfSnl", std::vector<std::string>{"Entry: 250 Coins", "1st Winner: 450 Coins"}},
+          {"PanelInfoPwf",
+           {"Entry: 250 Coins", "1st Winner: 450 Coins", "1st Winner: 425 Coins", "2nd Winner: 250 Coins",
+            "1st Winner: 650 Coins", "3rd Winner No prize"}}}) {
+        Node& made = ui.Instantiate(std::string("online/prizes/") + panel);
+        made.SetActive(true);
+        game->Wait(0.2);
+        const std::vector<std::string> paths{
+            "TopPanel/ImgLobbyAmount/TxtAmount", "SecondPanel/FirstWinner/TxtAmount",
+            "ThirdPanel/FirstWinner/TxtAmount",  "ThirdPanel/SecondWinner/TxtAmount",
+            "FourthPanel/FirstWinner/TxtAmount", "FourthPanel/ThirdWinner/TxtAmount"};
+        for (std::size_t at = 0; at < texts.size(); ++at)
+            EXPECT_EQ(made.Find<Text>("ImgBg/" + paths[at]).GetText(), texts[at])
+                << panel << " " << paths[at];
+        ExpectFitForTheSofa();
+        game->Press("BtnClose");
+        EXPECT_FALSE(made.IsLive());
+        made.Destroy();
+    }
 }
 
 }  // namespace

@@ -69,8 +69,8 @@ void FbAndBuddySCreen::OnEnable() {
             {FormatAmount(GamePlayPrefs::GetTableInit().iLobbyChips)});
     SetBuddiesCount("");
     pmpBuddiesOrFBList = PMPBuddiesOrFBList::BuddiesList;
+    // Its handler leaves the focus on the other tab: the shown one takes no key.
     tglGroupBuddies[1]->SetIsOn(true);
-    tglGroupBuddies[1]->Select();
 }
 
 void FbAndBuddySCreen::OnDisable() {
