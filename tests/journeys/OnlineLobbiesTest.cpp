@@ -278,5 +278,32 @@ TEST_F(OnlineLobbies, APrivateRoomShowsThePrizesOfItsOwnStake) {
     }
 }
 
+// Pending coins travel once: with the exchange that a request waits for, or with the request itself, and
+// they stay pending while nothing could be sent.
+TEST_F(OnlineLobbies, PendingCoinsTravelOnceWithARoomRequest) {
+    LaunchOnline();
+    const std::uint64_t before = Server().accounts.Get(Profile()._id).nTotalChips;
+    PlayerConstants::ChipsToAdd.Clear();
+    PlayerConstants::ChipsToAdd.Add(300);
+    PlayerDataHandler::Run().is4in1AlreadyCalled = 2;
+    game->Press("BtnPlayewithfriendMode");
+    game->Press("BtnCreateRoom");
+    EXPECT_TRUE(game->WaitUntil([this] { return MyTable() != nullptr; }, 5));
+    EXPECT_EQ(game->Screen(), "WaitingForPlayerScreen");
+    EXPECT_EQ(Server().accounts.Get(Profile()._id).nTotalChips, before + 300);
+    EXPECT_EQ(PlayerConstants::ChipsToAdd.Value(), 0);
+
+    Root().socketHandler->DisconnectFromSocket();
+    game->Wait(0.5);
+    Screens().TransitionToSingleState(UiScreenState::PlayWithFriendsScreen);
+    game->Wait(0.5);
+    PlayerConstants::ChipsToAdd.Add(200);
+    PlayerConstants::GemsToAdd.Add(3);
+    game->Press("BtnCreateRoom");
+    game->Wait(0.5);
+    EXPECT_EQ(PlayerConstants::ChipsToAdd.Value(), 200);
+    EXPECT_EQ(PlayerConstants::GemsToAdd.Value(), 3);
+}
+
 }  // namespace
 }  // namespace Tarvelo
