@@ -175,6 +175,7 @@ TEST_F(OnlineLobbies, AFriendsRoomNeedsTheCoinsOfItsStake) {
 
 TEST_F(OnlineLobbies, SnakesAndLaddersLobbiesOpenTheirRooms) {
     LaunchOnline();
+    GameData().staticGameData.game_lobbies.SNL_OMP_maxLobbyId = 6;
     Root().TransitToGame(Games::SNL);
     ASSERT_TRUE(game->WaitUntil([] { return Screens().currState == UIState::MainMenu; }));
     game->Wait(1);
@@ -182,6 +183,8 @@ TEST_F(OnlineLobbies, SnakesAndLaddersLobbiesOpenTheirRooms) {
     game->Wait(0.5);
     EXPECT_THAT(game->FocusPath(), testing::EndsWith("RoomGrid/Room1"));
     EXPECT_EQ(game->TextAt("Room2/ImgWinAmt/TxtAmount"), "475");
+    EXPECT_TRUE(game->TextAt("Room6/TxtEntry"));
+    EXPECT_FALSE(game->TextAt("Room7/TxtEntry")) << "six lobbies offered";
     ExpectFitForTheSofa();
     Profile().nTotalChips = 250;
     game->Press("Room3");
@@ -303,6 +306,32 @@ TEST_F(OnlineLobbies, PendingCoinsTravelOnceWithARoomRequest) {
     game->Wait(0.5);
     EXPECT_EQ(PlayerConstants::ChipsToAdd.Value(), 200);
     EXPECT_EQ(PlayerConstants::GemsToAdd.Value(), 3);
+}
+
+TEST_F(OnlineLobbies, APrizePanelSlidesDownForAWhileAndComesBackOnItsButton) {
+    LaunchOnline();
+    Node& panel = BV::GameController::GetInstance()->uiManager().Instantiate("online/prizes/Panel4p");
+    Node& main = panel.Find("MainPanel");
+    const float top = panel.Find("TopPos").WorldPosition().y;
+    const float bottom = panel.Find("BottomPos").WorldPosition().y;
+    const float resting = main.WorldPosition().y;
+    panel.SetActive(true);
+    game->Wait(0.5);
+    EXPECT_NEAR(main.WorldPosition().y, bottom, 0.5f);
+    EXPECT_FALSE(panel.Find("BtnPanel").IsLive());
+    game->Wait(3.5);
+    EXPECT_NEAR(main.WorldPosition().y, resting, 0.5f);
+    EXPECT_NE(bottom, top);
+    EXPECT_TRUE(panel.Find("BtnPanel").IsLive());
+
+    // Shown again by its button; the four-seat panel hides at once when pressed.
+    panel.Find<Button>("BtnPanel").Submit();
+    game->Wait(0.5);
+    EXPECT_NEAR(main.WorldPosition().y, bottom, 0.5f);
+    panel.Find<Button>("MainPanel").Submit();
+    EXPECT_NEAR(main.WorldPosition().y, resting, 0.5f);
+    EXPECT_TRUE(panel.Find("BtnPanel").IsLive());
+    panel.Destroy();
 }
 
 }  // namespace
