@@ -334,5 +334,19 @@ TEST_F(OnlineLobbies, APrizePanelSlidesDownForAWhileAndComesBackOnItsButton) {
     panel.Destroy();
 }
 
+// What an exchange under way carries is not sent again by a room request.
+TEST_F(OnlineLobbies, ARoomRequestLeavesThePendingCoinsToAnExchangeUnderWay) {
+    LaunchOnline();
+    const std::uint64_t before = Server().accounts.Get(Profile()._id).nTotalChips;
+    game->Press("BtnPlayewithfriendMode");
+    PlayerConstants::ChipsToAdd.Clear();
+    PlayerConstants::ChipsToAdd.Add(300);
+    Profile().isSynced = false;
+    game->Press("BtnCreateRoom");
+    ASSERT_NE(MyTable(), nullptr);
+    EXPECT_EQ(Server().accounts.Get(Profile()._id).nTotalChips, before);
+    EXPECT_EQ(PlayerConstants::ChipsToAdd.Value(), 300);
+}
+
 }  // namespace
 }  // namespace Tarvelo

@@ -23,7 +23,7 @@ bool PrepareAmounts(std::uint64_t stake) {
         return true;
     }
     const PendingAmount& chips = PlayerConstants::ChipsToAdd;
-    if (chips.Get().empty()) return false;
+    if (chips.Value() == 0) return false;
     const int limit = Profile().nTempChipsLimit;
     if (chips.Value() > limit) {
         chips.Clear();
@@ -39,10 +39,14 @@ bool PrepareAmounts(std::uint64_t stake) {
 }
 
 bool Send(const Request& request) {
-    const std::string chips = PlayerConstants::ChipsToAdd.Get();
-    const std::string gems = PlayerConstants::GemsToAdd.Get();
     const bool isBoth = request.amounts == Amounts::AlwaysBoth;
-    const bool carriesChips = isBoth || !chips.empty();
+    // While a user-data exchange is under way it carries what is pending, and its answer settles it; a
+    // room request that took the same amounts would have them booked twice.
+    const bool mayCarry = Profile().isSynced;
+    const std::string chips = mayCarry ? PlayerConstants::ChipsToAdd.Get() : "0";
+    const std::string gems = mayCarry ? PlayerConstants::GemsToAdd.Get() : "0";
+    // Nothing pending reads as "0".
+    const bool carriesChips = isBoth || (mayCarry && PlayerConstants::ChipsToAdd.Value() != 0);
     const auto amount = [isBoth](const std::string& text) { return isBoth && text.empty() ? "0" : text; };
 
     Json fields = Json::object();
@@ -52,6 +56,7 @@ bool Send(const Request& request) {
     fields["nGemsToAdd"] = amount(gems);
     fields.update(request.tail);
     if (!Root().socketHandler->CallEmit(request.eventName, fields)) return false;
+    if (!mayCarry) return true;
     if (carriesChips) PlayerConstants::ChipsToAdd.Clear();
     PlayerConstants::GemsToAdd.Clear();
     return true;

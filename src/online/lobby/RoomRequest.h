@@ -24,7 +24,8 @@ struct Request {
 // level-up made one due or when the coins alone cannot pay `stake`; the request then waits for its
 // answer, which takes the amounts with it. True when the request has to wait.
 bool PrepareAmounts(std::uint64_t stake);
-// Adds the pending amounts, sends, and clears what was sent.
+// Adds the pending amounts, sends, and clears what was sent. While a user-data exchange is under way the
+// amounts are left to it.
 bool Send(const Request& request);
 // Waits until the user data is in step, then sends. Start it on the screen that asked.
 Routine SendWhenSynced(Request request);
