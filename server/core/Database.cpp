@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+#include "engine/base/Log.h"
+
 namespace Tarvelo::StandIn {
 namespace {
 
@@ -28,17 +30,35 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
 }  // namespace
 
 Database::Database(const std::filesystem::path& file) : connection(nullptr, sqlite3_close) {
+    if (Open(file)) return;
+    // A server that cannot keep its accounts still serves: the game beside it must run.
+    Log::Warning("Server: cannot keep the accounts in {}: {}. They last until the server stops.",
+                 file.string(), lastFailure);
+    if (!Open(":memory:")) throw std::runtime_error(fmt::format("The database failed: {}", lastFailure));
+}
+
+bool Database::Open(const std::filesystem::path& file) {
     constexpr int kBusyMilliseconds = 2000;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-    sqlite3* opened = nullptr;
-    const int result = sqlite3_open(file.c_str(), &opened);
-    connection.reset(opened);
-    Check(result);
-    sqlite3_busy_timeout(opened, kBusyMilliseconds);
-    // A kill at any moment loses nothing that was answered, and no request waits for the disk.
-    Run("PRAGMA journal_mode = WAL");
-    Run("PRAGMA synchronous = NORMAL");
-    Run("PRAGMA foreign_keys = ON");
+    try {
+        if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+        sqlite3* opened = nullptr;
+        const int result = sqlite3_open(file.c_str(), &opened);
+        connection.reset(opened);
+        Check(result);
+        sqlite3_busy_timeout(opened, kBusyMilliseconds);
+        // A kill at any moment loses nothing that was answered, and no request waits for the disk.
+        Run("PRAGMA journal_mode = WAL");
+        Run("PRAGMA synchronous = NORMAL");
+        Run("PRAGMA foreign_keys = ON");
+        // SQLite opens the file at its first use; this fails now where the folder is unwritable.
+        Run("BEGIN IMMEDIATE");
+        Run("COMMIT");
+        return true;
+    } catch (const std::exception& failure) {
+        lastFailure = failure.what();
+        connection.reset();
+        return false;
+    }
 }
 
 std::vector<Database::Row> Database::Run(std::string_view sql, std::initializer_list<Value> values) {

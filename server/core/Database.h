@@ -20,7 +20,7 @@ public:
     // The columns as texts; null reads as empty.
     using Row = std::vector<std::string>;
 
-    // Creates the file and its folder if need be.
+    // Creates the file and its folder if need be. Where that fails, it warns and keeps its data in memory.
     explicit Database(const std::filesystem::path& file);
 
     // Runs one statement, with a value for each "?".
@@ -29,9 +29,11 @@ public:
     void Transact(const std::function<void()>& work);
 
 private:
+    bool Open(const std::filesystem::path& file);
     void Check(int result) const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+    std::string lastFailure;
 };
 
 }  // namespace Tarvelo::StandIn

@@ -28,17 +28,19 @@ int LudoRating(const Result& result) {
     const Side& side = result.side;
     const int home = LudoRules::TokensHome(side);
     const int merit = 2 * home + side.captures - side.deaths;
-    if (result.status == Exit) return -kFullGame - side.deaths;
-    if (result.status != Won) return std::min(merit - kFullGame, 0);
+    if (result.status == Lost || result.status == AutoExit) return std::min(merit - kFullGame, 0);
+    if (result.status != Won) return -kFullGame - side.deaths;
     if (result.terms.isPrivate && home < std::ssize(side.tokens)) return 0;
-    return std::max(static_cast<int>(kMultipliers.at(result.players - result.rank) * merit), result.players);
+    // Unranked counts as the last place.
+    const int rank = result.rank == 0 ? result.players : result.rank;
+    return std::max(static_cast<int>(kMultipliers.at(result.players - rank) * merit), result.players);
 }
 
 int SnakesRating(const Result& result) {
     const Side& side = result.side;
     const int luck = side.ladders - side.bites;
-    if (result.status == Exit) return -kFullGame - side.bites;
-    if (result.status != Won) return std::min(luck - kFullGame, 0);
+    if (result.status == Lost || result.status == AutoExit) return std::min(luck - kFullGame, 0);
+    if (result.status != Won) return -kFullGame - side.bites;
     if (side.tokens[0] == SnakesRules::kLastBox) return std::max(luck + kFullGame, result.players);
     return result.terms.isPrivate ? 0 : result.players + std::max(luck, 0);
 }
@@ -47,15 +49,15 @@ int SnakesRating(const Result& result) {
 
 std::int64_t Payout(const Result& result, const Deduction& deduction) {
     const std::int64_t stake = result.terms.stake;
-    if (result.rank == 1) {
-        const std::int64_t pot = result.players * stake;
-        return (result.players == 4 ? 3 : 2) * stake -
-               pot * DeductedPercentage(result.terms, deduction) / 100;
-    }
-    if (result.rank != 2 || result.players == 2) return 0;
-    // Of two who stayed to the end, the second is also the last.
-    const SeatStatus paid = result.players - result.leavers == 2 ? Lost : Won;
-    return result.status == paid ? stake : 0;
+    if (result.rank > 2 || result.rank == result.players) return 0;
+    const std::int64_t multiplier = result.rank != 1 ? 1 : result.players == 4 ? 3 : 2;
+    const std::int64_t pot = result.players * stake;
+    const std::int64_t deducted =
+        result.rank == 1 ? pot * DeductedPercentage(result.terms, deduction) / 100 : 0;
+    const std::int64_t amount = multiplier * stake - deducted;
+    // Of two who stayed to the end, the second is also the last, and gets the stake back.
+    const SeatStatus paid = result.rank >= 2 && result.players - result.leavers == 2 ? Lost : Won;
+    return result.status == paid ? amount : 0;
 }
 
 int RatingChange(const Result& result) {

@@ -15,8 +15,8 @@ Layer {
         Layer { name: "ResultScreen"; source: "offline/results/ResultScreen" }
         Layer { name: "ResultScreenLMP"; source: "offline/local/ResultScreenLMP" }
         Layer { name: "ResultScreenTeamUp"; source: "offline/local/ResultScreenTeamUp" }
-        // PENDING: the screens after an online match
-        Layer { name: "ResultScreenOnline"; active: false; components: ["ResultScreenOnline"] }
+        Layer { name: "ResultScreenOnline"; source: "online/ludo/ResultScreenOnline" }
+        // PENDING: the wheel offered after an online match
         Layer { name: "WatchNSpin"; source: "app/Unbuilt" }
     }
     Layer {
@@ -78,7 +78,7 @@ Layer {
         Layer { name: "ForcedUpdatePopup"; source: "menus/notices/ForcedUpdatePopup" }
         Layer { name: "UpdateAvailablePopup"; source: "menus/notices/UpdateAvailablePopup" }
         Layer { name: "RateUsPopup"; source: "shell/popups/RateUsPopup" }
-        Layer { name: "ResumingPopup"; source: "app/Unbuilt" }
+        Layer { name: "ResumingPopup"; source: "online/results/ResumingPopup" }
         Layer { name: "PlayerStatisticsPopup"; source: "menus/profile/PlayerStatistics" }
         Layer { name: "MerchandisePopup"; source: "app/Unbuilt" }
         Layer { name: "ReportPlayer"; source: "app/Unbuilt" }

@@ -24,7 +24,7 @@ Layer {
         Layer { name: "WaitingForPlayerScreen"; source: "app/Unbuilt" }
         Layer { name: "WaitingForPlayerScreenOMP2p"; source: "app/Unbuilt" }
         Layer { name: "AddFriendAndBuddyScreen"; source: "online/friends/FbAndBuddySCreen" }
-        Layer { name: "ResumingPopup"; source: "app/Unbuilt" }
+        Layer { name: "ResumingPopup"; source: "online/results/ResumeScreenSNL" }
         Layer { name: "NotEnoughPopup"; source: "app/Unbuilt" }
         Layer { name: "BuddiesMenuScreen"; source: "app/Unbuilt" }
         Layer { name: "BuddiesStoreScreen"; source: "app/Unbuilt" }

@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "cipher/PayloadCipher.h"
+#include "data/prefs/PlayerPrefsPlus.h"
 #include "data/static/ServerAddresses.h"
 #include "engine/base/CommandLine.h"
 #include "engine/base/DateTime.h"
@@ -35,6 +36,7 @@ void Run(const CommandLine& options) {
     const ServerAddresses addresses(settings);
     const PayloadCipher cipher(settings);
     const AESEncryption statisticsCipher(settings);
+    PlayerPrefsPlus::CheckFileKey(settings);
 
     const auto runtime = StartApplication({
         .dataFolder = options.Value("--data-dir").value_or(Desktop::DefaultDataFolder()),

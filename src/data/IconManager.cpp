@@ -4,13 +4,22 @@ namespace Tarvelo {
 
 REGISTER_COMPONENT(IconManager);
 
-void IconManager::OnCreate() {
+void IconManager::LoadReferences() {
     iconSprites = Resources::Sprites("Avatar/Avatars");
     brandSprite = Resources::Sprites("UI/BvAsset/Spritesheet/branding");
     promoGamesSprites = Resources::Sprites("UI/PromoGamesImg/Promo");
-    flagSprite = Resources::Sprites("FlagsSheet");
-    allCountries = FromJson<AllCountries>(Resources::Text("CountryList").value()).value();
+    LoadCountryList();
+    AddpriorityCountry();
+    LoadFlagSprite();
+}
 
+void IconManager::LoadCountryList() {
+    allCountries = FromJson<AllCountries>(Resources::Text("CountryList").value()).value();
+}
+
+void IconManager::LoadFlagSprite() { flagSprite = Resources::Sprites("FlagsSheet"); }
+
+void IconManager::AddpriorityCountry() {
     const auto& countries = allCountries.CountryDetails;
     for (const int position : highPriorityCountryIndex) {
         if (position < std::ssize(countries)) priorityCountry.CountryDetails.push_back(countries[position]);

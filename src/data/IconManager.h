@@ -36,8 +36,15 @@ public:
     // The country's name, and its flag on `flagImg`; "EARTH" and the world's flag for an unknown code.
     std::string GetCountryDetail(std::string_view code, Image* flagImg = nullptr) const;
 
+    // All of loading, once at creation, and its steps.
+    void LoadReferences();
+    void LoadCountryList();
+    void LoadFlagSprite();
+    // Appends the countries at highPriorityCountryIndex that the list has.
+    void AddpriorityCountry();
+
 private:
-    void OnCreate() override;
+    void OnCreate() override { LoadReferences(); }
     static const Sprite& At(const std::vector<Sprite>& sheet, int index);
 };
 

@@ -43,6 +43,32 @@ TEST_F(StaticData, TheServersCopyIsCachedAndLeavesEachLanguageItsOwnTexts) {
     EXPECT_EQ(ToJson(*GameData().GetLeaderBoardInfo()), hindi);
 }
 
+TEST_F(StaticData, EachLanguageKeepsItsOwnLeaderboardVersionAcrossARestart) {
+    Launch();
+    Answer(kEndpoint, {200, Document(R"({"lang_ver":7,"lb_info":{"LUDO":{"title":"Kings"}}})")});
+    WaitForTheDocument();
+    const auto loaded = [](LanguageType language) {
+        Root().localizationManager->currentLanguage = language;
+        GameData().LoadDefault();
+        return std::pair(GameData().staticGameData.lang_ver, GameData().staticGameData.lb_info->LUDO.title);
+    };
+    const auto hindi = loaded(LanguageType::HI);
+    EXPECT_EQ(hindi.first, 1);
+    EXPECT_NE(hindi.second, "Kings");
+    // What was loaded for Hindi must not pass for English with the next copy, which lacks both.
+    Answer(kEndpoint, {200, Document(R"({"conf_ver":2})")});
+    GameData().isSyncedWithServer = false;
+    GameData().SyncWithServer();
+    WaitForTheDocument();
+    EXPECT_EQ(loaded(LanguageType::EN), std::pair(7, std::string("Kings")));
+
+    Answer(kEndpoint, {304});
+    game->Restart();
+    WaitForTheDocument();
+    EXPECT_EQ(loaded(LanguageType::EN), std::pair(7, std::string("Kings")));
+    EXPECT_EQ(loaded(LanguageType::HI), hindi);
+}
+
 TEST_F(StaticData, AnUnsoundCopyChangesNothing) {
     Launch().Embedded().StopServer();
     WaitForTheDocument();

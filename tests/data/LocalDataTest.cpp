@@ -1,4 +1,7 @@
 #include <fstream>
+#include <ranges>
+#include <set>
+#include "app/Application.h"
 #include "data/IconManager.h"
 #include "data/local/PrefasDataManager.h"
 #include "data/prefs/Constant.h"
@@ -48,13 +51,23 @@ TEST_F(StoredValues, ObjectFilesReadBackOnlyAsWhatTheyAre) {
         EXPECT_FALSE(SetFile(name, Numbers{}, [] { FAIL(); })) << name;
 
     // A folder in the way of the draft makes the write fail.
-    std::filesystem::create_directory(folder.Path() / "SavedData/default.vmp.new");
+    std::filesystem::create_directory(folder.Path() / fmt::format("SavedData/default.vmp.{}.new", getpid()));
     EXPECT_FALSE(SetFile("default", Numbers{3}));
     EXPECT_EQ(GetFile<Numbers>("default").object, (Numbers{1, 2}));
 
     std::ofstream(*GetPath("torn")) << std::string(17, 'x');
     EXPECT_TRUE(GetFile<Numbers>("torn").isCorrupt);
     expectedErrors = 2;
+}
+
+TEST(ObjectFileKey, IsRefusedAtTheStartUnlessItHas32Digits) {
+    EXPECT_NO_THROW(PlayerPrefsPlus::CheckFileKey(DefaultSettings()));
+    for (const char* line : {"storage.fileKey =", "storage.fileKey = 4091736582017463952846105739284",
+                             "storage.fileKey = 4091736582017463952846105739284x"}) {
+        Settings settings = DefaultSettings();
+        settings.Override(line);
+        EXPECT_THROW(PlayerPrefsPlus::CheckFileKey(settings), std::invalid_argument) << line;
+    }
 }
 
 using LocalData = Journey;
@@ -88,9 +101,11 @@ TEST_F(LocalData, ADamagedFileCostsOneErrorLine) {
 }
 
 TEST_F(LocalData, AnUnwritableFolderCostsOneErrorLine) {
-    // A file in the folder's place stops even root.
+    // A file in the folder's place stops even root. The stand-in server beside the game, which keeps its
+    // database there too, then holds its accounts in memory, and the player still logs in.
     std::ofstream(folder.Path() / "file") << "in the way";
-    LaunchToMenu({.dataFolder = folder.Path() / "file/data", .server = "none"});
+    LaunchToMenu({.dataFolder = folder.Path() / "file/data"});
+    EXPECT_TRUE(game->State()["connected"].get<bool>());
     expectedErrors = 1;
 }
 
@@ -102,6 +117,36 @@ TEST_F(LocalData, EveryCountryHasItsFlagAndUnknownCodesGetTheWorld) {
     EXPECT_EQ(icons.priorityCountry.CountryDetails.front().CountryCode, "IN");
     EXPECT_EQ(icons.GetCountryDetail("IN"), "India");
     for (const char* code : {"EARTH", "0", "", "in"}) EXPECT_EQ(icons.GetCountryDetail(code), "EARTH");
+}
+
+TEST_F(LocalData, PriorityCountriesBeyondAShortListAreSkipped) {
+    Launch().Wait(2.2);
+    IconManager& icons = *Root().iconManager;
+    icons.allCountries.CountryDetails.resize(150);
+    for (int position = 0; position < 150; ++position)
+        icons.allCountries.CountryDetails[position].CountryCode = std::to_string(position);
+    icons.priorityCountry = {};
+    icons.AddpriorityCountry();
+    std::vector<std::string> codes;
+    for (const CountryDetail& country : icons.priorityCountry.CountryDetails)
+        codes.push_back(country.CountryCode);
+    EXPECT_THAT(codes, testing::ElementsAre("82", "140", "129", "16", "83", "3"));
+}
+
+TEST_F(LocalData, TheCountriesAreThoseOfTheStandardAfterTheWorld) {
+    Launch().Wait(2.2);
+    std::ifstream standard("/usr/share/iso-codes/json/iso_3166-1.json");
+    const Json entries =
+        ParseJson(std::string(std::istreambuf_iterator<char>(standard), {})).value()["3166-1"];
+    std::set<std::string> codes;
+    for (const Json& entry : entries) codes.insert(entry["alpha_2"].get<std::string>());
+
+    const auto& countries = Root().iconManager->allCountries.CountryDetails;
+    ASSERT_FALSE(countries.empty());
+    EXPECT_EQ(countries.front().CountryCode, "EARTH");
+    std::set<std::string> listed;
+    for (const CountryDetail& country : countries | std::views::drop(1)) listed.insert(country.CountryCode);
+    EXPECT_EQ(listed, codes);
 }
 
 }  // namespace

@@ -1,3 +1,7 @@
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/View.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Selection.h"
 #include "tests/support/EngineTest.h"
@@ -118,6 +122,19 @@ TEST_F(Controls, AFieldCountsUtf16UnitsAndKeepsTheBackKeyWhileOpen) {
     EXPECT_FALSE(Service<TextEntry>().Field());
     Hit(Key::Back);
     EXPECT_TRUE(Service<Input>().IsKeyDown(Key::Back));
+}
+
+TEST_F(Controls, ADownloadedPictureIsKeptAsPngWhateverItCameAs) {
+    std::ifstream jpeg(BRIMVALE_SOURCE "/docs/pictures/menu.jpg", std::ios::binary);
+    const std::string bytes = (std::ostringstream() << jpeg.rdbuf()).str();
+    ASSERT_TRUE(bytes.starts_with("\xFF\xD8"));
+    Display& display = Service<Display>();
+    const std::optional<std::string> sprite = display.AddPicture("menu", bytes);
+    ASSERT_TRUE(sprite);
+    const std::string png = display.PictureAsPng(*sprite);
+    EXPECT_TRUE(png.starts_with("\x89PNG"));
+    EXPECT_TRUE(display.AddPicture("again", png));
+    EXPECT_EQ(display.PictureAsPng("menu/friends"), "");
 }
 
 }  // namespace

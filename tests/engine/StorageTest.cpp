@@ -71,5 +71,31 @@ TEST(AtomicFiles, AKillLeavesOneWholeVersion) {
     }
 }
 
+TEST(AtomicFiles, TwoRunsOnOneFolderNeverMixTheirVersions) {
+    const TempFolder temp;
+    DataFolder folder(temp.Path());
+    const std::string versions[] = {std::string(300'000, 'a'), std::string(700'000, 'b')};
+    ASSERT_TRUE(folder.Write("file", versions[0]));
+
+    pid_t writers[2];
+    for (int writer = 0; writer < 2; ++writer) {
+        writers[writer] = fork();
+        ASSERT_GE(writers[writer], 0);
+        while (writers[writer] == 0) folder.Write("file", versions[writer]);
+    }
+    for (int read = 0; read < 300; ++read) {
+        const auto content = folder.Read("file");
+        if (content != versions[0] && content != versions[1]) {
+            ADD_FAILURE() << "read " << read << " found " << (content ? content->size() : 0)
+                          << " mixed bytes";
+            break;
+        }
+    }
+    for (const pid_t writer : writers) {
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+    }
+}
+
 }  // namespace
 }  // namespace Tarvelo

@@ -1,17 +1,24 @@
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <thread>
 #include "engine/base/Strings.h"
+#include "engine/storage/Preferences.h"
 #include "tests/support/Journey.h"
 
 namespace Tarvelo {
 namespace {
 
 // The program's answers to a script, from a fresh folder.
-std::vector<std::string> Drive(const std::string& script) {
+std::vector<std::string> Drive(const std::string& script, int seed = 5) {
     const TempFolder folder;
     std::ofstream(folder.Path() / "script") << script;
-    const std::string command = fmt::format("cd '{}' && '{}' --data-dir data --seed 5 <script >answers",
-                                            folder.Path().string(), BRIMVALE_DRIVE);
+    const std::string command = fmt::format("cd '{}' && '{}' --data-dir data --seed {} <script >answers",
+                                            folder.Path().string(), BRIMVALE_DRIVE, seed);
     EXPECT_EQ(std::system(command.c_str()), 0);
     std::ifstream answers(folder.Path() / "answers");
     return Split(Trim(std::string(std::istreambuf_iterator<char>(answers), {})), '\n');
@@ -29,6 +36,69 @@ TEST(DriverProgram, AnswersEachLineAndRepeatsItselfExactly) {
     }
     EXPECT_THAT(ParseJson(answers[1]).value()["focus"].get<std::string>(), testing::EndsWith("TglHindi"));
     EXPECT_EQ(Drive(script), answers);
+}
+
+TEST(DriverProgram, AMatchWithTheSameSeedAndKeysIsTheSameMatch) {
+    const std::string script = "menu\npress BtnComputerMode\npress BtnNext\npress BtnPlay\nwait 3\nplay\n";
+    const std::vector<std::string> answers = Drive(script, 11);
+    ASSERT_EQ(answers.size(), 6u);
+    const Json played = ParseJson(answers.back()).value();
+    EXPECT_EQ(played["errors"], 0);
+    EXPECT_THAT(played["matchState"].get<std::string>(), testing::StartsWith("VS_COM_"));
+    EXPECT_GT(played["turns"].size(), 10u);
+    EXPECT_EQ(Drive(script, 11), answers);
+    EXPECT_NE(Drive(script, 12).back(), answers.back());
+}
+
+// Starts the program in `folder` on its script, with the answers going to a file there.
+pid_t Start(const TempFolder& folder) {
+    std::filesystem::remove(folder.Path() / "answers");
+    const pid_t child = fork();
+    if (child != 0) return child;
+    const auto redirect = [](const std::filesystem::path& file, int flags, int stream) {
+        const int opened = open(file.c_str(), flags, 0600);
+        if (opened < 0 || dup2(opened, stream) < 0) _exit(127);
+    };
+    redirect(folder.Path() / "script", O_RDONLY, STDIN_FILENO);
+    redirect(folder.Path() / "answers", O_WRONLY | O_CREAT | O_TRUNC, STDOUT_FILENO);
+    redirect("/dev/null", O_WRONLY, STDERR_FILENO);
+    const std::string data = folder.Path() / "data";
+    execl(BRIMVALE_DRIVE, BRIMVALE_DRIVE, "--data-dir", data.c_str(), nullptr);
+    _exit(127);
+}
+
+bool HasAnswered(const TempFolder& folder) {
+    std::ifstream answers(folder.Path() / "answers");
+    return std::string(std::istreambuf_iterator<char>(answers), {}).find('\n') != std::string::npos;
+}
+
+TEST(DriverProgram, AKillWhileItSavesLosesNothingStored) {
+    const TempFolder folder;
+    std::string script = "menu\n";
+    // Each change of language is saved at the end of its frame.
+    for (int change = 0; change < 2000; ++change) script += change % 2 ? "language EN\n" : "language HI\n";
+    std::ofstream(folder.Path() / "script") << script;
+
+    for (int round = 0; round < 6; ++round) {
+        const pid_t child = Start(folder);
+        ASSERT_GT(child, 0);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!HasAnswered(folder) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        // At a different moment of the changes each round.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20 + 13 * round));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round << " ended before the kill";
+
+        DataFolder data(folder.Path() / "data");
+        const std::optional<Json> stored = ParseJson(data.Read("preferences.json").value_or(""));
+        ASSERT_TRUE(stored && stored->is_object()) << "round " << round;
+        EXPECT_TRUE(stored->contains("PlayerDataJSON"));
+        EXPECT_THAT(stored->value("SAVE_LANGUAGE", -1), testing::AnyOf(0, 1));
+        EXPECT_NE(SecretStore(data).Get("AccessToken"), "");
+    }
 }
 
 }  // namespace

@@ -531,6 +531,9 @@ TEST(FormulasTest, RatingsFollowTheResult) {
                                             {{privateLudo, 2, 1, Won, 1, {{kHome, kHome, kHome, 3}}}, 0},
                                             {{ludo, 2, 0, Lost, 2, {{kHome, kHome, 1, 1}, 1, 3}}, -6},
                                             {{ludo, 2, 1, Exit, 0, {.deaths = 2}}, -10},
+                                            {{ludo, 2, 0, Playing, 0, {.deaths = 2}}, -10},
+                                            {{ludo, 4, 0, AutoExit, 0, {.deaths = 1}}, -9},
+                                            {{ludo, 4, 0, Won, 0, {allHome}}, 4},
                                             {{snakes, 2, 0, Won, 1, {{100}, 0, 0, 3, 1}}, 10},
                                             {{snakes, 2, 0, Lost, 2, {.ladders = 1, .bites = 4}}, -11},
                                             {{snakes, 2, 1, Exit, 0, {.bites = 4}}, -12}};
@@ -562,6 +565,9 @@ TEST(FormulasTest, TheLobbiesRiseAndShowWhatIsPaid) {
     }
     const Terms exempt{.isPrivate = true, .lobbyId = 4, .stake = 1000};
     EXPECT_EQ(Payout({exempt, 4, 0, SeatStatus::Won, 1}, {1, 10, {4}}), 3000);
+    // Unranked and Won: the stake, and a first place that is not marked Won: nothing.
+    EXPECT_EQ(Payout({exempt, 4, 0, SeatStatus::Won, 0}, {}), 1000);
+    EXPECT_EQ(Payout({exempt, 4, 0, SeatStatus::Exit, 1}, {}), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <thread>
+#include "data/prefs/PlayerPrefsPlus.h"
 #include "data/profile/PlayerDataHandler.h"
 #include "data/static/ServerAddresses.h"
 #include "engine/net/Network.h"
@@ -98,6 +99,7 @@ private:
 
 Driver::Driver(Options given) : options(std::move(given)), clock(StoredTime(options.dataFolder)) {
     const ServerAddresses checked(MakeSettings());
+    PlayerPrefsPlus::CheckFileKey(MakeSettings());
     if (options.server == "embedded") {
         embedded = std::make_shared<EmbeddedNetwork>(
             StandIn::Environment{clock, Random(~options.seed), MakeSettings(), options.dataFolder,

@@ -85,27 +85,74 @@ LocalInventoryFile LocalStore() {
 }  // namespace
 
 void PrefasDataManager::LoadAllGameData() {
-    using namespace Constant;
-    using Presets = APIStoreGameStatics;
-    staticsOfVSComputerMode = StoredOrSeeded<Presets>(strPrefasUservsComputerData, "DefaultData/VSComputer");
-    saveGameOfLocalMode = StoredSaves(strPrefasLocalSavedGames);
-    staticsOfLocalMPMode = StoredSetups(strPrefasUservsLocalMPData, "DefaultData/LocalMultiplayer");
-    saveGameOfTeamupMode = StoredSaves(strPrefasTeamSavedGames);
-    staticsOfTeamupMode = StoredSetups(strPrefasTeamUpData, "DefaultData/Teamup");
-    staticsOfPublicMPMode = staticsOfPrivateMPMode = BuiltIn<Presets>("DefaultData/PMP");
-    lootBoxData = StoredOrSeeded<APIMysteryBox>(strPrefasMysteryBoxData, "DefaultData/LootBox");
-    data = LocalStore();
-    settingsData = Stored<APISettingData>(strPrefasSettingData)
+    InitVSComputerMode();
+    InitLocalMultiPlayerMode();
+    InitTeamupMode();
+    InitPublicMPMode();
+    InitPrivateMPMode();
+    InitLootBox();
+    InitLocalStore();
+    InitSettings();
+    InitBoardThemeData();
+}
+
+void PrefasDataManager::InitVSComputerMode() {
+    staticsOfVSComputerMode =
+        StoredOrSeeded<APIStoreGameStatics>(Constant::strPrefasUservsComputerData, "DefaultData/VSComputer");
+}
+
+void PrefasDataManager::InitLocalMultiPlayerMode() {
+    saveGameOfLocalMode = StoredSaves(Constant::strPrefasLocalSavedGames);
+    staticsOfLocalMPMode = StoredSetups(Constant::strPrefasUservsLocalMPData, "DefaultData/LocalMultiplayer");
+}
+
+void PrefasDataManager::InitTeamupMode() {
+    saveGameOfTeamupMode = StoredSaves(Constant::strPrefasTeamSavedGames);
+    staticsOfTeamupMode = StoredSetups(Constant::strPrefasTeamUpData, "DefaultData/Teamup");
+}
+
+void PrefasDataManager::InitPublicMPMode() {
+    staticsOfPublicMPMode = BuiltIn<APIStoreGameStatics>("DefaultData/PMP");
+}
+
+void PrefasDataManager::InitPrivateMPMode() {
+    staticsOfPrivateMPMode = BuiltIn<APIStoreGameStatics>("DefaultData/PMP");
+}
+
+void PrefasDataManager::InitLootBox() {
+    lootBoxData = StoredOrSeeded<APIMysteryBox>(Constant::strPrefasMysteryBoxData, "DefaultData/LootBox");
+}
+
+void PrefasDataManager::InitLocalStore() { data = LocalStore(); }
+
+void PrefasDataManager::InitSettings() {
+    settingsData = Stored<APISettingData>(Constant::strPrefasSettingData)
                        .value_or(BuiltIn<APISettingData>("DefaultData/Settings"));
-    boardThemeData = Stored<BoardThemeData>(BOARD_THEME_DATA).value_or(BoardThemeData{});
+}
+
+void PrefasDataManager::InitBoardThemeData() {
+    boardThemeData = Stored<BoardThemeData>(Constant::BOARD_THEME_DATA).value_or(BoardThemeData{});
 }
 
 void PrefasDataManager::SaveAllGameData() const {
+    SaveVSComputerMode();
+    SaveLootBox();
+    SaveLocalStore();
+    SaveSettings();
+    SaveBoardThemeData();
+}
+
+void PrefasDataManager::SaveVSComputerMode() const {
     Store(Constant::strPrefasUservsComputerData, staticsOfVSComputerMode);
-    Store(Constant::strPrefasMysteryBoxData, lootBoxData);
-    Store(Constant::store_Prefas_LocalIAP, data);
-    Store(Constant::strPrefasSettingData, settingsData);
-    Store(Constant::BOARD_THEME_DATA, boardThemeData);
+}
+void PrefasDataManager::SaveLootBox() const { Store(Constant::strPrefasMysteryBoxData, lootBoxData); }
+void PrefasDataManager::SaveLocalStore() const { Store(Constant::store_Prefas_LocalIAP, data); }
+void PrefasDataManager::SaveSettings() const { Store(Constant::strPrefasSettingData, settingsData); }
+void PrefasDataManager::SaveBoardThemeData() const { Store(Constant::BOARD_THEME_DATA, boardThemeData); }
+
+std::string PrefasDataManager::GetStringFromPrefs(std::string_view key) { return Prefs().GetString(key); }
+void PrefasDataManager::SetStringToPrefs(std::string_view key, std::string text) {
+    Prefs().SetString(key, std::move(text));
 }
 
 void PrefasDataManager::SaveLocalMultiPlayerMode() const {

@@ -23,10 +23,31 @@ public:
     APISettingData settingsData;
     BoardThemeData boardThemeData;
 
+    // Every record, in the order of the single loaders below.
     void LoadAllGameData();
+    // The vs-computer set-ups, the loot box, the local store, the settings and the board theme.
     void SaveAllGameData() const;
     void SaveLocalMultiPlayerMode() const;
     void SaveTeamupMode() const;
+
+    // One record each. A stored text that is empty or damaged gives way to the built-in record.
+    void InitVSComputerMode();
+    void InitLocalMultiPlayerMode();
+    void InitTeamupMode();
+    void InitPublicMPMode();
+    void InitPrivateMPMode();
+    void InitLootBox();
+    void InitLocalStore();
+    void InitSettings();
+    void InitBoardThemeData();
+    void SaveVSComputerMode() const;
+    void SaveLootBox() const;
+    void SaveLocalStore() const;
+    void SaveSettings() const;
+    void SaveBoardThemeData() const;
+
+    static std::string GetStringFromPrefs(std::string_view key);
+    static void SetStringToPrefs(std::string_view key, std::string text);
 
 private:
     void OnCreate() override { LoadAllGameData(); }

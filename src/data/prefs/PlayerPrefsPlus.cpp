@@ -17,9 +17,22 @@ std::string RelativePath(std::string_view fileName) {
     return IsSafeFileName(fileName) ? fmt::format("SavedData/{}.vmp", fileName) : "";
 }
 
-const std::string& Key() { return Service<Settings>().Get("storage.fileKey"); }
+constexpr const char* kKeySetting = "storage.fileKey";
+constexpr std::size_t kKeyDigits = 32;
+
+const std::string& Key() { return Service<Settings>().Get(kKeySetting); }
+
+bool IsUsableKey(std::string_view key) {
+    return key.size() == kKeyDigits && std::ranges::all_of(key, [](char c) { return c >= '0' && c <= '9'; });
+}
 
 }  // namespace
+
+void CheckFileKey(const Settings& settings) {
+    if (!IsUsableKey(settings.Get(kKeySetting)))
+        throw std::invalid_argument(
+            fmt::format("The setting {} must have {} digits", kKeySetting, kKeyDigits));
+}
 
 std::optional<std::filesystem::path> GetPath(std::string_view fileName) {
     const auto path = Service<DataFolder>().PathOf(RelativePath(fileName));
@@ -36,7 +49,7 @@ std::optional<std::string> Decrypt(std::string_view bytes) { return Crypto::Decr
 
 bool WriteFile(std::string_view fileName, std::string_view type, std::string_view json) {
     const std::optional<std::string> bytes = Encrypt(fmt::format("{}\n{}", type, json));
-    if (!bytes) Log::Error("The setting storage.fileKey must have 32 digits");
+    if (!bytes) Log::Error("The setting {} must have {} digits", kKeySetting, kKeyDigits);
     return bytes && Service<DataFolder>().Write(RelativePath(fileName), *bytes);
 }
 

@@ -7,6 +7,8 @@
 
 namespace Tarvelo {
 
+class Settings;
+
 namespace PlayerPrefsPlus {
 
 template <class T>
@@ -21,6 +23,8 @@ struct Loaded {
 std::optional<std::filesystem::path> GetPath(std::string_view fileName);
 void DeleteKey(std::string_view fileName);
 
+// Throws std::invalid_argument, with a message for the user, unless storage.fileKey has 32 digits.
+void CheckFileKey(const Settings& settings);
 std::optional<std::string> Encrypt(std::string_view bytes);
 std::optional<std::string> Decrypt(std::string_view bytes);
 

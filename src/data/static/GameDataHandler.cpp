@@ -19,7 +19,8 @@ REGISTER_COMPONENT(GameDataHandler);
 struct GameDataHandler::Cache {
     StaticGameData document;
     std::vector<LbInfo> leaderBoardInfo;
-    RECORD(document, leaderBoardInfo)
+    std::vector<int> localizedDataVersion;
+    RECORD(document, leaderBoardInfo, localizedDataVersion)
 };
 
 namespace {
@@ -69,11 +70,15 @@ bool GameDataHandler::LoadCache() {
     if (!cache || cache->leaderBoardInfo.size() != kLanguageFolders.size()) return false;
     staticGameData = std::move(cache->document);
     localizedData_LeaderBoardInfo = std::move(cache->leaderBoardInfo);
+    localizedDataVersion = std::move(cache->localizedDataVersion);
+    // A cache of an earlier edition has no versions; the next copy of each language brings its own.
+    localizedDataVersion.resize(kLanguageFolders.size(), 1);
     return true;
 }
 
 void GameDataHandler::LoadBuiltIn() {
     localizedData_LeaderBoardInfo.assign(kLanguageFolders.size(), {});
+    localizedDataVersion.assign(kLanguageFolders.size(), 1);
     OverwriteFromBuiltIn("GameData/StaticGameDataJSON", staticGameData);
     UpdateData(LanguageType::EN);
     for (int language = 0; language < std::ssize(kLanguageFolders); ++language) {
@@ -111,6 +116,9 @@ void GameDataHandler::Apply(const std::string& payload) {
     const std::optional<std::string> text = EncryptionDecryptionManager::DecryptJsonData(payload);
     if (!text) return;
     StaticGameData fresh = staticGameData;
+    // Filed under English below, so nothing of another language may stay in its place.
+    fresh.lb_info.reset();
+    fresh.lang_ver = localizedDataVersion.at(static_cast<int>(LanguageType::EN));
     if (!OverwriteFromJson(*text, fresh) || fresh.server_config.configs.empty())
         return Log::Warning("The server's static game data is unsound and was dropped");
 
@@ -125,10 +133,12 @@ void GameDataHandler::Apply(const std::string& payload) {
 void GameDataHandler::UpdateData(LanguageType language) {
     if (std::optional<LbInfo> info = std::exchange(staticGameData.lb_info, std::nullopt))
         localizedData_LeaderBoardInfo.at(static_cast<int>(language)) = std::move(*info);
+    localizedDataVersion.at(static_cast<int>(language)) = staticGameData.lang_ver;
 }
 
 void GameDataHandler::SaveCache() const {
-    PlayerPrefsPlus::SetFile(CacheName(), Cache{staticGameData, localizedData_LeaderBoardInfo});
+    PlayerPrefsPlus::SetFile(CacheName(),
+                             Cache{staticGameData, localizedData_LeaderBoardInfo, localizedDataVersion});
     DeleteOldJSONFiles();
 }
 
@@ -148,6 +158,12 @@ const LbInfo* GameDataHandler::GetLeaderBoardInfo() const {
     if (!info.LUDO.title.empty() || !info.SNL.title.empty()) return &info;
     Log::Debug("GetLeaderBoardInfo : No Data Found");
     return nullptr;
+}
+
+void GameDataHandler::LoadDefault() {
+    const auto language = static_cast<int>(Root().localizationManager->currentLanguage);
+    staticGameData.lb_info = localizedData_LeaderBoardInfo.at(language);
+    staticGameData.lang_ver = localizedDataVersion.at(language);
 }
 
 std::vector<std::string> GameDataHandler::GetAbusiveWords() const {

@@ -30,6 +30,8 @@ public:
     const std::optional<LbRewards>& GetLeaderBoardRewardData() const { return staticGameData.lb_rewards; }
     // In the current language; null when there is none.
     const LbInfo* GetLeaderBoardInfo() const;
+    // Puts the current language's leaderboard texts and their version back into the document.
+    void LoadDefault();
     const std::optional<DynamicMessageData>& GetWhatsNewMsg() const { return staticGameData.whats_new; }
     const std::optional<DynamicMessageData>& GetPromoMsg() const { return staticGameData.promo_msg; }
     const std::vector<std::string>& GetChatMessage() const { return staticGameData.chat_msg; }
@@ -112,6 +114,7 @@ private:
 
     // By language.
     std::vector<LbInfo> localizedData_LeaderBoardInfo;
+    std::vector<int> localizedDataVersion;
 };
 
 inline GameDataHandler& GameData() { return *GameDataHandler::Instance; }

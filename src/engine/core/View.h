@@ -69,6 +69,8 @@ public:
     // Makes a downloaded picture usable as a sprite, replacing an earlier one of that key. Nothing when
     // the bytes are no PNG or JPEG of a sensible size.
     virtual std::optional<std::string> AddPicture(const std::string& key, std::string_view bytes) = 0;
+    // The PNG encoding of a sprite that AddPicture made, whatever the format it came in; empty for others.
+    virtual std::string PictureAsPng(const std::string& sprite) = 0;
 };
 
 }  // namespace Tarvelo

@@ -107,6 +107,15 @@ QString Pictures::Add(const QString& key, QByteArray bytes) {
     return sprite;
 }
 
+QByteArray Pictures::Png(const QString& sprite) const {
+    const auto found = downloaded.constFind(sprite);
+    if (found == downloaded.cend()) return {};
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    found->save(&png, "PNG");
+    return png.data();
+}
+
 QImage Pictures::Cut(const QImage& image, const QPainterPath& shape) {
     QImage result = Blank(image.size());
     QPainter painter(&result);

@@ -28,6 +28,8 @@ public:
     QImage Render(const Request& request);
     // The new sprite's name; empty when the bytes are unfit.
     QString Add(const QString& key, QByteArray bytes);
+    // The PNG encoding of a sprite that Add made; empty for any other.
+    QByteArray Png(const QString& sprite) const;
 
     // The image of that key, made now unless it is still at hand.
     QImage Cached(const QString& key, const std::function<QImage()>& make);

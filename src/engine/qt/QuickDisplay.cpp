@@ -259,4 +259,8 @@ std::optional<std::string> QuickDisplay::AddPicture(const std::string& key, std:
     return sprite.toStdString();
 }
 
+std::string QuickDisplay::PictureAsPng(const std::string& sprite) {
+    return Service<Pictures>().Png(QString::fromStdString(sprite)).toStdString();
+}
+
 }  // namespace Tarvelo

@@ -20,6 +20,7 @@ public:
     void SetReferenceResolution(Vec2 size) override;
     std::string CapturePng() override;
     std::optional<std::string> AddPicture(const std::string& key, std::string_view bytes) override;
+    std::string PictureAsPng(const std::string& sprite) override;
 
     QQuickWindow& Window() { return window; }
     Vec2 WindowToWorld(QPointF point) const;

@@ -16,13 +16,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A file is written beside its place under a name of this process that ends so, then renamed. A kill can
+// leave one behind. Two runs on one folder then never write into the same draft.
+constexpr std::string_view kDraftSuffix = ".new";
+
+fs::path DraftOf(const fs::path& target) {
+    return fmt::format("{}.{}{}", target.string(), getpid(), kDraftSuffix);
+}
+
 std::error_code WriteAndSync(const fs::path& path, std::string_view content) {
     const int file =
         open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
     bool isSound = file >= 0;
     while (isSound && !content.empty()) {
         const ssize_t written = write(file, content.data(), content.size());
-        isSound = written > 0 || errno == EINTR;
+        isSound = written > 0 || (written < 0 && errno == EINTR);
         if (written > 0) content.remove_prefix(written);
     }
     isSound = isSound && fsync(file) == 0;
@@ -59,7 +67,7 @@ bool DataFolder::Write(std::string_view path, std::string_view content) {
         Log::Warning("A file was not saved because its name is not allowed");
         return false;
     }
-    const fs::path draft = target->string() + ".new";
+    const fs::path draft = DraftOf(*target);
     std::error_code error;
     fs::create_directories(target->parent_path(), error);
     if (!error) error = WriteAndSync(draft, content);
@@ -80,7 +88,8 @@ std::vector<std::string> DataFolder::List(std::string_view folder) const {
     std::vector<std::string> names;
     std::error_code ignored;
     for (const auto& entry : fs::directory_iterator(PathOf(folder).value_or(""), ignored)) {
-        if (entry.is_regular_file(ignored)) names.push_back(entry.path().filename());
+        std::string name = entry.path().filename();
+        if (entry.is_regular_file(ignored) && !name.ends_with(kDraftSuffix)) names.push_back(std::move(name));
     }
     std::ranges::sort(names);
     return names;

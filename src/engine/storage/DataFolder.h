@@ -23,7 +23,7 @@ public:
     // Makes missing folders; only the owner can read the file. Of a run of failures the first is logged.
     bool Write(std::string_view path, std::string_view content);
     void Remove(std::string_view path);
-    // The names of the files in a folder, sorted.
+    // The names of the files in a folder, sorted; drafts that a kill left behind are none of them.
     std::vector<std::string> List(std::string_view folder) const;
 
 private:

@@ -60,7 +60,7 @@ Layer {
         Layer { name: "LeaveGameScreen"; source: "app/Unbuilt" }
         Layer { name: "InGameStore"; source: "app/Unbuilt" }
         Layer { name: "InGameBuddiesStoreScreen"; source: "app/Unbuilt" }
-        Layer { name: "LastGameNoticePopup"; source: "app/Unbuilt" }
+        Layer { name: "LastGameNoticePopup"; source: "online/results/LastGameNoticePopup" }
         Layer { name: "NotEnoughCoins"; source: "app/Unbuilt" }
 
         Layer { name: "Waiting"; source: "ludo/popups/Waiting" }

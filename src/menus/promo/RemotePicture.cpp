@@ -20,7 +20,8 @@ void Fetch(const std::string& address, const std::optional<std::string>& cachePa
             hasCome ? Service<Display>().AddPicture(address, reply.response->body) : std::nullopt;
         if (!sprite)
             return Log::Warning("Main Menu Texture Download Error: status {0}", Api::StatusOf(reply));
-        if (cachePath) Service<DataFolder>().Write(*cachePath, reply.response->body);
+        // Kept as PNG whatever came, so that the cache always reads back.
+        if (cachePath) Service<DataFolder>().Write(*cachePath, Service<Display>().PictureAsPng(*sprite));
         onPicture(*sprite);
     };
     Service<Network>().Send({HttpMethod::Get, ServerAddresses(Service<Settings>()).Resolve(address)},

@@ -48,7 +48,8 @@ Screen {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 392
             width: 1300
-            height: 600
+            // Short enough for the continue button to stay clear of a toast.
+            height: 548
 
             Label {
                 term: "Please_select_your_Language"
@@ -61,7 +62,7 @@ Screen {
             ToggleGroup {
                 name: "TglGroupLang"
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 156
+                y: 140
 
                 Row {
                     spacing: 60
@@ -74,7 +75,7 @@ Screen {
             Button {
                 name: "BtnContinue"
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 452
+                y: 412
                 width: 420
                 term: "Continue"
                 primary: true

@@ -104,7 +104,8 @@ Screen {
         Column {
             id: links
             x: 790
-            y: 60
+            // Snakes and Ladders shows fewer of these, in the middle.
+            y: 60 + Math.max(0, choices.height - height) / 2
             spacing: 30
 
             Group {

@@ -4,12 +4,16 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "menus/notices/GeneralNotificationStatus.h"
 #include "online/table/TableMessages.h"
 
 namespace Tarvelo {
 
 class InGameSocketWrapper final : public Component {
 public:
+    // How the table ended, raised once the last-game notice is open.
+    static inline Event<GeneralNotificationStatus> lastGameNoticePopupEvent;
+
     void LoadServerPlayerProfiles() {}
     // Starts the match, or without a record starts it again.
     void GameInit(const std::optional<Tarvelo::GameInit>& /*data*/) {}

@@ -126,7 +126,7 @@ Screen {
 
         Node { name: "ImgGiftBg" }
     }
-    Unbuilt { name: "LastGameNoticePopup" }
+    Layer { name: "LastGameNoticePopup"; source: "online/results/LastGameNoticePopup" }
     Unbuilt { name: "ReportPlayerScreenSNL" }
     Unbuilt { name: "LeaveGameScreenSNL" }
     Unbuilt { name: "NewChallengePopUpSNL" }

@@ -1,0 +1,9 @@
+// See ResumingPopup.h.
+import QtQuick
+import Kit
+
+Popup {
+    components: ["SNL::ResumeScreenSNL"]
+
+    ResumingFrame {}
+}

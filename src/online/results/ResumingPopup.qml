@@ -1,0 +1,9 @@
+// See ResumingPopup.h.
+import QtQuick
+import Kit
+
+Popup {
+    components: ["BV::ResumingPopup"]
+
+    ResumingFrame {}
+}
