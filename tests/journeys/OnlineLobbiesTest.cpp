@@ -308,20 +308,47 @@ TEST_F(OnlineLobbies, PendingCoinsTravelOnceWithARoomRequest) {
     EXPECT_EQ(PlayerConstants::GemsToAdd.Value(), 3);
 }
 
+TEST_F(OnlineLobbies, APrizePanelShowsWhatTheWinnersTake) {
+    LaunchOnline();
+    Node& ui = BV::GameController::GetInstance()->uiManager();
+    TableInit& table = GamePlayPrefs::GetTableInit();
+    const struct {
+        const char* panel;
+        int players;
+        std::uint32_t entry;
+        std::vector<std::pair<const char*, const char*>> texts;
+    } cases[]{{"Panel2p", 2, 500, {{"MainPanel/Data/TxtCoins", "950"}}},
+              {"Panel4p",
+               4,
+               1000,
+               {{"MainPanel/Data/first/TxtCoins", "2,800"}, {"MainPanel/Data/second/TxtCoins", "1,000"}}}};
+    for (const auto& [name, players, entry, texts] : cases) {
+        table = {};
+        table.iLobbyChips = entry;
+        table.iLobbyId = 4;
+        table.aPlayers.resize(players);
+        Node& panel = ui.Instantiate(std::string("online/prizes/") + name);
+        panel.SetActive(true);
+        game->Wait(0.2);
+        for (const auto& [path, text] : texts) EXPECT_EQ(panel.Find<Text>(path).GetText(), text) << name;
+        panel.Destroy();
+        game->Wait(0.1);
+    }
+}
+
 TEST_F(OnlineLobbies, APrizePanelSlidesDownForAWhileAndComesBackOnItsButton) {
     LaunchOnline();
     Node& panel = BV::GameController::GetInstance()->uiManager().Instantiate("online/prizes/Panel4p");
     Node& main = panel.Find("MainPanel");
-    const float top = panel.Find("TopPos").WorldPosition().y;
     const float bottom = panel.Find("BottomPos").WorldPosition().y;
     const float resting = main.WorldPosition().y;
+    ASSERT_GT(std::abs(bottom - resting), 50.0f);
     panel.SetActive(true);
     game->Wait(0.5);
     EXPECT_NEAR(main.WorldPosition().y, bottom, 0.5f);
     EXPECT_FALSE(panel.Find("BtnPanel").IsLive());
     game->Wait(3.5);
     EXPECT_NEAR(main.WorldPosition().y, resting, 0.5f);
-    EXPECT_NE(bottom, top);
     EXPECT_TRUE(panel.Find("BtnPanel").IsLive());
 
     // Shown again by its button; the four-seat panel hides at once when pressed.
