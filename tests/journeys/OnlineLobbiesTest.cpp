@@ -106,7 +106,13 @@ TEST_F(OnlineLobbies, ThePopularModeWarnsOfFewGemsOnEverySecondPlay) {
         game->Wait(0.5);
         EXPECT_EQ(warning.IsLive(), warns);
         EXPECT_EQ(game->Screen(), screen);
-        warning.SetActive(false);
+        if (warns) {
+            // Closing the warning shows the set-up again.
+            EXPECT_FALSE(Root().UIPanels[UiScreenState::OnlineSelectionScreen]->IsLive());
+            game->Hit(Key::Back);
+            EXPECT_FALSE(warning.IsLive());
+            EXPECT_TRUE(Root().UIPanels[UiScreenState::OnlineSelectionScreen]->IsLive());
+        }
         OpenOnlineSetUp(BV::SelectGameMode::kPopular);
     }
     // Classic tables never look at the gems.
