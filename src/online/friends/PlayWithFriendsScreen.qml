@@ -36,7 +36,7 @@ Screen {
 
                     Repeater {
                         model: 4
-                        ColorToggle { seat: index; width: 220; height: 290 }
+                        ColorToggle { seat: index; width: 210; height: 290 }
                     }
                 }
             }

@@ -44,14 +44,14 @@ Screen {
 
                     Repeater {
                         model: 4
-                        ColorToggle { seat: index; isOn: index === 0; width: 220; height: 290 }
+                        ColorToggle { seat: index; isOn: index === 0; width: 210; height: 290 }
                     }
                 }
             }
         }
         Node {
             name: "PlayerSelectionPannel"
-            x: 1020
+            x: 1030
             y: 24
 
             Label { term: "Match_Players"; width: 580; align: Text.AlignLeft; header: true; color: Theme.textSoft }
