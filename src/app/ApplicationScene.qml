@@ -58,6 +58,7 @@ Layer {
         Node { name: "SpinWheelManager"; components: ["SpinWheelApi"] }
         Node { name: "AdController"; components: ["AdController"] }
         Node { name: "BuddiesManager"; components: ["BuddiesManager"] }
+        Node { name: "PlayerCountHandler"; components: ["PlayerCountHandler"] }
     }
 
     Layer {

@@ -46,15 +46,15 @@ Layer {
         Layer { name: "MoreGameScreen"; source: "menus/promo/MoreGamesScreen" }
         Layer { name: "SelectGameMode"; source: "menus/modes/SelectGameMode" }
         Layer { name: "GameModeHelp"; source: "menus/modes/GameModeHelp" }
-        Layer { name: "PlayWithFriendsScreen"; source: "app/Unbuilt" }
+        Layer { name: "PlayWithFriendsScreen"; source: "online/friends/PlayWithFriendsScreen" }
         Layer { name: "SettingsScreen"; source: "menus/settings/SettingsScreenScript" }
         Layer { name: "WaitingForPlayerScreen"; source: "app/Unbuilt" }
         Layer { name: "WaitingForPlayerScreenOMP2p"; source: "app/Unbuilt" }
         Layer { name: "WaitingForPlayerScreenOMP4p"; source: "app/Unbuilt" }
-        Layer { name: "OnlineSelectionScreen"; source: "app/Unbuilt" }
+        Layer { name: "OnlineSelectionScreen"; source: "online/lobby/OnlineSelectionScreen" }
         Layer { name: "NotEnoughPopup"; source: "app/Unbuilt" }
         Layer { name: "NotEnoughDiamondsPopup"; source: "app/Unbuilt" }
-        Layer { name: "AddFriendAndBuddyScreen"; source: "app/Unbuilt" }
+        Layer { name: "AddFriendAndBuddyScreen"; source: "online/friends/FbAndBuddySCreen" }
         Layer { name: "CompPlayerSelectionScreen"; source: "offline/computer/CompPlayerSelction" }
         Layer { name: "CompColorSelectionScreen"; source: "offline/computer/CompColorSelection" }
         Layer { name: "LMPHelpScreen"; source: "offline/local/LMPHelp" }

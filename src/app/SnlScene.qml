@@ -19,11 +19,11 @@ Layer {
         Layer { name: "LMPPlayerSelection"; source: "snl/menu/LMPPlayerSelectionSNL" }
         Layer { name: "InGameUi"; source: "snl/match/InGameUi" }
         Layer { name: "MoreGameScreen"; source: "menus/promo/MoreGamesScreen" }
-        Layer { name: "OMPLobbySelection"; source: "app/Unbuilt" }
-        Layer { name: "PMPLobbySelection"; source: "app/Unbuilt" }
+        Layer { name: "OMPLobbySelection"; source: "online/snl/OMPLobbySelection" }
+        Layer { name: "PMPLobbySelection"; source: "online/snl/PMPLobbySelection" }
         Layer { name: "WaitingForPlayerScreen"; source: "app/Unbuilt" }
         Layer { name: "WaitingForPlayerScreenOMP2p"; source: "app/Unbuilt" }
-        Layer { name: "AddFriendAndBuddyScreen"; source: "app/Unbuilt" }
+        Layer { name: "AddFriendAndBuddyScreen"; source: "online/friends/FbAndBuddySCreen" }
         Layer { name: "ResumingPopup"; source: "online/results/ResumeScreenSNL" }
         Layer { name: "NotEnoughPopup"; source: "app/Unbuilt" }
         Layer { name: "BuddiesMenuScreen"; source: "app/Unbuilt" }

@@ -10,6 +10,12 @@ class Unbuilt final : public Component {
     void OnDisable() override { BackKey().RemoveEscClickDelegate(this, &Unbuilt::Close); }
 
     void Close() {
+        // A popup that was shown without a change of state gives the screen under it back.
+        Node* current = Root().UIPanels.at(Screens().currState);
+        if (current && current != &GetNode()) {
+            GetNode().SetActive(false);
+            return current->SetActive(true);
+        }
         if (Screens().GetPreState() != 0) GoBack();
     }
 };

@@ -76,7 +76,7 @@ Screen {
         active: false
 
         BackButton {}
-        Layer { name: "TopPanel"; active: false; components: ["Panel2p"] }
+        Layer { name: "TopPanel"; active: false; source: "online/prizes/Panel2p" }
     }
     Banner {
         name: "InGameStart"

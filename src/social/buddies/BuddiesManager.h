@@ -12,6 +12,8 @@ public:
     bool isBuddiesCalled = false;
 
     void EmitGetAllBuddiesListGlobal() {}
+    // Sends the invitation that PrivateInviteDataHolder holds, and empties the holder.
+    void EmitPrivateInvitation() {}
 
     // Whose request came last.
     BuddyUserData buddyUserData;

@@ -1,0 +1,62 @@
+// See FbAndBuddySCreen.h.
+import QtQuick
+import Kit
+
+Screen {
+    title: "Invite_Friends"
+    components: ["FbAndBuddySCreen"]
+
+    component Note: Label {
+        x: 60
+        width: 1540
+        height: 200
+        wrap: true
+        size: Theme.textLarge
+        color: Theme.textSoft
+    }
+
+    BackButton {}
+    Panel {
+        x: 130
+        y: 190
+        width: 1660
+        height: 800
+
+        ToggleGroup {
+            name: "TglGroup"
+            x: 60
+            y: 40
+
+            Row {
+                spacing: 24
+
+                Tab { name: "Toggle0"; term: "Facebook_Friends"; width: 420 }
+                Tab {
+                    name: "Toggle1"
+                    width: 420
+
+                    Label { name: "Label"; anchors.fill: parent; anchors.bottomMargin: Theme.depth; header: true; color: Theme.inkOn(parent.color) }
+                }
+            }
+        }
+        Layer {
+            name: "FbFriendList"
+            active: false
+
+            Note { y: 300; term: "Facebook_login_unavailable" }
+        }
+        Layer {
+            name: "BuddyList"
+            active: false
+
+            Node {
+                name: "Searching"
+                x: 60
+                y: 150
+
+                Label { name: "Text"; width: 1540; height: 60; align: Text.AlignLeft; header: true; color: Theme.gold }
+            }
+            Note { y: 300; term: "No_buddies_yet_Play_Online_mul" }
+        }
+    }
+}

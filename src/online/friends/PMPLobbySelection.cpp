@@ -1,0 +1,143 @@
+#include "online/friends/PMPLobbySelection.h"
+
+#include "data/local/PrefasDataManager.h"
+#include "data/prefs/GamePlayPrefs.h"
+#include "data/static/GameDataHandler.h"
+#include "economy/wallet/InventoryManager.h"
+#include "engine/base/Strings.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphics.h"
+#include "online/friends/PlayWithFriendsScreen.h"
+#include "online/table/OnlinePlayerCount.h"
+#include "shell/Shell.h"
+#include "shell/localization/LocalizeMe.h"
+
+namespace Tarvelo {
+
+REGISTER_COMPONENT(PMPLobbySelection);
+
+namespace {
+
+constexpr int kMostPrivateLobbies = 13;
+
+}  // namespace
+
+void PMPLobbySelection::LoadReferences() {
+    playWithFriendsScreen = GetNode().TryGetInParents<BV::PlayWithFriendsScreen>();
+    btnPlus = &Find<Button>("CreateRoom/BtnPlus");
+    btnMinus = &Find<Button>("CreateRoom/BtnMinus");
+    lobbyValues = LudoLobbies();
+    Log::Debug("Count{}", lobbyValues.lobbyDatas.size());
+    StartRoutine(SetPlayerCount());
+    const int configured = GameData().GetGameLobbies().LUDO_PMP_maxLobbyId;
+    newLobbyCount = LobbyChoice::OfferedCount(configured, kMostPrivateLobbies,
+                                              static_cast<int>(lobbyValues.lobbyDatas.size()));
+    Log::Debug("LUDO_PMP_maxLobbyId: {}", configured);
+    Log::Debug("newLobbyCount: {}", newLobbyCount);
+}
+
+void PMPLobbySelection::AddListeners() {
+    btnPlus->onClick.Add(this, &PMPLobbySelection::OnClickPlus);
+    btnMinus->onClick.Add(this, &PMPLobbySelection::OnClickMinus);
+    Find<Button>("BtnCreate").onClick.Add(this, &PMPLobbySelection::OnClickCreateRoom);
+    Find<Button>("BtnJoin").onClick.Add(this, &PMPLobbySelection::OnClickJoinRoom);
+}
+
+void PMPLobbySelection::Reset() {
+    ShowTab(true);
+    SetLobbyEscalted();
+    ShowLobbyData(PrivateSetUp().selectedLobbyIndex);
+    // The count can have come since the screen was made.
+    StartRoutine(SetPlayerCount());
+}
+
+void PMPLobbySelection::OnClickCreateRoom() {
+    ShowTab(true);
+    prefsPannelIndex.Set(0);
+}
+
+void PMPLobbySelection::OnClickJoinRoom() {
+    ShowTab(false);
+    if (playWithFriendsScreen) playWithFriendsScreen->RoomCodeInput().SetText("");
+    prefsPannelIndex.Set(1);
+}
+
+void PMPLobbySelection::ShowTab(bool isCreate) {
+    for (const char* tab : {"BtnCreate", "BtnJoin"}) {
+        Find(std::string(tab) + "/BackGroundOff").SetActive(false);
+        Find(std::string(tab) + "/BackGroundOn").SetActive(false);
+    }
+    Find("CreateRoom").SetActive(false);
+    Find("JoinRoom").SetActive(false);
+    Find(isCreate ? "BtnCreate/BackGroundOn" : "BtnJoin/BackGroundOn").SetActive(true);
+    Find(isCreate ? "BtnJoin/BackGroundOff" : "BtnCreate/BackGroundOff").SetActive(true);
+    Find(isCreate ? "CreateRoom" : "JoinRoom").SetActive(true);
+}
+
+void PMPLobbySelection::SetLobbyEscalted() {
+    int& index = PrivateSetUp().selectedLobbyIndex;
+    const int escalated = GameData().Get_LobbyEscalated();
+    Log::Debug("lobbyEscalated: {}", escalated);
+    if (escalated == 1) {
+        index = LobbyChoice::Escalated(lobbyValues.lobbyDatas, newLobbyCount,
+                                       Root().inventoryManager->GetCoins());
+        prefsPMPLobbyIndex.Set(index);
+    } else if (escalated == 0) {
+        index = 0;
+    }
+    index = LobbyChoice::Bounded(index, newLobbyCount);
+    Log::Debug(" playWithFriendsScreen.inGameData[0].selectedLobbyIndex: {}", index);
+    SetButtonsState();
+}
+
+void PMPLobbySelection::SetButtonsState() {
+    const LobbyChoice::Buttons shown =
+        LobbyChoice::ButtonsAt(PrivateSetUp().selectedLobbyIndex, newLobbyCount);
+    btnMinus->GetNode().SetActive(shown.minus);
+    btnPlus->GetNode().SetActive(shown.plus);
+}
+
+void PMPLobbySelection::ShowLobbyData(int index) {
+    if (index < 0 || index >= std::ssize(lobbyValues.lobbyDatas)) {
+        return Log::Error("There is no private Ludo lobby {}", index);
+    }
+    const LobbyData& row = lobbyValues.lobbyDatas[index];
+    Find<Text>("CreateRoom/LobbyLists/EntryValueText")
+        .SetText(FormatAmount(static_cast<std::int64_t>(row.entryAmount)));
+    PrivateSetUp().selectedLobbyValue = row.entryAmount;
+    Find<Image>("CreateRoom/LobbyLists/ImgColor").SetColor(row.lobbyColor.ToColor());
+}
+
+void PMPLobbySelection::OnClickPlus() {
+    int& index = PrivateSetUp().selectedLobbyIndex;
+    index = std::min(index + 1, newLobbyCount - 1);
+    ShowLobbyData(index);
+    prefsPMPLobbyIndex.Set(index);
+    Log::Debug("selectedLobbyIndex: {}", index);
+    btnMinus->GetNode().SetActive(true);
+    if (index + 1 == newLobbyCount) {
+        btnPlus->GetNode().SetActive(false);
+        btnMinus->Select();
+    }
+}
+
+void PMPLobbySelection::OnClickMinus() {
+    int& index = PrivateSetUp().selectedLobbyIndex;
+    index = std::max(index - 1, 0);
+    ShowLobbyData(index);
+    prefsPMPLobbyIndex.Set(index);
+    btnPlus->GetNode().SetActive(true);
+    if (index == 0) {
+        btnMinus->GetNode().SetActive(false);
+        btnPlus->Select();
+    }
+}
+
+Routine PMPLobbySelection::SetPlayerCount() {
+    co_await Until([this] { return GetNode().TryFind("CreateRoom/LobbyLists/PlayerCount") != nullptr; });
+    const auto& counts = GamePlayPrefs::GetOnlinePlayerCount();
+    SetTerm(Find("CreateRoom/LobbyLists/PlayerCount"), Locale::Players_d1,
+            {FormatAmount(counts ? counts->gs.lp : 0)});
+}
+
+}  // namespace Tarvelo

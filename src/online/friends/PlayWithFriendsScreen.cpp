@@ -1,0 +1,138 @@
+#include "online/friends/PlayWithFriendsScreen.h"
+
+#include "data/local/PrefasDataManager.h"
+#include "data/prefs/GamePlayPrefs.h"
+#include "data/profile/PlayerDataHandler.h"
+#include "economy/store/NotEnoughPopup.h"
+#include "economy/wallet/InventoryManager.h"
+#include "engine/base/Strings.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphics.h"
+#include "net/NetworkConstant.h"
+#include "net/socket/SocketEventReceiver.h"
+#include "online/friends/PMPLobbySelection.h"
+#include "online/friends/PrivateRoom.h"
+#include "online/lobby/RoomRequest.h"
+#include "online/table/TableMessages.h"
+#include "shell/Shell.h"
+#include "shell/localization/Locale.h"
+
+namespace Tarvelo {
+
+REGISTER_COMPONENT(BV::PlayWithFriendsScreen);
+
+namespace {
+
+constexpr std::array kColours{"TglBlue", "TglRed", "TglGreen", "TglYellow"};
+constexpr std::string_view kNewRoom = "newTable";
+constexpr std::size_t kRoomCodeLength = 8;
+
+}  // namespace
+
+APIInGameData& PrivateSetUp() { return Root().prefabsDataManager->staticsOfPrivateMPMode.classicData.at(0); }
+
+namespace BV {
+
+bool PlayWithFriendsScreen::IsRoomCode(std::string_view code) {
+    return code.size() >= kRoomCodeLength && code.front() == '0';
+}
+
+void PlayWithFriendsScreen::OnCreate() {
+    inpRoomCode = &Find<InputField>("GameSelectionPannel/JoinRoom/InputField");
+    pmpLobbySelection = &Find<PMPLobbySelection>("GameSelectionPannel");
+    pmpLobbySelection->LoadReferences();
+
+    for (int colour = 0; colour < std::ssize(kColours); ++colour) {
+        Find<Toggle>(std::string("ColorSelectionPannel/TglGrp/") + kColours[colour])
+            .onValueChanged.Add(this, [colour](bool isOn) {
+                if (isOn) PrivateSetUp().listOfUserData.at(0).tokenColor = static_cast<TokenColor>(colour);
+            });
+    }
+    Find<Button>("BtnBack").onClick.Add(this, &PlayWithFriendsScreen::OnClickBack);
+    Find<Button>("BtnHowTo").onClick.Add(this, &PlayWithFriendsScreen::OnClickHowTo);
+    Find<Button>("GameSelectionPannel/CreateRoom/BtnCreateRoom")
+        .onClick.Add(this, &PlayWithFriendsScreen::OnclickCreateRoom);
+    Find<Button>("GameSelectionPannel/JoinRoom/BtnJoinRoom")
+        .onClick.Add(this, &PlayWithFriendsScreen::OnClickJoinRoom);
+    inpRoomCode->onEndEdit.Add(this, [this](const std::string& code) { strDefaultRoomCode = code; });
+    pmpLobbySelection->AddListeners();
+}
+
+void PlayWithFriendsScreen::OnEnable() {
+    BackKey().AddEscClickDelegate(this, &PlayWithFriendsScreen::OnClickBack);
+    const int chosen = static_cast<int>(PrivateSetUp().listOfUserData.at(0).tokenColor);
+    for (int colour = 0; colour < std::ssize(kColours); ++colour)
+        Find<Toggle>(std::string("ColorSelectionPannel/TglGrp/") + kColours[colour])
+            .SetIsOn(colour == chosen);
+    const InventoryManager& wallet = *Root().inventoryManager;
+    Find<Text>("TopObject/CoinsImg/TxtCoinValue").SetText(FormatAmount(wallet.GetCoins()));
+    Find<Text>("TopObject/DiamondsImg/TxtDiamondValue").SetText(FormatAmount(wallet.GetDiamonds()));
+    Bus().onGetRoom.Add(this, &PlayWithFriendsScreen::OnGetRoom);
+    pmpLobbySelection->Reset();
+    Find<Button>("GameSelectionPannel/CreateRoom/BtnCreateRoom").Select();
+}
+
+void PlayWithFriendsScreen::OnDisable() {
+    BackKey().RemoveEscClickDelegate(this, &PlayWithFriendsScreen::OnClickBack);
+    Bus().onGetRoom.Remove(this, &PlayWithFriendsScreen::OnGetRoom);
+}
+
+void PlayWithFriendsScreen::OnclickCreateRoom() {
+    if (Profile().nTotalChips < PrivateSetUp().selectedLobbyValue) {
+        NotEnoughPopup::Run().StoreState = UiScreenState::Store;
+        return OpenScreen(UiScreenState::NotEnoughPopup);
+    }
+    Tarvelo::PrivateRoom::Run().isMeOwner = true;
+    strDefaultRoomCode = kNewRoom;
+    PrivateRoom();
+}
+
+void PlayWithFriendsScreen::OnClickJoinRoom() {
+    const std::string& typed = inpRoomCode->GetText();
+    if (typed.empty()) return Screens().ShowToast(Locale::Please_enter_private_room_code);
+    if (!IsRoomCode(typed)) return Screens().ShowToast(Locale::Invalid_private_room_code_);
+    Tarvelo::PrivateRoom::Run().isMeOwner = false;
+    PrivateRoom();
+}
+
+void PlayWithFriendsScreen::PrivateRoom() {
+    const APIInGameData& setUp = PrivateSetUp();
+    const bool waits = RoomRequest::PrepareAmounts(setUp.selectedLobbyValue);
+    RoomRequest::Request request{.eventName = NetworkConstant::LUDO_PRIVATE_ROOM};
+    request.head = {{"vPrivateCode", strDefaultRoomCode},
+                    {"iMaxPlayer", std::to_string(setUp.numberOfUsers)},
+                    {"iLobbyId", std::to_string(setUp.selectedLobbyIndex + 1)},
+                    {"iLobbyChips", std::to_string(setUp.selectedLobbyValue)}};
+    if (setUp.gameTypeOMP == GameTypeOMP::POPULAR) request.head["bUndo"] = "1";
+    request.tail = {{"bCheckOtherTable", "0"}};
+    RoomRequest::AddCountry(request.tail);
+    // A request that waits takes the amounts when it goes, so that they travel once: with the exchange
+    // that it waits for, or with the request itself.
+    if (waits) {
+        StartRoutine(RoomRequest::SendWhenSynced(std::move(request)));
+    } else {
+        RoomRequest::Send(request);
+    }
+}
+
+void PlayWithFriendsScreen::OnGetRoom(const std::string& response) {
+    const std::optional<GetRoom> room = FromJson<GetRoom>(response);
+    if (!room) return;
+    GamePlayPrefs::SetConnectedRoomData(*room);
+    const std::optional<int> status = ParseNumber<int>(room->status);
+    if (status == 200) {
+        OpenScreenAtOnce(UiScreenState::WaitingForPlayerScreen, FooterIs::Hidden);
+    } else if (status == 400) {
+        Screens().ShowToast(Locale::You_don_t_have_enough_balance_);
+    } else if (status == 404) {
+        Screens().ShowToast(Locale::Room_not_found_May_be_version_);
+    }
+}
+
+void PlayWithFriendsScreen::OnClickBack() { GoBack(); }
+
+void PlayWithFriendsScreen::OnClickHowTo() { OpenScreenAtOnce(UiScreenState::HowToPlayScreen); }
+
+}  // namespace BV
+
+}  // namespace Tarvelo

@@ -1,0 +1,46 @@
+// A private Ludo room: the player picks a colour and, on the private lobby selector, a stake, then
+// creates a room or joins one by its code. On the server's yes the private waiting room opens.
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace Tarvelo {
+
+struct APIInGameData;
+class InputField;
+class PMPLobbySelection;
+
+// The record that the private set-up screens and the private waiting room share.
+APIInGameData& PrivateSetUp();
+
+namespace BV {
+
+class PlayWithFriendsScreen final : public Component {
+public:
+    // A room code has eight characters and begins with the digit zero.
+    static bool IsRoomCode(std::string_view code);
+
+    InputField& RoomCodeInput() const { return *inpRoomCode; }
+
+    void OnclickCreateRoom();
+    void OnClickJoinRoom();
+    void OnGetRoom(const std::string& response);
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void PrivateRoom();
+    void OnClickBack();
+    void OnClickHowTo();
+
+    PMPLobbySelection* pmpLobbySelection = nullptr;
+    InputField* inpRoomCode = nullptr;
+    // What the next request sends: "newTable", or the code as the last edit left it.
+    std::string strDefaultRoomCode;
+};
+
+}  // namespace BV
+
+}  // namespace Tarvelo

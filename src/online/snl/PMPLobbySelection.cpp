@@ -1,0 +1,219 @@
+#include "online/snl/PMPLobbySelection.h"
+
+#include "ads/AdController.h"
+#include "data/prefs/GamePlayPrefs.h"
+#include "data/profile/PlayerDataHandler.h"
+#include "data/static/GameDataHandler.h"
+#include "economy/store/NotEnoughPopup.h"
+#include "economy/wallet/InventoryManager.h"
+#include "engine/base/Strings.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphics.h"
+#include "net/NetworkConstant.h"
+#include "net/socket/SocketEventReceiver.h"
+#include "online/lobby/RoomRequest.h"
+#include "online/table/OnlinePlayerCount.h"
+#include "shell/Shell.h"
+#include "shell/localization/Locale.h"
+#include "shell/localization/LocalizeMe.h"
+#include "snl/SNLConstants.h"
+
+namespace Tarvelo::SNL {
+
+REGISTER_COMPONENT(SNL::PMPLobbySelection);
+
+namespace {
+
+constexpr int kMostLobbies = 9;
+constexpr std::size_t kShortestCode = 8;
+
+}  // namespace
+
+void PMPLobbySelection::OnCreate() {
+    trnRoot = &Find("GameSelectionPanel");
+    inpRoomCode = &trnRoot->Find<InputField>("JoinRoom/InputField");
+    lobbies = SnakesLobbies().lobbyDatas;
+    const int configured = GameData().GetGameLobbies().SNL_PMP_maxLobbyId;
+    newLobbyCount = LobbyChoice::OfferedCount(configured, kMostLobbies, static_cast<int>(lobbies.size()));
+}
+
+void PMPLobbySelection::OnEnable() {
+    inpRoomCode->SetText("");
+    BackKey().AddEscClickDelegate(this, &PMPLobbySelection::OnClickBack);
+    Bus().onGetRoom.Add(this, &PMPLobbySelection::OnGetRoom);
+    Bind();
+    ShowTab(true);
+    SetLobbyEscalted();
+    StartRoutine(SetPlayerCount());
+    trnRoot->Find<Button>("CreateRoom/BtnCreateRoom").Select();
+}
+
+void PMPLobbySelection::OnDisable() {
+    ShowTab(true);
+    prefsPannelIndex.Set(0);
+    BackKey().RemoveEscClickDelegate(this, &PMPLobbySelection::OnClickBack);
+    Bus().onGetRoom.Remove(this, &PMPLobbySelection::OnGetRoom);
+    for (const char* button : {"CreateRoom/BtnPlus", "CreateRoom/BtnMinus", "BtnCreate", "BtnJoin",
+                               "CreateRoom/BtnCreateRoom", "JoinRoom/BtnJoinRoom", "BtnBack"})
+        trnRoot->Find<Button>(button).onClick.RemoveAll(this);
+    inpRoomCode->onEndEdit.RemoveAll(this);
+}
+
+void PMPLobbySelection::Bind() {
+    const auto bind = [this](const char* path, void (PMPLobbySelection::*method)()) {
+        trnRoot->Find<Button>(path).onClick.Add(this, method);
+    };
+    bind("CreateRoom/BtnPlus", &PMPLobbySelection::OnClickPlus);
+    bind("CreateRoom/BtnMinus", &PMPLobbySelection::OnClickMinus);
+    bind("BtnCreate", &PMPLobbySelection::OnClickCreateTab);
+    bind("BtnJoin", &PMPLobbySelection::OnClickJoinTab);
+    bind("CreateRoom/BtnCreateRoom", &PMPLobbySelection::OnclickCreateRoom);
+    bind("JoinRoom/BtnJoinRoom", &PMPLobbySelection::OnClickJoinRoom);
+    bind("BtnBack", &PMPLobbySelection::OnClickBack);
+    inpRoomCode->onEndEdit.Add(this, [this](const std::string& code) { strDefaultRoomCode = code; });
+}
+
+void PMPLobbySelection::ShowTab(bool isCreate) {
+    for (const char* part : {"BtnCreate/BackGroundOff", "BtnCreate/BackGroundOn", "BtnJoin/BackGroundOff",
+                             "BtnJoin/BackGroundOn", "CreateRoom", "JoinRoom"})
+        trnRoot->Find(part).SetActive(false);
+    trnRoot->Find(isCreate ? "BtnCreate/BackGroundOn" : "BtnJoin/BackGroundOn").SetActive(true);
+    trnRoot->Find(isCreate ? "BtnJoin/BackGroundOff" : "BtnCreate/BackGroundOff").SetActive(true);
+    trnRoot->Find(isCreate ? "CreateRoom" : "JoinRoom").SetActive(true);
+}
+
+void PMPLobbySelection::OnClickCreateTab() {
+    PlayClick();
+    ShowTab(true);
+    prefsPannelIndex.Set(0);
+}
+
+void PMPLobbySelection::OnClickJoinTab() {
+    PlayClick();
+    ShowTab(false);
+    inpRoomCode->SetText("");
+    prefsPannelIndex.Set(1);
+}
+
+void PMPLobbySelection::SetLobbyEscalted() {
+    int index = SNLConstants::Run().selectedLobbyIndex;
+    switch (GameData().Get_LobbyEscalated()) {
+        case 1:
+            index = LobbyChoice::Escalated(lobbies, newLobbyCount, Root().inventoryManager->GetCoins());
+            prefsPMPLobbyIndex.Set(index);
+            break;
+        case 0: index = prefsPMPLobbyIndex.Get(); break;
+        default: break;
+    }
+    // A stored index, or one left by the public grid, that this stepper does not offer.
+    index = LobbyChoice::Bounded(index, newLobbyCount);
+    if (lobbies.empty()) return;
+    SNLConstants::Run().selectedLobbyEntryAmount = lobbies[index].entryAmount;
+    Log::Debug("<b>(>^<)</b>Selected Lobby index: {}", index);
+    ShowLobbyData(index);
+    SetButtonsState(index);
+}
+
+void PMPLobbySelection::SetButtonsState(int index) {
+    const LobbyChoice::Buttons shown = LobbyChoice::ButtonsAt(index, newLobbyCount);
+    trnRoot->Find("CreateRoom/BtnMinus").SetActive(shown.minus);
+    trnRoot->Find("CreateRoom/BtnPlus").SetActive(shown.plus);
+}
+
+void PMPLobbySelection::ShowLobbyData(int index) {
+    const LobbyData& lobby = lobbies.at(index);
+    trnRoot->Find<Text>("CreateRoom/LobbyLists/EntryValueText")
+        .SetText(FormatAmount(static_cast<std::int64_t>(lobby.entryAmount)));
+    SNLConstants::Run().selectedLobbyEntryAmount = lobby.entryAmount;
+    trnRoot->Find<Image>("CreateRoom/LobbyLists/ImgColor").SetColor(lobby.lobbyColor.ToColor());
+    SNLConstants::Run().selectedLobbyIndex = index;
+}
+
+void PMPLobbySelection::OnClickPlus() {
+    PlayClick();
+    const int index = SNLConstants::Run().selectedLobbyIndex;
+    ShowLobbyData(index + 1 < newLobbyCount ? index + 1 : index);
+    trnRoot->Find("CreateRoom/BtnMinus").SetActive(true);
+    if (SNLConstants::Run().selectedLobbyIndex + 1 == newLobbyCount) {
+        trnRoot->Find("CreateRoom/BtnPlus").SetActive(false);
+        trnRoot->Find<Button>("CreateRoom/BtnMinus").Select();
+    }
+}
+
+void PMPLobbySelection::OnClickMinus() {
+    PlayClick();
+    const int index = SNLConstants::Run().selectedLobbyIndex;
+    ShowLobbyData(index >= 1 ? index - 1 : index);
+    trnRoot->Find("CreateRoom/BtnPlus").SetActive(true);
+    if (SNLConstants::Run().selectedLobbyIndex == 0) {
+        trnRoot->Find("CreateRoom/BtnMinus").SetActive(false);
+        trnRoot->Find<Button>("CreateRoom/BtnPlus").Select();
+    }
+}
+
+void PMPLobbySelection::OnclickCreateRoom() {
+    PlayClick();
+    Root().adController->HideBanner(AdType::BANNER);
+    const std::uint64_t entry = SNLConstants::Run().selectedLobbyEntryAmount;
+    Log::Debug("<b>(-_0) chips:</b> {} <b>entry:</b> {}", Profile().nTotalChips, entry);
+    if (Profile().nTotalChips < entry) {
+        Log::Debug("<color=green> No enough chips </color>");
+        NotEnoughPopup::Run().StoreState = UIState::StoreSNL;
+        return OpenScreen(UIState::NotEnoughPopup);
+    }
+    strDefaultRoomCode = "newTable";
+    SendRequest();
+}
+
+void PMPLobbySelection::OnClickJoinRoom() {
+    PlayClick();
+    const std::string& typed = inpRoomCode->GetText();
+    if (typed.empty()) return Screens().ShowToast(Locale::Please_enter_private_room_code);
+    if (typed.size() < kShortestCode) return Screens().ShowToast(Locale::Invalid_private_room_code_);
+    SendRequest();
+}
+
+void PMPLobbySelection::SendRequest() {
+    const SNLConstants::RunValues& run = SNLConstants::Run();
+    RoomRequest::Request request{.eventName = NetworkConstant::SNL_PRIVATE_ROOM,
+                                 .amounts = RoomRequest::Amounts::AlwaysBoth};
+    request.head = {{"vPrivateCode", strDefaultRoomCode},
+                    {"iMaxPlayer", SNLConstants::GetPlayerCount()},
+                    {"iLobbyId", run.selectedLobbyIndex + 1},
+                    {"iLobbyChips", run.selectedLobbyEntryAmount}};
+    request.tail = {{"bCheckOtherTable", 0}};
+    Log::Debug("Selected country Snl private room: {}", Profile().sCountryCode);
+    RoomRequest::AddCountry(request.tail);
+    RoomRequest::Send(request);
+}
+
+void PMPLobbySelection::OnGetRoom(const std::string& response) {
+    Log::Debug("<b>OnGetRoom:</b>{}", response);
+    const std::optional<GetRoom> room = FromJson<GetRoom>(response);
+    if (!room) return;
+    GamePlayPrefs::SetConnectedRoomData(*room);
+    const std::optional<int> status = ParseNumber<int>(room->status);
+    if (status == 200) {
+        Root().adController->HideBanner(AdType::BANNER);
+        OpenScreen(UIState::WaitingForPlayerScreen);
+    } else if (status == 400) {
+        Screens().ShowToast(Locale::You_don_t_have_enough_balance_);
+    } else if (status == 404) {
+        Screens().ShowToast(Locale::Room_not_found_May_be_version_);
+    }
+}
+
+Routine PMPLobbySelection::SetPlayerCount() {
+    co_await Until([this] { return trnRoot->TryFind("CreateRoom/LobbyLists/PlayerCount") != nullptr; });
+    const auto& counts = GamePlayPrefs::GetOnlinePlayerCount();
+    SetTerm(trnRoot->Find("CreateRoom/LobbyLists/PlayerCount"), Locale::Players_d1,
+            {FormatAmount(counts ? counts->gs.sp : 0)});
+    trnRoot->Find<Text>("TxtCoins").SetText(FormatAmount(Root().inventoryManager->GetCoins()));
+}
+
+void PMPLobbySelection::OnClickBack() {
+    PlayClick();
+    GoBack();
+}
+
+}  // namespace Tarvelo::SNL
