@@ -10,6 +10,7 @@
 #include "online/snl/ServerPlayerProfileSNL.h"
 #include "online/snl/Ui2pMP.h"
 #include "online/table/TableInit.h"
+#include "online/table/TableMessages.h"
 #include "shell/localization/LocalizationManager.h"
 #include "shell/root/GameControllers.h"
 #include "shell/time/TimeManagement.h"
@@ -371,6 +372,17 @@ TEST_F(OnlineTable, AfterAReconnectTheMatchAsksForItsTableOrShowsThatItEnded) {
     EXPECT_THAT(notices, ElementsAre(GeneralNotificationStatus::won_game));
     EXPECT_TRUE(GamePlayPrefs::RunningGameTableId.Get().empty());
     SNLSocketWrapper::lastGameNoticePopupSNLEvent.RemoveAll(this);
+}
+
+TEST_F(OnlineTable, ADestroyedTableLeavesForTheMenu) {
+    Ui().StartGame();
+    Turn(2, 3);
+    table.eStatus = "Destroyed";
+    Send();
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    EXPECT_TRUE(GamePlayPrefs::RunningGameTableId.Get().empty());
+    EXPECT_EQ(GamePlayPrefs::GetConnectedRoomData()->_tableId, "");
 }
 
 TEST_F(OnlineTable, BackInFrontTheRingTakesUpTheWholeTimeThatIsLeft) {
