@@ -57,6 +57,7 @@ void BoardController::PlaceBoard() {
     const Vec2 place = Find(IsServerGame() ? "../BoardPosMP" : "../BoardPosLocal").Position();
     GetNode().SetPosition(place);
     Find("../imgBoardBg").SetPosition(place);
+    Find("../imgBoardBg").Set("showsHome", !IsServerGame());
 }
 
 void BoardController::GenerateMap() {

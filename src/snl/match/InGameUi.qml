@@ -30,12 +30,15 @@ Screen {
         Node { name: "BoardPosMP"; anchors.centerIn: parent }
         BoardSpace {
             name: "imgBoardBg"
+            // Online the players' cards stand where the waiting tokens would, and show the tokens themselves
+            property bool showsHome: true
 
             Box { y: 16; width: parent.width; height: parent.height; radius: 34; color: Theme.shadow }
             Picture { anchors.fill: parent; sprite: "SNL/Board" }
             Picture { name: "Map"; anchors.fill: parent }
             Picture { anchors.fill: parent; sprite: "SNL/Numbers" }
             Panel {
+                visible: parent.showsHome
                 opacity: home.children.length > 0 ? 1 : 0
                 x: -398
                 y: 966
