@@ -21,6 +21,8 @@
 #include "snl/board/WarpMaps.h"
 #include "snl/match/InGameController.h"
 #include "snl/match/InGameUi.h"
+#include "social/chat/ChatMessageData.h"
+#include "social/profile/UserProfileManager.h"
 #include "tests/support/ServerJourney.h"
 
 namespace Tarvelo::SNL {
@@ -499,6 +501,17 @@ TEST_F(OnlineTable, TheCardsShowMissedTurnsMessagesAndGifts) {
     EXPECT_FALSE(Ui().Find("Ui2pMP/ProfileYou/ChatMsg").IsActive());
     game->Wait(4);
     EXPECT_FALSE(bubble.IsActive());
+    // Blocked, the opponent's messages show no bubble, and still reach the list of the local player's card.
+    std::vector<std::string> listed;
+    ServerPlayerProfileSNL::OnCustomChatmsg.Add(
+        this, [&](const ChatMessageData& message) { listed.push_back(message.b); });
+    UserProfileManager::OnToggleChat(true, "other");
+    Bus().onPresetChatReceive(R"({"a":1,"b":"Hush"})");
+    game->Step();
+    EXPECT_FALSE(bubble.IsActive());
+    EXPECT_THAT(listed, ElementsAre("Hush"));
+    UserProfileManager::OnToggleChat(false, "other");
+    ServerPlayerProfileSNL::OnCustomChatmsg.RemoveAll(this);
     // Strangers at a public table exchange no messages of their own.
     Bus().onCustomChatReceive(R"({"a":1,"b":"Call me","isCustomMsg":true})");
     game->Step();
