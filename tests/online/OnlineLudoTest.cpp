@@ -1,0 +1,185 @@
+#include "data/prefs/GamePlayPrefs.h"
+#include "engine/base/Strings.h"
+#include "ludo/match/InGameUIManager.h"
+#include "ludo/pawn/PawnAction.h"
+#include "ludo/turn/DiceHandler.h"
+#include "ludo/turn/SeatPanel.h"
+#include "ludo/turn/TurnHandler.h"
+#include "menus/tutorial/CoachMarks.h"
+#include "net/socket/SocketEventReceiver.h"
+#include "online/ludo/InGameSocketWrapper.h"
+#include "online/ludo/ProfileServerPlayer.h"
+#include "online/table/TableInit.h"
+#include "server/Server.h"
+#include "tests/support/ServerJourney.h"
+#include "tools/drive/PlayLudo.h"
+
+namespace Tarvelo {
+namespace {
+
+using Ludo::Match;
+using StandIn::TableStatus;
+
+// The player and a computer at a public Ludo table of the stand-in server, the match started as the waiting
+// room starts it. Every record that starts a turn is held against the board that the game shows.
+class OnlineLudo : public ServerJourney {
+protected:
+    static constexpr int kStake = 500;
+
+    void SetUp() override {
+        LaunchOnline();
+        for (const auto screen :
+             {TUT_INGAME_SCREENS::DiceRoll, TUT_INGAME_SCREENS::TokenPick, TUT_INGAME_SCREENS::Undo})
+            TutorialInGameController::RegisterAsTutorialShown(screen);
+        Bus().onTableInit.Add(this, &OnlineLudo::Compare);
+    }
+
+    void TearDown() override {
+        Bus().onTableInit.RemoveAll(this);
+        ServerJourney::TearDown();
+    }
+
+    StandIn::Table* Live() const {
+        return Server().tables.Find([](const StandIn::Table& table) { return table.IsOpen(); });
+    }
+
+    // `rolls` are the server's dice from the first turn on; undo tables take two a turn.
+    void StartTable(bool hasUndo, std::deque<int> rolls) {
+        Root().socketHandler->CallEmit("LUDO_public_room", {{"iLobbyId", 3},
+                                                            {"iLobbyChips", kStake},
+                                                            {"iMaxPlayer", 2},
+                                                            {"bUndo", int{hasUndo}},
+                                                            {"nGemsToAdd", ""}});
+        ASSERT_TRUE(game->WaitUntil([this] { return Live() && Live()->status == TableStatus::Running; }, 30));
+        Server().referee.dice.script = std::move(rolls);
+        game->Wait(0.2);
+        ASSERT_FALSE(lastRecord.empty());
+        TableInit& table = GamePlayPrefs::GetTableInit();
+        ASSERT_TRUE(OverwriteFromJson(lastRecord, table));
+        GamePlayPrefs::RunningGameTableId.Set(table._id);
+        GamePlayPrefs::SetConnectedRoomData({.status = "200", ._tableId = table._id, .iTurnId = 1});
+
+        APIInGameData match = Ludo::DescribeMatch(GameMode::publicMP, 2);
+        match.gameTypeOMP = hasUndo ? GameTypeOMP::POPULAR : GameTypeOMP::CLASSIC;
+        Ludo::StartMatch(match);
+        isComparing = true;
+    }
+
+    // Waits until the local player's dice is up, unless the match ends first.
+    bool AwaitOwnRoll(double seconds = 60) {
+        return game->WaitUntil([] { return Match().users[0]->diceHandler->AwaitsRoll(); }, seconds);
+    }
+    static ProfileServerPlayer& OwnCard() { return *Match().users[0]->serverPlayerData; }
+    static Node& Card(int seat) { return Match().users[seat]->Find("ProfileServerPlayer"); }
+
+    void Compare(const std::string& text) {
+        const std::optional<TableInit> record = FromJson<TableInit>(text);
+        if (!record) return;
+        lastRecord = text;
+        if (!isComparing || !record->bNewTurnStart || GamePlayPrefs::GetTableInit().aPlayers.empty()) return;
+        ++compared;
+        for (const TableInitPlayerData& player : record->aPlayers) {
+            const int seat = GamePlayPrefs::GetTableInit().ProcessTurnId(player.GetTurnId());
+            const User& user = *Match().users.at(seat);
+            for (int token = 0; token < InGameSocketWrapper::numOfTokens; ++token) {
+                const int shown = user.userPawn.at(token)->currCell;
+                if (shown != player.aTokens.GetTokenPathIndex(token))
+                    mismatches.push_back(
+                        fmt::format("turn {}: seat {} token {} shows {} in state {}, the server has {}",
+                                    record->iTurnCounter, seat, token, shown,
+                                    static_cast<int>(user.userPawn.at(token)->state),
+                                    player.aTokens.GetTokenPathIndex(token)));
+            }
+        }
+    }
+
+    std::string lastRecord;
+    bool isComparing = false;
+    int compared = 0;
+    std::vector<std::string> mismatches;
+};
+
+TEST_F(OnlineLudo, WholeGamesKeepTheBoardOfTheServerAndPayTheWinner) {
+    for (const std::uint64_t seed : {7, 8, 9}) {
+        const std::int64_t wallet = Account().nTotalChips;
+        mismatches.clear();
+        compared = 0;
+        StartTable(false, {});
+        EXPECT_EQ(Card(0).Find("ChipGemsHolder/imgCoins/txtAmount").Config<std::string>("text"),
+                  FormatAmount(Profile().nTotalChips));
+        EXPECT_EQ(Card(2).Find("ChipGemsHolder/imgCoins/txtAmount").Config<std::string>("text"),
+                  FormatAmount(Live()->seats[1].player.nTotalChips - kStake));
+        EXPECT_FALSE(Card(0).Find("btnGift").IsActive()) << "nobody sends himself a gift";
+        EXPECT_TRUE(Card(2).Find("btnGift").IsActive());
+
+        Ludo::Play(*game, seed);
+        EXPECT_EQ(game->MatchState(), "RESULT_OMP");
+        EXPECT_GT(compared, 20);
+        EXPECT_THAT(mismatches, testing::IsEmpty()) << "seed " << seed;
+        const TableInit& table = GamePlayPrefs::GetTableInit();
+        EXPECT_EQ(table.eStatus, "Finished");
+        EXPECT_EQ(GamePlayPrefs::RunningGameTableId.Get(), "") << "later texts of the table are dropped";
+        // The seat looks its player up afresh, so it sees how the game ended for it.
+        ASSERT_NE(OwnCard().PlayerData(), nullptr);
+        const std::string& status = OwnCard().PlayerData()->eStatus;
+        EXPECT_EQ(status, table.GetUser()->eStatus);
+        EXPECT_EQ(Account().nTotalChips - wallet, status == "Won" ? 450 : -kStake) << status;
+        Match().inGameUIManager->ExitToMenu();
+        game->Wait(1);
+    }
+}
+
+TEST_F(OnlineLudo, AnUndoShowsTheReplacementAndIsChargedOnce) {
+    const std::int64_t gems = Account().nTotalGems;
+    StartTable(true, {4, 2, 3, 5});
+    ASSERT_TRUE(AwaitOwnRoll());
+    DiceHandler& dice = *Match().users[0]->diceHandler;
+    EXPECT_EQ(dice.turnData->dice, 4) << "the tens of 42";
+    game->Hit(Key::Select);
+    ASSERT_TRUE(game->WaitUntil([] { return OwnCard().isUndoTimerInProgress; }, 5));
+    EXPECT_EQ(Match().turnHandler->lastDiceValue, 4);
+    game->Wait(0.5);
+    EXPECT_EQ(Live()->turn.phase, StandIn::Turn::Phase::Rolling) << "the countdown holds the throw back";
+    EXPECT_TRUE(Card(0).Find<Button>("Undo").IsSelected()) << "focus: " << game->FocusPath();
+
+    const auto counter = static_cast<std::uint32_t>(Live()->turn.counter);
+    game->Hit(Key::Select);
+    ASSERT_TRUE(game->WaitUntil([&] { return GamePlayPrefs::GetDiceRoleData().iTurnCounter == counter; }, 2));
+    EXPECT_EQ(static_cast<std::uint32_t>(Live()->turn.counter), counter);
+    EXPECT_TRUE(Live()->turn.isUndone) << "the throw went out with the undo";
+    EXPECT_EQ(GamePlayPrefs::GetDiceRoleData().iDiceValue, 2) << "what the opponent sees";
+    ASSERT_TRUE(game->WaitUntil([&] { return dice.currDiceState == DiceHandler::DiceState::idle; }, 5));
+    EXPECT_EQ(Match().turnHandler->lastDiceValue, 2);
+    EXPECT_EQ(GamePlayPrefs::UndoCounter.Get(), 1);
+    // A second press in the same turn changes nothing.
+    OwnCard().OnBtnClickUndo();
+    game->Wait(3);
+
+    const std::uint32_t price = GamePlayPrefs::GetUndoGemArray()->at(0);
+    EXPECT_EQ(Account().nTotalGems, gems - price) << "on the server";
+    EXPECT_EQ(Profile().nTotalGems, static_cast<std::uint64_t>(gems - price)) << "on the screen";
+    EXPECT_EQ(Card(0).Find("Undo/UndoValueBg/Text").Config<std::string>("text"),
+              std::to_string(GamePlayPrefs::GetUndoGemArray()->at(1)));
+}
+
+TEST_F(OnlineLudo, MissedTurnsLightTheDotsAndTheSixthIsOut) {
+    StartTable(false, {});
+    std::vector<int> missed;
+    int lastMissed = 0;
+    const bool isOut = game->WaitUntil(
+        [&] {
+            const TableInitPlayerData* own = GamePlayPrefs::GetTableInit().GetUser();
+            if (own && own->iMissTurn != lastMissed) missed.push_back(lastMissed = own->iMissTurn);
+            return own && own->eStatus == "AutoExit";
+        },
+        600);
+    ASSERT_TRUE(isOut) << "missed " << missed.size();
+    EXPECT_THAT(missed, testing::ElementsAre(1, 2, 3, 4, 5, 6));
+    for (int dot = 0; dot < ProfileServerPlayer::maxAutoMove; ++dot)
+        EXPECT_TRUE(Card(0).Find<Toggle>(fmt::format("autoMove{}", dot)).IsOn()) << dot;
+    EXPECT_EQ(OwnCard().autoMoveCounter, ProfileServerPlayer::maxAutoMove) << "the sixth miss is clamped";
+    EXPECT_THAT(mismatches, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace Tarvelo
