@@ -181,5 +181,75 @@ TEST_F(OnlineLudo, MissedTurnsLightTheDotsAndTheSixthIsOut) {
     EXPECT_THAT(mismatches, testing::IsEmpty());
 }
 
+TEST_F(OnlineLudo, OtherTablesAndOlderTurnsAreDroppedAndARetryListensOnce) {
+    StartTable(false, {6, 3});
+    ASSERT_TRUE(AwaitOwnRoll());
+    const int listeners = Bus().onTableInit.Count();
+    Match().requestHandler->GameInit(std::nullopt);
+    Match().requestHandler->GameInit(std::nullopt);
+    EXPECT_EQ(Bus().onTableInit.Count(), listeners);
+
+    TableInit& stored = GamePlayPrefs::GetTableInit();
+    const std::string kept = ToJson(stored);
+    const std::string record = lastRecord;
+    Json other = Json::parse(record);
+    other["_id"] = "another-table";
+    other["vPrivateCode"] = "01234567";
+    Bus().onTableInit(JsonText(other));
+    Json older = Json::parse(record);
+    older["iTurnCounter"] = stored.iTurnCounter - 1;
+    older["vPrivateCode"] = "01234567";
+    Bus().onTableInit(JsonText(older));
+    Bus().onLeave(R"({"_userId":"nobody"})");
+    EXPECT_EQ(ToJson(stored), kept);
+    EXPECT_FALSE(Match().users[2]->left);
+
+    // The same counter is taken, and a text without the flag starts no turn.
+    Json again = Json::parse(record);
+    again["bNewTurnStart"] = false;
+    again["sOwnerName"] = "changed";
+    const std::shared_ptr<TurnData> step = Match().requestHandler->turnData;
+    Bus().onTableInit(JsonText(again));
+    EXPECT_EQ(stored.sOwnerName, "changed");
+    EXPECT_EQ(Match().requestHandler->turnData, step);
+}
+
+TEST_F(OnlineLudo, TheThrowAndThePickGoOutOnceATurnAndAReportOutlivesTheRecord) {
+    StartTable(false, {6, 3});
+    ASSERT_TRUE(AwaitOwnRoll());
+    GamePlayPrefs::GetTableInit().aPlayers.back().isPlayerReported = true;
+    const std::uint32_t counter = GamePlayPrefs::GetTableInit().iTurnCounter;
+    game->Hit(Key::Select);
+    ASSERT_TRUE(game->WaitUntil([this] { return Live()->turn.phase != StandIn::Turn::Phase::Rolling; }, 3));
+    expectedErrors = 2;
+    Match().requestHandler->EmitThrowDice();
+    ASSERT_TRUE(
+        game->WaitUntil([] { return Ludo::Match().users[0]->userPawn[0]->pawnAction->IsPickable(); }, 5));
+    game->Focus(Match().users[0]->userPawn[0]->pawnAction->GetButton());
+    game->Hit(Key::Select);
+    Match().requestHandler->EmitUserAction(1);
+    ASSERT_TRUE(
+        game->WaitUntil([counter] { return GamePlayPrefs::GetTableInit().iTurnCounter > counter; }, 5));
+    EXPECT_EQ(Live()->board[0].tokens[0], 0) << "the pick that went out";
+    EXPECT_EQ(Live()->board[0].tokens[1], -1) << "the one that was refused";
+    EXPECT_TRUE(GamePlayPrefs::GetTableInit().aPlayers.back().isPlayerReported);
+    EXPECT_FALSE(GamePlayPrefs::GetTableInit().aPlayers.front().isPlayerReported);
+}
+
+TEST_F(OnlineLudo, ACutConnectionComesBackToTheServersBoard) {
+    StartTable(false, {});
+    ASSERT_TRUE(game->WaitUntil([] { return GamePlayPrefs::GetTableInit().iTurnCounter >= 6; }, 120));
+    Wire().SetReachable(false);
+    game->Wait(10);
+    EXPECT_TRUE(Match().Find("InGameUIManager/DisconnectPanel").IsActive());
+    Wire().SetReachable(true);
+    ASSERT_TRUE(game->WaitUntil([] { return IsConnected(); }, 30));
+    ASSERT_TRUE(game->WaitUntil([] { return !Ludo::Match().requestHandler->isGameReconnected; }, 5))
+        << "the answer to assignSocket comes at once";
+    Ludo::Play(*game, 3);
+    EXPECT_EQ(game->MatchState(), "RESULT_OMP");
+    EXPECT_THAT(mismatches, testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace Tarvelo

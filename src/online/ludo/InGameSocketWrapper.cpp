@@ -74,7 +74,8 @@ void InGameSocketWrapper::GameInit(const std::optional<Tarvelo::GameInit>& data)
     InGame().turnHandler->currTurnData = nullptr;
 
     const TableInit& table = Stored();
-    for (User* seat : InGame().activeUsers) {
+    // Without a table there is nobody to tell the seats apart by.
+    for (User* seat : table.aPlayers.empty() ? std::vector<User*>{} : InGame().activeUsers) {
         const bool isAtTable = std::ranges::any_of(table.aPlayers, [&](const TableInitPlayerData& player) {
             return table.ProcessTurnId(player.GetTurnId()) == seat->id;
         });

@@ -210,9 +210,11 @@ Routine ProfileServerPlayer::RunTimer() {
     TurnHandler& turns = *InGame().turnHandler;
     card.Set("timerFill", 1.0);
     const float length = turns.maxTurnTimer;
+    // A table without a deadline ends no turn: the server's next record will.
     const std::optional<ParsedDate> deadline = ParseDate(Stored().timestamp);
+    if (!deadline) co_return;
     const DateTime now = TimeManagement::Instance().GetCurrentTime(TimeStandards::IST);
-    turns.currTimer = deadline ? static_cast<float>(TotalSeconds(deadline->asWritten - now)) : 0;
+    turns.currTimer = static_cast<float>(TotalSeconds(deadline->asWritten - now));
     card.Set("timerColor", kGreen);
     bool isRed = false;
     float tick = 0;
