@@ -11,6 +11,7 @@
 #include "online/ludo/ProfileServerPlayer.h"
 #include "online/table/TableInit.h"
 #include "server/Server.h"
+#include "shell/localization/LocalizationManager.h"
 #include "tests/support/ServerJourney.h"
 #include "tools/drive/PlayLudo.h"
 
@@ -249,6 +250,42 @@ TEST_F(OnlineLudo, ACutConnectionComesBackToTheServersBoard) {
     Ludo::Play(*game, 3);
     EXPECT_EQ(game->MatchState(), "RESULT_OMP");
     EXPECT_THAT(mismatches, testing::IsEmpty());
+}
+
+TEST_F(OnlineLudo, TheCardsAndTheUndoPopupFitInEveryLanguage) {
+    StartTable(true, {4, 2, 3, 5});
+    ASSERT_TRUE(AwaitOwnRoll());
+    Bus().onPresetChatReceive(R"({"a":2,"b":"Good luck!","isCustomMsg":false})");
+    game->Wait(0.5);
+    EXPECT_TRUE(Card(2).Find("chatmsg").IsActive()) << "the sender's card speaks";
+    EXPECT_FALSE(Card(0).Find("chatmsg").IsActive());
+    const char* shots = std::getenv("BRIMVALE_SHOTS");
+    LocalizationManager& texts = *Root().localizationManager;
+    for (const LanguageType language :
+         {LanguageType::EN, LanguageType::HI, LanguageType::AR, LanguageType::EN}) {
+        texts.currentLanguage = language;
+        texts.SetLanguage();
+        EXPECT_THAT(game->ClippedTexts(), testing::IsEmpty()) << "in language " << static_cast<int>(language);
+        if (shots) game->Shot(fmt::format("{}/card-{}.png", shots, static_cast<int>(language)));
+    }
+    game->Hit(Key::Select);
+    ASSERT_TRUE(game->WaitUntil([] { return OwnCard().isUndoTimerInProgress; }, 5));
+    if (shots) game->Shot(fmt::format("{}/countdown.png", shots));
+
+    // Undo out of the countdown explains itself.
+    game->Wait(4);
+    OwnCard().OnBtnClickUndo();
+    game->Wait(0.5);
+    EXPECT_EQ(game->MatchState(), "UNDO_MESSAGE_SCREEN");
+    for (const LanguageType language :
+         {LanguageType::EN, LanguageType::HI, LanguageType::AR, LanguageType::EN}) {
+        texts.currentLanguage = language;
+        texts.SetLanguage();
+        EXPECT_THAT(game->ClippedTexts(), testing::IsEmpty()) << "in language " << static_cast<int>(language);
+        if (shots) game->Shot(fmt::format("{}/undo-{}.png", shots, static_cast<int>(language)));
+    }
+    game->Hit(Key::Back);
+    EXPECT_EQ(game->MatchState(), "PLAY");
 }
 
 }  // namespace

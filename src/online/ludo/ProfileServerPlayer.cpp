@@ -45,6 +45,7 @@ constexpr float kGiftFlightSeconds = 1;
 constexpr float kGiftShowSeconds = 2;
 constexpr float kGiftStartSize = 0.3f;
 constexpr int kGiftIdLimit = 100;
+constexpr float kGrowthToMiddle = 70;
 constexpr float kToastSeconds = 3;
 const AnimCurve chatAnimCurve{{{0, 0}, {0.8f, 0.925f}, {1, 1}}};
 constexpr Color kGreen{0, 1, 0};
@@ -176,7 +177,10 @@ void ProfileServerPlayer::LoadPlayerInfo(const TableInitPlayerData& player) {
     isLocal ? ProfilePicHandler::ShowOwnPicture(picture)
             : ProfilePicHandler::GetProfilePic(player.sImage, picture, FBImageSize::SMALL);
     card.Find("btnGift").SetActive(!isLocal);
-    card.Set("isUpper", card.Position().y > 0);
+    // The card is taller than the seat's, and grows towards the middle, clear of the buttons at the edges.
+    const bool isUpper = card.Position().y > 0;
+    card.Set("isUpper", isUpper);
+    card.SetPosition(card.Position() + Vec2{0, (isUpper ? -1.f : 1.f) * kGrowthToMiddle});
     card.Find("Undo").SetActive(isLocal && table.bUndo != 0);
     autoMoveCounter = std::clamp(player.iMissTurn, 0, maxAutoMove);
     for (int dot = 0; dot < maxAutoMove; ++dot)

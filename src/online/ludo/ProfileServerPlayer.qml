@@ -27,9 +27,9 @@ SeatPanel {
         navigable: false
         interactable: false
         showRing: false
-        width: 28
-        height: 28
-        radius: 14
+        width: 24
+        height: 24
+        radius: 12
 
         Picture { anchors.fill: parent; sprite: parent.isOn ? "common/dot-red" : "common/dot-green" }
     }
@@ -113,7 +113,7 @@ SeatPanel {
     Row {
         x: 24
         y: 356
-        spacing: 6
+        spacing: 4
 
         Repeater {
             model: 5
@@ -122,7 +122,8 @@ SeatPanel {
         }
     }
     Row {
-        x: 192
+        anchors.right: parent.right
+        anchors.rightMargin: 18
         y: 340
         spacing: 8
 
@@ -182,11 +183,11 @@ SeatPanel {
 
     Node {
         name: "chatmsg"
-        property real restingWidth: 332
+        property real restingWidth: 240
         property real restingHeight: 96
 
         active: false
-        x: 20
+        x: 0
         y: card.isUpper ? card.height + 16 : -restingHeight - 16
         width: restingWidth
         height: restingHeight
