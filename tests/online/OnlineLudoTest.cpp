@@ -1,3 +1,4 @@
+#include "data/prefs/GameConstants.h"
 #include "data/prefs/GamePlayPrefs.h"
 #include "engine/base/Strings.h"
 #include "ludo/match/InGameUIManager.h"
@@ -12,6 +13,7 @@
 #include "online/table/TableInit.h"
 #include "server/Server.h"
 #include "shell/localization/LocalizationManager.h"
+#include "social/profile/UserProfileManager.h"
 #include "tests/support/ServerJourney.h"
 #include "tools/drive/PlayLudo.h"
 
@@ -286,6 +288,60 @@ TEST_F(OnlineLudo, TheCardsAndTheUndoPopupFitInEveryLanguage) {
     }
     game->Hit(Key::Back);
     EXPECT_EQ(game->MatchState(), "PLAY");
+}
+
+TEST_F(OnlineLudo, GiftsAndChatsReachTheSendersCardAndWhatIsAmissIsIgnored) {
+    StartTable(false, {});
+    ASSERT_TRUE(AwaitOwnRoll());
+    const auto gifts = [] { return std::ssize(Match().gamePlay->Children()); };
+    const auto before = gifts();
+    for (const char* id : {"abc", "-1", "100", "7x", ""})
+        Bus().onGiftReceive(fmt::format(R"({{"a":2,"b":"1","c":"{}"}})", id));
+    UserProfileManager::OnToggleGift(true, Live()->seats[1].player._id);
+    Bus().onGiftReceive(R"({"a":2,"b":"1","c":"2"})");
+    game->Step();
+    EXPECT_EQ(gifts(), before) << "bad ids, and gifts of a blocked player";
+
+    UserProfileManager::OnToggleGift(false, Live()->seats[1].player._id);
+    GameConstants::CanSendGift.Set(0);
+    // At a table of two the fourth seat's id is read as the opponent's.
+    Bus().onGiftReceive(R"({"a":3,"b":"1","c":"2"})");
+    game->Step();
+    EXPECT_EQ(gifts(), before + 1);
+    game->Wait(3.5);
+    EXPECT_EQ(gifts(), before);
+    EXPECT_EQ(GameConstants::CanSendGift.Get(), 1);
+
+    // A public table shows no custom chat of strangers, and the payload may be a string that holds the
+    // record.
+    Bus().onCustomChatReceive(R"({"a":2,"b":"psst","isCustomMsg":true})");
+    game->Step();
+    EXPECT_FALSE(Card(2).Find("chatmsg").IsActive());
+    Bus().onPresetChatReceive(R"("{\"a\":2,\"b\":\"Well played\"}")");
+    game->Step();
+    EXPECT_TRUE(Card(2).Find("chatmsg").IsActive());
+    EXPECT_EQ(Card(2).Find("chatmsg/txtChatmsg").Config<std::string>("text"), "Well played");
+    game->Wait(4);
+    EXPECT_FALSE(Card(2).Find("chatmsg").IsActive());
+}
+
+TEST_F(OnlineLudo, AnUndoNeedsTheWalletToCoverItsPriceAndACutKeepsTheCount) {
+    StartTable(true, {4, 2, 3, 5});
+    ASSERT_TRUE(AwaitOwnRoll());
+    Profile().nTotalGems = 0;
+    game->Hit(Key::Select);
+    ASSERT_TRUE(game->WaitUntil([] { return OwnCard().isUndoTimerInProgress; }, 5));
+    game->Hit(Key::Select);
+    EXPECT_EQ(game->MatchState(), "UNDO_MESSAGE_SCREEN");
+    EXPECT_FALSE(OwnCard().isUndoUsed);
+    EXPECT_EQ(Profile().nTotalGems, 0u) << "no wrap below zero";
+    EXPECT_EQ(GamePlayPrefs::UndoCounter.Get(), 0);
+
+    GamePlayPrefs::SetUndoCounter(2);
+    GamePlayPrefs::Run().isConnectionLost = true;
+    Match().Reset();
+    EXPECT_EQ(GamePlayPrefs::UndoCounter.Get(), 2) << "for the resumed table";
+    GamePlayPrefs::Run().isConnectionLost = false;
 }
 
 }  // namespace

@@ -29,6 +29,8 @@
 #include "shell/time/TimeManagement.h"
 #include "social/buddies/BuddyRecords.h"
 #include "social/chat/ChatController.h"
+#include "social/gifts/GiftScreen.h"
+#include "social/profile/UserProfileManager.h"
 
 namespace Tarvelo {
 
@@ -126,6 +128,17 @@ void ProfileServerPlayer::OnEnable() {
     bus.onCustomChatReceive.Add(this, &ProfileServerPlayer::OnChatReceive);
     bus.onPresetChatReceive.Add(this, &ProfileServerPlayer::OnChatReceive);
     InGame().turnHandler->turnChange.Add(this, [this](int) { Deactivate(); });
+    GiftScreen::onGiftSent.Add(this, [this] {
+        if (IsLocalCard())
+            SetPlainText(Card().Find("ChipGemsHolder/imgCoins/txtAmount"),
+                         FormatAmount(Profile().nTotalChips));
+    });
+    UserProfileManager::OnToggleChat.Add(this, [this](bool isOn, const std::string& id) {
+        if (id == userId) isChatBlocked = isOn;
+    });
+    UserProfileManager::OnToggleGift.Add(this, [this](bool isOn, const std::string& id) {
+        if (id == userId) isGiftBlocked = isOn;
+    });
 }
 
 void ProfileServerPlayer::OnDisable() {
@@ -137,6 +150,9 @@ void ProfileServerPlayer::OnDisable() {
     for (auto* event : {&bus.onGiftReceive, &bus.onCustomChatReceive, &bus.onPresetChatReceive})
         event->RemoveAll(this);
     InGame().turnHandler->turnChange.RemoveAll(this);
+    GiftScreen::onGiftSent.RemoveAll(this);
+    UserProfileManager::OnToggleChat.RemoveAll(this);
+    UserProfileManager::OnToggleGift.RemoveAll(this);
     Deactivate();
     isChatBlocked = isGiftBlocked = false;
     if (Node* gift = giftInstance) gift->Destroy();

@@ -8,6 +8,9 @@ namespace Tarvelo {
 
 class GiftScreen final : public Component {
 public:
+    // A gift has gone out, and its price with it.
+    static inline Event<> onGiftSent;
+
     // At the start and the end of each online match.
     void Init() {}
     void RemoveListeners() {}

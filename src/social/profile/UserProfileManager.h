@@ -8,6 +8,10 @@ namespace Tarvelo {
 
 class UserProfileManager final : public Component {
 public:
+    // The local player has switched a player's chat or gifts off (true) or on again, by user id.
+    static inline Event<bool, const std::string&> OnToggleChat;
+    static inline Event<bool, const std::string&> OnToggleGift;
+
     // At the start and the end of each online match.
     void Init() {}
     void RemoveListners() {}
