@@ -12,6 +12,7 @@
 #include "online/ludo/ProfileServerPlayer.h"
 #include "online/table/TableInit.h"
 #include "server/Server.h"
+#include "server/rules/LudoRules.h"
 #include "shell/localization/LocalizationManager.h"
 #include "social/profile/UserProfileManager.h"
 #include "tests/support/ServerJourney.h"
@@ -132,6 +133,20 @@ TEST_F(OnlineLudo, WholeGamesKeepTheBoardOfTheServerAndPayTheWinner) {
     }
 }
 
+TEST_F(OnlineLudo, TheWinnerIsPaidOnTheServerAndSeesItsWin) {
+    const std::int64_t wallet = Account().nTotalChips;
+    StartTable(false, {1});
+    isComparing = false;
+    Live()->board[0].tokens = {StandIn::LudoRules::kHome, StandIn::LudoRules::kHome,
+                               StandIn::LudoRules::kHome, StandIn::LudoRules::kHome - 1};
+    Ludo::Play(*game, 1);
+    EXPECT_EQ(game->MatchState(), "RESULT_OMP");
+    ASSERT_NE(OwnCard().PlayerData(), nullptr);
+    EXPECT_EQ(OwnCard().PlayerData()->eStatus, "Won");
+    EXPECT_EQ(OwnCard().PlayerData()->iWonRank, 1u);
+    EXPECT_EQ(Account().nTotalChips - wallet, 450) << "a stake of 500 at a table of two";
+}
+
 TEST_F(OnlineLudo, AnUndoShowsTheReplacementAndIsChargedOnce) {
     const std::int64_t gems = Account().nTotalGems;
     StartTable(true, {4, 2, 3, 5});
@@ -182,6 +197,18 @@ TEST_F(OnlineLudo, MissedTurnsLightTheDotsAndTheSixthIsOut) {
         EXPECT_TRUE(Card(0).Find<Toggle>(fmt::format("autoMove{}", dot)).IsOn()) << dot;
     EXPECT_EQ(OwnCard().autoMoveCounter, ProfileServerPlayer::maxAutoMove) << "the sixth miss is clamped";
     EXPECT_THAT(mismatches, testing::IsEmpty());
+}
+
+TEST_F(OnlineLudo, TheAutoButtonTakesTheTurnsBackFromTheServer) {
+    StartTable(false, {});
+    Node& button = Card(0).Find("tglAutoMove");
+    ASSERT_TRUE(game->WaitUntil([&] { return button.IsActive(); }, 120))
+        << "shown once the server plays for us";
+    EXPECT_TRUE(Live()->seats[0].isAuto);
+    button.Get<Button>().onClick();
+    game->Wait(0.5);
+    EXPECT_FALSE(Live()->seats[0].isAuto);
+    EXPECT_FALSE(button.IsActive()) << "the server's answer hides it";
 }
 
 TEST_F(OnlineLudo, OtherTablesAndOlderTurnsAreDroppedAndARetryListensOnce) {
