@@ -48,10 +48,10 @@ protected:
     }
 
     // `rolls` are the server's dice from the first turn on; undo tables take two a turn.
-    void StartTable(bool hasUndo, std::deque<int> rolls) {
+    void StartTable(bool hasUndo, std::deque<int> rolls, int seats = 2) {
         Root().socketHandler->CallEmit("LUDO_public_room", {{"iLobbyId", 3},
                                                             {"iLobbyChips", kStake},
-                                                            {"iMaxPlayer", 2},
+                                                            {"iMaxPlayer", seats},
                                                             {"bUndo", int{hasUndo}},
                                                             {"nGemsToAdd", ""}});
         ASSERT_TRUE(game->WaitUntil([this] { return Live() && Live()->status == TableStatus::Running; }, 30));
@@ -63,7 +63,7 @@ protected:
         GamePlayPrefs::RunningGameTableId.Set(table._id);
         GamePlayPrefs::SetConnectedRoomData({.status = "200", ._tableId = table._id, .iTurnId = 1});
 
-        APIInGameData match = Ludo::DescribeMatch(GameMode::publicMP, 2);
+        APIInGameData match = Ludo::DescribeMatch(GameMode::publicMP, seats);
         match.gameTypeOMP = hasUndo ? GameTypeOMP::POPULAR : GameTypeOMP::CLASSIC;
         Ludo::StartMatch(match);
         isComparing = true;
@@ -315,6 +315,32 @@ TEST_F(OnlineLudo, TheCardsAndTheUndoPopupFitInEveryLanguage) {
     }
     game->Hit(Key::Back);
     EXPECT_EQ(game->MatchState(), "PLAY");
+}
+
+TEST_F(OnlineLudo, FourSeatsKeepTheBoardOfTheServerAndFitOnTheScreen) {
+    StartTable(false, {}, 4);
+    ASSERT_TRUE(AwaitOwnRoll());
+    for (const int seat : {0, 1, 2, 3}) {
+        ASSERT_NE(Match().users[seat]->serverPlayerData->PlayerData(), nullptr) << seat;
+        EXPECT_EQ(Match().users[seat]->serverPlayerData->PlayerData()->iTurnId, seat + 1)
+            << "the local player came first";
+    }
+    Bus().onPresetChatReceive(R"({"a":3,"b":"Good luck!"})");
+    game->Wait(0.5);
+    EXPECT_TRUE(Card(2).Find("chatmsg").IsActive());
+    LocalizationManager& texts = *Root().localizationManager;
+    for (const LanguageType language :
+         {LanguageType::EN, LanguageType::HI, LanguageType::AR, LanguageType::EN}) {
+        texts.currentLanguage = language;
+        texts.SetLanguage();
+        EXPECT_THAT(game->ClippedTexts(), testing::IsEmpty()) << "in language " << static_cast<int>(language);
+        if (const char* shots = std::getenv("BRIMVALE_SHOTS"))
+            game->Shot(fmt::format("{}/four-{}.png", shots, static_cast<int>(language)));
+    }
+    Ludo::Play(*game, 11);
+    EXPECT_EQ(game->MatchState(), "RESULT_OMP");
+    EXPECT_GT(compared, 40);
+    EXPECT_THAT(mismatches, testing::IsEmpty());
 }
 
 TEST_F(OnlineLudo, GiftsAndChatsReachTheSendersCardAndWhatIsAmissIsIgnored) {

@@ -195,7 +195,6 @@ void ProfileServerPlayer::LoadPlayerInfo(const TableInitPlayerData& player) {
     card.Find("btnGift").SetActive(!isLocal);
     // The card is taller than the seat's, and grows towards the middle, clear of the buttons at the edges.
     const bool isUpper = card.Position().y > 0;
-    card.Set("isUpper", isUpper);
     card.SetPosition(card.Position() + Vec2{0, (isUpper ? -1.f : 1.f) * kGrowthToMiddle});
     card.Find("Undo").SetActive(isLocal && table.bUndo != 0);
     autoMoveCounter = std::clamp(player.iMissTurn, 0, maxAutoMove);

@@ -11,8 +11,6 @@ SeatPanel {
     property real timerFill: 0
     property color timerColor: "#00ff00"
     property real undoFill: 1
-    // The upper cards have their bubble below them
-    property bool isUpper: false
 
     height: 400
     pawnPicture.x: 112
@@ -181,14 +179,16 @@ SeatPanel {
         }
     }
 
+    // Over the top of the card, which has no room beside it at a table of four
     Node {
         name: "chatmsg"
-        property real restingWidth: 240
-        property real restingHeight: 96
+        property real restingWidth: card.width - 24
+        property real restingHeight: 120
 
         active: false
-        x: 0
-        y: card.isUpper ? card.height + 16 : -restingHeight - 16
+        z: 3
+        x: 12
+        y: 8
         width: restingWidth
         height: restingHeight
         clip: true
@@ -198,7 +198,7 @@ SeatPanel {
             name: "txtChatmsg"
             anchors.fill: parent
             anchors.margins: 12
-            size: 28
+            size: 30
             wrap: true
             color: Theme.ink
         }
