@@ -378,6 +378,30 @@ TEST_F(OnlineLudo, GiftsAndChatsReachTheSendersCardAndWhatIsAmissIsIgnored) {
     EXPECT_FALSE(Card(2).Find("chatmsg").IsActive());
 }
 
+TEST_F(OnlineLudo, APickEndsTheCountdownAndWithTheSwitchOffTheThrowGoesAtOnce) {
+    StartTable(true, {6, 3, 5, 2});
+    ASSERT_TRUE(AwaitOwnRoll());
+    game->Hit(Key::Select);
+    ASSERT_TRUE(game->WaitUntil([] { return OwnCard().isUndoTimerInProgress; }, 5));
+    ASSERT_TRUE(Match().users[0]->userPawn[0]->pawnAction->IsPickable());
+    game->Focus(Match().users[0]->userPawn[0]->pawnAction->GetButton());
+    game->Hit(Key::Select);
+    EXPECT_FALSE(OwnCard().isUndoTimerInProgress);
+    game->Wait(0.3);
+    EXPECT_EQ(Live()->board[0].tokens[0], 0) << "the pick carried the throw";
+    EXPECT_FALSE(Live()->turn.isUndone);
+
+    ASSERT_TRUE(AwaitOwnRoll()) << "a six rolls again";
+    auto& undoSwitch = Match()
+                           .inGameUIManager->ScreenOf(INGAME_STATE::UNDO_MESSAGE_SCREEN)
+                           .Find<Toggle>("Parent/Content/UndoOnParent/Toggle");
+    undoSwitch.SetIsOn(false);
+    game->Hit(Key::Select);
+    game->Wait(0.2);
+    EXPECT_NE(Live()->turn.phase, StandIn::Turn::Phase::Rolling) << "thrown while the dice still rolls";
+    EXPECT_FALSE(OwnCard().isUndoTimerPlayed);
+}
+
 TEST_F(OnlineLudo, AnUndoNeedsTheWalletToCoverItsPriceAndACutKeepsTheCount) {
     StartTable(true, {4, 2, 3, 5});
     ASSERT_TRUE(AwaitOwnRoll());
