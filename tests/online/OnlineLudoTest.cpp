@@ -211,6 +211,35 @@ TEST_F(OnlineLudo, TheAutoButtonTakesTheTurnsBackFromTheServer) {
     EXPECT_FALSE(button.IsActive()) << "the server's answer hides it";
 }
 
+TEST_F(OnlineLudo, TheRingRunsToTheDeadlineAndTurnsRedForTheLastSeconds) {
+    StartTable(false, {});
+    ASSERT_TRUE(AwaitOwnRoll());
+    const auto color = [] { return Card(0).Config<Color>("timerColor"); };
+    const auto fill = [] { return Card(0).Config<float>("timerFill"); };
+    EXPECT_EQ(color(), (Color{0, 1, 0}));
+    EXPECT_GT(fill(), 0.9f);
+    const float length = Match().turnHandler->maxTurnTimer;
+    EXPECT_NEAR(Match().turnHandler->currTimer, length, 1) << "from the table's deadline";
+    ASSERT_TRUE(game->WaitUntil([&] { return color() == Color{1, 0, 0}; }, length));
+    EXPECT_NEAR(Match().turnHandler->currTimer, 5, 0.1);
+    ASSERT_TRUE(game->WaitUntil([&] { return fill() == 0; }, 6));
+    game->Step();
+    EXPECT_FALSE(Match().users[0]->panel->Dice().IsInteractable()) << "the time is up";
+}
+
+TEST_F(OnlineLudo, LeavingGivesTheTableUpAndCountsALoss) {
+    StartTable(false, {});
+    ASSERT_TRUE(AwaitOwnRoll());
+    const int losses = Profile().LML;
+    const int booked = Account().LML;
+    Match().requestHandler->LeaveGame();
+    game->Wait(0.5);
+    EXPECT_EQ(Profile().LML, losses + 1);
+    EXPECT_EQ(GamePlayPrefs::RunningGameTableId.Get(), "");
+    EXPECT_EQ(Account().LML, booked + 1) << "the server has booked the loss";
+    EXPECT_EQ(Live(), nullptr) << "the computer alone is left, and has won";
+}
+
 TEST_F(OnlineLudo, OtherTablesAndOlderTurnsAreDroppedAndARetryListensOnce) {
     StartTable(false, {6, 3});
     ASSERT_TRUE(AwaitOwnRoll());
