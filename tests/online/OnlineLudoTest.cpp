@@ -317,6 +317,8 @@ TEST_F(OnlineLudo, TheCardsAndTheUndoPopupFitInEveryLanguage) {
     game->Wait(0.5);
     EXPECT_TRUE(Card(2).Find("chatmsg").IsActive()) << "the sender's card speaks";
     EXPECT_FALSE(Card(0).Find("chatmsg").IsActive());
+    ExpectFitForTheSofa();
+    game->Focus(Match().users[0]->panel->Dice());
     const char* shots = std::getenv("BRIMVALE_SHOTS");
     LocalizationManager& texts = *Root().localizationManager;
     for (const LanguageType language :
