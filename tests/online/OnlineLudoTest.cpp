@@ -178,6 +178,17 @@ TEST_F(OnlineLudo, AnUndoShowsTheReplacementAndIsChargedOnce) {
     EXPECT_EQ(Profile().nTotalGems, static_cast<std::uint64_t>(gems - price)) << "on the screen";
     EXPECT_EQ(Card(0).Find("Undo/UndoValueBg/Text").Config<std::string>("text"),
               std::to_string(GamePlayPrefs::GetUndoGemArray()->at(1)));
+
+    // With every price used, the badge goes, and so does the switch.
+    const int prices = static_cast<int>(GamePlayPrefs::GetUndoGemArray()->size());
+    GamePlayPrefs::SetUndoCounter(prices);
+    OwnCard().UpdateGemsValue(prices);
+    EXPECT_FALSE(Card(0).Find("Undo/UndoValueBg").IsActive());
+    EXPECT_FALSE(Match().IsUndoEnable());
+    EXPECT_FALSE(Match()
+                     .inGameUIManager->ScreenOf(INGAME_STATE::UNDO_MESSAGE_SCREEN)
+                     .Find<Toggle>("Parent/Content/UndoOnParent/Toggle")
+                     .IsOn());
 }
 
 TEST_F(OnlineLudo, MissedTurnsLightTheDotsAndTheSixthIsOut) {
