@@ -251,6 +251,25 @@ TEST_F(OnlineLudo, LeavingGivesTheTableUpAndCountsALoss) {
     EXPECT_EQ(Live(), nullptr) << "the computer alone is left, and has won";
 }
 
+TEST_F(OnlineLudo, AReconnectAsksForTheTableEveryFifteenSecondsUntilARecordComes) {
+    StartTable(false, {});
+    ASSERT_TRUE(AwaitOwnRoll());
+    // The server hears both requests and answers neither; the turn's deadline brings the next record.
+    std::map<std::string, int> heard;
+    for (const char* event : {"assignSocket", "tableInit"})
+        Server().sockets.On(event, [&heard, event](const StandIn::SocketEvent&) { ++heard[event]; });
+    Match().requestHandler->OnSocketConnected();
+    game->Wait(0.5);
+    EXPECT_EQ(heard["assignSocket"], 1);
+    game->Wait(14);
+    EXPECT_EQ(heard["tableInit"], 0) << "none in the first 15 seconds";
+    game->Wait(1);
+    EXPECT_EQ(heard["tableInit"], 1);
+    ASSERT_TRUE(game->WaitUntil([] { return !Ludo::Match().requestHandler->isGameReconnected; }, 10));
+    game->Wait(20);
+    EXPECT_EQ(heard["tableInit"], 1) << "the record that came ended the asking";
+}
+
 TEST_F(OnlineLudo, OtherTablesAndOlderTurnsAreDroppedAndARetryListensOnce) {
     StartTable(false, {6, 3});
     ASSERT_TRUE(AwaitOwnRoll());
