@@ -463,6 +463,21 @@ TEST_F(OnlineLudo, APickEndsTheCountdownAndWithTheSwitchOffTheThrowGoesAtOnce) {
     EXPECT_FALSE(OwnCard().isUndoTimerPlayed);
 }
 
+TEST_F(OnlineLudo, TheUndoPopupClosesWhenThePlayersNextTurnBegins) {
+    StartTable(true, {});
+    ASSERT_TRUE(AwaitOwnRoll());
+    const std::uint32_t counter = GamePlayPrefs::GetTableInit().iTurnCounter;
+    OwnCard().OnBtnClickUndo();
+    EXPECT_EQ(game->MatchState(), "UNDO_MESSAGE_SCREEN") << "out of the countdown it explains";
+    ASSERT_TRUE(game->WaitUntil(
+        [counter] {
+            const TableInit& table = GamePlayPrefs::GetTableInit();
+            return table.iTurnCounter > counter + 1 && table.GetCurrTurnId() == table.GetUser()->GetTurnId();
+        },
+        120));
+    EXPECT_EQ(game->MatchState(), "PLAY");
+}
+
 TEST_F(OnlineLudo, AnUndoNeedsTheWalletToCoverItsPriceAndACutKeepsTheCount) {
     StartTable(true, {4, 2, 3, 5});
     ASSERT_TRUE(AwaitOwnRoll());
