@@ -478,13 +478,17 @@ TEST_F(OnlineTable, TheCardsShowMissedTurnsMessagesAndGifts) {
     };
     Own().iMissTurn = 1;
     Turn(2, 2);
+    // A dot pulses for two seconds before it stays red.
+    game->Wait(2.1);
     EXPECT_EQ(redDots("You"), 1);
     EXPECT_EQ(game->TextAt("Toast/txtMsg2"), "You ran out of time!");
     Own().iMissTurn = 3;
     Turn(1, 2);
+    game->Wait(2.1);
     EXPECT_EQ(redDots("You"), 3);
     Other().iMissTurn = 9;
     Turn(2, 2);
+    game->Wait(2.1);
     EXPECT_EQ(redDots("Other"), ServerPlayerProfileSNL::kDots);
     EXPECT_EQ(game->TextAt("Bar/Other/TxtCoins"), "750");
     ExpectFitForTheSofa();

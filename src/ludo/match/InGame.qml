@@ -54,7 +54,7 @@ Layer {
         Layer { name: "ChatScreen"; active: false; components: ["ChatController"] }
         Layer { name: "GiftScreen"; active: false; components: ["GiftScreen"]; Layer { name: "ImgGiftBg" } }
         Layer { name: "UserProfileScreen"; active: false; components: ["UserProfileManager"] }
-        Layer { name: "UndoMessageScreen"; active: false; components: ["UndoHandeler"] }
+        Layer { name: "UndoMessageScreen"; source: "online/ludo/UndoMessageScreen" }
         Layer { name: "ReportPlayerScreen"; source: "app/Unbuilt" }
         Layer { name: "BuddyRequestPopUp"; source: "app/Unbuilt" }
         Layer { name: "LeaveGameScreen"; source: "app/Unbuilt" }

@@ -103,10 +103,12 @@ void InGameController::Reset() {
     apiPlayerStats.gameBoardState.reset();
     SavedGames::ForgetResumedGame();
     GamePlayPrefs::GetTableInit() = {};
-    // Kept after a lost connection, so that the table can be resumed.
-    if (!GamePlayPrefs::Run().isConnectionLost) GamePlayPrefs::RunningGameTableId.Set("");
+    // Kept after a lost connection, so that the table can be resumed with the undos it has used.
+    if (!GamePlayPrefs::Run().isConnectionLost) {
+        GamePlayPrefs::RunningGameTableId.Set("");
+        GamePlayPrefs::UndoCounter.Set(0);
+    }
     if (IsServerGame()) requestHandler->RemoveExternalListeners();
-    GamePlayPrefs::UndoCounter.Set(0);
 }
 
 bool InGameController::RemoveSeat(User& user) {

@@ -75,8 +75,15 @@ void InGameLoader::Apply(const PawnStack& stack, const std::vector<User*>& seats
         const std::vector<int>& cells = stack.pawnStack[seat].pawns;
         for (Pawn* pawn : seats[seat]->userPawn) {
             const bool isSpared = sparesWalkers && pawn->pawnMovement->IsMoving();
-            if (pawn->IsActive() && pawn->pawnId < std::ssize(cells) && !isSpared)
-                pawn->UpdatePawnData(cells[pawn->pawnId]);
+            if (!pawn->IsActive() || pawn->pawnId >= std::ssize(cells) || isSpared) continue;
+            // A pawn that stands already gives its place up first, or each picture of the table would
+            // stack it once more on its cell.
+            const int cell = cells[pawn->pawnId];
+            const bool isOnRoute =
+                cell >= InGameConstants::PAWN_SPAWN_CELL_ID && cell <= pawn->user->HomeIndex();
+            if (sparesWalkers && isOnRoute)
+                InGame().doublingHandler->RemoveCellFromMultiplying(pawn->userId, pawn->cellId);
+            pawn->UpdatePawnData(cell);
         }
     }
     int place = 0;

@@ -12,8 +12,7 @@ Layer {
     Layer { name: "TOut"; active: false; opacity: 0.55 }
     Node { name: "Profile"; active: false; source: "ludo/turn/SeatPanel" }
     Node { name: "Profile5P"; active: false; source: "ludo/turn/SeatPanel" }
-    // PENDING: the online card, with its picture, timer, and gift, chat, undo and help buttons
-    Node { name: "ProfileServerPlayer"; active: false; source: "ludo/turn/SeatPanel" }
+    Node { name: "ProfileServerPlayer"; active: false; source: "online/ludo/ProfileServerPlayer" }
     IconButton { name: "BtnUndo"; active: false; icon: "undo" }
 
     Layer {

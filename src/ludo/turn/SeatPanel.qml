@@ -10,6 +10,8 @@ Node {
     property bool hasLeft: false
     property real diceX
     property real diceY
+    // For a card that shows more than the pawn
+    property alias pawnPicture: pawn
 
     components: ["SeatPanel"]
     width: 372
@@ -77,7 +79,7 @@ Node {
         color: card.isOnTurn ? Theme.inkOn(card.color) : Theme.textSoft
     }
     Well { x: 14; y: 68; width: card.width - 28; height: card.height - 88; radius: 30 }
-    Picture { name: "pawn"; x: 24; y: 88; width: 108; height: 133 }
+    Picture { id: pawn; name: "pawn"; x: 24; y: 88; width: 108; height: 133 }
     Motion {
         name: "diceArrow"
         active: false

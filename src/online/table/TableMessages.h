@@ -53,6 +53,14 @@ struct TimerData {
     int GetCurrentTurnId() const { return iCurrentTurnId - 1; }
 };
 
+// The payload of "changeAutoStatus": whether the server plays the player's turns.
+struct AutoStatusChange {
+    int bAutoStatus = 0;
+    RECORD(bAutoStatus)
+
+    bool IsOn() const { return bAutoStatus == 1; }
+};
+
 struct LeaveGameData {
     std::string _userId;
     RECORD(_userId)

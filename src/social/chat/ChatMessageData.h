@@ -1,4 +1,4 @@
-// One message of a table's chat or gifts, as the receiving side reads it. Turn ids count from 1.
+// One message of an online table, chat or gift, as the receiving side reads it.
 #pragma once
 
 #include "engine/base/Record.h"
@@ -6,15 +6,18 @@
 namespace Tarvelo {
 
 struct ChatMessageData {
-    // The sender's turn id.
+    // The sender's turn id, from 1.
     int a = 0;
-    // Chat: the text. Gift: the receiver's turn id.
+    // A chat's text; a gift's receiver, as the turn id in decimal.
     std::string b;
-    // Whatever the server relays; false when absent.
     bool isCustomMsg = false;
-    // Gift: its index among the gift pictures, in decimal.
+    // A gift's index in the gift list, in decimal.
     std::string c;
-    RECORD(a, b, isCustomMsg, c)
+    std::string d;
+    RECORD(a, b, isCustomMsg, c, d)
+
+    // The payload may also be a JSON string that holds the record. Null when neither form reads.
+    static std::optional<ChatMessageData> Read(const std::string& payload);
 };
 
 }  // namespace Tarvelo

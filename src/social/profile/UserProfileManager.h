@@ -14,7 +14,7 @@ public:
     void Init() {}
     void RemoveListners() {}
 
-    // The block switches of the popup, with the player's user id.
+    // The block switches of the popup: a player's chat or gifts switched off (true) or on again, by user id.
     static inline Event<bool, const std::string&> OnToggleChat;
     static inline Event<bool, const std::string&> OnToggleGift;
     // A seat card's picture was selected.

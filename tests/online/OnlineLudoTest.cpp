@@ -1,0 +1,501 @@
+#include "data/prefs/GameConstants.h"
+#include "data/prefs/GamePlayPrefs.h"
+#include "engine/base/Strings.h"
+#include "ludo/match/InGameUIManager.h"
+#include "ludo/pawn/PawnAction.h"
+#include "ludo/turn/DiceHandler.h"
+#include "ludo/turn/SeatPanel.h"
+#include "ludo/turn/TurnHandler.h"
+#include "menus/tutorial/CoachMarks.h"
+#include "net/socket/SocketEventReceiver.h"
+#include "online/ludo/InGameSocketWrapper.h"
+#include "online/ludo/ProfileServerPlayer.h"
+#include "online/table/TableInit.h"
+#include "server/Server.h"
+#include "server/rules/LudoRules.h"
+#include "shell/localization/LocalizationManager.h"
+#include "social/profile/UserProfileManager.h"
+#include "tests/support/ServerJourney.h"
+#include "tools/drive/PlayLudo.h"
+
+namespace Tarvelo {
+namespace {
+
+using Ludo::Match;
+using StandIn::TableStatus;
+
+// The player and a computer at a public Ludo table of the stand-in server, the match started as the waiting
+// room starts it. Every record that starts a turn is held against the board that the game shows.
+class OnlineLudo : public ServerJourney {
+protected:
+    static constexpr int kStake = 500;
+
+    void SetUp() override {
+        LaunchOnline();
+        for (const auto screen :
+             {TUT_INGAME_SCREENS::DiceRoll, TUT_INGAME_SCREENS::TokenPick, TUT_INGAME_SCREENS::Undo})
+            TutorialInGameController::RegisterAsTutorialShown(screen);
+        Bus().onTableInit.Add(this, &OnlineLudo::Compare);
+    }
+
+    void TearDown() override {
+        Bus().onTableInit.RemoveAll(this);
+        ServerJourney::TearDown();
+    }
+
+    StandIn::Table* Live() const {
+        return Server().tables.Find([](const StandIn::Table& table) { return table.IsOpen(); });
+    }
+
+    // `rolls` are the server's dice from the first turn on; undo tables take two a turn.
+    void StartTable(bool hasUndo, std::deque<int> rolls, int seats = 2) {
+        Root().socketHandler->CallEmit("LUDO_public_room", {{"iLobbyId", 3},
+                                                            {"iLobbyChips", kStake},
+                                                            {"iMaxPlayer", seats},
+                                                            {"bUndo", int{hasUndo}},
+                                                            {"nGemsToAdd", ""}});
+        ASSERT_TRUE(game->WaitUntil([this] { return Live() && Live()->status == TableStatus::Running; }, 30));
+        Server().referee.dice.script = std::move(rolls);
+        game->Wait(0.2);
+        ASSERT_FALSE(lastRecord.empty());
+        TableInit& table = GamePlayPrefs::GetTableInit();
+        ASSERT_TRUE(OverwriteFromJson(lastRecord, table));
+        GamePlayPrefs::RunningGameTableId.Set(table._id);
+        GamePlayPrefs::SetConnectedRoomData({.status = "200", ._tableId = table._id, .iTurnId = 1});
+
+        APIInGameData match = Ludo::DescribeMatch(GameMode::publicMP, seats);
+        match.gameTypeOMP = hasUndo ? GameTypeOMP::POPULAR : GameTypeOMP::CLASSIC;
+        Ludo::StartMatch(match);
+        isComparing = true;
+    }
+
+    // Waits until the local player's dice is up, unless the match ends first.
+    bool AwaitOwnRoll(double seconds = 60) {
+        return game->WaitUntil([] { return Match().users[0]->diceHandler->AwaitsRoll(); }, seconds);
+    }
+    static ProfileServerPlayer& OwnCard() { return *Match().users[0]->serverPlayerData; }
+    static Node& Card(int seat) { return Match().users[seat]->Find("ProfileServerPlayer"); }
+
+    void Compare(const std::string& text) {
+        const std::optional<TableInit> record = FromJson<TableInit>(text);
+        if (!record) return;
+        lastRecord = text;
+        if (!isComparing || !record->bNewTurnStart || GamePlayPrefs::GetTableInit().aPlayers.empty()) return;
+        ++compared;
+        for (const TableInitPlayerData& player : record->aPlayers) {
+            const int seat = GamePlayPrefs::GetTableInit().ProcessTurnId(player.GetTurnId());
+            const User& user = *Match().users.at(seat);
+            for (int token = 0; token < InGameSocketWrapper::numOfTokens; ++token) {
+                const int shown = user.userPawn.at(token)->currCell;
+                if (shown != player.aTokens.GetTokenPathIndex(token))
+                    mismatches.push_back(
+                        fmt::format("turn {}: seat {} token {} shows {} in state {}, the server has {}",
+                                    record->iTurnCounter, seat, token, shown,
+                                    static_cast<int>(user.userPawn.at(token)->state),
+                                    player.aTokens.GetTokenPathIndex(token)));
+            }
+        }
+    }
+
+    std::string lastRecord;
+    bool isComparing = false;
+    int compared = 0;
+    std::vector<std::string> mismatches;
+};
+
+TEST_F(OnlineLudo, WholeGamesKeepTheBoardOfTheServerAndPayTheWinner) {
+    for (const std::uint64_t seed : {7, 8, 9}) {
+        const std::int64_t wallet = Account().nTotalChips;
+        mismatches.clear();
+        compared = 0;
+        StartTable(false, {});
+        EXPECT_EQ(Card(0).Find("ChipGemsHolder/imgCoins/txtAmount").Config<std::string>("text"),
+                  FormatAmount(Profile().nTotalChips));
+        EXPECT_EQ(Card(2).Find("ChipGemsHolder/imgCoins/txtAmount").Config<std::string>("text"),
+                  FormatAmount(Live()->seats[1].player.nTotalChips - kStake));
+        EXPECT_FALSE(Card(0).Find("btnGift").IsActive()) << "nobody sends himself a gift";
+        EXPECT_TRUE(Card(2).Find("btnGift").IsActive());
+
+        Ludo::Play(*game, seed);
+        EXPECT_EQ(game->MatchState(), "RESULT_OMP");
+        EXPECT_GT(compared, 20);
+        EXPECT_THAT(mismatches, testing::IsEmpty()) << "seed " << seed;
+        const TableInit& table = GamePlayPrefs::GetTableInit();
+        EXPECT_EQ(table.eStatus, "Finished");
+        EXPECT_EQ(GamePlayPrefs::RunningGameTableId.Get(), "") << "later texts of the table are dropped";
+        // The seat looks its player up afresh, so it sees how the game ended for it.
+        ASSERT_NE(OwnCard().PlayerData(), nullptr);
+        const std::string& status = OwnCard().PlayerData()->eStatus;
+        EXPECT_EQ(status, table.GetUser()->eStatus);
+        EXPECT_EQ(Account().nTotalChips - wallet, status == "Won" ? 450 : -kStake) << status;
+        Match().inGameUIManager->ExitToMenu();
+        game->Wait(1);
+    }
+}
+
+TEST_F(OnlineLudo, TheWinnerIsPaidOnTheServerAndSeesItsWin) {
+    const std::int64_t wallet = Account().nTotalChips;
+    StartTable(false, {1});
+    isComparing = false;
+    Live()->board[0].tokens = {StandIn::LudoRules::kHome, StandIn::LudoRules::kHome,
+                               StandIn::LudoRules::kHome, StandIn::LudoRules::kHome - 1};
+    Ludo::Play(*game, 1);
+    EXPECT_EQ(game->MatchState(), "RESULT_OMP");
+    ASSERT_NE(OwnCard().PlayerData(), nullptr);
+    EXPECT_EQ(OwnCard().PlayerData()->eStatus, "Won");
+    EXPECT_EQ(OwnCard().PlayerData()->iWonRank, 1u);
+    EXPECT_EQ(Account().nTotalChips - wallet, 450) << "a stake of 500 at a table of two";
+}
+
+TEST_F(OnlineLudo, AnUndoShowsTheReplacementAndIsChargedOnce) {
+    const std::int64_t gems = Account().nTotalGems;
+    StartTable(true, {4, 2, 3, 5});
+    ASSERT_TRUE(AwaitOwnRoll());
+    DiceHandler& dice = *Match().users[0]->diceHandler;
+    EXPECT_EQ(dice.turnData->dice, 4) << "the tens of 42";
+    game->Hit(Key::Select);
+    ASSERT_TRUE(game->WaitUntil([] { return OwnCard().isUndoTimerInProgress; }, 5));
+    EXPECT_EQ(Match().turnHandler->lastDiceValue, 4);
+    game->Wait(0.5);
+    EXPECT_EQ(Live()->turn.phase, StandIn::Turn::Phase::Rolling) << "the countdown holds the throw back";
+    EXPECT_TRUE(Card(0).Find<Button>("Undo").IsSelected()) << "focus: " << game->FocusPath();
+
+    const auto counter = static_cast<std::uint32_t>(Live()->turn.counter);
+    game->Hit(Key::Select);
+    ASSERT_TRUE(game->WaitUntil([&] { return GamePlayPrefs::GetDiceRoleData().iTurnCounter == counter; }, 2));
+    EXPECT_EQ(static_cast<std::uint32_t>(Live()->turn.counter), counter);
+    EXPECT_TRUE(Live()->turn.isUndone) << "the throw went out with the undo";
+    EXPECT_EQ(GamePlayPrefs::GetDiceRoleData().iDiceValue, 2) << "what the opponent sees";
+    ASSERT_TRUE(game->WaitUntil([&] { return dice.currDiceState == DiceHandler::DiceState::idle; }, 5));
+    EXPECT_EQ(Match().turnHandler->lastDiceValue, 2);
+    EXPECT_EQ(GamePlayPrefs::UndoCounter.Get(), 1);
+    // A second press in the same turn changes nothing.
+    OwnCard().OnBtnClickUndo();
+    game->Wait(3);
+
+    const std::uint32_t price = GamePlayPrefs::GetUndoGemArray()->at(0);
+    EXPECT_EQ(Account().nTotalGems, gems - price) << "on the server";
+    EXPECT_EQ(Profile().nTotalGems, static_cast<std::uint64_t>(gems - price)) << "on the screen";
+    EXPECT_EQ(Card(0).Find("Undo/UndoValueBg/Text").Config<std::string>("text"),
+              std::to_string(GamePlayPrefs::GetUndoGemArray()->at(1)));
+
+    // With every price used, the badge goes, and so does the switch.
+    const int prices = static_cast<int>(GamePlayPrefs::GetUndoGemArray()->size());
+    GamePlayPrefs::SetUndoCounter(prices);
+    OwnCard().UpdateGemsValue(prices);
+    EXPECT_FALSE(Card(0).Find("Undo/UndoValueBg").IsActive());
+    EXPECT_FALSE(Match().IsUndoEnable());
+    EXPECT_FALSE(Match()
+                     .inGameUIManager->ScreenOf(INGAME_STATE::UNDO_MESSAGE_SCREEN)
+                     .Find<Toggle>("Parent/Content/UndoOnParent/Toggle")
+                     .IsOn());
+}
+
+TEST_F(OnlineLudo, MissedTurnsLightTheDotsAndTheSixthIsOut) {
+    StartTable(false, {});
+    std::vector<int> missed;
+    int lastMissed = 0;
+    const bool isOut = game->WaitUntil(
+        [&] {
+            const TableInitPlayerData* own = GamePlayPrefs::GetTableInit().GetUser();
+            if (own && own->iMissTurn != lastMissed) missed.push_back(lastMissed = own->iMissTurn);
+            return own && own->eStatus == "AutoExit";
+        },
+        600);
+    ASSERT_TRUE(isOut) << "missed " << missed.size();
+    EXPECT_THAT(missed, testing::ElementsAre(1, 2, 3, 4, 5, 6));
+    for (int dot = 0; dot < ProfileServerPlayer::maxAutoMove; ++dot)
+        EXPECT_TRUE(Card(0).Find<Toggle>(fmt::format("autoMove{}", dot)).IsOn()) << dot;
+    EXPECT_EQ(OwnCard().autoMoveCounter, ProfileServerPlayer::maxAutoMove) << "the sixth miss is clamped";
+    EXPECT_THAT(mismatches, testing::IsEmpty());
+}
+
+TEST_F(OnlineLudo, TheAutoButtonTakesTheTurnsBackFromTheServer) {
+    StartTable(false, {});
+    Node& button = Card(0).Find("tglAutoMove");
+    ASSERT_TRUE(game->WaitUntil([&] { return button.IsActive(); }, 120))
+        << "shown once the server plays for us";
+    EXPECT_TRUE(Live()->seats[0].isAuto);
+    button.Get<Button>().onClick();
+    game->Wait(0.5);
+    EXPECT_FALSE(Live()->seats[0].isAuto);
+    EXPECT_FALSE(button.IsActive()) << "the server's answer hides it";
+}
+
+TEST_F(OnlineLudo, TheRingRunsToTheDeadlineAndTurnsRedForTheLastSeconds) {
+    StartTable(false, {});
+    ASSERT_TRUE(AwaitOwnRoll());
+    const auto color = [] { return Card(0).Config<Color>("timerColor"); };
+    const auto fill = [] { return Card(0).Config<float>("timerFill"); };
+    EXPECT_EQ(color(), (Color{0, 1, 0}));
+    EXPECT_GT(fill(), 0.9f);
+    const float length = Match().turnHandler->maxTurnTimer;
+    EXPECT_NEAR(Match().turnHandler->currTimer, length, 1) << "from the table's deadline";
+    ASSERT_TRUE(game->WaitUntil([&] { return color() == Color{1, 0, 0}; }, length));
+    EXPECT_NEAR(Match().turnHandler->currTimer, 5, 0.1);
+    ASSERT_TRUE(game->WaitUntil([&] { return fill() == 0; }, 6));
+    game->Step();
+    EXPECT_FALSE(Match().users[0]->panel->Dice().IsInteractable()) << "the time is up";
+}
+
+TEST_F(OnlineLudo, LeavingGivesTheTableUpAndCountsALoss) {
+    StartTable(false, {});
+    ASSERT_TRUE(AwaitOwnRoll());
+    const int losses = Profile().LML;
+    const int booked = Account().LML;
+    Match().requestHandler->LeaveGame();
+    game->Wait(0.5);
+    EXPECT_EQ(Profile().LML, losses + 1);
+    EXPECT_EQ(GamePlayPrefs::RunningGameTableId.Get(), "");
+    EXPECT_EQ(Account().LML, booked + 1) << "the server has booked the loss";
+    EXPECT_EQ(Live(), nullptr) << "the computer alone is left, and has won";
+}
+
+TEST_F(OnlineLudo, AReconnectAsksForTheTableEveryFifteenSecondsUntilARecordComes) {
+    StartTable(false, {});
+    ASSERT_TRUE(AwaitOwnRoll());
+    // The server hears both requests and answers neither; the turn's deadline brings the next record.
+    std::map<std::string, int> heard;
+    for (const char* event : {"assignSocket", "tableInit"})
+        Server().sockets.On(event, [&heard, event](const StandIn::SocketEvent&) { ++heard[event]; });
+    Match().requestHandler->OnSocketConnected();
+    game->Wait(0.5);
+    EXPECT_EQ(heard["assignSocket"], 1);
+    game->Wait(14);
+    EXPECT_EQ(heard["tableInit"], 0) << "none in the first 15 seconds";
+    game->Wait(1);
+    EXPECT_EQ(heard["tableInit"], 1);
+    ASSERT_TRUE(game->WaitUntil([] { return !Ludo::Match().requestHandler->isGameReconnected; }, 10));
+    game->Wait(20);
+    EXPECT_EQ(heard["tableInit"], 1) << "the record that came ended the asking";
+}
+
+TEST_F(OnlineLudo, OtherTablesAndOlderTurnsAreDroppedAndARetryListensOnce) {
+    StartTable(false, {6, 3});
+    ASSERT_TRUE(AwaitOwnRoll());
+    const int listeners = Bus().onTableInit.Count();
+    Match().requestHandler->GameInit(std::nullopt);
+    Match().requestHandler->GameInit(std::nullopt);
+    EXPECT_EQ(Bus().onTableInit.Count(), listeners);
+
+    TableInit& stored = GamePlayPrefs::GetTableInit();
+    const std::string kept = ToJson(stored);
+    const std::string record = lastRecord;
+    Json other = Json::parse(record);
+    other["_id"] = "another-table";
+    other["vPrivateCode"] = "01234567";
+    Bus().onTableInit(JsonText(other));
+    Json older = Json::parse(record);
+    older["iTurnCounter"] = stored.iTurnCounter - 1;
+    older["vPrivateCode"] = "01234567";
+    Bus().onTableInit(JsonText(older));
+    Bus().onLeave(R"({"_userId":"nobody"})");
+    EXPECT_EQ(ToJson(stored), kept);
+    EXPECT_FALSE(Match().users[2]->left);
+
+    // The same counter is taken, and a text without the flag starts no turn.
+    Json again = Json::parse(record);
+    again["bNewTurnStart"] = false;
+    again["sOwnerName"] = "changed";
+    const std::shared_ptr<TurnData> step = Match().requestHandler->turnData;
+    Bus().onTableInit(JsonText(again));
+    EXPECT_EQ(stored.sOwnerName, "changed");
+    EXPECT_EQ(Match().requestHandler->turnData, step);
+}
+
+TEST_F(OnlineLudo, TheThrowAndThePickGoOutOnceATurnAndAReportOutlivesTheRecord) {
+    StartTable(false, {6, 3});
+    ASSERT_TRUE(AwaitOwnRoll());
+    GamePlayPrefs::GetTableInit().aPlayers.back().isPlayerReported = true;
+    const std::uint32_t counter = GamePlayPrefs::GetTableInit().iTurnCounter;
+    game->Hit(Key::Select);
+    ASSERT_TRUE(game->WaitUntil([this] { return Live()->turn.phase != StandIn::Turn::Phase::Rolling; }, 3));
+    expectedErrors = 2;
+    Match().requestHandler->EmitThrowDice();
+    ASSERT_TRUE(
+        game->WaitUntil([] { return Ludo::Match().users[0]->userPawn[0]->pawnAction->IsPickable(); }, 5));
+    game->Focus(Match().users[0]->userPawn[0]->pawnAction->GetButton());
+    game->Hit(Key::Select);
+    Match().requestHandler->EmitUserAction(1);
+    ASSERT_TRUE(
+        game->WaitUntil([counter] { return GamePlayPrefs::GetTableInit().iTurnCounter > counter; }, 5));
+    EXPECT_EQ(Live()->board[0].tokens[0], 0) << "the pick that went out";
+    EXPECT_EQ(Live()->board[0].tokens[1], -1) << "the one that was refused";
+    EXPECT_TRUE(GamePlayPrefs::GetTableInit().aPlayers.back().isPlayerReported);
+    EXPECT_FALSE(GamePlayPrefs::GetTableInit().aPlayers.front().isPlayerReported);
+}
+
+TEST_F(OnlineLudo, ACutConnectionComesBackToTheServersBoard) {
+    StartTable(false, {});
+    ASSERT_TRUE(game->WaitUntil([] { return GamePlayPrefs::GetTableInit().iTurnCounter >= 6; }, 120));
+    Wire().SetReachable(false);
+    game->Wait(10);
+    EXPECT_TRUE(Match().Find("InGameUIManager/DisconnectPanel").IsActive());
+    Wire().SetReachable(true);
+    ASSERT_TRUE(game->WaitUntil([] { return IsConnected(); }, 30));
+    ASSERT_TRUE(game->WaitUntil([] { return !Ludo::Match().requestHandler->isGameReconnected; }, 5))
+        << "the answer to assignSocket comes at once";
+    Ludo::Play(*game, 3);
+    EXPECT_EQ(game->MatchState(), "RESULT_OMP");
+    EXPECT_THAT(mismatches, testing::IsEmpty());
+}
+
+TEST_F(OnlineLudo, TheCardsAndTheUndoPopupFitInEveryLanguage) {
+    StartTable(true, {4, 2, 3, 5});
+    ASSERT_TRUE(AwaitOwnRoll());
+    Bus().onPresetChatReceive(R"({"a":2,"b":"Good luck!","isCustomMsg":false})");
+    game->Wait(0.5);
+    EXPECT_TRUE(Card(2).Find("chatmsg").IsActive()) << "the sender's card speaks";
+    EXPECT_FALSE(Card(0).Find("chatmsg").IsActive());
+    ExpectFitForTheSofa();
+    game->Focus(Match().users[0]->panel->Dice());
+    const char* shots = std::getenv("BRIMVALE_SHOTS");
+    LocalizationManager& texts = *Root().localizationManager;
+    for (const LanguageType language :
+         {LanguageType::EN, LanguageType::HI, LanguageType::AR, LanguageType::EN}) {
+        texts.currentLanguage = language;
+        texts.SetLanguage();
+        EXPECT_THAT(game->ClippedTexts(), testing::IsEmpty()) << "in language " << static_cast<int>(language);
+        if (shots) game->Shot(fmt::format("{}/card-{}.png", shots, static_cast<int>(language)));
+    }
+    game->Hit(Key::Select);
+    ASSERT_TRUE(game->WaitUntil([] { return OwnCard().isUndoTimerInProgress; }, 5));
+    if (shots) game->Shot(fmt::format("{}/countdown.png", shots));
+
+    // Undo out of the countdown explains itself.
+    game->Wait(4);
+    OwnCard().OnBtnClickUndo();
+    game->Wait(0.5);
+    EXPECT_EQ(game->MatchState(), "UNDO_MESSAGE_SCREEN");
+    for (const LanguageType language :
+         {LanguageType::EN, LanguageType::HI, LanguageType::AR, LanguageType::EN}) {
+        texts.currentLanguage = language;
+        texts.SetLanguage();
+        EXPECT_THAT(game->ClippedTexts(), testing::IsEmpty()) << "in language " << static_cast<int>(language);
+        if (shots) game->Shot(fmt::format("{}/undo-{}.png", shots, static_cast<int>(language)));
+    }
+    game->Hit(Key::Back);
+    EXPECT_EQ(game->MatchState(), "PLAY");
+}
+
+TEST_F(OnlineLudo, FourSeatsKeepTheBoardOfTheServerAndFitOnTheScreen) {
+    StartTable(false, {}, 4);
+    ASSERT_TRUE(AwaitOwnRoll());
+    for (const int seat : {0, 1, 2, 3}) {
+        ASSERT_NE(Match().users[seat]->serverPlayerData->PlayerData(), nullptr) << seat;
+        EXPECT_EQ(Match().users[seat]->serverPlayerData->PlayerData()->iTurnId, seat + 1)
+            << "the local player came first";
+    }
+    Bus().onPresetChatReceive(R"({"a":3,"b":"Good luck!"})");
+    game->Wait(0.5);
+    EXPECT_TRUE(Card(2).Find("chatmsg").IsActive());
+    LocalizationManager& texts = *Root().localizationManager;
+    for (const LanguageType language :
+         {LanguageType::EN, LanguageType::HI, LanguageType::AR, LanguageType::EN}) {
+        texts.currentLanguage = language;
+        texts.SetLanguage();
+        EXPECT_THAT(game->ClippedTexts(), testing::IsEmpty()) << "in language " << static_cast<int>(language);
+        if (const char* shots = std::getenv("BRIMVALE_SHOTS"))
+            game->Shot(fmt::format("{}/four-{}.png", shots, static_cast<int>(language)));
+    }
+    Ludo::Play(*game, 11);
+    EXPECT_EQ(game->MatchState(), "RESULT_OMP");
+    EXPECT_GT(compared, 40);
+    EXPECT_THAT(mismatches, testing::IsEmpty());
+}
+
+TEST_F(OnlineLudo, GiftsAndChatsReachTheSendersCardAndWhatIsAmissIsIgnored) {
+    StartTable(false, {});
+    ASSERT_TRUE(AwaitOwnRoll());
+    const auto gifts = [] { return std::ssize(Match().gamePlay->Children()); };
+    const auto before = gifts();
+    for (const char* id : {"abc", "-1", "100", "7x", ""})
+        Bus().onGiftReceive(fmt::format(R"({{"a":2,"b":"1","c":"{}"}})", id));
+    UserProfileManager::OnToggleGift(true, Live()->seats[1].player._id);
+    Bus().onGiftReceive(R"({"a":2,"b":"1","c":"2"})");
+    game->Step();
+    EXPECT_EQ(gifts(), before) << "bad ids, and gifts of a blocked player";
+
+    UserProfileManager::OnToggleGift(false, Live()->seats[1].player._id);
+    GameConstants::CanSendGift.Set(0);
+    // At a table of two the fourth seat's id is read as the opponent's.
+    Bus().onGiftReceive(R"({"a":3,"b":"1","c":"2"})");
+    game->Step();
+    EXPECT_EQ(gifts(), before + 1);
+    game->Wait(3.5);
+    EXPECT_EQ(gifts(), before);
+    EXPECT_EQ(GameConstants::CanSendGift.Get(), 1);
+
+    // A public table shows no custom chat of strangers, and the payload may be a string that holds the
+    // record.
+    Bus().onCustomChatReceive(R"({"a":2,"b":"psst","isCustomMsg":true})");
+    game->Step();
+    EXPECT_FALSE(Card(2).Find("chatmsg").IsActive());
+    Bus().onPresetChatReceive(R"("{\"a\":2,\"b\":\"Well played\"}")");
+    game->Step();
+    EXPECT_TRUE(Card(2).Find("chatmsg").IsActive());
+    EXPECT_EQ(Card(2).Find("chatmsg/txtChatmsg").Config<std::string>("text"), "Well played");
+    game->Wait(4);
+    EXPECT_FALSE(Card(2).Find("chatmsg").IsActive());
+}
+
+TEST_F(OnlineLudo, APickEndsTheCountdownAndWithTheSwitchOffTheThrowGoesAtOnce) {
+    StartTable(true, {6, 3, 5, 2});
+    ASSERT_TRUE(AwaitOwnRoll());
+    game->Hit(Key::Select);
+    ASSERT_TRUE(game->WaitUntil([] { return OwnCard().isUndoTimerInProgress; }, 5));
+    ASSERT_TRUE(Match().users[0]->userPawn[0]->pawnAction->IsPickable());
+    game->Focus(Match().users[0]->userPawn[0]->pawnAction->GetButton());
+    game->Hit(Key::Select);
+    EXPECT_FALSE(OwnCard().isUndoTimerInProgress);
+    game->Wait(0.3);
+    EXPECT_EQ(Live()->board[0].tokens[0], 0) << "the pick carried the throw";
+    EXPECT_FALSE(Live()->turn.isUndone);
+
+    ASSERT_TRUE(AwaitOwnRoll()) << "a six rolls again";
+    auto& undoSwitch = Match()
+                           .inGameUIManager->ScreenOf(INGAME_STATE::UNDO_MESSAGE_SCREEN)
+                           .Find<Toggle>("Parent/Content/UndoOnParent/Toggle");
+    undoSwitch.SetIsOn(false);
+    game->Hit(Key::Select);
+    game->Wait(0.2);
+    EXPECT_NE(Live()->turn.phase, StandIn::Turn::Phase::Rolling) << "thrown while the dice still rolls";
+    EXPECT_FALSE(OwnCard().isUndoTimerPlayed);
+}
+
+TEST_F(OnlineLudo, TheUndoPopupClosesWhenThePlayersNextTurnBegins) {
+    StartTable(true, {});
+    ASSERT_TRUE(AwaitOwnRoll());
+    const std::uint32_t counter = GamePlayPrefs::GetTableInit().iTurnCounter;
+    OwnCard().OnBtnClickUndo();
+    EXPECT_EQ(game->MatchState(), "UNDO_MESSAGE_SCREEN") << "out of the countdown it explains";
+    ASSERT_TRUE(game->WaitUntil(
+        [counter] {
+            const TableInit& table = GamePlayPrefs::GetTableInit();
+            return table.iTurnCounter > counter + 1 && table.GetCurrTurnId() == table.GetUser()->GetTurnId();
+        },
+        120));
+    EXPECT_EQ(game->MatchState(), "PLAY");
+}
+
+TEST_F(OnlineLudo, AnUndoNeedsTheWalletToCoverItsPriceAndACutKeepsTheCount) {
+    StartTable(true, {4, 2, 3, 5});
+    ASSERT_TRUE(AwaitOwnRoll());
+    Profile().nTotalGems = 0;
+    game->Hit(Key::Select);
+    ASSERT_TRUE(game->WaitUntil([] { return OwnCard().isUndoTimerInProgress; }, 5));
+    game->Hit(Key::Select);
+    EXPECT_EQ(game->MatchState(), "UNDO_MESSAGE_SCREEN");
+    EXPECT_FALSE(OwnCard().isUndoUsed);
+    EXPECT_EQ(Profile().nTotalGems, 0u) << "no wrap below zero";
+    EXPECT_EQ(GamePlayPrefs::UndoCounter.Get(), 0);
+
+    GamePlayPrefs::SetUndoCounter(2);
+    GamePlayPrefs::Run().isConnectionLost = true;
+    Match().Reset();
+    EXPECT_EQ(GamePlayPrefs::UndoCounter.Get(), 2) << "for the resumed table";
+    GamePlayPrefs::Run().isConnectionLost = false;
+}
+
+}  // namespace
+}  // namespace Tarvelo
