@@ -49,8 +49,8 @@ Layer {
         Layer { name: "PlayWithFriendsScreen"; source: "app/Unbuilt" }
         Layer { name: "SettingsScreen"; source: "menus/settings/SettingsScreenScript" }
         Layer { name: "WaitingForPlayerScreen"; source: "app/Unbuilt" }
-        Layer { name: "WaitingForPlayerScreenOMP2p"; source: "app/Unbuilt" }
-        Layer { name: "WaitingForPlayerScreenOMP4p"; source: "app/Unbuilt" }
+        Layer { name: "WaitingForPlayerScreenOMP2p"; source: "online/rooms/WaitingForPlayerScreenOMP2p" }
+        Layer { name: "WaitingForPlayerScreenOMP4p"; source: "online/rooms/WaitingForPlayerScreenOMP4p" }
         Layer { name: "OnlineSelectionScreen"; source: "app/Unbuilt" }
         Layer { name: "NotEnoughPopup"; source: "app/Unbuilt" }
         Layer { name: "NotEnoughDiamondsPopup"; source: "app/Unbuilt" }

@@ -22,7 +22,7 @@ Layer {
         Layer { name: "OMPLobbySelection"; source: "app/Unbuilt" }
         Layer { name: "PMPLobbySelection"; source: "app/Unbuilt" }
         Layer { name: "WaitingForPlayerScreen"; source: "app/Unbuilt" }
-        Layer { name: "WaitingForPlayerScreenOMP2p"; source: "app/Unbuilt" }
+        Layer { name: "WaitingForPlayerScreenOMP2p"; source: "online/rooms/WaitingForPlayerScreenOMP2p" }
         Layer { name: "AddFriendAndBuddyScreen"; source: "app/Unbuilt" }
         Layer { name: "ResumingPopup"; source: "app/Unbuilt" }
         Layer { name: "NotEnoughPopup"; source: "app/Unbuilt" }
