@@ -21,7 +21,7 @@ Layer {
         Layer { name: "MoreGameScreen"; source: "menus/promo/MoreGamesScreen" }
         Layer { name: "OMPLobbySelection"; source: "app/Unbuilt" }
         Layer { name: "PMPLobbySelection"; source: "app/Unbuilt" }
-        Layer { name: "WaitingForPlayerScreen"; source: "app/Unbuilt" }
+        Layer { name: "WaitingForPlayerScreen"; source: "online/rooms/WaitingForPlayerScreenSNL" }
         Layer { name: "WaitingForPlayerScreenOMP2p"; source: "online/rooms/WaitingForPlayerScreenOMP2p" }
         Layer { name: "AddFriendAndBuddyScreen"; source: "app/Unbuilt" }
         Layer { name: "ResumingPopup"; source: "app/Unbuilt" }

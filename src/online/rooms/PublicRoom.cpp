@@ -36,7 +36,8 @@ SocketEventReceiver& Events() { return *Root().socketHandler->socketEventReceive
 }  // namespace
 
 void PublicRoom::LoadPendingTokenColor(APIInGameData& argData) {
-    if (argData.listOfUserData.empty()) argData.listOfUserData.emplace_back();
+    // The player's own entry alone, whatever an earlier match left behind.
+    argData.listOfUserData.resize(1);
     CompColorSelection::LoadPendingTokenColor(argData);
 }
 
@@ -201,9 +202,9 @@ void PublicRoom::OnClickBack() {
 }
 
 void PublicRoom::OpenNoTableFound() {
-    Screens().TransitionToState(StateOfCurrentGame(UiScreenState::NoTableFoundPopUp, UIState::NoTableFoundPopUp),
-                                false, false, true, ScreenAnimType::ForwardScaleTransition, true,
-                                LoadUnloadPanel::screenTransitionTime);
+    Screens().TransitionToState(
+        StateOfCurrentGame(UiScreenState::NoTableFoundPopUp, UIState::NoTableFoundPopUp), false, false, true,
+        ScreenAnimType::ForwardScaleTransition, true, LoadUnloadPanel::screenTransitionTime);
 }
 
 void PublicRoom::StopSearchSound() { Sounds().StopSFX(spinSFXid); }
@@ -258,7 +259,8 @@ void PublicRoom::EmitTableInit() {
 }
 
 void PublicRoom::OnUserData(const std::string& res) {
-    if (auto parsed = FromJson<PlayerData>(res)) playerData = std::make_unique<PlayerData>(std::move(*parsed));
+    if (auto parsed = FromJson<PlayerData>(res))
+        playerData = std::make_unique<PlayerData>(std::move(*parsed));
 }
 
 void PublicRoom::OnSocketConnected() {

@@ -23,7 +23,9 @@ constexpr float kFirstPause = 1;
 }  // namespace
 
 WaitingForPlayerScreenOMP4p::WaitingForPlayerScreenOMP4p()
-    : PublicRoom({.myName = "Player1/NameHolder/PlayerName", .myPicture = "Player1/Bg/ImgPic", .timerId = "Waiting4P"}) {}
+    : PublicRoom({.myName = "Player1/NameHolder/PlayerName",
+                  .myPicture = "Player1/Bg/ImgPic",
+                  .timerId = "Waiting4P"}) {}
 
 void WaitingForPlayerScreenOMP4p::OnCreate() {
     for (int k = 0; k < 3; ++k) {
@@ -85,10 +87,11 @@ void WaitingForPlayerScreenOMP4p::DisplayPlayerDetails(const TableInitPlayerData
 
 void WaitingForPlayerScreenOMP4p::OnWait4pTimerFinished() {
     const TableInit& table = GamePlayPrefs::GetTableInit();
-    const bool isEmpty = table.aPlayers.empty() ||
-                         (table.GetCurrStatus() == TableInit::EStatusCode::Waiting && table.GetTotalPlayers() == 1);
-    Screens().TransitionToState(isEmpty ? UiScreenState::NoTableFoundPopUp : UiScreenState::MainMenu, false, false,
-                                isEmpty, ScreenAnimType::ForwardScaleTransition, true,
+    const bool isEmpty =
+        table.aPlayers.empty() ||
+        (table.GetCurrStatus() == TableInit::EStatusCode::Waiting && table.GetTotalPlayers() == 1);
+    Screens().TransitionToState(isEmpty ? UiScreenState::NoTableFoundPopUp : UiScreenState::MainMenu, false,
+                                false, isEmpty, ScreenAnimType::ForwardScaleTransition, true,
                                 LoadUnloadPanel::screenTransitionTime);
 }
 

@@ -128,7 +128,7 @@ Screen {
     }
     Unbuilt { name: "LastGameNoticePopup" }
     Unbuilt { name: "ReportPlayerScreenSNL" }
-    Unbuilt { name: "LeaveGameScreenSNL" }
+    Layer { name: "LeaveGameScreenSNL"; source: "online/rooms/LeaveGameScreenSNL" }
     Unbuilt { name: "NewChallengePopUpSNL" }
     Unbuilt { name: "NotEnoughCoins" }
     Unbuilt { name: "IngameBuddiesStore"; components: ["IngameBuddiesStoreSnl"] }

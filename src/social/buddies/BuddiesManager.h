@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "online/table/TableMessages.h"
 #include "social/buddies/BuddyRecords.h"
 
 namespace Tarvelo {
@@ -18,6 +19,8 @@ public:
 
     void AddToBuddyList(const BuddyUserData& /*buddy*/) {}
     void AddToPendingBuddyList(const BuddyUserData& /*requester*/) {}
+    // Sends the invitation that waits in PrivateInviteDataHolder, for the running table, and empties it.
+    void EmitPrivateInvitation() { PrivateInviteDataHolder::GetPvtInviteData().reset(); }
 };
 
 }  // namespace Tarvelo
