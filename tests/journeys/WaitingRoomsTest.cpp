@@ -4,12 +4,15 @@
 #include "economy/wallet/InventoryManager.h"
 #include "engine/net/Network.h"
 #include "engine/ui/Controls.h"
+#include "net/socket/UiSocketHandler.h"
 #include "online/rooms/BackButtonDeacivate.h"
+#include "online/rooms/LeaveGameScreen.h"
 #include "online/rooms/PrivateRoom.h"
 #include "online/rooms/PublicRoom.h"
 #include "online/table/TableInit.h"
 #include "shell/localization/LocalizeMe.h"
 #include "shell/root/GameControllers.h"
+#include "snl/SNLConstants.h"
 #include "tests/support/Embedded.h"
 #include "tests/support/ServerJourney.h"
 
@@ -241,6 +244,60 @@ TEST_F(WaitingRooms, TheQuitPopupLeavesThePrivateRoomAndItsTable) {
     EXPECT_EQ(Sent("leave"), 1);
     EXPECT_EQ(GamePlayPrefs::RunningGameTableId.Get(), "");
     EXPECT_EQ(Server().tables.TableOf(Profile()._id), nullptr);
+}
+
+// A running table must not be missed while the quit popup or the friend picker covers the room.
+TEST_F(WaitingRooms, ATableThatStartsUnderThePopupOrThePickerStillStartsTheMatchOnce) {
+    LaunchOnline();
+    const std::int64_t before = Root().inventoryManager->GetCoins();
+    OpenPrivateRoom();
+    const std::string code = GamePlayPrefs::GetRoomCode.Get();
+    Stranger second = Join("tv-second");
+    Emit(second, "LUDO_private_room", {{"vPrivateCode", code}, {"iLobbyChips", kLobby1Stake}});
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    ASSERT_THAT(game->FocusPath(), HasSubstr("QuitRoomPopup"));
+    Server().referee.Start(*Server().tables.TableOf(Profile()._id));
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "GameState"; }, 10));
+    EXPECT_EQ(Root().inventoryManager->GetCoins(), before - static_cast<std::int64_t>(kLobby1Stake));
+
+    Root().TransitToGame(Games::SNL);
+    ASSERT_TRUE(
+        game->WaitUntil([] { return GameControllerSNL::GetInstance() && Root().isAppInitialized; }, 30));
+    game->Wait(3);
+    const std::int64_t snlBefore = Root().inventoryManager->GetCoins();
+    OpenScreen(UIState::WaitingForPlayerScreen);
+    game->Wait(0.5);
+    Root().socketHandler->CallEmit(
+        "SNL_private_room",
+        Json{{"vPrivateCode", "newTable"}, {"iLobbyId", 1}, {"iLobbyChips", kLobby1Stake}});
+    game->Wait(1);
+    game->Press("P2/BtnAddPlayer");
+    game->Wait(0.5);
+    ASSERT_EQ(game->Screen(), "AddFriendAndBuddyScreen");
+    Stranger third = Join("tv-third");
+    Emit(third, "SNL_private_room", {{"vPrivateCode", GamePlayPrefs::GetRoomCode.Get()}, {"iLobbyChips", 1}});
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "InGameUi"; }, 10));
+    game->Wait(2);
+    EXPECT_EQ(Root().inventoryManager->GetCoins(), snlBefore - static_cast<std::int64_t>(kLobby1Stake));
+    EXPECT_EQ(Account().nTotalChips, static_cast<std::uint64_t>(snlBefore) - kLobby1Stake);
+}
+
+// The old table is given up before the request goes out, so a refusal must not leave the player in a room
+// that never comes.
+TEST_F(WaitingRooms, ARefusedChallengeAnswersWithAToastAndTheMainMenu) {
+    LaunchOnline();
+    OpenScreen(UiScreenState::WaitingForPlayerScreen);
+    game->Wait(0.5);
+    Root().uiSocketHandler->newChallengeData = {.vPrivateCode = "01234567", .iLobbyChips = 100};
+    PlayerDataHandler::Run().is4in1AlreadyCalled = 2;
+    LeaveGameScreen::EmitChallengeAccepted("LUDO_private_room");
+    EXPECT_EQ(Sent("LUDO_private_room"), 0);
+    ASSERT_TRUE(game->WaitUntil([] { return PlayerDataHandler::Run().is4in1AlreadyCalled == 1; }, 10));
+    game->Wait(0.5);
+    EXPECT_EQ(Sent("LUDO_private_room"), 1);
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "MainMenu"; }, 3));
+    EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::Invalid_private_room_code_));
 }
 
 }  // namespace

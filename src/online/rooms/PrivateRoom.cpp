@@ -205,18 +205,21 @@ void PrivateRoom::HideTutorial() {
 
 void PrivateRoom::OnAnyTableInit(const std::string& response) {
     if (IsLive()) return OnTableInit(response);
-    // Covered by the picker that was opened from here: the record is kept, and a table that starts
-    // brings the room back, which shows the record.
+    // Covered by the quit popup, or by the picker that was opened from here: the record is kept for the
+    // room to show when it returns. A table that starts or ends brings it back from the picker; the quit
+    // popup closes by itself.
     const int picker =
         StateOfCurrentGame(UiScreenState::AddFriendAndBuddyScreen, UIState::AddFriendAndBuddyScreen);
     const int room =
         StateOfCurrentGame(UiScreenState::WaitingForPlayerScreen, UIState::WaitingForPlayerScreen);
-    if (Screens().currState != picker || Screens().GetPreState() != room) return;
+    const bool isUnderPicker = Screens().currState == picker && Screens().GetPreState() == room;
+    const bool isUnderQuitPopup = Screens().currState == room && QuitPopup().IsActive();
+    if (!isUnderPicker && !isUnderQuitPopup) return;
     TableInit& table = GamePlayPrefs::GetTableInit();
     OverwriteFromJson(response, table);
     GamePlayPrefs::RunningGameTableId.Set(table._id);
     const auto status = table.GetCurrStatus();
-    if (status && status != TableInit::EStatusCode::Waiting)
+    if (isUnderPicker && status && status != TableInit::EStatusCode::Waiting)
         GoBackAtOnce(isBV ? FooterIs::Hidden : FooterIs::Shown);
 }
 

@@ -36,7 +36,11 @@ PrivateRoom& QuitRoomPopup::Room() const {
 void QuitRoomPopup::OnEnable() {
     BackKey().AddEscClickDelegate(this, &QuitRoomPopup::OnClickNo);
     Events().onTableInit.Add(this, &QuitRoomPopup::OnTableInit);
-    if (isBV) Room().SwitchButtonsInteractable(false);
+    if (isBV) {
+        Room().SwitchButtonsInteractable(false);
+        // The popup brings its own backdrop; the room still hears its table meanwhile.
+        Room().SetActive(false);
+    }
     Find<Button>("Parent/BtnNo").Select();
 }
 

@@ -16,7 +16,7 @@ Node {
         width: 96
         components: withWindow ? ["BackButtonDeacivate"] : []
 
-        Picture { name: "ImgFill"; visible: button.withWindow; anchors.centerIn: parent; width: 124; sprite: "common/ring"; color: Theme.gold; radial: true }
+        Picture { name: "ImgFill"; active: button.withWindow; anchors.centerIn: parent; width: 124; sprite: "common/ring"; color: Theme.gold; radial: true }
         Node {
             name: "ImgLock"
             active: false

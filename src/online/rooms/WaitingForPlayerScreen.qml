@@ -20,14 +20,14 @@ Screen {
         name: "TxtStartGame"
         term: "will_start_the_game"
         x: 560
-        y: 772
+        y: 800
         width: 800
         color: Theme.textSoft
 
-        Label { name: "TxtOwnerName"; x: 0; y: -44; width: 800; header: true }
+        Label { name: "TxtOwnerName"; x: 0; y: -40; width: 800; header: true }
     }
     RoomPot { x: 885; y: 560 }
-    Button { name: "BtnPlay"; term: "PLAY"; primary: true; active: false; x: 760; y: 840; width: 400 }
+    Button { name: "BtnPlay"; term: "PLAY"; primary: true; active: false; x: 760; y: 876; width: 400 }
     IconButton { name: "BtnInfo"; icon: "info_outline"; x: 1540; y: 860 }
     Label { name: "TxtPlayerCount"; x: 160; y: 880; width: 560; align: Text.AlignLeft; color: Theme.textSoft }
     // PENDING: the prize panel
