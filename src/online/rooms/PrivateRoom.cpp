@@ -106,9 +106,14 @@ void PrivateRoom::OnEnable() {
     // What came while the room was covered, or before it opened.
     if (!GamePlayPrefs::GetTableInit().aPlayers.empty()) OnTableInit("");
     ResetSoundButtons();
+    // Its values are texts of terms too.
+    LocalizationManager::onLanguageChange.Add(this, &PrivateRoom::OnLanguageChange);
 }
 
+void PrivateRoom::OnLanguageChange() { DesiplayGameData(GamePlayPrefs::GetTableInit()); }
+
 void PrivateRoom::OnDisable() {
+    LocalizationManager::onLanguageChange.Remove(this, &PrivateRoom::OnLanguageChange);
     SocketEventReceiver::onSocketConnected.Remove(this, &PrivateRoom::OnSocketConnected);
     SocketEventReceiver::onSocketDisconnected.Remove(this, &PrivateRoom::OnSocketDisconnected);
     SocketEventReceiver::onUserData.Remove(this, &PrivateRoom::OnUserData);

@@ -48,6 +48,7 @@ private:
     void OnDisable() override;
 
     void ResetSoundButtons();
+    void OnLanguageChange();
     void OnClickMusic(bool isOn);
     void OnClickSound(bool isOn);
     void OnClickShare();

@@ -112,9 +112,12 @@ void PublicRoom::OnEnable() {
     spinSFXid = Sounds().PlaySFX(Sound::SPIN, true);
     btnDeactive->AddTableInitDelegate({this, &PublicRoom::TableInitEventCall});
     ResetSoundButtons();
+    // Its values are texts of terms too.
+    LocalizationManager::onLanguageChange.Add(this, &PublicRoom::DesiplayGameData);
 }
 
 void PublicRoom::OnDisable() {
+    LocalizationManager::onLanguageChange.Remove(this, &PublicRoom::DesiplayGameData);
     BackKey().RemoveEscClickDelegate(this, &PublicRoom::OnClickBack);
     if (Timmer->GetIsTimerRunning()) Timmer->UnRegisterCallBacks();
     RemoveExternalListenrs();
