@@ -9,6 +9,7 @@
 #include "online/rooms/LeaveGameScreen.h"
 #include "online/rooms/PrivateRoom.h"
 #include "online/rooms/PublicRoom.h"
+#include "online/rooms/WaitingForPlayerScreenOMP4p.h"
 #include "online/table/TableInit.h"
 #include "shell/localization/LocalizeMe.h"
 #include "shell/root/GameControllers.h"
@@ -298,6 +299,41 @@ TEST_F(WaitingRooms, ARefusedChallengeAnswersWithAToastAndTheMainMenu) {
     EXPECT_EQ(Sent("LUDO_private_room"), 1);
     ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "MainMenu"; }, 3));
     EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::Invalid_private_room_code_));
+}
+
+// Opponents keep the place where they were first seen, and a record moves the count by one at most.
+TEST_F(WaitingRooms, TheFourSeatRoomFillsItsPlacesInTheOrderOfFirstSight) {
+    LaunchOnline();
+    SetUpPublic(4);
+    OpenScreen(UiScreenState::WaitingForPlayerScreenOMP4p);
+    game->Wait(5.5);
+    const auto seat = [](const std::string& id) {
+        return Json{{"_userId", id}, {"sName", id + " Surname"}, {"sImage", "3"}};
+    };
+    const auto waiting = [&](std::vector<std::string> ids) {
+        Json players = Json::array({seat(Profile()._id)});
+        for (const std::string& id : ids) players.push_back(seat(id));
+        return Json{{"_id", "t4"}, {"eStatus", "Waiting"}, {"aPlayers", players}};
+    };
+    const auto& room = Root().currentGameController->uiManager().Find<WaitingForPlayerScreenOMP4p>(
+        "WaitingForPlayerScreenOMP4p");
+    const auto names = [&] {
+        std::vector<std::string> shown;
+        for (const auto& player : room.UserList()) shown.push_back(player._userId);
+        return shown;
+    };
+
+    Push("tableInit", waiting({"Bela", "Cora"}));
+    EXPECT_EQ(room.PlayerJoined(), 2);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Bela", "Cora"}));
+    EXPECT_EQ(game->TextAt("P3/NameHolder/PlayerName"), "Cora");
+    EXPECT_TRUE(Root().currentGameController->uiManager().Find("WaitingForPlayerScreenOMP4p/P4").IsActive());
+
+    Push("tableInit", waiting({"Dana", "Cora", "Bela"}));
+    EXPECT_EQ(room.PlayerJoined(), 3);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Bela", "Cora", "Dana"}));
+    EXPECT_EQ(game->TextAt("P4/NameHolder/PlayerName"), "Dana");
+    EXPECT_EQ(GamePlayPrefs::RunningGameTableId.Get(), "t4");
 }
 
 }  // namespace

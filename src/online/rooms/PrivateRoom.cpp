@@ -1,6 +1,7 @@
 #include "online/rooms/PrivateRoom.h"
 
 #include "data/local/PrefasDataManager.h"
+#include "data/prefs/GameConstants.h"
 #include "data/prefs/GamePlayPrefs.h"
 #include "data/profile/PlayerDataHandler.h"
 #include "data/static/GameDataHandler.h"
@@ -23,6 +24,7 @@
 #include "shell/Shell.h"
 #include "shell/localization/LocalizeMe.h"
 #include "shell/root/GameControllers.h"
+#include "shell/root/UiManager.h"
 #include "shell/services/AnalyticsManager.h"
 #include "shell/services/ShareGameManager.h"
 #include "shell/time/TimeManagement.h"
@@ -81,6 +83,9 @@ void PrivateRoom::OnCreate() {
     btnSoundOff->onClick.Add(this, [this] { OnClickSound(false); });
     // Before the quit popup's own handler, which reads the record after this one.
     Events().onTableInit.Add(this, &PrivateRoom::OnAnyTableInit);
+    if (isBV && GameConstants::Run().IsJoiningRoomViaChallenge == 0)
+        Root().currentGameController->uiManager().Get<UiManager>().ShowTutorial(
+            TUT_MAINMENU_SCREENS::PlayerSearch);
 }
 
 void PrivateRoom::OnEnable() {
@@ -205,7 +210,10 @@ void PrivateRoom::OnClickAddPlayer() {
 void PrivateRoom::HideTutorial() {
     if (!isBV) return;
     Node& tutorial = Root().currentGameController->uiManager().Find("TutorialMainMenu");
-    if (tutorial.IsActive()) tutorial.Get<TutorialMainMenuController>().HideScreen();
+    if (!tutorial.IsActive()) return;
+    tutorial.Get<TutorialMainMenuController>().HideScreen();
+    // The focus was in the hint.
+    btnBack->Select();
 }
 
 void PrivateRoom::OnAnyTableInit(const std::string& response) {
