@@ -336,5 +336,25 @@ TEST_F(WaitingRooms, TheFourSeatRoomFillsItsPlacesInTheOrderOfFirstSight) {
     EXPECT_EQ(GamePlayPrefs::RunningGameTableId.Get(), "t4");
 }
 
+TEST_F(WaitingRooms, SnakesAndLaddersFindsAPublicTableInTheSameRoom) {
+    LaunchOnline();
+    Root().TransitToGame(Games::SNL);
+    ASSERT_TRUE(
+        game->WaitUntil([] { return GameControllerSNL::GetInstance() && Root().isAppInitialized; }, 30));
+    game->Wait(3);
+    const std::int64_t before = Root().inventoryManager->GetCoins();
+    SNL::SNLConstants::Run().selectedLobbyIndex = 2;
+    SNL::SNLConstants::Run().selectedLobbyEntryAmount = kLobby2Stake;
+    SNL::SNLConstants::Run().CurrentPlayerCount = GamePlayerCount::P2;
+    OpenScreen(UIState::WaitingForPlayerScreenOMP2p);
+    game->Wait(5.5);
+    EXPECT_EQ(Sent("SNL_public_room"), 1);
+    EXPECT_EQ(game->TextAt("TxtGamemode"), Term(Locale::Entry_Amount_d1, {"250"}));
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "InGameUi"; }, 25));
+    EXPECT_EQ(Root().inventoryManager->GetCoins(), before - static_cast<std::int64_t>(kLobby2Stake));
+    EXPECT_TRUE(SNL::SNLConstants::IsMode(GameMode::publicMP));
+    EXPECT_EQ(SNL::SNLConstants::Run().users[1].playerData.sName, "Computer 1");
+}
+
 }  // namespace
 }  // namespace Tarvelo

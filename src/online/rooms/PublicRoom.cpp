@@ -154,6 +154,7 @@ void PublicRoom::OnClickMusic(bool isOn) {
     (isOn ? *btnMusicOn : *btnMusicOff).SetActive(false);
     now.SetActive(true);
     isOn ? Sounds().MusicOff() : Sounds().MusicOn();
+    if (paths.hasHighlights) now.Find("Highlight").SetActive(true);
     now.Select();
 }
 
@@ -162,6 +163,7 @@ void PublicRoom::OnClickSound(bool isOn) {
     (isOn ? *btnSoundOn : *btnSoundOff).SetActive(false);
     now.SetActive(true);
     isOn ? Sounds().SFXoff() : Sounds().SFXon();
+    if (paths.hasHighlights) now.Find("Highlight").SetActive(true);
     now.Select();
 }
 

@@ -42,6 +42,8 @@ protected:
         std::string myName;
         std::string myPicture;
         std::string timerId;
+        // On the switches.
+        bool hasHighlights = false;
     };
     explicit PublicRoom(Paths paths) : paths(std::move(paths)) {}
 

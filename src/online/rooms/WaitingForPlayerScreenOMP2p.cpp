@@ -28,7 +28,8 @@ constexpr float kLongestWait = 3;
 WaitingForPlayerScreenOMP2p::WaitingForPlayerScreenOMP2p()
     : PublicRoom({.myName = "PlayerInfo/Player1/NameHolder/PlayerName",
                   .myPicture = "PlayerInfo/Player1/Bg/ImgPic",
-                  .timerId = "Waiting2P"}) {}
+                  .timerId = "Waiting2P",
+                  .hasHighlights = true}) {}
 
 void WaitingForPlayerScreenOMP2p::OnCreate() {
     slideShow = &Find<SlideShow>("PlayerInfo/ScrollView");
