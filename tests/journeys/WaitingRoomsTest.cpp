@@ -4,6 +4,8 @@
 #include "economy/wallet/InventoryManager.h"
 #include "engine/net/Network.h"
 #include "engine/ui/Controls.h"
+#include "ludo/match/InGameController.h"
+#include "ludo/match/InGameUIManager.h"
 #include "net/socket/UiSocketHandler.h"
 #include "online/rooms/BackButtonDeacivate.h"
 #include "online/rooms/LeaveGameScreen.h"
@@ -273,6 +275,7 @@ TEST_F(WaitingRooms, ATableThatStartsUnderThePopupOrThePickerStillStartsTheMatch
         "SNL_private_room",
         Json{{"vPrivateCode", "newTable"}, {"iLobbyId", 1}, {"iLobbyChips", kLobby1Stake}});
     game->Wait(1);
+    ExpectFitForTheSofa();
     game->Press("P2/BtnAddPlayer");
     game->Wait(0.5);
     ASSERT_EQ(game->Screen(), "AddFriendAndBuddyScreen");
@@ -313,7 +316,11 @@ TEST_F(WaitingRooms, TheFourSeatRoomFillsItsPlacesInTheOrderOfFirstSight) {
     const auto waiting = [&](std::vector<std::string> ids) {
         Json players = Json::array({seat(Profile()._id)});
         for (const std::string& id : ids) players.push_back(seat(id));
-        return Json{{"_id", "t4"}, {"eStatus", "Waiting"}, {"aPlayers", players}};
+        return Json{{"_id", "t4"},
+                    {"eGameType", "LUDO"},
+                    {"eRoomMode", "Public"},
+                    {"eStatus", "Waiting"},
+                    {"aPlayers", players}};
     };
     const auto& room = Root().currentGameController->uiManager().Find<WaitingForPlayerScreenOMP4p>(
         "WaitingForPlayerScreenOMP4p");
@@ -354,6 +361,33 @@ TEST_F(WaitingRooms, SnakesAndLaddersFindsAPublicTableInTheSameRoom) {
     EXPECT_EQ(Root().inventoryManager->GetCoins(), before - static_cast<std::int64_t>(kLobby2Stake));
     EXPECT_TRUE(SNL::SNLConstants::IsMode(GameMode::publicMP));
     EXPECT_EQ(SNL::SNLConstants::Run().users[1].playerData.sName, "Computer 1");
+}
+
+TEST_F(WaitingRooms, AcceptingAChallengeInAMatchLeavesItForTheChallengersRoom) {
+    LaunchOnline();
+    Stranger challenger = Join("tv-challenger");
+    Emit(challenger, "LUDO_private_room",
+         {{"vPrivateCode", "newTable"}, {"iLobbyId", 1}, {"iLobbyChips", kLobby1Stake}});
+    const std::string code = Server().tables.TableOf(challenger.id)->code;
+    SetUpPublic(2);
+    OpenScreen(UiScreenState::WaitingForPlayerScreenOMP2p);
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "GameState"; }, 30));
+    game->Wait(8);
+
+    // The other television's frames travel on the same wire.
+    const int requests = Sent("LUDO_private_room");
+    Root().uiSocketHandler->newChallengeData = {.vPrivateCode = code, .iLobbyChips = kLobby1Stake};
+    BV::GameController::GetInstance()->inGameController().inGameUIManager->TransitionToState(
+        INGAME_STATE::LEAVE_GAME);
+    game->Wait(0.5);
+    EXPECT_THAT(game->FocusPath(), HasSubstr("LeaveGameScreen/Parent/BtnNo"));
+    game->Press("LeaveGameScreen/Parent/BtnYes");
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "WaitingForPlayerScreen"; }, 3));
+    game->Wait(1);
+    EXPECT_EQ(Sent("LUDO_private_room"), requests + 1);
+    EXPECT_EQ(game->TextAt("TxtRoomCodeValues"), code);
+    EXPECT_EQ(GamePlayPrefs::GetTableInit().GetTotalPlayers(), 2);
+    EXPECT_FALSE(Root().currentGameController->uiManager().Find("WaitingForPlayerScreen/BtnPlay").IsActive());
 }
 
 }  // namespace

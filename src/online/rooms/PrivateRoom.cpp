@@ -109,7 +109,10 @@ void PrivateRoom::OnEnable() {
     RestartRoutine(countRoutine, SetPlayerCount());
     playerJoined = 1;
     // What came while the room was covered, or before it opened.
-    if (!GamePlayPrefs::GetTableInit().aPlayers.empty()) OnTableInit("");
+    const TableInit& stored = GamePlayPrefs::GetTableInit();
+    // Not a table of the other game, nor a public one that was left behind.
+    if (!stored.aPlayers.empty() && stored.IsPrivateRoom() && stored.eGameType == (isBV ? "LUDO" : "SNL"))
+        OnTableInit("");
     ResetSoundButtons();
     // Its values are texts of terms too.
     LocalizationManager::onLanguageChange.Add(this, &PrivateRoom::OnLanguageChange);
@@ -217,6 +220,9 @@ void PrivateRoom::HideTutorial() {
 }
 
 void PrivateRoom::OnAnyTableInit(const std::string& response) {
+    // A match of the other game, or a public table, that the player is still leaving.
+    const std::optional<TableInit> received = FromJson<TableInit>(response);
+    if (!received || !received->IsPrivateRoom() || received->eGameType != (isBV ? "LUDO" : "SNL")) return;
     if (IsLive()) return OnTableInit(response);
     // Covered by the quit popup, or by the picker that was opened from here: the record is kept for the
     // room to show when it returns. A table that starts or ends brings it back from the picker; the quit

@@ -232,6 +232,9 @@ void PublicRoom::OnGetRoom(const std::string& response) {
 }
 
 void PublicRoom::OnTableInit(const std::string& response) {
+    // A table of another kind that the player is still leaving.
+    const std::optional<TableInit> received = FromJson<TableInit>(response);
+    if (!received || received->IsPrivateRoom() || received->eGameType != (IsSnl() ? "SNL" : "LUDO")) return;
     TableInit& table = GamePlayPrefs::GetTableInit();
     OverwriteFromJson(response, table);
     const std::optional<TableInit::EStatusCode> status = table.GetCurrStatus();
@@ -245,8 +248,7 @@ void PublicRoom::OnTableInit(const std::string& response) {
         GamePlayPrefs::RunningGameTableId.Set("");
         OpenNoTableFound();
     } else if (status == Running) {
-        const std::optional<TableInit> received = FromJson<TableInit>(response);
-        if (!received || received->aPlayers.empty() || received->aPlayers.front()._userId.empty()) {
+        if (received->aPlayers.empty() || received->aPlayers.front()._userId.empty()) {
             EmitTableInit();
             Log::Warning("Incorrect Table Init Saved");
             return;

@@ -12,6 +12,7 @@ Node {
         id: button
         property bool withWindow: false
         name: "BtnBackLock"
+        firstFocus: true
         icon: "arrow_back"
         width: 96
         components: withWindow ? ["BackButtonDeacivate"] : []
