@@ -16,6 +16,7 @@
 #include "shell/localization/LocalizeMe.h"
 #include "shell/root/GameControllers.h"
 #include "snl/SNLConstants.h"
+#include "snl/match/InGameUi.h"
 #include "tests/support/Embedded.h"
 #include "tests/support/ServerJourney.h"
 
@@ -105,6 +106,7 @@ TEST_F(WaitingRooms, ALonePlayerWaitsFiveFreeSecondsAndIsSeatedWithAComputerPlay
     game->Wait(0.5);
     EXPECT_EQ(game->Screen(), "WaitingForPlayerScreenOMP2p");
     EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::BACK_KEY_FUNCTIONALITY_IS_NOT_));
+    ExpectFitForTheSofa();
 
     // Computer players come within 20 s, and are shown before the table runs.
     ASSERT_TRUE(game->WaitUntil(
@@ -388,6 +390,36 @@ TEST_F(WaitingRooms, AcceptingAChallengeInAMatchLeavesItForTheChallengersRoom) {
     EXPECT_EQ(game->TextAt("TxtRoomCodeValues"), code);
     EXPECT_EQ(GamePlayPrefs::GetTableInit().GetTotalPlayers(), 2);
     EXPECT_FALSE(Root().currentGameController->uiManager().Find("WaitingForPlayerScreen/BtnPlay").IsActive());
+}
+
+TEST_F(WaitingRooms, AcceptingAChallengeInASnakesAndLaddersMatchOpensItsPrivateRoom) {
+    LaunchOnline();
+    Stranger challenger = Join("tv-challenger");
+    Emit(challenger, "SNL_private_room",
+         {{"vPrivateCode", "newTable"}, {"iLobbyId", 1}, {"iLobbyChips", kLobby1Stake}});
+    const std::string code = Server().tables.TableOf(challenger.id)->code;
+    Root().TransitToGame(Games::SNL);
+    ASSERT_TRUE(
+        game->WaitUntil([] { return GameControllerSNL::GetInstance() && Root().isAppInitialized; }, 30));
+    game->Wait(3);
+    SNL::SNLConstants::Run().selectedLobbyIndex = 2;
+    SNL::SNLConstants::Run().selectedLobbyEntryAmount = kLobby2Stake;
+    OpenScreen(UIState::WaitingForPlayerScreenOMP2p);
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "InGameUi"; }, 30));
+    game->Wait(8);
+
+    const int requests = Sent("SNL_private_room");
+    Root().uiSocketHandler->newChallengeData = {.vPrivateCode = code, .iLobbyChips = kLobby1Stake};
+    GameControllerSNL::GetInstance()->inGameUi().TransitionState(SNL::InGameState::LeaveGameScreenSNL);
+    game->Wait(0.5);
+    ASSERT_THAT(game->FocusPath(), HasSubstr("LeaveGameScreenSNL/Parent/BtnNo"));
+    game->Press("LeaveGameScreenSNL/Parent/BtnYes");
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "WaitingForPlayerScreen"; }, 3));
+    // Two seats: the server starts the table at once.
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "InGameUi"; }, 6));
+    EXPECT_EQ(Sent("SNL_private_room"), requests + 1);
+    EXPECT_EQ(GamePlayPrefs::GetTableInit().vPrivateCode, code);
+    EXPECT_TRUE(SNL::SNLConstants::IsMode(GameMode::privateMP));
 }
 
 }  // namespace
