@@ -38,11 +38,12 @@ struct Stranger {
 
 class WaitingRooms : public ServerJourney {
 protected:
-    static void SetUpPublic(int users) {
+    // As the lobby screen leaves it. Index 0 is the lobby of id 2.
+    static void SetUpPublic(int users, int lobbyIndex = 0, std::uint64_t stake = kLobby2Stake) {
         APIInGameData& setUp = Root().prefabsDataManager->staticsOfPublicMPMode.classicData.at(0);
         setUp.numberOfUsers = users;
-        setUp.selectedLobbyIndex = 0;
-        setUp.selectedLobbyValue = kLobby2Stake;
+        setUp.selectedLobbyIndex = lobbyIndex;
+        setUp.selectedLobbyValue = stake;
         setUp.gameTypeOMP = GameTypeOMP::CLASSIC;
         setUp.listOfUserData = {APIPlayerData{}};
     }
@@ -92,8 +93,12 @@ protected:
 
 TEST_F(WaitingRooms, ALonePlayerWaitsFiveFreeSecondsAndIsSeatedWithAComputerPlayer) {
     LaunchOnline();
-    const std::int64_t before = Root().inventoryManager->GetCoins();
-    SetUpPublic(2);
+    // A wallet of 5,000 at a table of 500.
+    Server().accounts.Update(Profile()._id, [](StandIn::Account& account) { account.nTotalChips = 5000; });
+    Wire().DropConnections();
+    ASSERT_TRUE(
+        game->WaitUntil([] { return IsConnected() && Root().inventoryManager->GetCoins() == 5000; }, 15));
+    SetUpPublic(2, 1, 500);
     OpenScreen(UiScreenState::WaitingForPlayerScreenOMP2p);
     game->Wait(4.5);
     EXPECT_EQ(Sent("LUDO_public_room"), 0);
@@ -112,8 +117,8 @@ TEST_F(WaitingRooms, ALonePlayerWaitsFiveFreeSecondsAndIsSeatedWithAComputerPlay
     ASSERT_TRUE(game->WaitUntil(
         [&] { return game->TextAt("ScrollView/NameHolder/TxtOtherName") == "Computer"; }, 20));
     ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "GameState"; }, 12));
-    EXPECT_EQ(Root().inventoryManager->GetCoins(), before - static_cast<std::int64_t>(kLobby2Stake));
-    EXPECT_EQ(Account().nTotalChips, static_cast<std::uint64_t>(before) - kLobby2Stake);
+    EXPECT_EQ(Root().inventoryManager->GetCoins(), 4500);
+    EXPECT_EQ(Account().nTotalChips, 4500U);
     EXPECT_EQ(Sent("LUDO_public_room"), 1);
 }
 
