@@ -427,5 +427,30 @@ TEST_F(WaitingRooms, AcceptingAChallengeInASnakesAndLaddersMatchOpensItsPrivateR
     EXPECT_TRUE(SNL::SNLConstants::IsMode(GameMode::privateMP));
 }
 
+// After a reconnect the room re-attaches its socket, and then asks for its table every 15 s.
+TEST_F(WaitingRooms, AReconnectReattachesTheRoomAndPollsItsTable) {
+    LaunchOnline();
+    SetUpPublic(2);
+    OpenScreen(UiScreenState::WaitingForPlayerScreenOMP2p);
+    game->Wait(5.5);
+    StandIn::Table& table = *Server().tables.TableOf(Profile()._id);
+    // Nobody comes to fill it meanwhile.
+    table.dueAt = Service<Clock>().UtcNow() + std::chrono::minutes(5);
+    // The room compares the running table with the user data that it heard.
+    PlayerDataHandler::Send4in1Request();
+    game->Wait(1);
+    Wire().DropConnections();
+    ASSERT_TRUE(game->WaitUntil([] { return !IsConnected(); }, 2));
+    ASSERT_TRUE(game->WaitUntil(IsConnected, 12));
+    game->Wait(0.5);
+    EXPECT_EQ(Sent("assignSocket"), 1);
+    const int polls = Sent("tableInit");
+    game->Wait(14);
+    EXPECT_EQ(Sent("tableInit"), polls);
+    game->Wait(1.5);
+    EXPECT_EQ(Sent("tableInit"), polls + 1);
+    EXPECT_EQ(game->Screen(), "WaitingForPlayerScreenOMP2p");
+}
+
 }  // namespace
 }  // namespace Tarvelo
