@@ -29,7 +29,6 @@ private:
 class ChallengeAcceptance final : public Object {
 public:
     void Send(RoomRequest request);
-    bool IsHolding() const { return held.has_value(); }
 
 private:
     void Check();

@@ -28,7 +28,6 @@ public:
     Button& BackButton() const { return *btnBack; }
     Node& QuitPopup() const;
 
-    bool IsGameStarted() const { return gameIsStarted; }
     int PlayerJoined() const { return playerJoined; }
 
 protected:

@@ -34,9 +34,6 @@ public:
     // request.
     static RoomRequest BuildRoomRequest(bool isChipsAlways);
 
-    bool IsGameStarted() const { return gameIsStarted; }
-    bool IsListening() const { return isListening; }
-
 protected:
     struct Paths {
         std::string myName;
