@@ -48,9 +48,9 @@ Layer {
         Layer { name: "GameModeHelp"; source: "menus/modes/GameModeHelp" }
         Layer { name: "PlayWithFriendsScreen"; source: "online/friends/PlayWithFriendsScreen" }
         Layer { name: "SettingsScreen"; source: "menus/settings/SettingsScreenScript" }
-        Layer { name: "WaitingForPlayerScreen"; source: "app/Unbuilt" }
-        Layer { name: "WaitingForPlayerScreenOMP2p"; source: "app/Unbuilt" }
-        Layer { name: "WaitingForPlayerScreenOMP4p"; source: "app/Unbuilt" }
+        Layer { name: "WaitingForPlayerScreen"; source: "online/rooms/WaitingForPlayerScreen" }
+        Layer { name: "WaitingForPlayerScreenOMP2p"; source: "online/rooms/WaitingForPlayerScreenOMP2p" }
+        Layer { name: "WaitingForPlayerScreenOMP4p"; source: "online/rooms/WaitingForPlayerScreenOMP4p" }
         Layer { name: "OnlineSelectionScreen"; source: "online/lobby/OnlineSelectionScreen" }
         Layer { name: "NotEnoughPopup"; source: "app/Unbuilt" }
         Layer { name: "NotEnoughDiamondsPopup"; source: "app/Unbuilt" }
@@ -97,7 +97,7 @@ Layer {
         Layer { name: "TutorialMainMenu"; source: "menus/tutorial/TutorialMainMenuController" }
         Layer { name: "GeneralNotificationPopup"; source: "menus/notices/GeneralNotificationPopup" }
         Layer { name: "GetRewardAfterGameInstallPopup"; source: "app/Unbuilt" }
-        Layer { name: "QuitRoomPopup"; source: "app/Unbuilt" }
+        Layer { name: "QuitRoomPopup"; source: "online/rooms/QuitRoomPopup" }
         Layer { name: "PrivacyAndTerms"; source: "menus/support/PrivacyAndTermsScreen" }
 
         Layer { name: "BrimvaleLogo"; source: "shell/root/Logo" }

@@ -21,8 +21,8 @@ Layer {
         Layer { name: "MoreGameScreen"; source: "menus/promo/MoreGamesScreen" }
         Layer { name: "OMPLobbySelection"; source: "online/snl/OMPLobbySelection" }
         Layer { name: "PMPLobbySelection"; source: "online/snl/PMPLobbySelection" }
-        Layer { name: "WaitingForPlayerScreen"; source: "app/Unbuilt" }
-        Layer { name: "WaitingForPlayerScreenOMP2p"; source: "app/Unbuilt" }
+        Layer { name: "WaitingForPlayerScreen"; source: "online/rooms/WaitingForPlayerScreenSNL" }
+        Layer { name: "WaitingForPlayerScreenOMP2p"; source: "online/rooms/WaitingForPlayerScreenOMP2p" }
         Layer { name: "AddFriendAndBuddyScreen"; source: "online/friends/FbAndBuddySCreen" }
         Layer { name: "ResumingPopup"; source: "online/results/ResumeScreenSNL" }
         Layer { name: "NotEnoughPopup"; source: "app/Unbuilt" }

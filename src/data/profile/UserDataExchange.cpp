@@ -194,6 +194,8 @@ public:
         Service<Network>().Send(request, {this, &Exchange::OnUpdatePlayerStatsHTTP});
     }
 
+    bool IsInFlight() const { return inFlight.has_value(); }
+
     bool OnPush(const Json& profile) {
         if (!TakeOver(profile, inFlight.value_or(Cargo{}))) return false;
         ShowPendingChoices();
@@ -273,6 +275,7 @@ private:
 
 void CallUserData(int delayMilliseconds) { PerRun<Exchange>().Schedule(delayMilliseconds); }
 void Send4in1Request() { PerRun<Exchange>().Send(); }
+bool IsExchangeInFlight() { return PerRun<Exchange>().IsInFlight(); }
 void UpdatePlayerStats() { PerRun<Exchange>().SendStats(); }
 bool OnUserDataPush(const Json& profile) { return PerRun<Exchange>().OnPush(profile); }
 

@@ -57,7 +57,7 @@ Layer {
         Layer { name: "UndoMessageScreen"; source: "online/ludo/UndoMessageScreen" }
         Layer { name: "ReportPlayerScreen"; source: "app/Unbuilt" }
         Layer { name: "BuddyRequestPopUp"; source: "app/Unbuilt" }
-        Layer { name: "LeaveGameScreen"; source: "app/Unbuilt" }
+        Layer { name: "LeaveGameScreen"; source: "online/rooms/LeaveGameScreen" }
         Layer { name: "InGameStore"; source: "app/Unbuilt" }
         Layer { name: "InGameBuddiesStoreScreen"; source: "app/Unbuilt" }
         Layer { name: "LastGameNoticePopup"; source: "online/results/LastGameNoticePopup" }

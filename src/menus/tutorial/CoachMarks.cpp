@@ -148,8 +148,8 @@ void TutorialMainMenuController::HideScreen() {
 
 void TutorialMainMenuController::OnClickBtnBgClose() {
     HideScreen();
-    // PENDING: WaitingForPlayerScreen's own btnBack
-    if (Node* back = GetNode().TryFind("../WaitingForPlayerScreen/BtnBack")) back->Get<Button>().Select();
+    if (Node* back = GetNode().TryFind("../WaitingForPlayerScreen/Back/BtnBackLock"))
+        back->Get<Button>().Select();
 }
 
 }  // namespace Tarvelo

@@ -12,8 +12,8 @@ Layer {
     components: ["TutorialMainMenuController"]
 
     MaskArea {
-        // PENDING: fit it and its bubble to the waiting room
-        CutOut { name: "PlayerSearch"; at: Qt.point(0, -170); width: 1500; height: 440 }
+        // The first place of the private waiting room that invites a player
+        CutOut { name: "PlayerSearch"; at: Qt.point(-190, 0); width: 340; height: 440 }
     }
     Layer {
         name: "Dialogues"
@@ -21,8 +21,8 @@ Layer {
         Bubble {
             name: "PlayerSearch"
             bodyName: "TutorialBubble"
-            at: Qt.point(0, 275)
-            width: 900
+            at: Qt.point(450, 0)
+            width: 800
             height: 340
             footer: 140
             term: "Tap_here_to_invite_your_Facebo"

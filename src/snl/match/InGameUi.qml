@@ -132,7 +132,7 @@ Screen {
     }
     Layer { name: "LastGameNoticePopup"; source: "online/results/LastGameNoticePopup" }
     Unbuilt { name: "ReportPlayerScreenSNL" }
-    Unbuilt { name: "LeaveGameScreenSNL" }
+    Layer { name: "LeaveGameScreenSNL"; source: "online/rooms/LeaveGameScreenSNL" }
     Unbuilt { name: "NewChallengePopUpSNL" }
     Unbuilt { name: "NotEnoughCoins" }
     Unbuilt { name: "IngameBuddiesStore"; components: ["IngameBuddiesStoreSnl"] }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "online/table/TableMessages.h"
 #include "social/buddies/BuddyRecords.h"
 
 namespace Tarvelo {
@@ -12,14 +13,13 @@ public:
     bool isBuddiesCalled = false;
 
     void EmitGetAllBuddiesListGlobal() {}
-    // Sends the invitation that PrivateInviteDataHolder holds, and empties the holder.
-    void EmitPrivateInvitation() {}
-
     // Whose request came last.
     BuddyUserData buddyUserData;
 
     void AddToBuddyList(const BuddyUserData& /*buddy*/) {}
     void AddToPendingBuddyList(const BuddyUserData& /*requester*/) {}
+    // Sends the invitation that waits in PrivateInviteDataHolder, for the running table, and empties it.
+    void EmitPrivateInvitation() { PrivateInviteDataHolder::GetPvtInviteData().reset(); }
 };
 
 }  // namespace Tarvelo

@@ -1,0 +1,134 @@
+#include "online/rooms/LeaveGameScreen.h"
+
+#include "data/prefs/GameConstants.h"
+#include "data/prefs/GamePlayPrefs.h"
+#include "data/profile/PlayerDataHandler.h"
+#include "engine/core/Scheduler.h"
+#include "engine/ui/Controls.h"
+#include "ludo/match/InGameController.h"
+#include "ludo/match/InGameUIManager.h"
+#include "net/socket/SocketHandler.h"
+#include "net/socket/UiSocketHandler.h"
+#include "online/ludo/InGameSocketWrapper.h"
+#include "online/table/TableInit.h"
+#include "online/table/TableMessages.h"
+#include "shell/Shell.h"
+#include "shell/localization/Locale.h"
+#include "shell/root/GameControllers.h"
+#include "snl/match/InGameUi.h"
+#include "social/challenges/ChallengeRecords.h"
+#include "social/profile/UserProfileManager.h"
+
+namespace Tarvelo {
+
+REGISTER_COMPONENT(LeaveGameScreen);
+
+namespace {
+
+bool IsSnl() { return Root().currGameType == Games::SNL; }
+SocketEventReceiver& Events() { return *Root().socketHandler->socketEventReceiver; }
+
+}  // namespace
+
+void LeaveGameScreen::OnEnable() {
+    Find<Button>("Parent/BtnYes").onClick.Add(this, &LeaveGameScreen::OnClickBtnYes);
+    Find<Button>("Parent/BtnNo").onClick.Add(this, &LeaveGameScreen::OnClickBtnNo);
+    BackKey().AddEscClickDelegate(this, &LeaveGameScreen::OnClickBtnNo);
+    Find<Button>("Parent/BtnNo").Select();
+}
+
+void LeaveGameScreen::OnDisable() {
+    Find<Button>("Parent/BtnYes").onClick.Remove(this, &LeaveGameScreen::OnClickBtnYes);
+    Find<Button>("Parent/BtnNo").onClick.Remove(this, &LeaveGameScreen::OnClickBtnNo);
+    BackKey().RemoveEscClickDelegate(this, &LeaveGameScreen::OnClickBtnNo);
+}
+
+void LeaveGameScreen::OnClickBtnNo() {
+    if (IsSnl()) {
+        GameControllerSNL::GetInstance()->inGameUi().TransitionState(SNL::InGameState::Game);
+    } else {
+        BV::GameController::GetInstance()->inGameController().inGameUIManager->TransitionToState(
+            INGAME_STATE::PLAY);
+    }
+}
+
+void LeaveGameScreen::OnClickBtnYes() {
+    if (IsSnl()) {
+        GameControllerSNL::GetInstance()->inGameUi().ExitToMenu(false);
+        // The room must not take the left match for its table.
+        GamePlayPrefs::GetTableInit() = {};
+        Screens().TransitionToState(UIState::WaitingForPlayerScreen, false, false, false,
+                                    ScreenAnimType::ForwardScaleTransition, true,
+                                    LoadUnloadPanel::screenTransitionTime);
+        EmitChallengeAccepted("SNL_private_room");
+        SetActive(false);
+    } else {
+        InGameController& match = BV::GameController::GetInstance()->inGameController();
+        InGameUIManager& ui = *match.inGameUIManager;
+        const bool isOnline = match.IsServerGame();
+        match.requestHandler->LeaveGame();
+        ui.ShowInGameUI(false);
+        match.Reset();
+        GamePlayPrefs::GetTableInit() = {};
+        BackKey().RemoveEscClickDelegate(&ui, &InGameUIManager::OnClickBack);
+        if (isOnline) ui.Find<UserProfileManager>("UserProfileScreen").RemoveListners();
+        EmitChallengeAccepted("LUDO_private_room");
+        SetActive(false);
+        Screens().TransitionToState(UiScreenState::WaitingForPlayerScreen, true, false, true,
+                                    ScreenAnimType::ForwardScaleTransition, false,
+                                    LoadUnloadPanel::screenTransitionTime);
+    }
+    Sounds().PlayBgMusic();
+}
+
+void LeaveGameScreen::EmitChallengeAccepted(const std::string& gameMode) {
+    const NewChallengeData challenge = Root().uiSocketHandler->newChallengeData;
+    GameConstants::Run().IsJoiningRoomViaChallenge = 1;
+
+    // Only the gems travel here, and only when no exchange carries them; the coins follow with the next one.
+    RoomRequest request = RoomRequest::Prepare(gameMode, challenge.iLobbyChips);
+    request.payload["vPrivateCode"] = challenge.vPrivateCode;
+    request.payload["iLobbyChips"] = challenge.iLobbyChips;
+    if (challenge.bUndo == 1) request.payload["bUndo"] = 1U;
+    request.AddGems();
+    request.payload["bCheckOtherTable"] = 1;
+    request.AddCountry();
+    PerRun<ChallengeAcceptance>().Send(std::move(request));
+
+    auto& list = PlayerDataHandler::GetPlayerChallengesData().challengesList;
+    std::erase_if(list, [&](const NewChallengeData& entry) { return entry._id == challenge._id; });
+}
+
+void ChallengeAcceptance::Send(RoomRequest request) {
+    check.Cancel();
+    held = std::move(request);
+    Check();
+    if (held)
+        check = Service<Scheduler>().After(0, {this, &ChallengeAcceptance::Check},
+                                           1.0 / Scheduler::kFramesPerSecond);
+}
+
+void ChallengeAcceptance::Check() {
+    if (!held) return;
+    if ((held->mustWait || PlayerDataHandler::Run().is4in1AlreadyCalled == 2) &&
+        PlayerDataHandler::Run().is4in1AlreadyCalled != 1)
+        return;
+    const RoomRequest request = *std::exchange(held, std::nullopt);
+    check.Cancel();
+    if (!request.Send()) return;
+    if (!std::exchange(isAwaitingAnswer, true)) Events().onGetRoom.Add(this, &ChallengeAcceptance::OnGetRoom);
+}
+
+void ChallengeAcceptance::OnGetRoom(const std::string& response) {
+    isAwaitingAnswer = false;
+    Events().onGetRoom.Remove(this, &ChallengeAcceptance::OnGetRoom);
+    const std::optional<GetRoom> room = FromJson<GetRoom>(response);
+    if (room && room->status == "200") return GamePlayPrefs::SetConnectedRoomData(*room);
+    Screens().ShowToast(room && room->status == "400" ? Locale::Not_enough_coins_to_play_in_th
+                                                      : Locale::Invalid_private_room_code_);
+    GamePlayPrefs::RunningGameTableId.Set("");
+    GamePlayPrefs::GetTableInit() = {};
+    Screens().TransitionToSingleState(MainMenuState());
+}
+
+}  // namespace Tarvelo

@@ -1,0 +1,6 @@
+// See LeaveGameScreen.h.
+import QtQuick
+
+LeaveGameScreen {
+    components: ["IngameTVScreensSNL", "LeaveGameScreen"]
+}

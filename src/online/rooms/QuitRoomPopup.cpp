@@ -1,0 +1,94 @@
+#include "online/rooms/QuitRoomPopup.h"
+
+#include "data/prefs/GamePlayPrefs.h"
+#include "data/profile/PlayerDataHandler.h"
+#include "engine/ui/Controls.h"
+#include "net/socket/SocketHandler.h"
+#include "online/rooms/PrivateRoom.h"
+#include "online/table/TableInit.h"
+#include "shell/Shell.h"
+#include "shell/root/GameControllers.h"
+#include "social/buddies/BuddyRecords.h"
+
+namespace Tarvelo {
+
+REGISTER_COMPONENT(QuitRoomPopup);
+
+namespace {
+
+constexpr double kLeaveDelay = 0.25;
+
+SocketEventReceiver& Events() { return *Root().socketHandler->socketEventReceiver; }
+
+}  // namespace
+
+void QuitRoomPopup::OnCreate() {
+    isBV = GetNode().TryGetInParents<SNL::WaitingForPlayerScreenSNL>() == nullptr;
+    Find<Button>("Parent/BtnYes").onClick.Add(this, &QuitRoomPopup::OnClickYes);
+    Find<Button>("Parent/BtnNo").onClick.Add(this, &QuitRoomPopup::OnClickNo);
+}
+
+PrivateRoom& QuitRoomPopup::Room() const {
+    if (!isBV) return *GetNode().TryGetInParents<SNL::WaitingForPlayerScreenSNL>();
+    return Root().currentGameController->uiManager().Find<WaitingForPlayerScreen>("WaitingForPlayerScreen");
+}
+
+void QuitRoomPopup::OnEnable() {
+    BackKey().AddEscClickDelegate(this, &QuitRoomPopup::OnClickNo);
+    Events().onTableInit.Add(this, &QuitRoomPopup::OnTableInit);
+    if (isBV) {
+        Room().SwitchButtonsInteractable(false);
+        // The popup brings its own backdrop; the room still hears its table meanwhile.
+        Room().SetActive(false);
+    }
+    Find<Button>("Parent/BtnNo").Select();
+}
+
+void QuitRoomPopup::OnDisable() {
+    BackKey().RemoveEscClickDelegate(this, &QuitRoomPopup::OnClickNo);
+    Events().onTableInit.Remove(this, &QuitRoomPopup::OnTableInit);
+    if (isBV) Room().SwitchButtonsInteractable(true);
+}
+
+void QuitRoomPopup::OnClickYes() {
+    if (isBV) Room().SetActive(true);
+    PlayClick();
+    Root().socketHandler->CallEmit("leave", Json{{"_tableId", GamePlayPrefs::RunningGameTableId.Get()}});
+    GamePlayPrefs::RunningGameTableId.Set("");
+    GamePlayPrefs::GetTableInit() = {};
+    SetActive(false);
+
+    const int from = Screens().previousState;
+    const bool isFromMatchOrPicker =
+        isBV ? from == UiScreenState::GameState || from == UiScreenState::AddFriendAndBuddyScreen
+             : from == UIState::InGameUi || from == UIState::AddFriendAndBuddyScreen;
+    if (isFromMatchOrPicker) {
+        Screens().TransitionToSingleState(MainMenuState());
+    } else {
+        Screens().TransitionToState(Screens().GetPreState(), true, false, true,
+                                    ScreenAnimType::ForwardScaleTransition, true,
+                                    LoadUnloadPanel::screenTransitionTime);
+    }
+    PlayerBuddyData& buddies = PlayerDataHandler::GetPlayerBuddyData();
+    buddies.buddyChallengeSentList.clear();
+    buddies.fbFriendChallengeSentList.clear();
+}
+
+void QuitRoomPopup::OnClickNo() {
+    PlayClick();
+    SetActive(false);
+    if (isBV) Room().SetActive(true);
+    Room().BackButton().Select();
+}
+
+void QuitRoomPopup::OnTableInit(const std::string& /*response*/) {
+    // The room has read the record first: the match is starting.
+    if (GamePlayPrefs::GetTableInit().GetCurrStatus() == TableInit::EStatusCode::Running) OnClickNo();
+}
+
+Routine QuitRoomPopup::EmitLeaveGame(Json leaveData) {
+    co_await Seconds(kLeaveDelay);
+    Root().socketHandler->CallEmit("leave", leaveData);
+}
+
+}  // namespace Tarvelo

@@ -1,0 +1,74 @@
+#include "online/rooms/RoomRequest.h"
+
+#include "data/prefs/PlayerConstants.h"
+#include "data/profile/PlayerDataHandler.h"
+#include "net/socket/SocketHandler.h"
+#include "shell/Shell.h"
+
+namespace Tarvelo {
+
+namespace {
+
+constexpr std::string_view kNoCountry = "EARTH";
+
+int& ExchangeState() { return PlayerDataHandler::Run().is4in1AlreadyCalled; }
+void StartExchange() { Root().socketHandler->socketEventReceiver->EmitUpdateUserGameDataGlobal(); }
+
+}  // namespace
+
+RoomRequest RoomRequest::Prepare(std::string eventName, std::uint64_t stake) {
+    RoomRequest request{.eventName = std::move(eventName)};
+    if (ExchangeState() == 2) {
+        StartExchange();
+        request.mustWait = request.isExchangeCarrying = true;
+    } else if (!PlayerConstants::ChipsToAdd.Get().empty() &&
+               // As the server compares them.
+               static_cast<std::int32_t>(Profile().nTotalChips) < static_cast<std::int32_t>(stake)) {
+        StartExchange();
+        request.mustWait = request.isExchangeCarrying = true;
+    }
+    // What an upload on its way carries has left already.
+    if (PlayerDataHandler::IsExchangeInFlight()) request.isExchangeCarrying = true;
+    return request;
+}
+
+void RoomRequest::AddChips(bool always) {
+    if (isExchangeCarrying) {
+        if (always) payload["nChipsToAdd"] = "0";
+        return;
+    }
+    chips = std::min<std::int64_t>(PlayerConstants::ChipsToAdd.Value(), Profile().nTempChipsLimit);
+    payload["nChipsToAdd"] = std::to_string(chips);
+}
+
+void RoomRequest::AddGems() {
+    gems = isExchangeCarrying ? 0 : PlayerConstants::GemsToAdd.Value();
+    payload["nGemsToAdd"] = std::to_string(gems);
+}
+
+void RoomRequest::AddCountry() {
+    const std::string& code = Profile().sCountryCode;
+    if (!code.empty() && code != kNoCountry) payload["sCountryCode"] = code;
+}
+
+bool RoomRequest::Send() const {
+    if (!Root().socketHandler->CallEmit(eventName, payload)) return false;
+    if (chips != 0) PlayerConstants::ChipsToAdd.Add(-chips);
+    if (gems != 0) PlayerConstants::GemsToAdd.Add(-gems);
+    return true;
+}
+
+void RoomRequest::SendOrHold(Component& owner) const {
+    if (mustWait || ExchangeState() == 2) {
+        owner.StartRoutine(EmitOnlineRoom(*this));
+    } else {
+        Send();
+    }
+}
+
+Routine EmitOnlineRoom(RoomRequest request) {
+    co_await Until([] { return ExchangeState() == 1; });
+    request.Send();
+}
+
+}  // namespace Tarvelo

@@ -1,0 +1,46 @@
+// A request for a seat at an online table ("LUDO_public_room", "SNL_private_room", ...), with what the
+// rooms add to every such request: the pending coins and gems, the country, and a user-data exchange
+// first when the server may not yet know what the player has.
+//
+// Each pending amount travels once. When an exchange is due, or must bring the wallet up to the stake, the
+// exchange carries them and the request carries none, going out once the exchange has succeeded.
+// Otherwise the request carries them, and they are taken off the pending amounts only when the request
+// has really gone out.
+#pragma once
+
+#include "engine/base/Json.h"
+#include "engine/core/Routine.h"
+
+namespace Tarvelo {
+
+struct RoomRequest {
+    std::string eventName;
+    Json payload = Json::object();
+    // Until the user-data exchange has succeeded.
+    bool mustWait = false;
+    // The exchange uploads the pending amounts, so this request must not.
+    bool isExchangeCarrying = false;
+    // Taken off the pending amounts once sent.
+    std::int64_t chips = 0;
+    std::int64_t gems = 0;
+
+    // Decides about the exchange, and starts it when it is needed. `stake` is compared with the wallet.
+    static RoomRequest Prepare(std::string eventName, std::uint64_t stake);
+
+    // "nChipsToAdd": with `always`, also when the exchange carries the coins ("0" then); otherwise the
+    // key is left out in that case.
+    void AddChips(bool always);
+    void AddGems();
+    // Unless the profile's code is empty or "EARTH".
+    void AddCountry();
+
+    // At once; false, with nothing cleared, when the socket is not connected.
+    bool Send() const;
+    // Sends at once unless it must wait, in which case `owner` runs the wait; the request dies with it.
+    void SendOrHold(class Component& owner) const;
+};
+
+// Waits, checking each frame, until the user-data exchange has succeeded, then sends once.
+Routine EmitOnlineRoom(RoomRequest request);
+
+}  // namespace Tarvelo

@@ -1,0 +1,456 @@
+#include "data/local/PrefasDataManager.h"
+#include "data/prefs/GamePlayPrefs.h"
+#include "data/prefs/PlayerConstants.h"
+#include "economy/wallet/InventoryManager.h"
+#include "engine/net/Network.h"
+#include "engine/ui/Controls.h"
+#include "ludo/match/InGameController.h"
+#include "ludo/match/InGameUIManager.h"
+#include "net/socket/UiSocketHandler.h"
+#include "online/rooms/BackButtonDeacivate.h"
+#include "online/rooms/LeaveGameScreen.h"
+#include "online/rooms/PrivateRoom.h"
+#include "online/rooms/PublicRoom.h"
+#include "online/rooms/WaitingForPlayerScreenOMP4p.h"
+#include "online/table/TableInit.h"
+#include "shell/localization/LocalizeMe.h"
+#include "shell/root/GameControllers.h"
+#include "snl/SNLConstants.h"
+#include "snl/match/InGameUi.h"
+#include "tests/support/Embedded.h"
+#include "tests/support/ServerJourney.h"
+
+namespace Tarvelo {
+namespace {
+
+using testing::HasSubstr;
+using testing::MatchesRegex;
+using testing::StartsWith;
+
+constexpr std::uint64_t kLobby2Stake = 250;
+constexpr std::uint64_t kLobby1Stake = 100;
+
+// Another television, as far as the server can tell: a guest with a socket.
+struct Stranger {
+    std::string id;
+    std::unique_ptr<SocketProbe> probe;
+};
+
+class WaitingRooms : public ServerJourney {
+protected:
+    // As the lobby screen leaves it. Index 0 is the lobby of id 2.
+    static void SetUpPublic(int users, int lobbyIndex = 0, std::uint64_t stake = kLobby2Stake) {
+        APIInGameData& setUp = Root().prefabsDataManager->staticsOfPublicMPMode.classicData.at(0);
+        setUp.numberOfUsers = users;
+        setUp.selectedLobbyIndex = lobbyIndex;
+        setUp.selectedLobbyValue = stake;
+        setUp.gameTypeOMP = GameTypeOMP::CLASSIC;
+        setUp.listOfUserData = {APIPlayerData{}};
+    }
+
+    // The events of that name that the game has sent.
+    int Sent(const std::string& name) const {
+        return static_cast<int>(std::ranges::count_if(Wire().sentFrames, [&](const std::string& frame) {
+            return frame.find("[\"" + name + "\"") != std::string::npos;
+        }));
+    }
+
+    Stranger Join(const std::string& device) {
+        HttpRequest login{HttpMethod::Post, Origin() + "/api/v1/auth/guest", {}};
+        login.SetForm(EncryptionDecryptionManager::APIFormData({{"did", device}}));
+        const HttpResponse response = Server().routes.Handle(login);
+        const Json answer =
+            Json::parse(EncryptionDecryptionManager::DecryptedString(response.body, "test").value());
+        Stranger stranger{
+            answer.at("_id"),
+            std::make_unique<SocketProbe>(Service<Network>(), Origin(), response.Header("authorization"),
+                                          std::vector<std::string>{"tableInit"})};
+        game->Wait(0.5);
+        return stranger;
+    }
+
+    void Emit(Stranger& stranger, const std::string& event, const Json& payload) {
+        stranger.probe->client.Emit(event, {{"data", Sealed(JsonText(payload))}});
+        game->Wait(0.5);
+    }
+
+    // As the play-with-friends screen does.
+    void OpenPrivateRoom() {
+        OpenScreen(UiScreenState::WaitingForPlayerScreen);
+        game->Wait(0.5);
+        Root().socketHandler->CallEmit(
+            "LUDO_private_room",
+            Json{{"vPrivateCode", "newTable"}, {"iLobbyId", 1}, {"iLobbyChips", kLobby1Stake}});
+        game->Wait(1);
+    }
+
+    static std::string Origin() { return Service<Settings>().Get("server.url"); }
+    static BackButtonDeacivate& Window(const std::string& room) {
+        return Root().currentGameController->uiManager().Find<BackButtonDeacivate>(room +
+                                                                                   "/Back/BtnBackLock");
+    }
+};
+
+TEST_F(WaitingRooms, ALonePlayerWaitsFiveFreeSecondsAndIsSeatedWithAComputerPlayer) {
+    LaunchOnline();
+    // A wallet of 5,000 at a table of 500.
+    Server().accounts.Update(Profile()._id, [](StandIn::Account& account) { account.nTotalChips = 5000; });
+    Wire().DropConnections();
+    ASSERT_TRUE(
+        game->WaitUntil([] { return IsConnected() && Root().inventoryManager->GetCoins() == 5000; }, 15));
+    SetUpPublic(2, 1, 500);
+    OpenScreen(UiScreenState::WaitingForPlayerScreenOMP2p);
+    game->Wait(4.5);
+    EXPECT_EQ(Sent("LUDO_public_room"), 0);
+    EXPECT_GT(Window("WaitingForPlayerScreenOMP2p").RefreshTimer(), 0);
+
+    game->Wait(0.7);
+    EXPECT_EQ(Sent("LUDO_public_room"), 1);
+    EXPECT_THAT(game->FocusPath(), HasSubstr("BtnMusic/BtnMusicOn"));
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    EXPECT_EQ(game->Screen(), "WaitingForPlayerScreenOMP2p");
+    EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::BACK_KEY_FUNCTIONALITY_IS_NOT_));
+    ExpectFitForTheSofa();
+
+    // Computer players come within 20 s, and are shown before the table runs.
+    ASSERT_TRUE(game->WaitUntil(
+        [&] { return game->TextAt("ScrollView/NameHolder/TxtOtherName") == "Computer"; }, 20));
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "GameState"; }, 12));
+    EXPECT_EQ(Root().inventoryManager->GetCoins(), 4500);
+    EXPECT_EQ(Account().nTotalChips, 4500U);
+    EXPECT_EQ(Sent("LUDO_public_room"), 1);
+}
+
+TEST_F(WaitingRooms, BackInsideTheWindowAsksForNothingAndAReturnStartsAFreshWindow) {
+    LaunchOnline();
+    SetUpPublic(4);
+    GamePlayPrefs::RunningGameTableId.Set("old");
+    OpenScreen(UiScreenState::WaitingForPlayerScreenOMP4p);
+    game->Wait(3);
+    game->Hit(Key::Back);
+    game->Wait(6);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    EXPECT_EQ(Sent("LUDO_public_room"), 0);
+    EXPECT_EQ(GamePlayPrefs::RunningGameTableId.Get(), "");
+
+    OpenScreen(UiScreenState::WaitingForPlayerScreenOMP4p);
+    game->Wait(1);
+    EXPECT_TRUE(Root()
+                    .currentGameController->uiManager()
+                    .Find<Button>("WaitingForPlayerScreenOMP4p/Back/BtnBackLock")
+                    .IsInteractable());
+    game->Wait(4.5);
+    EXPECT_EQ(Sent("LUDO_public_room"), 1);
+    ExpectFitForTheSofa();
+}
+
+// Each pending amount travels once: in the room request when it goes out at once, else in the exchange.
+TEST_F(WaitingRooms, PendingAmountsTravelOnceAndStayWhenNothingWentOut) {
+    LaunchOnline();
+    SetUpPublic(2);
+    const std::uint64_t coins = Account().nTotalChips;
+    const std::uint64_t gems = Account().nTotalGems;
+    PlayerConstants::ChipsToAdd.Add(300);
+    PlayerConstants::GemsToAdd.Add(4);
+
+    Wire().SetReachable(false);
+    Wire().DropConnections();
+    game->Wait(0.5);
+    RoomRequest unsent = PublicRoom::BuildRoomRequest(false);
+    EXPECT_EQ(unsent.payload.at("nChipsToAdd"), "300");
+    EXPECT_FALSE(unsent.Send());
+    EXPECT_EQ(PlayerConstants::ChipsToAdd.Value(), 300);
+    EXPECT_EQ(PlayerConstants::GemsToAdd.Value(), 4);
+
+    Wire().SetReachable(true);
+    ASSERT_TRUE(game->WaitUntil(IsConnected, 12));
+    game->Wait(2);
+    PlayerDataHandler::Run().is4in1AlreadyCalled = 2;
+    for (const bool isFourSeats : {false, true}) {
+        const RoomRequest held = PublicRoom::BuildRoomRequest(isFourSeats);
+        EXPECT_TRUE(held.mustWait);
+        EXPECT_EQ(held.payload.contains("nChipsToAdd"), isFourSeats);
+        if (isFourSeats) {
+            EXPECT_EQ(held.payload.at("nChipsToAdd"), "0");
+        }
+        EXPECT_EQ(held.payload.at("nGemsToAdd"), "0");
+    }
+    ASSERT_TRUE(game->WaitUntil([] { return PlayerDataHandler::Run().is4in1AlreadyCalled == 1; }, 10));
+    game->Wait(1);
+    EXPECT_EQ(PlayerConstants::ChipsToAdd.Value(), 0);
+    EXPECT_EQ(Account().nTotalChips, coins + 300);
+    EXPECT_EQ(Account().nTotalGems, gems + 4);
+
+    PlayerConstants::GemsToAdd.Add(2);
+    const RoomRequest now = PublicRoom::BuildRoomRequest(false);
+    EXPECT_FALSE(now.mustWait);
+    EXPECT_EQ(now.payload.at("nGemsToAdd"), "2");
+    EXPECT_EQ(now.payload.at("iLobbyId"), 2);
+    EXPECT_FALSE(now.payload.contains("bUndo"));
+    EXPECT_TRUE(now.Send());
+    game->Wait(1);
+    EXPECT_EQ(PlayerConstants::GemsToAdd.Value(), 0);
+    EXPECT_EQ(Account().nTotalGems, gems + 6);
+}
+
+TEST_F(WaitingRooms, ThreePlayersMeetInAPrivateRoomByItsCodeAndTheOwnerStarts) {
+    LaunchOnline();
+    const std::int64_t before = Root().inventoryManager->GetCoins();
+    OpenPrivateRoom();
+    const std::string code = game->TextAt("TxtRoomCodeValues").value_or("");
+    EXPECT_THAT(code, MatchesRegex("0[0-9]{7}"));
+    EXPECT_EQ(GamePlayPrefs::GetRoomCode.Get(), code);
+    EXPECT_FALSE(Root().currentGameController->uiManager().Find("WaitingForPlayerScreen/BtnPlay").IsActive());
+
+    Stranger second = Join("tv-second");
+    // A joiner's own stake does not count.
+    Emit(second, "LUDO_private_room", {{"vPrivateCode", code}, {"iLobbyChips", 5}});
+    Stranger third = Join("tv-third");
+    Emit(third, "LUDO_private_room", {{"vPrivateCode", code}, {"iLobbyChips", kLobby1Stake}});
+    game->Wait(0.5);
+    const auto& room =
+        Root().currentGameController->uiManager().Find<WaitingForPlayerScreen>("WaitingForPlayerScreen");
+    EXPECT_EQ(room.PlayerJoined(), 3);
+    EXPECT_EQ(GamePlayPrefs::GetTableInit().GetTotalPlayers(), 3);
+    EXPECT_TRUE(game->TextAt("P3/NameHolder/PlayerName").has_value());
+    EXPECT_EQ(game->TextAt("TxtOwnerName"), Term(Locale::You));
+    ExpectFitForTheSofa();
+
+    game->Press("BtnPlay");
+    EXPECT_EQ(Sent("startPvtTableGame"), 1);
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "GameState"; }, 10));
+    EXPECT_EQ(Root().inventoryManager->GetCoins(), before - static_cast<std::int64_t>(kLobby1Stake));
+    EXPECT_EQ(Account().nTotalChips, static_cast<std::uint64_t>(before) - kLobby1Stake);
+    for (const Stranger* stranger : {&second, &third}) {
+        EXPECT_EQ(Server().accounts.Get(stranger->id).nTotalChips, 2500 - kLobby1Stake);
+    }
+    EXPECT_EQ(Root().prefabsDataManager->staticsOfPrivateMPMode.classicData.at(0).numberOfUsers, 4);
+}
+
+TEST_F(WaitingRooms, TheQuitPopupLeavesThePrivateRoomAndItsTable) {
+    LaunchOnline();
+    OpenPrivateRoom();
+    const std::string tableId = GamePlayPrefs::RunningGameTableId.Get();
+    ASSERT_FALSE(tableId.empty());
+
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    EXPECT_THAT(game->FocusPath(), HasSubstr("QuitRoomPopup/Parent/BtnNo"));
+    EXPECT_FALSE(Root()
+                     .currentGameController->uiManager()
+                     .Find<Button>("WaitingForPlayerScreen/Back/BtnBackLock")
+                     .IsInteractable());
+    ExpectFitForTheSofa();
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    EXPECT_THAT(game->FocusPath(), HasSubstr("WaitingForPlayerScreen/Back/BtnBackLock"));
+
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    game->Press("QuitRoomPopup/Parent/BtnYes");
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    EXPECT_EQ(Sent("leave"), 1);
+    EXPECT_EQ(GamePlayPrefs::RunningGameTableId.Get(), "");
+    EXPECT_EQ(Server().tables.TableOf(Profile()._id), nullptr);
+}
+
+// A running table must not be missed while the quit popup or the friend picker covers the room.
+TEST_F(WaitingRooms, ATableThatStartsUnderThePopupOrThePickerStillStartsTheMatchOnce) {
+    LaunchOnline();
+    const std::int64_t before = Root().inventoryManager->GetCoins();
+    OpenPrivateRoom();
+    const std::string code = GamePlayPrefs::GetRoomCode.Get();
+    Stranger second = Join("tv-second");
+    Emit(second, "LUDO_private_room", {{"vPrivateCode", code}, {"iLobbyChips", kLobby1Stake}});
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    ASSERT_THAT(game->FocusPath(), HasSubstr("QuitRoomPopup"));
+    Server().referee.Start(*Server().tables.TableOf(Profile()._id));
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "GameState"; }, 10));
+    EXPECT_EQ(Root().inventoryManager->GetCoins(), before - static_cast<std::int64_t>(kLobby1Stake));
+
+    Root().TransitToGame(Games::SNL);
+    ASSERT_TRUE(
+        game->WaitUntil([] { return GameControllerSNL::GetInstance() && Root().isAppInitialized; }, 30));
+    game->Wait(3);
+    const std::int64_t snlBefore = Root().inventoryManager->GetCoins();
+    OpenScreen(UIState::WaitingForPlayerScreen);
+    game->Wait(0.5);
+    Root().socketHandler->CallEmit(
+        "SNL_private_room",
+        Json{{"vPrivateCode", "newTable"}, {"iLobbyId", 1}, {"iLobbyChips", kLobby1Stake}});
+    game->Wait(1);
+    ExpectFitForTheSofa();
+    game->Press("P2/BtnAddPlayer");
+    game->Wait(0.5);
+    ASSERT_EQ(game->Screen(), "AddFriendAndBuddyScreen");
+    Stranger third = Join("tv-third");
+    Emit(third, "SNL_private_room", {{"vPrivateCode", GamePlayPrefs::GetRoomCode.Get()}, {"iLobbyChips", 1}});
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "InGameUi"; }, 10));
+    game->Wait(2);
+    EXPECT_EQ(Root().inventoryManager->GetCoins(), snlBefore - static_cast<std::int64_t>(kLobby1Stake));
+    EXPECT_EQ(Account().nTotalChips, static_cast<std::uint64_t>(snlBefore) - kLobby1Stake);
+}
+
+// The old table is given up before the request goes out, so a refusal must not leave the player in a room
+// that never comes.
+TEST_F(WaitingRooms, ARefusedChallengeAnswersWithAToastAndTheMainMenu) {
+    LaunchOnline();
+    OpenScreen(UiScreenState::WaitingForPlayerScreen);
+    game->Wait(0.5);
+    Root().uiSocketHandler->newChallengeData = {.vPrivateCode = "01234567", .iLobbyChips = 100};
+    PlayerDataHandler::Run().is4in1AlreadyCalled = 2;
+    LeaveGameScreen::EmitChallengeAccepted("LUDO_private_room");
+    EXPECT_EQ(Sent("LUDO_private_room"), 0);
+    ASSERT_TRUE(game->WaitUntil([] { return PlayerDataHandler::Run().is4in1AlreadyCalled == 1; }, 10));
+    game->Wait(0.5);
+    EXPECT_EQ(Sent("LUDO_private_room"), 1);
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "MainMenu"; }, 3));
+    EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::Invalid_private_room_code_));
+}
+
+// Opponents keep the place where they were first seen, and a record moves the count by one at most.
+TEST_F(WaitingRooms, TheFourSeatRoomFillsItsPlacesInTheOrderOfFirstSight) {
+    LaunchOnline();
+    SetUpPublic(4);
+    OpenScreen(UiScreenState::WaitingForPlayerScreenOMP4p);
+    game->Wait(5.5);
+    const auto seat = [](const std::string& id) {
+        return Json{{"_userId", id}, {"sName", id + " Surname"}, {"sImage", "3"}};
+    };
+    const auto waiting = [&](std::vector<std::string> ids) {
+        Json players = Json::array({seat(Profile()._id)});
+        for (const std::string& id : ids) players.push_back(seat(id));
+        return Json{{"_id", "t4"},
+                    {"eGameType", "LUDO"},
+                    {"eRoomMode", "Public"},
+                    {"eStatus", "Waiting"},
+                    {"aPlayers", players}};
+    };
+    const auto& room = Root().currentGameController->uiManager().Find<WaitingForPlayerScreenOMP4p>(
+        "WaitingForPlayerScreenOMP4p");
+    const auto names = [&] {
+        std::vector<std::string> shown;
+        for (const auto& player : room.UserList()) shown.push_back(player._userId);
+        return shown;
+    };
+
+    Push("tableInit", waiting({"Bela", "Cora"}));
+    EXPECT_EQ(room.PlayerJoined(), 2);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Bela", "Cora"}));
+    EXPECT_EQ(game->TextAt("P3/NameHolder/PlayerName"), "Cora");
+    EXPECT_TRUE(Root().currentGameController->uiManager().Find("WaitingForPlayerScreenOMP4p/P4").IsActive());
+
+    Push("tableInit", waiting({"Dana", "Cora", "Bela"}));
+    EXPECT_EQ(room.PlayerJoined(), 3);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Bela", "Cora", "Dana"}));
+    EXPECT_EQ(game->TextAt("P4/NameHolder/PlayerName"), "Dana");
+    EXPECT_EQ(GamePlayPrefs::RunningGameTableId.Get(), "t4");
+}
+
+TEST_F(WaitingRooms, SnakesAndLaddersFindsAPublicTableInTheSameRoom) {
+    LaunchOnline();
+    Root().TransitToGame(Games::SNL);
+    ASSERT_TRUE(
+        game->WaitUntil([] { return GameControllerSNL::GetInstance() && Root().isAppInitialized; }, 30));
+    game->Wait(3);
+    const std::int64_t before = Root().inventoryManager->GetCoins();
+    SNL::SNLConstants::Run().selectedLobbyIndex = 2;
+    SNL::SNLConstants::Run().selectedLobbyEntryAmount = kLobby2Stake;
+    SNL::SNLConstants::Run().CurrentPlayerCount = GamePlayerCount::P2;
+    OpenScreen(UIState::WaitingForPlayerScreenOMP2p);
+    game->Wait(5.5);
+    EXPECT_EQ(Sent("SNL_public_room"), 1);
+    EXPECT_EQ(game->TextAt("TxtGamemode"), Term(Locale::Entry_Amount_d1, {"250"}));
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "InGameUi"; }, 25));
+    EXPECT_EQ(Root().inventoryManager->GetCoins(), before - static_cast<std::int64_t>(kLobby2Stake));
+    EXPECT_TRUE(SNL::SNLConstants::IsMode(GameMode::publicMP));
+    EXPECT_EQ(SNL::SNLConstants::Run().users[1].playerData.sName, "Computer 1");
+}
+
+TEST_F(WaitingRooms, AcceptingAChallengeInAMatchLeavesItForTheChallengersRoom) {
+    LaunchOnline();
+    Stranger challenger = Join("tv-challenger");
+    Emit(challenger, "LUDO_private_room",
+         {{"vPrivateCode", "newTable"}, {"iLobbyId", 1}, {"iLobbyChips", kLobby1Stake}});
+    const std::string code = Server().tables.TableOf(challenger.id)->code;
+    SetUpPublic(2);
+    OpenScreen(UiScreenState::WaitingForPlayerScreenOMP2p);
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "GameState"; }, 30));
+    game->Wait(8);
+
+    // The other television's frames travel on the same wire.
+    const int requests = Sent("LUDO_private_room");
+    Root().uiSocketHandler->newChallengeData = {.vPrivateCode = code, .iLobbyChips = kLobby1Stake};
+    BV::GameController::GetInstance()->inGameController().inGameUIManager->TransitionToState(
+        INGAME_STATE::LEAVE_GAME);
+    game->Wait(0.5);
+    EXPECT_THAT(game->FocusPath(), HasSubstr("LeaveGameScreen/Parent/BtnNo"));
+    game->Press("LeaveGameScreen/Parent/BtnYes");
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "WaitingForPlayerScreen"; }, 3));
+    game->Wait(1);
+    EXPECT_EQ(Sent("LUDO_private_room"), requests + 1);
+    EXPECT_EQ(game->TextAt("TxtRoomCodeValues"), code);
+    EXPECT_EQ(GamePlayPrefs::GetTableInit().GetTotalPlayers(), 2);
+    EXPECT_FALSE(Root().currentGameController->uiManager().Find("WaitingForPlayerScreen/BtnPlay").IsActive());
+}
+
+TEST_F(WaitingRooms, AcceptingAChallengeInASnakesAndLaddersMatchOpensItsPrivateRoom) {
+    LaunchOnline();
+    Stranger challenger = Join("tv-challenger");
+    Emit(challenger, "SNL_private_room",
+         {{"vPrivateCode", "newTable"}, {"iLobbyId", 1}, {"iLobbyChips", kLobby1Stake}});
+    const std::string code = Server().tables.TableOf(challenger.id)->code;
+    Root().TransitToGame(Games::SNL);
+    ASSERT_TRUE(
+        game->WaitUntil([] { return GameControllerSNL::GetInstance() && Root().isAppInitialized; }, 30));
+    game->Wait(3);
+    SNL::SNLConstants::Run().selectedLobbyIndex = 2;
+    SNL::SNLConstants::Run().selectedLobbyEntryAmount = kLobby2Stake;
+    OpenScreen(UIState::WaitingForPlayerScreenOMP2p);
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "InGameUi"; }, 30));
+    game->Wait(8);
+
+    const int requests = Sent("SNL_private_room");
+    Root().uiSocketHandler->newChallengeData = {.vPrivateCode = code, .iLobbyChips = kLobby1Stake};
+    GameControllerSNL::GetInstance()->inGameUi().TransitionState(SNL::InGameState::LeaveGameScreenSNL);
+    game->Wait(0.5);
+    ASSERT_THAT(game->FocusPath(), HasSubstr("LeaveGameScreenSNL/Parent/BtnNo"));
+    game->Press("LeaveGameScreenSNL/Parent/BtnYes");
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "WaitingForPlayerScreen"; }, 3));
+    // Two seats: the server starts the table at once.
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "InGameUi"; }, 6));
+    EXPECT_EQ(Sent("SNL_private_room"), requests + 1);
+    EXPECT_EQ(GamePlayPrefs::GetTableInit().vPrivateCode, code);
+    EXPECT_TRUE(SNL::SNLConstants::IsMode(GameMode::privateMP));
+}
+
+// After a reconnect the room re-attaches its socket, and then asks for its table every 15 s.
+TEST_F(WaitingRooms, AReconnectReattachesTheRoomAndPollsItsTable) {
+    LaunchOnline();
+    SetUpPublic(2);
+    OpenScreen(UiScreenState::WaitingForPlayerScreenOMP2p);
+    game->Wait(5.5);
+    StandIn::Table& table = *Server().tables.TableOf(Profile()._id);
+    // Nobody comes to fill it meanwhile.
+    table.dueAt = Service<Clock>().UtcNow() + std::chrono::minutes(5);
+    // The room compares the running table with the user data that it heard.
+    PlayerDataHandler::Send4in1Request();
+    game->Wait(1);
+    Wire().DropConnections();
+    ASSERT_TRUE(game->WaitUntil([] { return !IsConnected(); }, 2));
+    ASSERT_TRUE(game->WaitUntil(IsConnected, 12));
+    game->Wait(0.5);
+    EXPECT_EQ(Sent("assignSocket"), 1);
+    const int polls = Sent("tableInit");
+    game->Wait(14);
+    EXPECT_EQ(Sent("tableInit"), polls);
+    game->Wait(1.5);
+    EXPECT_EQ(Sent("tableInit"), polls + 1);
+    EXPECT_EQ(game->Screen(), "WaitingForPlayerScreenOMP2p");
+}
+
+}  // namespace
+}  // namespace Tarvelo
