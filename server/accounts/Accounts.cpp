@@ -24,8 +24,8 @@ std::optional<Account> FirstAccount(const std::vector<Database::Row>& rows) {
 
 }  // namespace
 
-Accounts::Accounts(Database& database, const Clock& clock, Random& random)
-    : database(database), clock(clock), random(random) {
+Accounts::Accounts(Database& database, const Clock& clock, Random& random, std::int64_t startingChips)
+    : database(database), clock(clock), random(random), startingChips(startingChips) {
     database.Run(R"(CREATE TABLE IF NOT EXISTS accounts (
         id TEXT PRIMARY KEY, device_hash TEXT NOT NULL UNIQUE, profile TEXT NOT NULL))");
     database.Run(R"(CREATE TABLE IF NOT EXISTS tokens (
@@ -36,6 +36,7 @@ Accounts::Accounts(Database& database, const Clock& clock, Random& random)
 Account Accounts::Create(std::string_view deviceId) {
     const Account account{._id = UnusedId(),
                           .sName = fmt::format("Guest{}", random.Range(1000, 9999)),
+                          .nTotalChips = startingChips,
                           .dNextSpinWheel = IsoDateText(clock.UtcNow())};
     database.Run("INSERT INTO accounts VALUES (?, ?, ?)", {account._id, Hash(deviceId), ToJson(account)});
     return account;

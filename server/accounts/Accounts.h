@@ -11,7 +11,8 @@ namespace Tarvelo::StandIn {
 
 class Accounts {
 public:
-    Accounts(Database& database, const Clock& clock, Random& random);
+    // A new guest's wallet holds `startingChips`.
+    Accounts(Database& database, const Clock& clock, Random& random, std::int64_t startingChips);
 
     Account Create(std::string_view deviceId);
     std::optional<Account> Find(const std::string& id) const;
@@ -34,6 +35,7 @@ private:
     Database& database;
     const Clock& clock;
     Random& random;
+    std::int64_t startingChips;
 };
 
 }  // namespace Tarvelo::StandIn

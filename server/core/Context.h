@@ -1,6 +1,7 @@
 // What every feature is made with.
 #pragma once
 
+#include "engine/base/Strings.h"
 #include "server/accounts/Accounts.h"
 #include "server/core/Router.h"
 #include "server/core/SocketHub.h"
@@ -24,7 +25,8 @@ struct Context : Environment {
 
     Payloads payloads{settings, random};
     Database database{dataFolder / "server.sqlite"};
-    Accounts accounts{database, clock, random};
+    Accounts accounts{database, clock, random,
+                      ParseNumber<std::int64_t>(settings.Get("standIn.startingChips")).value()};
     Router routes{database, payloads, std::bind_front(&Accounts::OwnerOfToken, &accounts)};
     SocketHub sockets{clock, database, payloads, std::bind_front(&Accounts::OwnerOfToken, &accounts)};
 };

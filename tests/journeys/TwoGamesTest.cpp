@@ -1,0 +1,110 @@
+// Two copies of the game, each a process of its own, meet at a public table of brimvale-server over
+// real sockets and play it out by remote keys.
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "app/Application.h"
+#include "cipher/PayloadCipher.h"
+#include "engine/base/Json.h"
+#include "engine/base/Strings.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Preferences.h"
+#include "tests/support/Loopback.h"
+#include "tests/support/TempFolder.h"
+
+namespace Tarvelo {
+namespace {
+
+constexpr const char* kMatchCoins =
+    "InGame/GamePlay/Players/0/ProfileServerPlayer/ChipGemsHolder/imgCoins/txtAmount";
+constexpr const char* kMenuCoins = "UiManager/MainMenu/ObjectOnTop/BtnCoinStore/TxtCoinValue";
+constexpr const char* kWinnings = "CanvasResultScreens/ResultScreenOnline/Image/PlayerInfo1/CoinsText";
+
+// From the main menu to the two-seat table of the lobby of 500 coins.
+constexpr const char* kToTheTable =
+    "menu\npress BtnOnlineMode\npress BtnNext\npress GameSelectionPannel/BtnPlus\npress BtnPlay\n";
+
+class TwoGames : public LoopbackTest {
+protected:
+    TwoGames() {
+        std::ofstream(folder.Path() / "server.conf") << "standIn.startingChips = 5000\n";
+        server.emplace(BRIMVALE_SERVER,
+                       std::vector<std::string>{"--port", "0", "--data-dir", folder.Path() / "server",
+                                                "--settings", folder.Path() / "server.conf"});
+        const std::string line = server->ReadLine();
+        origin = line.substr(line.find("http://"));
+    }
+
+    // Runs both players' scripts at once, each in a game of its own, and returns their answers.
+    std::array<std::vector<Json>, 2> Play(const std::array<std::string, 2>& scripts) {
+        std::string command = "cd '" + folder.Path().string() + "' && { ";
+        for (int player = 0; player < 2; ++player) {
+            std::ofstream(folder.Path() / fmt::format("script{}", player)) << scripts[player];
+            command += fmt::format(
+                "'{}' --data-dir data{} --seed {} --server {} <script{} >answers{} 2>/dev/null {}",
+                BRIMVALE_DRIVE, player, 20 + player, origin, player, player,
+                player == 0 ? "& " : "; wait; }");
+        }
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        std::array<std::vector<Json>, 2> answers;
+        for (int player = 0; player < 2; ++player) {
+            std::ifstream file(folder.Path() / fmt::format("answers{}", player));
+            for (std::string line; std::getline(file, line);)
+                answers[player].push_back(ParseJson(line).value());
+        }
+        return answers;
+    }
+
+    // The wallet that the server keeps for a player's game.
+    std::int64_t WalletOnTheServer(int player) {
+        DataFolder data(folder.Path() / fmt::format("data{}", player));
+        const HttpRequest request{
+            .url = origin + "/api/v1/player/profile",
+            .headers = {{"authorization", "Bearer " + SecretStore(data).Get("AccessToken")}}};
+        const std::string sealed = Fetch(request).response.value().body;
+        return Json::parse(PayloadCipher(DefaultSettings()).Decrypt(sealed).value())["nTotalChips"];
+    }
+
+    static std::string TextOf(const Json& answer, const char* path) {
+        return answer["texts"].value(path, std::string("(none)"));
+    }
+
+    TempFolder folder;
+    std::optional<ChildProcess> server;
+    std::string origin;
+};
+
+TEST_F(TwoGames, MeetAtAPublicTableAndTheOneWhoStaysIsPaidOnScreenAndOnTheServer) {
+    // The first stays to the end; the second gives the match up once both have seen the stakes taken.
+    const std::array<std::string, 2> scripts{
+        std::string(kToTheTable) + "wait 25\nstate\nwait 25\nstate\npress BtnMenu\nwait 2\n",
+        std::string(kToTheTable) + "wait 25\nstate\nwait 7\nkey back\npress BtnYes\nwait 3\n",
+    };
+    const auto [stayer, leaver] = Play(scripts);
+    ASSERT_EQ(stayer.size(), 11u);
+    ASSERT_EQ(leaver.size(), 11u);
+    for (const auto& answers : {stayer, leaver}) {
+        for (const Json& answer : answers) EXPECT_EQ(answer["errors"], 0) << answer.dump();
+        EXPECT_EQ(answers[4]["screen"], "WaitingForPlayerScreenOMP2p");
+        // In the match, each game shows its own wallet less the stake.
+        EXPECT_EQ(answers[6]["matchState"], "PLAY");
+        EXPECT_EQ(TextOf(answers[6], kMatchCoins), "4,500");
+    }
+    // Both sit at the one table: each card names the other player.
+    EXPECT_NE(TextOf(stayer[6], "InGame/GamePlay/Players/0/ProfileServerPlayer/TxtName"),
+              TextOf(leaver[6], "InGame/GamePlay/Players/0/ProfileServerPlayer/TxtName"));
+
+    EXPECT_EQ(stayer[8]["matchState"], "RESULT_OMP");
+    EXPECT_EQ(TextOf(stayer[8], kWinnings), "950");
+    EXPECT_EQ(stayer.back()["screen"], "MainMenu");
+    EXPECT_EQ(TextOf(stayer.back(), kMenuCoins), "5,450");
+    EXPECT_EQ(leaver.back()["screen"], "MainMenu");
+    EXPECT_EQ(TextOf(leaver.back(), kMenuCoins), "4,500");
+
+    EXPECT_EQ(WalletOnTheServer(0), 5450);
+    EXPECT_EQ(WalletOnTheServer(1), 4500);
+}
+
+}  // namespace
+}  // namespace Tarvelo
