@@ -45,6 +45,7 @@ Layer {
         Picture { name: "ImgFlag"; x: 226; y: 160; width: 64; height: 44; stretch: true }
         Label { name: "TxtCountry"; x: 20; y: 330; width: 300; size: Theme.textSmall; color: Theme.textSoft }
         Control {
+            id: holder
             name: "ImgDiceHolder"
             x: layout.holderX - width / 2
             y: layout.holderY - height / 2
@@ -53,6 +54,8 @@ Layer {
             linkDown: "../BtnChat"
 
             Well { anchors.fill: parent; rim: Theme.quiet; rimWidth: 3 }
+            // It holds the focus while the other player rolls, so it says that it waits.
+            Icon { anchors.centerIn: parent; visible: holder.selected; glyph: "hourglass_empty"; size: 88; color: Theme.textSoft }
         }
         IconButton { name: "BtnChat"; x: 60; y: 704; width: 84; icon: "chat"; color: Theme.quiet }
         IconButton { name: "BtnGift"; x: 196; y: 704; width: 84; icon: "redeem"; color: Theme.quiet }
