@@ -102,6 +102,20 @@ TEST_F(Connection, UnsoundMessagesAreLoggedAndChangeNothing) {
     EXPECT_TRUE(IsConnected());
 }
 
+TEST_F(Connection, AUserDataPushChangesTheProfileAndOnlyTheExchangeTellsTheListeners) {
+    LaunchOnline();
+    Listen(SocketEventReceiver::onUserData);
+    Push("userData", Json{{"nTotalChips", 1234}, {"_tableId", "table-7"}});
+    EXPECT_EQ(Profile().nTotalChips, 1234U);
+    EXPECT_EQ(GamePlayPrefs::RunningGameTableId.Get(), "table-7");
+    EXPECT_THAT(heard, testing::IsEmpty()) << "a push is no reply to the exchange";
+
+    PlayerDataHandler::Send4in1Request();
+    ASSERT_TRUE(game->WaitUntil([this] { return !heard.empty(); }));
+    EXPECT_EQ(heard.size(), 1U);
+    EXPECT_EQ(ParseJson(heard.front()).value()["_id"], Profile()._id);
+}
+
 TEST_F(Connection, EachAcknowledgementIsReadFromItsOwnArgument) {
     LaunchOnline();
     const Json first = Sealed(R"({"n":1})");
