@@ -1,5 +1,6 @@
 #include "data/prefs/GameConstants.h"
 #include "data/prefs/GamePlayPrefs.h"
+#include "economy/wallet/InventoryManager.h"
 #include "engine/base/Strings.h"
 #include "ludo/match/InGameUIManager.h"
 #include "ludo/pawn/PawnAction.h"
@@ -62,6 +63,8 @@ protected:
         ASSERT_TRUE(OverwriteFromJson(lastRecord, table));
         GamePlayPrefs::RunningGameTableId.Set(table._id);
         GamePlayPrefs::SetConnectedRoomData({.status = "200", ._tableId = table._id, .iTurnId = 1});
+        // As the waiting room does when the table runs.
+        Root().inventoryManager->RemoveCoins(kStake, false);
 
         APIInGameData match = Ludo::DescribeMatch(GameMode::publicMP, seats);
         match.gameTypeOMP = hasUndo ? GameTypeOMP::POPULAR : GameTypeOMP::CLASSIC;
@@ -80,6 +83,10 @@ protected:
         const std::optional<TableInit> record = FromJson<TableInit>(text);
         if (!record) return;
         lastRecord = text;
+        if (static_cast<int>(record->iTurnCounter) == dropAtTurn) {
+            dropAtTurn = -1;
+            Wire().DropConnections();
+        }
         if (!isComparing || !record->bNewTurnStart || GamePlayPrefs::GetTableInit().aPlayers.empty()) return;
         ++compared;
         for (const TableInitPlayerData& player : record->aPlayers) {
@@ -99,16 +106,25 @@ protected:
 
     std::string lastRecord;
     bool isComparing = false;
+    // The record of this turn cuts the game's connection as it arrives.
+    int dropAtTurn = -1;
     int compared = 0;
     std::vector<std::string> mismatches;
 };
 
 TEST_F(OnlineLudo, WholeGamesKeepTheBoardOfTheServerAndPayTheWinner) {
-    for (const std::uint64_t seed : {7, 8, 9}) {
+    // Enough for six stakes.
+    Server().accounts.Update(Profile()._id, [](StandIn::Account& account) { account.nTotalChips = 5000; });
+    Profile().nTotalChips = 5000;
+    for (const std::uint64_t seed : {7, 8, 9, 10, 11, 12}) {
         const std::int64_t wallet = Account().nTotalChips;
         mismatches.clear();
         compared = 0;
+        const std::size_t connections = Wire().socketUrls.size();
+        // Every other game loses its connection in mid-match, once or twice.
+        const bool isCut = seed % 2 == 0;
         StartTable(false, {});
+        if (isCut) dropAtTurn = 9 + static_cast<int>(seed);
         EXPECT_EQ(Card(0).Find("ChipGemsHolder/imgCoins/txtAmount").Config<std::string>("text"),
                   FormatAmount(Profile().nTotalChips));
         EXPECT_EQ(Card(2).Find("ChipGemsHolder/imgCoins/txtAmount").Config<std::string>("text"),
@@ -128,6 +144,10 @@ TEST_F(OnlineLudo, WholeGamesKeepTheBoardOfTheServerAndPayTheWinner) {
         const std::string& status = OwnCard().PlayerData()->eStatus;
         EXPECT_EQ(status, table.GetUser()->eStatus);
         EXPECT_EQ(Account().nTotalChips - wallet, status == "Won" ? 450 : -kStake) << status;
+        EXPECT_EQ(static_cast<std::int64_t>(Profile().nTotalChips), Account().nTotalChips) << "seed " << seed;
+        EXPECT_EQ(dropAtTurn, -1) << "the cut came";
+        EXPECT_EQ(Wire().socketUrls.size() > connections, isCut)
+            << "the game came back, and only after a cut";
         Match().inGameUIManager->ExitToMenu();
         game->Wait(1);
     }
