@@ -24,7 +24,8 @@ Seat ComputerSeat(int number, const Terms& terms) {
     return {.player = {._id = fmt::format("computer-{}", number),
                        .sName = fmt::format("Computer {}", number),
                        .sImage = std::to_string(number),
-                       .nTotalChips = terms.stake,
+                       // A bankroll of a player who could sit at a few more tables, not one who stakes all.
+                       .nTotalChips = 20 * terms.stake,
                        .nTotalGems = 0},
             .isComputer = true};
 }
