@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <set>
 
 #include "app/Application.h"
 #include "cipher/PayloadCipher.h"
@@ -104,6 +105,35 @@ TEST_F(TwoGames, MeetAtAPublicTableAndTheOneWhoStaysIsPaidOnScreenAndOnTheServer
 
     EXPECT_EQ(WalletOnTheServer(0), 5450);
     EXPECT_EQ(WalletOnTheServer(1), 4500);
+}
+
+TEST_F(TwoGames, PlaySnakesAndLaddersToTheEndAndTheWinnerTakesTheFourHundredAndSeventyFive) {
+    // The lobby of 250 coins, rolled by keys to the last box.
+    const std::string script =
+        "menu\npress BtnSnl\nwait 2\npress BtnOnlineMode\npress Room2\nwait 25\nstate\nplay\nstate\n"
+        "press BtnMenu\nwait 2\n";
+    const auto [first, second] = Play({script, script});
+    ASSERT_EQ(first.size(), 11u);
+    ASSERT_EQ(second.size(), 11u);
+    std::multiset<std::string> menuCoins;
+    for (const auto& answers : {first, second}) {
+        for (const Json& answer : answers) EXPECT_EQ(answer["errors"], 0) << answer.dump();
+        EXPECT_EQ(answers[6]["matchState"], "Game");
+        EXPECT_EQ(TextOf(answers[6], "UiManager/InGameUi/Ui2pMP/Bar/You/TxtCoins"), "4,750");
+        EXPECT_EQ(TextOf(answers[6], "UiManager/InGameUi/Ui2pMP/Bar/Other/TxtCoins"), "4,750");
+        EXPECT_EQ(answers[8]["matchState"], "ResultScreenOnline");
+        // Both list the winner first.
+        EXPECT_EQ(
+            TextOf(answers[8], "UiManager/InGameUi/ResultScreenOnline/Image/Stats/PlayerInfo1/CoinsText"),
+            "475");
+        EXPECT_EQ(
+            TextOf(answers[8], "UiManager/InGameUi/ResultScreenOnline/Image/Stats/PlayerInfo2/CoinsText"),
+            "Lost");
+        menuCoins.insert(TextOf(answers.back(), "UiManager/MainMenu/ObjectsOnTop/ImgCoin/TxtCoinValue"));
+    }
+    EXPECT_EQ(menuCoins, (std::multiset<std::string>{"4,750", "5,225"}));
+    EXPECT_EQ(std::multiset({WalletOnTheServer(0), WalletOnTheServer(1)}),
+              (std::multiset<std::int64_t>{4750, 5225}));
 }
 
 }  // namespace
