@@ -85,7 +85,7 @@ Layer {
         Layer { name: "BuddiesMenuScreen"; source: "app/Unbuilt" }
         Layer { name: "LevelUpPopUp"; source: "app/Unbuilt" }
         Layer { name: "BuddyRequestPopUp"; source: "app/Unbuilt" }
-        Layer { name: "SpinWheelUIScreen"; source: "app/Unbuilt" }
+        Layer { name: "SpinWheelUIScreen"; source: "economy/spin/SpinWheelUIScreen" }
         Layer { name: "BuddiesStoreScreen"; source: "app/Unbuilt" }
         Layer { name: "NewChallengePopUp"; source: "app/Unbuilt" }
         Layer { name: "PurchaseAdsPopup"; source: "app/Unbuilt" }

@@ -15,7 +15,7 @@ Layer {
         Layer { name: "MainMenu"; source: "snl/menu/MainMenuSNL" }
         Layer { name: "PlayerStatisticsPopup"; source: "menus/profile/PlayerStatisticsSNL" }
         Layer { name: "SettingsScreen"; source: "menus/settings/SettingsScreenScript" }
-        Layer { name: "SpinWheelUIScreen"; source: "app/Unbuilt" }
+        Layer { name: "SpinWheelUIScreen"; source: "economy/spin/SpinWheelUIScreen" }
         Layer { name: "LMPPlayerSelection"; source: "snl/menu/LMPPlayerSelectionSNL" }
         Layer { name: "InGameUi"; source: "snl/match/InGameUi" }
         Layer { name: "MoreGameScreen"; source: "menus/promo/MoreGamesScreen" }
