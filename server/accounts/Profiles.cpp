@@ -79,8 +79,6 @@ Json Profiles::Describe(const std::string& accountId) const {
     // The server's own bookkeeping.
     for (const char* key : {"nSpinsGranted", "nBonusStreak", "dLastBonus", "nLevelRewarded"})
         profile.erase(key);
-    // Absent, so that a later reply leaves the game's record alone until its popup has shown it.
-    if (profile["bonus"].value("nConsecutive", 0) <= 0) profile.erase("bonus");
     const std::int64_t now = ToUnixMilliseconds(server.clock.UtcNow());
     profile["TS"] = now;
     profile["utcTimestamp"] = now;

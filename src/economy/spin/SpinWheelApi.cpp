@@ -8,6 +8,7 @@
 #include "economy/spin/SpinWheel.h"
 #include "economy/spin/SpinWheelModule.h"
 #include "economy/spin/SpinWheelUIManager.h"
+#include "engine/ui/Controls.h"
 #include "net/Api.h"
 #include "net/InternetChecker.h"
 #include "shell/Shell.h"
@@ -134,7 +135,11 @@ void SpinWheelApi::HandleSpinRewardReqFail() {
     if (screen) screen->spinWheelUI().UnlockAfterFailure();
     Screens().ShowToast(Locale::Something_went_wrong_, LoadUnloadPanel::kToastSeconds + 3);
     if (screen && screen->IsLive()) screen->OnExitSpinWheel();
-    if (SpinWheelModule* module = pSpinWheelModule()) module->SetUIForWaitingForSync();
+    if (SpinWheelModule* module = pSpinWheelModule()) {
+        module->SetUIForWaitingForSync();
+        // Without a reply the next data could be long in coming, and the player may want to try again.
+        module->Get<Button>().SetInteractable(true);
+    }
 }
 
 Routine SpinWheelApi::ResetSpinValue() {
