@@ -38,7 +38,7 @@ Layer {
             Layer { name: "SUP"; source: "offline/sevenup/SUPIngameManager" }
         }
         Layer { name: "MainMenu"; source: "menus/main/MainMenuScreen" }
-        Layer { name: "DailyRewardPopup"; source: "app/Unbuilt" }
+        Layer { name: "DailyRewardPopup"; source: "economy/rewards/DailyRewardPopup" }
         Layer { name: "SelectLanguageScreen"; source: "menus/settings/SelectLanguageScreen" }
         Layer { name: "SelectLoginScreen"; source: "net/login/SelectLoginType" }
         Layer { name: "GuestLoginScreen"; source: "net/login/GuestLogin" }
@@ -83,7 +83,7 @@ Layer {
         Layer { name: "MerchandisePopup"; source: "app/Unbuilt" }
         Layer { name: "ReportPlayer"; source: "app/Unbuilt" }
         Layer { name: "BuddiesMenuScreen"; source: "app/Unbuilt" }
-        Layer { name: "LevelUpPopUp"; source: "app/Unbuilt" }
+        Layer { name: "LevelUpPopUp"; source: "economy/rewards/LevelUpPopUp" }
         Layer { name: "BuddyRequestPopUp"; source: "app/Unbuilt" }
         Layer { name: "SpinWheelUIScreen"; source: "economy/spin/SpinWheelUIScreen" }
         Layer { name: "BuddiesStoreScreen"; source: "app/Unbuilt" }

@@ -32,7 +32,7 @@ Layer {
         Layer { name: "StoreSNL"; source: "app/Unbuilt" }
         Layer { name: "SNLWatchedCoinsVideoPopup"; source: "app/Unbuilt" }
         Layer { name: "NewChallengePopUpSNL"; source: "app/Unbuilt" }
-        Layer { name: "LevelUpPopUp"; source: "app/Unbuilt" }
+        Layer { name: "LevelUpPopUp"; source: "economy/rewards/LevelUpPopUp" }
         Layer { name: "GeneralNotificationPopup"; source: "menus/notices/GeneralNotificationPopup" }
         Layer { name: "ForcedUpdatePopup"; source: "menus/notices/ForcedUpdatePopup" }
         Layer { name: "CongratulationPopup"; source: "app/Unbuilt" }
