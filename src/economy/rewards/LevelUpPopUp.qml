@@ -80,9 +80,9 @@ Popup {
         Node {
             name: "StarGroup"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 90
-            width: 150
-            height: 150
+            y: 14
+            width: 140
+            height: 140
             Node {
                 name: "Centre"
                 anchors.fill: parent
