@@ -17,7 +17,7 @@ Layer {
         Layer { name: "ResultScreenTeamUp"; source: "offline/local/ResultScreenTeamUp" }
         // PENDING: the screens after an online match
         Layer { name: "ResultScreenOnline"; active: false; components: ["ResultScreenOnline"] }
-        Layer { name: "WatchNSpin"; source: "app/Unbuilt" }
+        Layer { name: "WatchNSpin"; source: "economy/spin/WatchAndSpin" }
     }
     Layer {
         name: "CanvasPopups"
@@ -70,7 +70,7 @@ Layer {
         Layer { name: "RulesScreen"; source: "menus/help/RulesScreen" }
         Layer { name: "SupportEmailScreen"; source: "menus/support/SupportEmailScreen" }
         Layer { name: "LBWinnerState"; source: "app/Unbuilt" }
-        Layer { name: "CongratulationPopup"; source: "app/Unbuilt" }
+        Layer { name: "CongratulationPopup"; source: "economy/rewards/CongratulationPopup" }
         Layer { name: "OfferPopup"; source: "app/Unbuilt" }
         Layer { name: "BlockedPopup"; source: "menus/notices/BlockedPopup" }
         Layer { name: "NoTableFoundPopUp"; source: "menus/notices/NoTableFoundPopUp" }

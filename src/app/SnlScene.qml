@@ -35,7 +35,7 @@ Layer {
         Layer { name: "LevelUpPopUp"; source: "economy/rewards/LevelUpPopUp" }
         Layer { name: "GeneralNotificationPopup"; source: "menus/notices/GeneralNotificationPopup" }
         Layer { name: "ForcedUpdatePopup"; source: "menus/notices/ForcedUpdatePopup" }
-        Layer { name: "CongratulationPopup"; source: "app/Unbuilt" }
+        Layer { name: "CongratulationPopup"; source: "economy/rewards/CongratulationPopup" }
         Layer { name: "RateUsPopup"; source: "shell/popups/RateUsPopup" }
         Layer { name: "BlockedPopup"; source: "menus/notices/BlockedPopup" }
         Layer { name: "ReportPlayer"; source: "app/Unbuilt" }
