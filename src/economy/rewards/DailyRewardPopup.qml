@@ -35,7 +35,7 @@ Popup {
                 height: 220
                 Well { anchors.fill: parent }
                 Picture { x: 40; y: 50; width: 120; sprite: "common/coin" }
-                Label { name: "TxtDynamicValues"; x: 180; y: 30; width: 580; height: 90; size: 56; header: true; color: Theme.gold }
+                Label { name: "TxtDynamicValues"; x: 180; y: 55; width: 580; height: 90; size: 56; header: true; color: Theme.gold }
                 Label { name: "TxtDoubleUp"; term: "Double_Up_"; active: false; x: 180; y: 120; width: 580; size: Theme.textBody }
                 Node {
                     name: "TotalReward"

@@ -80,8 +80,8 @@ Popup {
                 width: 900
                 height: 560
 
-                Node { name: "BgLUDO"; anchors.fill: parent; Slab { color: Theme.plain; opacity: 0.35 } }
-                Node { name: "BgSNL"; active: false; anchors.fill: parent; Slab { color: Theme.quiet; opacity: 0.35 } }
+                Node { name: "BgLUDO"; anchors.fill: parent; anchors.margins: 24; anchors.topMargin: 72; Slab { color: Theme.plain; opacity: 0.35 } }
+                Node { name: "BgSNL"; active: false; anchors.fill: parent; anchors.margins: 24; anchors.topMargin: 72; Slab { color: Theme.quiet; opacity: 0.35 } }
                 Label {
                     name: "TxtReward"
                     x: 300
