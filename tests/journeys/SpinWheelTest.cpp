@@ -1,7 +1,10 @@
 #include "ads/AdController.h"
+#include "data/prefs/Constant.h"
 #include "data/prefs/PlayerConstants.h"
 #include "economy/spin/SpinWheel.h"
+#include "economy/spin/SpinWheelModule.h"
 #include "economy/spin/SpinWheelUIManager.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Input.h"
 #include "tests/support/ServerJourney.h"
 
@@ -95,6 +98,42 @@ TEST_F(SpinWheelJourney, AFailedSpinStopsTheWheelAndLeavesWithTheWayBackOpen) {
     game->Press("SpinWheel");
     EXPECT_EQ(Screens().currState, UiScreenState::SpinWheelUIScreen);
     EXPECT_TRUE(Screen().spinWheelUI().Find("BackButton").IsLive());
+}
+
+TEST_F(SpinWheelJourney, TheFooterButtonWaitsForTheServerThenOffersTheSpinThenCountsDown) {
+    LaunchToMenu();
+    SpinWheelModule& module = *SpinWheelModule::instance;
+    const auto footer = [&](const char* path) { return module.Find(path).IsLive(); };
+    if (!Constant::Run().isSynced) {
+        EXPECT_TRUE(footer("ParentAlpha"));
+        EXPECT_TRUE(footer("BgTimmer/TxtLoading"));
+    }
+    ASSERT_TRUE(game->WaitUntil([] { return Constant::Run().isSynced; }));
+    game->Wait(0.5);
+    // A new account may spin at once.
+    EXPECT_TRUE(module.IsReady());
+    EXPECT_FALSE(footer("BgTimmer"));
+
+    SpinTo(300);
+    game->Press("SpinWheelCongratsUI/BottomObjects/BackButton");
+    game->Wait(2);
+    EXPECT_FALSE(module.IsReady());
+    EXPECT_TRUE(footer("BgTimmer/TxtTimmer"));
+    EXPECT_THAT(game->TextAt("SpinWheel/BgTimmer/TxtTimmer").value_or(""), testing::StartsWith("Next "));
+}
+
+TEST_F(SpinWheelJourney, AnEarlyFreeSpinIsRefusedWithTheVideoPanelOverTheWheel) {
+    LaunchOnline();
+    SpinTo(100);
+    game->Press("SpinWheelCongratsUI/BottomObjects/BackButton");
+    game->Wait(1);
+    game->Press("SpinWheel");
+    game->Wait(1);
+    EXPECT_TRUE(Shows(SPINWHEELSTATES::WatchVideoSpinUI));
+    EXPECT_FALSE(Screen().spinWheelUI().Find<Button>("SpinButton").IsInteractable());
+    game->Hit(Key::Back);
+    game->Wait(1);
+    EXPECT_EQ(Screens().currState, UiScreenState::MainMenu);
 }
 
 }  // namespace
