@@ -139,6 +139,9 @@ Screen {
         name: "SpinWheelCongratsUI"
         components: ["SpinWheelCongratsUI"]
 
+        // The wheel panel is hidden meanwhile; this keeps its place.
+        Picture { x: 160; y: 180; width: 780; height: 780; sprite: "menu/wheel" }
+
         Panel {
             x: 1040
             y: 200
