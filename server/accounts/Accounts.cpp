@@ -36,7 +36,9 @@ Accounts::Accounts(Database& database, const Clock& clock, Random& random)
 Account Accounts::Create(std::string_view deviceId) {
     const Account account{._id = UnusedId(),
                           .sName = fmt::format("Guest{}", random.Range(1000, 9999)),
-                          .dNextSpinWheel = IsoDateText(clock.UtcNow())};
+                          .dNextSpinWheel = IsoDateText(clock.UtcNow()),
+                          // The game passes over the bonus of a new player's first day.
+                          .dLastBonus = FormatDate(clock.UtcNow() + std::chrono::seconds(19800), "%Y-%m-%d")};
     database.Run("INSERT INTO accounts VALUES (?, ?, ?)", {account._id, Hash(deviceId), ToJson(account)});
     return account;
 }

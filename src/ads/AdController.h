@@ -25,11 +25,16 @@ using InterstitialStatusEvent = Callback<AdStatus>;
 
 class AdController final : public Component {
 public:
+    // How long a screen waits for a rewarded video before it offers Retry.
+    static constexpr float adLoadingTimeOut = 21;
+
     bool isInitialized = false;
 
     void Init() {}
     void RequestBanner(AdType /*adType*/) {}
     void RequestVideo(const Callback<AdStatus>& /*callback*/) {}
+    void ShowRewardedVideo(const Callback<AdStatus>& /*callback*/) {}
+    void UnRegisterCallBack(const Callback<AdStatus>& /*callback*/) {}
     bool IsAdAvailable(AdType /*adType*/) { return false; }
     void ShowBanner(AdType /*adType*/) {}
     void HideBanner(AdType /*adType*/) {}

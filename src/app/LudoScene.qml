@@ -16,8 +16,7 @@ Layer {
         Layer { name: "ResultScreenLMP"; source: "offline/local/ResultScreenLMP" }
         Layer { name: "ResultScreenTeamUp"; source: "offline/local/ResultScreenTeamUp" }
         Layer { name: "ResultScreenOnline"; source: "online/ludo/ResultScreenOnline" }
-        // PENDING: the wheel offered after an online match
-        Layer { name: "WatchNSpin"; source: "app/Unbuilt" }
+        Layer { name: "WatchNSpin"; source: "economy/spin/WatchAndSpin" }
     }
     Layer {
         name: "CanvasPopups"
@@ -38,7 +37,7 @@ Layer {
             Layer { name: "SUP"; source: "offline/sevenup/SUPIngameManager" }
         }
         Layer { name: "MainMenu"; source: "menus/main/MainMenuScreen" }
-        Layer { name: "DailyRewardPopup"; source: "app/Unbuilt" }
+        Layer { name: "DailyRewardPopup"; source: "economy/rewards/DailyRewardPopup" }
         Layer { name: "SelectLanguageScreen"; source: "menus/settings/SelectLanguageScreen" }
         Layer { name: "SelectLoginScreen"; source: "net/login/SelectLoginType" }
         Layer { name: "GuestLoginScreen"; source: "net/login/GuestLogin" }
@@ -70,7 +69,7 @@ Layer {
         Layer { name: "RulesScreen"; source: "menus/help/RulesScreen" }
         Layer { name: "SupportEmailScreen"; source: "menus/support/SupportEmailScreen" }
         Layer { name: "LBWinnerState"; source: "app/Unbuilt" }
-        Layer { name: "CongratulationPopup"; source: "app/Unbuilt" }
+        Layer { name: "CongratulationPopup"; source: "economy/rewards/CongratulationPopup" }
         Layer { name: "OfferPopup"; source: "app/Unbuilt" }
         Layer { name: "BlockedPopup"; source: "menus/notices/BlockedPopup" }
         Layer { name: "NoTableFoundPopUp"; source: "menus/notices/NoTableFoundPopUp" }
@@ -83,9 +82,9 @@ Layer {
         Layer { name: "MerchandisePopup"; source: "app/Unbuilt" }
         Layer { name: "ReportPlayer"; source: "app/Unbuilt" }
         Layer { name: "BuddiesMenuScreen"; source: "app/Unbuilt" }
-        Layer { name: "LevelUpPopUp"; source: "app/Unbuilt" }
+        Layer { name: "LevelUpPopUp"; source: "economy/rewards/LevelUpPopUp" }
         Layer { name: "BuddyRequestPopUp"; source: "app/Unbuilt" }
-        Layer { name: "SpinWheelUIScreen"; source: "app/Unbuilt" }
+        Layer { name: "SpinWheelUIScreen"; source: "economy/spin/SpinWheelUIScreen" }
         Layer { name: "BuddiesStoreScreen"; source: "app/Unbuilt" }
         Layer { name: "NewChallengePopUp"; source: "app/Unbuilt" }
         Layer { name: "PurchaseAdsPopup"; source: "app/Unbuilt" }

@@ -15,7 +15,7 @@ Layer {
         Layer { name: "MainMenu"; source: "snl/menu/MainMenuSNL" }
         Layer { name: "PlayerStatisticsPopup"; source: "menus/profile/PlayerStatisticsSNL" }
         Layer { name: "SettingsScreen"; source: "menus/settings/SettingsScreenScript" }
-        Layer { name: "SpinWheelUIScreen"; source: "app/Unbuilt" }
+        Layer { name: "SpinWheelUIScreen"; source: "economy/spin/SpinWheelUIScreen" }
         Layer { name: "LMPPlayerSelection"; source: "snl/menu/LMPPlayerSelectionSNL" }
         Layer { name: "InGameUi"; source: "snl/match/InGameUi" }
         Layer { name: "MoreGameScreen"; source: "menus/promo/MoreGamesScreen" }
@@ -32,10 +32,10 @@ Layer {
         Layer { name: "StoreSNL"; source: "app/Unbuilt" }
         Layer { name: "SNLWatchedCoinsVideoPopup"; source: "app/Unbuilt" }
         Layer { name: "NewChallengePopUpSNL"; source: "app/Unbuilt" }
-        Layer { name: "LevelUpPopUp"; source: "app/Unbuilt" }
+        Layer { name: "LevelUpPopUp"; source: "economy/rewards/LevelUpPopUp" }
         Layer { name: "GeneralNotificationPopup"; source: "menus/notices/GeneralNotificationPopup" }
         Layer { name: "ForcedUpdatePopup"; source: "menus/notices/ForcedUpdatePopup" }
-        Layer { name: "CongratulationPopup"; source: "app/Unbuilt" }
+        Layer { name: "CongratulationPopup"; source: "economy/rewards/CongratulationPopup" }
         Layer { name: "RateUsPopup"; source: "shell/popups/RateUsPopup" }
         Layer { name: "BlockedPopup"; source: "menus/notices/BlockedPopup" }
         Layer { name: "ReportPlayer"; source: "app/Unbuilt" }

@@ -206,6 +206,12 @@ TEST_F(OnlineSnakesAndLadders, SeededGamesStayInStepWithTheServerThroughADropped
         EXPECT_EQ(Profile().nTotalChips - coinsBefore, hasWon ? 475u : 0u);
         game->Press("BtnMenu");
         game->Wait(1);
+        // The experience of these games brings a level up in the menu's chain.
+        if (game->Screen() == "LevelUpPopUp") {
+            game->Wait(2);
+            game->Press("OkayBtn");
+            ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "MainMenu"; }, 10));
+        }
         ASSERT_EQ(game->Screen(), "MainMenu");
         seatWallet = Account().nTotalChips;
         TakeSeat();

@@ -124,13 +124,37 @@ Screen {
     Layer {
         name: "ObjectsOnFooter"
 
-        Tile {
+        Control {
             name: "SpinWheel"
             components: ["SpinWheelModule"]
             x: leaderboard.x - width - 51
+            y: 724
             width: menu.tileWidth
-            term: "Free_Coins"
-            sprite: "menu/wheel"
+            height: 128
+
+            Slab { color: Theme.plain }
+            Node {
+                name: "Parent"
+                anchors.fill: parent
+                Motion { name: "Wheel"; motion: "sway"; amount: 12; x: 18; y: 8; width: 104; height: 104; Picture { width: 104; sprite: "menu/wheel" } }
+            }
+            Node {
+                name: "ParentAlpha"
+                active: false
+                anchors.fill: parent
+                opacity: 0.5
+                Picture { x: 18; y: 8; width: 104; sprite: "menu/wheel" }
+            }
+            Label { term: "Free_Coins"; x: 132; y: 6; width: parent.width - 148; height: 60; header: true }
+            Node {
+                name: "BgTimmer"
+                x: 132
+                y: 66
+                width: parent.width - 148
+                height: 52
+                Label { name: "TxtTimmer"; anchors.fill: parent; size: Theme.textBody; color: Theme.gold }
+                Label { name: "TxtLoading"; term: "Loading_video_"; active: false; anchors.fill: parent; size: Theme.textBody }
+            }
         }
         YoutubePromo { x: menu.edge; y: 872 }
         Control {
