@@ -35,6 +35,7 @@ void AdmobHandler::OnCreate() {
 Node& AdmobHandler::Placeholders() const { return Find("../../../Advertisements"); }
 
 void AdmobHandler::Init() {
+    Placeholders().SetActive(true);
     Placeholders()
         .Find<Button>("Interstitial/Frame/BtnClose")
         .onClick.Add(this, &AdmobHandler::CloseInterstitial);

@@ -93,7 +93,7 @@ Layer {
         Layer { name: "Store"; source: "app/Unbuilt" }
         Layer { name: "CustomPromoPopup"; source: "app/Unbuilt" }
         Layer { name: "WatchedCoinsVideoPopup"; source: "app/Unbuilt" }
-        Layer { name: "WatchedGemVideoPopup"; source: "app/Unbuilt" }
+        Layer { name: "WatchedGemVideoPopup"; source: "economy/videos/WatchedGemsVideo" }
         Layer { name: "TutorialMainMenu"; source: "menus/tutorial/TutorialMainMenuController" }
         Layer { name: "GeneralNotificationPopup"; source: "menus/notices/GeneralNotificationPopup" }
         Layer { name: "GetRewardAfterGameInstallPopup"; source: "app/Unbuilt" }
