@@ -88,7 +88,7 @@ Layer {
         Layer { name: "SpinWheelUIScreen"; source: "app/Unbuilt" }
         Layer { name: "BuddiesStoreScreen"; source: "app/Unbuilt" }
         Layer { name: "NewChallengePopUp"; source: "app/Unbuilt" }
-        Layer { name: "PurchaseAdsPopup"; source: "app/Unbuilt" }
+        Layer { name: "PurchaseAdsPopup"; source: "economy/offers/PurchaseAdsPopup" }
         Layer { name: "ShowDynamicMessage"; source: "menus/notices/ShowDynamicMessages" }
         Layer { name: "Store"; source: "app/Unbuilt" }
         Layer { name: "CustomPromoPopup"; source: "app/Unbuilt" }

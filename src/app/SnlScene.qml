@@ -42,7 +42,7 @@ Layer {
         Layer { name: "CustomPromoPopup"; source: "app/Unbuilt" }
         Layer { name: "ConnectionLostPopup"; source: "net/socket/ConnectionLostPopup" }
         Layer { name: "Toast"; active: false }
-        Layer { name: "PurchaseAdsPopup"; source: "app/Unbuilt" }
+        Layer { name: "PurchaseAdsPopup"; source: "economy/offers/PurchaseAdsPopup" }
         Layer { name: "GetRewardAfterGameInstallPopup"; source: "app/Unbuilt" }
         Layer { name: "NoTableFoundPopUp"; source: "menus/notices/NoTableFoundPopUp" }
         Layer { name: "LeaderBoardState"; source: "app/Unbuilt" }
