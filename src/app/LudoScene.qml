@@ -92,7 +92,7 @@ Layer {
         Layer { name: "ShowDynamicMessage"; source: "menus/notices/ShowDynamicMessages" }
         Layer { name: "Store"; source: "app/Unbuilt" }
         Layer { name: "CustomPromoPopup"; source: "app/Unbuilt" }
-        Layer { name: "WatchedCoinsVideoPopup"; source: "app/Unbuilt" }
+        Layer { name: "WatchedCoinsVideoPopup"; source: "economy/videos/WatchedCoinsVideo" }
         Layer { name: "WatchedGemVideoPopup"; source: "economy/videos/WatchedGemsVideo" }
         Layer { name: "TutorialMainMenu"; source: "menus/tutorial/TutorialMainMenuController" }
         Layer { name: "GeneralNotificationPopup"; source: "menus/notices/GeneralNotificationPopup" }

@@ -30,7 +30,7 @@ Layer {
         Layer { name: "BuddiesStoreScreen"; source: "app/Unbuilt" }
         Layer { name: "BuddyRequestPopUpSNL"; source: "app/Unbuilt" }
         Layer { name: "StoreSNL"; source: "app/Unbuilt" }
-        Layer { name: "SNLWatchedCoinsVideoPopup"; source: "app/Unbuilt" }
+        Layer { name: "SNLWatchedCoinsVideoPopup"; source: "economy/videos/WatchedCoinsVideo" }
         Layer { name: "NewChallengePopUpSNL"; source: "app/Unbuilt" }
         Layer { name: "LevelUpPopUp"; source: "app/Unbuilt" }
         Layer { name: "GeneralNotificationPopup"; source: "menus/notices/GeneralNotificationPopup" }

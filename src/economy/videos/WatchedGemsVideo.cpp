@@ -1,5 +1,7 @@
 #include "economy/videos/WatchedGemsVideo.h"
 
+#include "economy/videos/RewardVideo.h"
+
 #include <algorithm>
 
 #include "data/static/GameDataHandler.h"
@@ -20,32 +22,7 @@ namespace Tarvelo {
 REGISTER_COMPONENT(WatchedGemsVideo);
 REGISTER_COMPONENT(PanelDiamondReward);
 
-namespace {
-
-void LogVideoEvent(const char* parameter, const char* value) {
-    Root().analyticsManager->LogEvent("video_rewards", parameter, value);
-}
-
-void ShowLoader(RetryEvent retry) {
-    GameUIHandler::instance->ShowLoading(AdController::instance->adLoadingTimeOut, std::move(retry));
-}
-
-void HideLoader() { GameUIHandler::instance->HideLoading(); }
-
-void PauseAudio(bool paused) { Service<Audio>().isPaused = paused; }
-
-void Rearm(const VideoStatusEvent& handler) {
-    AdController::instance->UnRegisterCallBack(handler);
-    AdController::instance->RequestVideo(handler);
-}
-
-void Play(const VideoStatusEvent& handler, RetryEvent retry) {
-    ShowLoader(std::move(retry));
-    AdController::instance->UnRegisterCallBack(handler);
-    AdController::instance->ShowRewardedVideo(handler);
-}
-
-}  // namespace
+using namespace RewardVideo;
 
 int GemVideos::StoredCounter() {
     return Prefs().GetInt(counterKey, GameDataHandler::Get_NumberOfRewardedVideo());
@@ -84,7 +61,10 @@ void WatchedGemsVideo::OnEnable() {
     SetPlainText(Find("Main/TxtGemReward"), "0");
     ToggleMainUi(videoCounter > 0);
     ShowTimer(videoCounter <= 0);
+    // A countdown that ended while the popup was closed refills the cycle, and the popup stays.
+    isEnabling = true;
     InitTimer();
+    isEnabling = false;
 }
 
 void WatchedGemsVideo::OnDisable() {
@@ -139,7 +119,7 @@ void WatchedGemsVideo::OnClickWatchAgainRetry() {
     OnClickWatchAgain();
 }
 
-void WatchedGemsVideo::Rearm() { Tarvelo::Rearm({this, &WatchedGemsVideo::RewardVideoCallback}); }
+void WatchedGemsVideo::Rearm() { RewardVideo::Rearm({this, &WatchedGemsVideo::RewardVideoCallback}); }
 
 void WatchedGemsVideo::RewardVideoCallback(AdStatus status) {
     Log::Debug("--------> I am here with Gems");
@@ -210,7 +190,8 @@ void WatchedGemsVideo::OnTimerEnd() {
     LoadJsonValues();
     ToggleMainUi(true);
     ShowTimer(false);
-    OnClickBack();
+    SetPlainText(Find("Main/BtnWatchAgain/Count/TxtCount"), std::to_string(videoCounter));
+    if (!isEnabling) OnClickBack();
 }
 
 void WatchedGemsVideo::OnClickBack() {
@@ -221,6 +202,8 @@ void WatchedGemsVideo::OnClickBack() {
 // The tile.
 
 void PanelDiamondReward::OnCreate() {
+    // Before the first enabling, whose resumed countdown may end at once and refill the cycle.
+    maxVideos = GameDataHandler::Get_NumberOfRewardedVideo();
     gemVideoTimer = &GetNode().GetOrAdd<DeviceTimer>();
     Find<Button>("BtnBuy").onClick.Add(this, &PanelDiamondReward::OnClickBuy);
 }
@@ -284,12 +267,12 @@ void PanelDiamondReward::RewardVideoAdCallback(AdStatus status) {
     switch (status) {
         case AdStatus::OPENED: PauseAudio(true); break;
         case AdStatus::CLOSED:
-            Rearm(self);
+            RewardVideo::Rearm(self);
             PauseAudio(false);
             HideLoader();
             break;
         case AdStatus::REWARDED: {
-            Rearm(self);
+            RewardVideo::Rearm(self);
             PauseAudio(false);
             HideLoader();
             Screens().TransitionToState(UiScreenState::WatchedGemVideoPopup, false, false, true,

@@ -57,6 +57,7 @@ private:
 
     DeviceTimer* gemVideoTimer = nullptr;
     RoutineHandle timerTextRoutine;
+    bool isEnabling = false;
 };
 
 // The free-diamonds tile of the stores.
