@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/base/Log.h"
+#include "engine/base/Settings.h"
+#include "engine/base/Strings.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Selection.h"
@@ -15,7 +17,19 @@ namespace Tarvelo {
 REGISTER_COMPONENT(AdmobHandler);
 REGISTER_COMPONENT(SecondNetworkAdHandler);
 
-LocalAdNetwork& AdNetwork() { return PerRun<LocalAdNetwork>(); }
+LocalAdNetwork& AdNetwork() {
+    LocalAdNetwork& network = PerRun<LocalAdNetwork>();
+    if (!network.isConfigured) {
+        network.isConfigured = true;
+        const Settings& settings = Service<Settings>();
+        const std::string& fill = settings.Get("ads.fill");
+        network.fill = fill == "never"   ? LocalAdNetwork::Fill::Never
+                       : fill == "fails" ? LocalAdNetwork::Fill::Fails
+                                         : LocalAdNetwork::Fill::Always;
+        network.videoSeconds = ParseNumber<double>(settings.Get("ads.videoSeconds")).value_or(5);
+    }
+    return network;
+}
 
 void AdUnit::Report(AdStatus status) {
     adStatus = status;

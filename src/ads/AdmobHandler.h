@@ -16,6 +16,8 @@ struct LocalAdNetwork {
     double loadSeconds = 1;
     // The length of the short video.
     double videoSeconds = 5;
+    // From the settings "ads.fill" and "ads.videoSeconds", at first use.
+    bool isConfigured = false;
 };
 LocalAdNetwork& AdNetwork();
 
