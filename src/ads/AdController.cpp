@@ -320,6 +320,12 @@ void AdController::InterstitialAdCallback(AdStatus status) {
     }
 }
 
+bool AdController::OnBackKey() {
+    for (AdHandler* handler : adHandlers)
+        if (handler && handler->OnBackKey()) return true;
+    return false;
+}
+
 void AdController::SetLogText(const std::string& text) const { Log::Debug("<color=purple>{}</color>", text); }
 
 }  // namespace Tarvelo

@@ -69,6 +69,8 @@ public:
     virtual void LoadRewardedVideo(VideoStatusEvent /*callback*/) {}
     virtual void ShowRewardedVideo(VideoStatusEvent /*callback*/) {}
     virtual void UnRegisterCallBack(VideoStatusEvent /*videoCallback*/) {}
+    // Closes an advertisement that covers the screens; false when none does.
+    virtual bool OnBackKey() { return false; }
 };
 
 // Which network serves which type first.
@@ -133,6 +135,8 @@ public:
     bool IsAdAvailable(AdType adType);
     void InterstitialAdCallback(AdStatus status);
     void SetLogText(const std::string& text) const;
+    // The back key closes an advertisement that covers the screens, and then goes no further.
+    bool OnBackKey();
     // On the way from a match to the menu, when one is ready.
     void ShowPostGameAd() {
         if (IsAdAvailable(AdType::INTERSTITIAL_POST))

@@ -6,7 +6,6 @@
 #include "engine/base/Settings.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/Controls.h"
-#include "engine/ui/Input.h"
 #include "engine/ui/Selection.h"
 #include "net/InternetChecker.h"
 #include "shell/Shell.h"
@@ -171,7 +170,7 @@ void AdmobHandler::ShowInterstitial(InterstitialStatusEvent callback, AdPlacemen
     if (!unit || unit->adStatus != AdStatus::LOADED || shownInterstitial) return;
     shownInterstitial = unit;
     unit->isShowing = true;
-    Placeholders().Find("Interstitial").SetActive(true);
+    Cover(Placeholders().Find("Interstitial"));
     // The listener of this showing hears its opening and, registered anew, its closing.
     unit->listeners.Clear();
     unit->listeners.Add(callback);
@@ -184,7 +183,7 @@ void AdmobHandler::CloseInterstitial() {
     if (!unit) return;
     shownInterstitial = nullptr;
     unit->isShowing = false;
-    Placeholders().Find("Interstitial").SetActive(false);
+    Uncover(Placeholders().Find("Interstitial"));
     unit->Report(AdStatus::CLOSED);
 }
 
@@ -209,7 +208,7 @@ void AdmobHandler::ShowRewardedVideo(VideoStatusEvent callback) {
 
 Routine AdmobHandler::PlayVideo() {
     Node& popup = Placeholders().Find("Video");
-    popup.SetActive(true);
+    Cover(popup);
     video.Report(AdStatus::OPENED);
     const double length = AdNetwork().videoSeconds;
     for (double left = length; left > 0; left -= 1) {
@@ -227,18 +226,33 @@ void AdmobHandler::AbandonVideo() {
 }
 
 void AdmobHandler::EndVideo(bool rewarded) {
-    Placeholders().Find("Video").SetActive(false);
+    Uncover(Placeholders().Find("Video"));
     video.isShowing = false;
     if (rewarded) video.Report(AdStatus::REWARDED);
     video.Report(AdStatus::CLOSED);
 }
 
-void AdmobHandler::OnUpdate() {
-    if (!Service<Input>().IsKeyDown(Key::Back)) return;
-    if (video.isShowing)
+bool AdmobHandler::OnBackKey() {
+    if (video.isShowing) {
         AbandonVideo();
-    else if (shownInterstitial)
+    } else if (shownInterstitial) {
         CloseInterstitial();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void AdmobHandler::Cover(Node& placeholder) {
+    focusBefore = Service<Selection>().Current();
+    placeholder.SetActive(true);
+}
+
+void AdmobHandler::Uncover(Node& placeholder) {
+    placeholder.SetActive(false);
+    Selection& selection = Service<Selection>();
+    const bool lost = !selection.Current() || selection.Current()->GetNode().IsWithin(placeholder);
+    if (lost && focusBefore && focusBefore->IsLive()) focusBefore->Select();
 }
 
 // The second network.

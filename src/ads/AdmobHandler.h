@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ads/AdController.h"
+#include "engine/ui/Controls.h"
 
 namespace Tarvelo {
 
@@ -64,10 +65,13 @@ public:
     // The placeholders' own buttons and the end of the video.
     void CloseInterstitial();
     void AbandonVideo();
+    bool OnBackKey() override;
 
 private:
     void OnCreate() override;
-    void OnUpdate() override;
+    // The placeholder takes the focus, and gives it back when it goes.
+    void Cover(Node& placeholder);
+    void Uncover(Node& placeholder);
     void Request(AdUnit& unit, const Callback<AdStatus>& callback, const char* format);
     AdUnit* Placement(AdPlacement adPlacement);
     Node& Placeholders() const;
@@ -78,6 +82,7 @@ private:
     AdUnit* shownInterstitial = nullptr;
     Handle<Node> rectangleShown;
     RoutineHandle videoRoutine;
+    Handle<Selectable> focusBefore;
 };
 
 // The second network serves nothing.
