@@ -90,11 +90,12 @@ void Self::OnEnable() {
     SetPlainText(Find("Main/BtnVideoPack/Price/TxtPrice"),
                  Root().inAppManager->GetLiveIAPPrize(videoPackStoreId));
     SetTerm(Find("Main/BtnWatchAgain/TxtGetXCoins"), Locale::Get_d1_coins, {FormatAmount(GetRewardValue(0))});
-    SetPopupTimerUi(s.videoCounter <= 0);
     // A countdown that ended while the popup was closed refills the cycle, and the popup stays.
     isEnabling = true;
     InitTimers();
     isEnabling = false;
+    // Countdown mode only while the cycle is used up: a refilled cycle plays videos that pay.
+    SetPopupTimerUi(State().videoCounter <= 0);
     ToggleMainUi(State().videoCounter > 0);
     BackKey().AddEscClickDelegate(this, &Self::OnClickBack);
 }
@@ -235,8 +236,13 @@ void Self::ToggleRewardText(bool rewardTextShown, bool extraTextShown) {
 }
 
 void Self::SetPopupTimerUi(bool timeShown) {
-    Find("Main/BtnWatchAgain").SetActive(!timeShown);
-    Find("Main/BtnReduceTime").SetActive(timeShown);
+    Node& watch = Find("Main/BtnWatchAgain");
+    Node& reduce = Find("Main/BtnReduceTime");
+    const bool hadFocus = (timeShown ? watch : reduce).Get<Button>().IsSelected();
+    watch.SetActive(!timeShown);
+    reduce.SetActive(timeShown);
+    // The focus goes to the button that takes the place of the focused one.
+    if (hadFocus) (timeShown ? reduce : watch).Get<Button>().Select();
     PlayReduceTimeAnim(timeShown);
     Find("Main/NextVideo").SetActive(timeShown);
     ToggleRewardText(!timeShown, false);

@@ -79,6 +79,7 @@ Popup {
             y: 510
             width: 560
             primary: true
+            firstFocus: true
 
             Label { name: "Text"; anchors.fill: parent; anchors.bottomMargin: Theme.depth; term: "Reduce_Time"; header: true; color: Theme.ink }
         }

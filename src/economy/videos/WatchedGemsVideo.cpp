@@ -83,10 +83,14 @@ void WatchedGemsVideo::ToggleMainUi(bool mainUiShown) {
 
 void WatchedGemsVideo::ShowTimer(bool timerShown) {
     Log::Debug("Showing timer: {}", timerShown);
+    Node& watch = Find("Main/BtnWatchAgain");
+    Node& getIt = Find("Main/BtnGetIt");
+    const bool hadFocus = (timerShown ? watch : getIt).Get<Button>().IsSelected();
     Find("Timer").SetActive(timerShown);
-    Find("Main/BtnWatchAgain").SetActive(!timerShown);
-    Find("Main/BtnGetIt").SetActive(timerShown);
-    if (timerShown && Find("Main").IsActive()) Find<Button>("Main/BtnGetIt").Select();
+    watch.SetActive(!timerShown);
+    getIt.SetActive(timerShown);
+    // The focus goes to the button that takes the place of the focused one.
+    if (hadFocus) (timerShown ? getIt : watch).Get<Button>().Select();
 }
 
 void WatchedGemsVideo::InitTimer() {

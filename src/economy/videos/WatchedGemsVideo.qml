@@ -42,7 +42,7 @@ Popup {
                     Label { name: "TxtCount"; anchors.fill: parent; header: true }
                 }
             }
-            Button { name: "BtnGetIt"; anchors.horizontalCenter: parent.horizontalCenter; y: 450; width: 420; term: "OK"; primary: true }
+            Button { name: "BtnGetIt"; anchors.horizontalCenter: parent.horizontalCenter; y: 450; width: 420; term: "OK"; primary: true; firstFocus: true }
         }
         Node {
             name: "Timer"
