@@ -6,12 +6,14 @@
 #include "data/static/GameDataHandler.h"
 #include "economy/videos/WatchedCoinsVideo.h"
 #include "economy/videos/WatchedGemsVideo.h"
+#include "economy/wallet/CurrencyAnimation.h"
 #include "economy/wallet/InventoryManager.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/Controls.h"
 #include "shell/Shell.h"
 #include "shell/localization/LocalizeMe.h"
+#include "shell/root/GameControllers.h"
 #include "shell/time/CountdownTimers.h"
 #include "tests/support/Journey.h"
 
@@ -180,6 +182,81 @@ TEST_F(RewardVideos, TheRemoveAdsVideoHoldsForTheRunOnly) {
     game->Wait(0.5);
     EXPECT_EQ(game->Screen(), "MainMenu");
     EXPECT_THAT(LoggedEvents(), testing::Contains("no_ads_cancel"));
+}
+
+}  // namespace
+}  // namespace Tarvelo
+
+namespace Tarvelo {
+namespace {
+
+TEST_F(RewardVideos, ACoinCountdownThatEndedWhileThePopupWasClosedRefillsItAndLeavesItOpen) {
+    Prefs().SetInt(WatchedCoinsVideo::counterKey, 0);
+    DeviceTimer& timer = Root().UIPanels[UiScreenState::WatchedCoinsVideoPopup]->GetOrAdd<DeviceTimer>();
+    timer.StartTimer(60, {}, WatchedCoinsVideo::coinVideoTimerId);
+    game->Restart(std::chrono::minutes(2));
+    game->ReachMainMenu();
+    EXPECT_EQ(WatchedCoinsVideo::State().videoCounter, 0);
+    OpenFromMenu(UiScreenState::WatchedCoinsVideoPopup);
+    EXPECT_EQ(game->Screen(), "WatchedCoinsVideoPopup");
+    EXPECT_EQ(WatchedCoinsVideo::State().videoCounter, 3);
+    EXPECT_EQ(game->FocusPath(), "UiManager/WatchedCoinsVideoPopup/Main/BtnWatchAgain");
+}
+
+class CoinFlights : public RewardVideos {
+protected:
+    static CurrencyAnimation& Flights() {
+        return Root().currentGameController->uiManager().Get<CurrencyAnimation>();
+    }
+    static Node& Wallet() {
+        return Root().UIPanels[UiScreenState::MainMenu]->Find("ObjectOnTop/BtnCoinStore");
+    }
+};
+
+TEST_F(CoinFlights, ANewFlightReplacesTheParticlesOfItsTypeAndEveryParticleGoesWhenItLands) {
+    Flights().PlayToWallet(CurrencyType::GEMS, Wallet(), 200);
+    game->Step();
+    EXPECT_EQ(Flights().Particles(CurrencyType::GEMS).size(), 50u);
+    Flights().PlayToWallet(CurrencyType::CHIPS, Wallet(), -3);
+    Flights().PlayToWallet(CurrencyType::GEMS, Wallet(), 20);
+    game->Step();
+    EXPECT_EQ(Flights().Particles(CurrencyType::GEMS).size(), 20u);
+    EXPECT_TRUE(Flights().Particles(CurrencyType::CHIPS).empty());
+    game->Wait(2);
+    EXPECT_TRUE(Flights().Particles(CurrencyType::GEMS).empty());
+
+    Flights().PlayToWallet(CurrencyType::CHIPS, Wallet(), 50);
+    game->Wait(0.3);
+    Flights().CancelAnimations();
+    EXPECT_TRUE(Flights().Particles(CurrencyType::CHIPS).empty());
+}
+
+TEST_F(CoinFlights, TheWalletTextCountsUpToTheBalanceInFiftyStepsOrHalves) {
+    Node& text = Wallet().Find("TxtCoinValue");
+    const std::int64_t balance = Profile().nTotalChips;
+    // Half steps below 25: the last half step already rounds to the balance.
+    struct Case {
+        unsigned amount;
+        std::int64_t first;
+        int frames;
+    };
+    for (const Case& c :
+         {Case{1000, balance - 1000 + 20, 50}, Case{10, balance - 10 + 1, 19}, Case{0, balance, 1}}) {
+        SetPlainText(text, "-");
+        Flights().PlayWalletText(text, c.amount, CurrencyType::CHIPS);
+        std::vector<std::string> shown;
+        for (int frame = 0; frame < 120 && (shown.empty() || shown.back() != FormatAmount(balance));
+             ++frame) {
+            game->Step();
+            if (text.Get<Text>().GetText() != "-") shown.push_back(text.Get<Text>().GetText());
+        }
+        ASSERT_FALSE(shown.empty()) << c.amount;
+        EXPECT_EQ(shown.front(), FormatAmount(c.first)) << c.amount;
+        EXPECT_EQ(shown.back(), FormatAmount(balance)) << c.amount;
+        EXPECT_EQ(static_cast<int>(shown.size()), c.frames) << c.amount;
+        game->Wait(0.1);
+        SetPlainText(text, FormatAmount(balance));
+    }
 }
 
 }  // namespace
