@@ -3,13 +3,12 @@
 #include "data/prefs/Constant.h"
 #include "data/profile/PlayerDataHandler.h"
 #include "economy/store/PurchaseQueues.h"
+#include "economy/videos/RewardVideo.h"
 #include "engine/base/Log.h"
-#include "engine/devices/Audio.h"
 #include "engine/ui/Controls.h"
 #include "net/InternetChecker.h"
 #include "shell/Shell.h"
 #include "shell/localization/LocalizeMe.h"
-#include "shell/screens/LoadingOverlay.h"
 #include "shell/services/AnalyticsManager.h"
 
 namespace Tarvelo {
@@ -66,24 +65,19 @@ void PurchaseAdsPopup::WatchVideo() {
         Log::Debug("No INternet Connection");
         return;
     }
-    GameUIHandler::instance->ShowLoading(AdController::instance->adLoadingTimeOut,
-                                         {this, &PurchaseAdsPopup::WatchVideoRetry});
-    const VideoStatusEvent handler{this, &PurchaseAdsPopup::AdCallbackHandler};
-    AdController::instance->UnRegisterCallBack(handler);
-    AdController::instance->ShowRewardedVideo(handler);
+    RewardVideo::Play({this, &PurchaseAdsPopup::AdCallbackHandler},
+                      {this, &PurchaseAdsPopup::WatchVideoRetry});
     Root().analyticsManager->LogEvent("no_ads_video_watched");
 }
 
 void PurchaseAdsPopup::WatchVideoRetry() {
-    Root().analyticsManager->LogEvent("video_rewards", "Video_Retry", "Video_Retry");
+    RewardVideo::LogVideoEvent("Video_Retry", "Video_Retry");
     WatchVideo();
 }
 
 void PurchaseAdsPopup::Rearm() {
-    GameUIHandler::instance->HideLoading();
-    const VideoStatusEvent handler{this, &PurchaseAdsPopup::AdCallbackHandler};
-    AdController::instance->UnRegisterCallBack(handler);
-    AdController::instance->RequestVideo(handler);
+    RewardVideo::HideLoader();
+    RewardVideo::Rearm({this, &PurchaseAdsPopup::AdCallbackHandler});
 }
 
 void PurchaseAdsPopup::AdCallbackHandler(AdStatus status) {
@@ -93,17 +87,17 @@ void PurchaseAdsPopup::AdCallbackHandler(AdStatus status) {
                                               "Video_Loading_Failed");
             break;
         case AdStatus::OPENED:
-            GameUIHandler::instance->HideLoading();
-            Service<Audio>().isPaused = true;
+            RewardVideo::HideLoader();
+            RewardVideo::PauseAudio(true);
             break;
         case AdStatus::CLOSED:
             Rearm();
-            Service<Audio>().isPaused = false;
+            RewardVideo::PauseAudio(false);
             break;
         case AdStatus::REWARDED:
             GoBackQuietly();
             Rearm();
-            Service<Audio>().isPaused = false;
+            RewardVideo::PauseAudio(false);
             Screens().ShowToast(Locale::Ads_are_deactivated_for_this_s, 3);
             Constant::Run().videoWatchedForSession = true;
             break;

@@ -245,6 +245,12 @@ void Self::SetPopupTimerUi(bool timeShown) {
     if (hadFocus) (timeShown ? reduce : watch).Get<Button>().Select();
     PlayReduceTimeAnim(timeShown);
     Find("Main/NextVideo").SetActive(timeShown);
+    // With no countdown running (a cool-down of 0 hours) the row reads zero rather than nothing.
+    if (timeShown && !coinVideoTimer->GetIsTimerRunning()) {
+        const std::string zero = TimeFormator::FormatedTime({});
+        SetPlainText(Find("Main/NextVideo/TextTimer"), zero);
+        SetPlainText(Find("SecondUi/NextVideo/TextTimer"), zero);
+    }
     ToggleRewardText(!timeShown, false);
     SetTerm(Find("Main/Reward/TxtReward"), Locale::Get_d1_coins, {FormatAmount(GetRewardValue(0))});
 }

@@ -58,7 +58,9 @@ Popup {
             name: "Secondary"
             anchors.fill: parent
 
-            Button { name: "BtnBack"; anchors.horizontalCenter: parent.horizontalCenter; y: 450; width: 420; term: "Back"; firstFocus: true }
+            Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 80; width: 170; sprite: "common/gem" }
+            Label { x: 80; y: 266; width: 920; height: 60; term: "Watch_video_get_free_Diamonds"; size: Theme.textLarge; color: Theme.textSoft }
+            Button { name: "BtnBack"; anchors.horizontalCenter: parent.horizontalCenter; y: 470; width: 420; term: "Back"; firstFocus: true }
         }
     }
 }
