@@ -203,6 +203,21 @@ TEST_F(RewardVideos, ACoinCountdownThatEndedWhileThePopupWasClosedRefillsItAndLe
     EXPECT_EQ(game->FocusPath(), "UiManager/WatchedCoinsVideoPopup/Main/BtnWatchAgain");
 }
 
+TEST_F(RewardVideos, TheVideoPackDoublesWhatAVideoPaysAndSaysSo) {
+    Prefs().SetInt(WatchedCoinsVideo::prefsVideoPackBought, 1);
+    game->Restart();
+    game->ReachMainMenu();
+    game->Wait(2);
+    OpenFromMenu(UiScreenState::WatchedCoinsVideoPopup);
+    EXPECT_TRUE(game->TextAt("TxtBonus"));
+    EXPECT_FALSE(Root().UIPanels[UiScreenState::WatchedCoinsVideoPopup]->Find("Main/BtnVideoPack").IsLive());
+    const int initial = GameDataHandler::Get_VideoAd_InitIncrMax()[0];
+    const std::int64_t before = Coins();
+    Watch("BtnWatchAgain");
+    EXPECT_EQ(Coins() - before, 2 * initial);
+    EXPECT_EQ(game->TextAt("Reward/TxtReward"), fmt::format("{} x 2 = {} coins", initial, 2 * initial));
+}
+
 class CoinFlights : public RewardVideos {
 protected:
     static CurrencyAnimation& Flights() {
