@@ -246,10 +246,24 @@ bool AdmobHandler::OnBackKey() {
 void AdmobHandler::Cover(Node& placeholder) {
     focusBefore = Service<Selection>().Current();
     placeholder.SetActive(true);
+    covering = &placeholder;
+    placeholder.Find<Button>("Frame/BtnClose").Select();
+}
+
+// A screen that appears under the placeholder takes the focus as it appears: it gets it back when the
+// placeholder goes, and until then the placeholder keeps it.
+void AdmobHandler::OnUpdate() {
+    if (!covering) return;
+    Selection& selection = Service<Selection>();
+    Selectable* current = selection.Current();
+    if (current && current->GetNode().IsWithin(*covering)) return;
+    if (current) focusBefore = current;
+    covering->Find<Button>("Frame/BtnClose").Select();
 }
 
 void AdmobHandler::Uncover(Node& placeholder) {
     placeholder.SetActive(false);
+    covering = nullptr;
     Selection& selection = Service<Selection>();
     const bool lost = !selection.Current() || selection.Current()->GetNode().IsWithin(placeholder);
     if (lost && focusBefore && focusBefore->IsLive()) focusBefore->Select();

@@ -72,6 +72,7 @@ private:
     // The placeholder takes the focus, and gives it back when it goes.
     void Cover(Node& placeholder);
     void Uncover(Node& placeholder);
+    void OnUpdate() override;
     void Request(AdUnit& unit, const Callback<AdStatus>& callback, const char* format);
     AdUnit* Placement(AdPlacement adPlacement);
     Node& Placeholders() const;
@@ -83,6 +84,7 @@ private:
     Handle<Node> rectangleShown;
     RoutineHandle videoRoutine;
     Handle<Selectable> focusBefore;
+    Handle<Node> covering;
 };
 
 // The second network serves nothing.

@@ -93,13 +93,17 @@ TEST_F(Advertisements, AFailedInterstitialLoadIsRecordedAndTheNextRequestLoadsAg
     game->Wait(1.5);
     ASSERT_TRUE(Ads().IsAdAvailable(AdType::INTERSTITIAL_POST));
 
+    // Shown as a match ends: the screen that then appears beneath gets the focus once the ad goes.
     Listener listener;
     Ads().ShowInterstitial(listener.Heard());
-    game->Wait(0.1);
+    OpenScreen(UiScreenState::SettingsScreen);
+    game->Wait(0.5);
     EXPECT_EQ(game->FocusPath(), "Advertisements/Interstitial/Frame/BtnClose");
     game->Hit(Key::Back);
     EXPECT_THAT(listener.heard, ElementsAre(AdStatus::OPENED, AdStatus::CLOSED));
     EXPECT_FALSE(Placeholder("Interstitial").IsLive());
+    EXPECT_EQ(game->Screen(), "SettingsScreen");
+    EXPECT_THAT(game->FocusPath(), testing::StartsWith("UiManager/SettingsScreen/"));
 }
 
 TEST_F(Advertisements, TheBannerStaysInTheMarginAndOffTheMainMenuAndTheAdFreeStateStopsAllButVideos) {
