@@ -56,7 +56,12 @@ Layer {
         Node { name: "InventoryManager"; components: ["InventoryManager"] }
         Node { name: "InAppManager"; components: ["InAppManager"] }
         Node { name: "SpinWheelManager"; components: ["SpinWheelApi"] }
-        Node { name: "AdController"; components: ["AdController"] }
+        Node {
+            name: "AdController"
+            components: ["AdController"]
+
+            Node { name: "Admob"; components: ["AdmobHandler"] }
+        }
         Node { name: "BuddiesManager"; components: ["BuddiesManager"] }
         Node { name: "PlayerCountHandler"; components: ["PlayerCountHandler"] }
     }
@@ -83,6 +88,7 @@ Layer {
             Layer { name: "LoadingPanel"; source: "shell/screens/LoadingOverlay" }
         }
     }
+    Layer { name: "Advertisements"; source: "ads/AdPlaceholders" }
     Layer { name: "ShareSheet"; source: "shell/services/ShareSheet" }
     Layer {
         name: "TextEntry"

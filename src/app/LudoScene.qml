@@ -87,12 +87,12 @@ Layer {
         Layer { name: "SpinWheelUIScreen"; source: "economy/spin/SpinWheelUIScreen" }
         Layer { name: "BuddiesStoreScreen"; source: "app/Unbuilt" }
         Layer { name: "NewChallengePopUp"; source: "app/Unbuilt" }
-        Layer { name: "PurchaseAdsPopup"; source: "app/Unbuilt" }
+        Layer { name: "PurchaseAdsPopup"; source: "economy/offers/PurchaseAdsPopup" }
         Layer { name: "ShowDynamicMessage"; source: "menus/notices/ShowDynamicMessages" }
         Layer { name: "Store"; source: "app/Unbuilt" }
         Layer { name: "CustomPromoPopup"; source: "app/Unbuilt" }
-        Layer { name: "WatchedCoinsVideoPopup"; source: "app/Unbuilt" }
-        Layer { name: "WatchedGemVideoPopup"; source: "app/Unbuilt" }
+        Layer { name: "WatchedCoinsVideoPopup"; source: "economy/videos/WatchedCoinsVideo" }
+        Layer { name: "WatchedGemVideoPopup"; source: "economy/videos/WatchedGemsVideo" }
         Layer { name: "TutorialMainMenu"; source: "menus/tutorial/TutorialMainMenuController" }
         Layer { name: "GeneralNotificationPopup"; source: "menus/notices/GeneralNotificationPopup" }
         Layer { name: "GetRewardAfterGameInstallPopup"; source: "app/Unbuilt" }

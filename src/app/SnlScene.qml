@@ -30,7 +30,7 @@ Layer {
         Layer { name: "BuddiesStoreScreen"; source: "app/Unbuilt" }
         Layer { name: "BuddyRequestPopUpSNL"; source: "app/Unbuilt" }
         Layer { name: "StoreSNL"; source: "app/Unbuilt" }
-        Layer { name: "SNLWatchedCoinsVideoPopup"; source: "app/Unbuilt" }
+        Layer { name: "SNLWatchedCoinsVideoPopup"; source: "economy/videos/WatchedCoinsVideo" }
         Layer { name: "NewChallengePopUpSNL"; source: "app/Unbuilt" }
         Layer { name: "LevelUpPopUp"; source: "economy/rewards/LevelUpPopUp" }
         Layer { name: "GeneralNotificationPopup"; source: "menus/notices/GeneralNotificationPopup" }
@@ -42,7 +42,7 @@ Layer {
         Layer { name: "CustomPromoPopup"; source: "app/Unbuilt" }
         Layer { name: "ConnectionLostPopup"; source: "net/socket/ConnectionLostPopup" }
         Layer { name: "Toast"; active: false }
-        Layer { name: "PurchaseAdsPopup"; source: "app/Unbuilt" }
+        Layer { name: "PurchaseAdsPopup"; source: "economy/offers/PurchaseAdsPopup" }
         Layer { name: "GetRewardAfterGameInstallPopup"; source: "app/Unbuilt" }
         Layer { name: "NoTableFoundPopUp"; source: "menus/notices/NoTableFoundPopUp" }
         Layer { name: "LeaderBoardState"; source: "app/Unbuilt" }

@@ -206,6 +206,9 @@ TEST_F(OnlineSnakesAndLadders, SeededGamesStayInStepWithTheServerThroughADropped
         EXPECT_EQ(Profile().nTotalChips - coinsBefore, hasWon ? 475u : 0u);
         game->Press("BtnMenu");
         game->Wait(1);
+        // Leaving a match may bring an advertisement.
+        if (game->FocusPath().find("Interstitial") != std::string::npos)
+            game->Press("Interstitial/Frame/BtnClose");
         // The experience of these games brings a level up in the menu's chain.
         if (game->Screen() == "LevelUpPopUp") {
             game->Wait(2);

@@ -67,6 +67,8 @@ TEST_F(Pushes, ANoticeWaitsForTheSceneAndForTheEndOfAnOfflineMatch) {
     quit();
     game->Wait(0.5);
     game->Press("Parent/BtnNo");
+    // The advertisement after the match lies over the notices until it is closed.
+    game->Press("Interstitial/Frame/BtnClose");
     readAndClose("First");
     readAndClose("Second");
     EXPECT_EQ(game->Screen(), "MainMenu");
@@ -80,6 +82,7 @@ TEST_F(Pushes, ANoticeWaitsForTheSceneAndForTheEndOfAnOfflineMatch) {
     Push("generalNotification", {{"message", "Third"}});
     ASSERT_EQ(game->Screen(), "InGameUi");
     quit();
+    game->Press("Interstitial/Frame/BtnClose");
     readAndClose("Third");
 
     Root().TransitToGame(Games::LUDO);
@@ -122,6 +125,7 @@ TEST_F(Pushes, SevenUpIsNotTakenForTheMatchPlayedBeforeIt) {
     game->Wait(0.5);
     game->Press("Parent/BtnNo");
     ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "MainMenu"; }));
+    game->Press("Interstitial/Frame/BtnClose");
     game->Press("BtnSevenUp");
     const std::string focus = game->FocusPath();
 

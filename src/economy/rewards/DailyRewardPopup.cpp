@@ -99,7 +99,7 @@ void DailyRewardPopup::SetReward(int amount, int count) {
 
 void DailyRewardPopup::OnClickDouble() {
     Log::Debug("Showing ad for double up");
-    GameUIHandler::instance->ShowLoading(AdController::adLoadingTimeOut,
+    GameUIHandler::instance->ShowLoading(AdController::instance->adLoadingTimeOut,
                                          {this, &DailyRewardPopup::OnClickDoubleRetry});
     const Callback<AdStatus> callback{this, &DailyRewardPopup::RewardVideoCallback};
     Root().adController->UnRegisterCallBack(callback);

@@ -137,7 +137,7 @@ void SpinWheelUIManager::WatchVideo() {
         Log::Debug("No INternet Connection");
         return;
     }
-    GameUIHandler::instance->ShowLoading(AdController::adLoadingTimeOut,
+    GameUIHandler::instance->ShowLoading(AdController::instance->adLoadingTimeOut,
                                          {this, &SpinWheelUIManager::WatchVideoRetry});
     const Callback<AdStatus> callback{this, &SpinWheelUIManager::AdCallbackHandler};
     Root().adController->UnRegisterCallBack(callback);

@@ -117,7 +117,8 @@ void WatchAndSpin::OnClickClose() {
 void WatchAndSpin::OnClickWatch() {
     Log::Debug("Watch ad and spin");
     PlayClick();
-    GameUIHandler::instance->ShowLoading(AdController::adLoadingTimeOut, {this, &WatchAndSpin::OnClickWatch});
+    GameUIHandler::instance->ShowLoading(AdController::instance->adLoadingTimeOut,
+                                         {this, &WatchAndSpin::OnClickWatch});
     const Callback<AdStatus> callback{this, &WatchAndSpin::AdCallback};
     Root().adController->UnRegisterCallBack(callback);
     Root().adController->ShowRewardedVideo(callback);

@@ -28,11 +28,14 @@ struct StoreSpinPackPurchaseProcessToServer {
 };
 
 struct StoreNoAdsPurchaseProcessToServer {
+    static void setNoAdsIAPInQueue(const std::string& /*transactionID*/, const std::string& /*productId*/) {}
     static void UpdateIAPNoAdsPurchase() {}
     static void UpdateIAPNoAdsPurchaseCallBack(const std::string& /*response*/) {}
 };
 
 struct StoreVideoPackPurchaseProcessToServer {
+    static void setVideoPackIAPInQueue(const std::string& /*transactionID*/,
+                                       const std::string& /*productId*/) {}
     static void UpdateIAPVideoPackPurchase() {}
     static void UpdateIAPVideoPackPurchaseCallBack(const std::string& /*response*/) {}
 };

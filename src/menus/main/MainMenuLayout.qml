@@ -3,6 +3,7 @@
 import QtQuick
 import Kit
 import "../promo"
+import "../../economy/videos"
 
 Screen {
     id: menu
@@ -39,7 +40,7 @@ Screen {
     }
     component Shortcut: IconButton {
         property int place
-        x: 922 + 172 * (place - 3)
+        x: 922 + 160 * (place - 3.5)
         y: 886
         width: 76
         color: Theme.quiet
@@ -120,6 +121,8 @@ Screen {
         Shortcut { name: "BtnFb"; place: 3; icon: "thumb_up"; caption: "Like" }
         Shortcut { name: "BtnShare"; place: 4; icon: "share"; caption: "Share" }
         Shortcut { name: "BtnRate"; place: 5; icon: "star"; caption: "Rate" }
+        // A little apart from the row: its line under it is the longest, and can hold a countdown.
+        WatchCoinVideoButton { name: "WatchCoinVideoButton"; x: 922 + 160 * 3.5 + 40; y: 886; width: 76 }
     }
     Layer {
         name: "ObjectsOnFooter"

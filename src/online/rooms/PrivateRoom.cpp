@@ -452,12 +452,11 @@ Routine PrivateRoom::StartGame() {
     gameIsStarted = true;
     float elapsed = 0;
     const int seats = GamePlayPrefs::GetTableInit().GetTotalPlayers();
-    std::vector<Vec2> starts{imgUserProfilePic->GetNode().WorldPosition()};
-    for (int k = 0; k + 1 < seats && k < totalOpponents; ++k)
-        starts.push_back(slots[k].picture->GetNode().WorldPosition());
+    std::vector<Node*> starts{&imgUserProfilePic->GetNode()};
+    for (int k = 0; k + 1 < seats && k < totalOpponents; ++k) starts.push_back(&slots[k].picture->GetNode());
     const Vec2 pot = transformCoinBox->WorldPosition();
     if (auto* flights = Root().currentGameController->uiManager().TryGet<CurrencyAnimation>())
-        flights->PlayToPot(starts, pot, pot + Vec2{800, 0});
+        flights->PlayToPot(starts, *transformCoinBox, pot + Vec2{800, 0});
     Root().inventoryManager->RemoveCoins(GamePlayPrefs::GetTableInit().iLobbyChips, false);
     transformCoinBox->SetActive(true);
     while (!GamePlayPrefs::GetTableInit().bNewTurnStart && elapsed < kLongestWait) {
@@ -483,11 +482,10 @@ Routine PrivateRoom::StartGame() {
 
 Routine PrivateRoom::StartPvtTableGame() {
     float elapsed = 0;
-    std::vector<Vec2> starts{imgUserProfilePic->GetNode().WorldPosition(),
-                             slots[0].picture->GetNode().WorldPosition()};
+    std::vector<Node*> starts{&imgUserProfilePic->GetNode(), &slots[0].picture->GetNode()};
     const Vec2 pot = transformCoinBox->WorldPosition();
     if (auto* flights = Root().currentGameController->uiManager().TryGet<CurrencyAnimation>())
-        flights->PlayToPot(starts, pot, pot + Vec2{800, 0});
+        flights->PlayToPot(starts, *transformCoinBox, pot + Vec2{800, 0});
     transformCoinBox->SetActive(true);
     // Unlike the Ludo room, the whole wait.
     while (elapsed < kLongestWait) {

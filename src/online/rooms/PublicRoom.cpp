@@ -291,12 +291,12 @@ void PublicRoom::OnSocketConnected() {
 }
 
 void PublicRoom::FlyStakesToPot(int seats) {
-    std::vector<Vec2> starts{imgMyProfilePic->GetNode().WorldPosition()};
+    std::vector<Node*> starts{&imgMyProfilePic->GetNode()};
     for (int k = 0; k + 1 < seats && k < std::ssize(opponentPictures); ++k)
-        starts.push_back(opponentPictures[k]->GetNode().WorldPosition());
+        starts.push_back(&opponentPictures[k]->GetNode());
     const Vec2 pot = transformCoinBox->WorldPosition();
     if (auto* flights = Root().currentGameController->uiManager().TryGet<CurrencyAnimation>())
-        flights->PlayToPot(starts, pot, pot + Vec2{800, 0});
+        flights->PlayToPot(starts, *transformCoinBox, pot + Vec2{800, 0});
     transformCoinBox->SetActive(true);
 }
 
