@@ -10,6 +10,7 @@
 #include "server/core/Context.h"
 #include "server/notices/Notices.h"
 #include "server/pictures/Pictures.h"
+#include "server/purchases/Purchases.h"
 #include "server/rooms/Rooms.h"
 #include "server/staticdata/StaticData.h"
 #include "server/support/Support.h"
@@ -40,6 +41,7 @@ public:
     Tables tables{*this, profiles};
     Referee referee{*this, staticData.document, tables, ledger};
     Rooms rooms{*this, tables, referee};
+    Purchases purchases{*this, profiles, staticData.document};
 };
 
 }  // namespace Tarvelo::StandIn

@@ -83,6 +83,7 @@ Layer {
         }
     }
     Layer { name: "ShareSheet"; source: "shell/services/ShareSheet" }
+    Layer { name: "PurchaseSheet"; source: "economy/store/PurchaseSheet" }
     Layer {
         name: "TextEntry"
         components: ["KeyboardHost"]

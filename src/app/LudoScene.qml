@@ -90,7 +90,7 @@ Layer {
         Layer { name: "NewChallengePopUp"; source: "app/Unbuilt" }
         Layer { name: "PurchaseAdsPopup"; source: "app/Unbuilt" }
         Layer { name: "ShowDynamicMessage"; source: "menus/notices/ShowDynamicMessages" }
-        Layer { name: "Store"; source: "app/Unbuilt" }
+        Layer { name: "Store"; source: "economy/store/Store" }
         Layer { name: "CustomPromoPopup"; source: "app/Unbuilt" }
         Layer { name: "WatchedCoinsVideoPopup"; source: "app/Unbuilt" }
         Layer { name: "WatchedGemVideoPopup"; source: "app/Unbuilt" }
