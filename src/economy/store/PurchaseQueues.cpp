@@ -8,6 +8,7 @@
 #include "engine/net/Network.h"
 #include "net/Api.h"
 #include "net/NetworkConstant.h"
+#include "net/NetworkHandler.h"
 #include "net/socket/SocketHandler.h"
 #include "shell/Shell.h"
 
@@ -99,6 +100,8 @@ void ConfirmationQueue::Remove(const std::string& transactionId) const {
 
 void ConfirmationQueue::Flush() const {
     if (kind.columns.front().Get().empty()) return;
+    // Before the first exchange there is no address yet; the "userData" that follows flushes again.
+    if (kind.transport == QueueTransport::Request && Root().networkHandler->loginUrl.empty()) return;
     for (const auto& entry : Entries()) {
         const std::string& transactionId = entry[kTransactionColumn];
         if (kind.transport == QueueTransport::Socket) {

@@ -6,7 +6,6 @@
 #include "shell/Shell.h"
 #include "shell/localization/Locale.h"
 #include "shell/localization/LocalizeMe.h"
-#include "shell/screens/ButtonHandler.h"
 
 namespace Tarvelo {
 namespace {
@@ -29,8 +28,8 @@ void PurchaseSheet::OnCreate() {
     Find<Button>("Bg/BtnCancel").onClick.Add(this, &PurchaseSheet::OnClickCancel);
 }
 
-void PurchaseSheet::OnEnable() { BackKey().AddEscClickDelegate(this, &PurchaseSheet::OnClickCancel); }
-void PurchaseSheet::OnDisable() { BackKey().RemoveEscClickDelegate(this, &PurchaseSheet::OnClickCancel); }
+// The back key closes the sheet by itself (Modal), which cancels the purchase here.
+void PurchaseSheet::OnDisable() { OnClickCancel(); }
 
 void PurchaseSheet::Show(const PurchaseQuestion& question) {
     Get<Modal>().Open();
@@ -46,7 +45,8 @@ void PurchaseSheet::OnClickBuy() {
 }
 
 void PurchaseSheet::OnClickCancel() {
-    if (LocalPurchases* service = Service()) service->Decline();
+    LocalPurchases* service = Service();
+    if (service && service->Question()) service->Decline();
 }
 
 }  // namespace Tarvelo

@@ -1,5 +1,5 @@
 // The local purchase service's sheet: the product and its price, marked as a test purchase, with Buy and
-// Cancel for the remote. The back key cancels.
+// Cancel for the remote. The back key cancels, and reaches nothing under the sheet.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -17,7 +17,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override;
     void OnDisable() override;
 
     void OnClickBuy();

@@ -77,9 +77,9 @@ void Store::BuildTiles() {
     for (const LiveProductInfo& product : Root().inAppManager->liveInventory) {
         const bool isCoins = product.itemCategory == LiveItemsCategory::GOLD;
         if (!isCoins && product.itemCategory != LiveItemsCategory::DIAMOND) continue;
-        auto& tile = Content(GetNode(), isCoins ? "CoinsContent" : "DiamondsContent")
-                         .Instantiate(kTile)
-                         .Get<PanelLiveStore>();
+        Node& node = Content(GetNode(), isCoins ? "CoinsContent" : "DiamondsContent").Instantiate(kTile);
+        node.SetName(product.productId);
+        auto& tile = node.Get<PanelLiveStore>();
         tile.SetData(product);
         Button*& first = isCoins ? btnCoinPrefab : btnDiamondPrefab;
         if (!first) first = &tile.BuyButton();
