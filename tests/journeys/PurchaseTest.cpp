@@ -100,5 +100,59 @@ TEST_F(Purchase, TheServerBooksAReceiptOnce) {
     EXPECT_EQ(CountOf(kPurchase), 2);
 }
 
+TEST_F(Purchase, AnOfferAnswerRemovesTheOfferItAnswers) {
+    LaunchOnline();
+    const char* offer = "com.brimvale.offer.coins";
+    // The first is refused, so only the second may leave.
+    OffersQueue().Enqueue({"o1", "not a receipt", offer, "0", "0"});
+    OffersQueue().Enqueue({"o2", LocalPurchases::MakeReceipt(offer, "o2"), offer, "0", "0"});
+    OffersQueue().Flush();
+    game->Wait(2);
+    ASSERT_EQ(OffersQueue().Entries().size(), 1U);
+    EXPECT_EQ(OffersQueue().Entries()[0][0], "o1");
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+TEST_F(Purchase, TwoPressesPayOnceAndAPurchaseWithoutAScreenIsStillCredited) {
+    LaunchOnline();
+    const int before = Coins();
+    int credited = 0;
+    Object caller;
+    const auto credit = [&](const PurchaseRecord* purchase) {
+        if (purchase) ++credited;
+    };
+    AskForCoins();
+    Root().inAppManager->BuyProduct("com.brimvale.coins.5000", {&caller, credit});
+    game->Wait(3);
+    game->Press("BtnBuy");
+    game->Wait(3);
+    EXPECT_EQ(credited, 0) << "the second press was refused while the sheet was open";
+    EXPECT_EQ(Coins(), before + kFirstCoinPack) << "and the purchase was credited by its category";
+    EXPECT_EQ(Account().nTotalChips, Profile().nTotalChips);
+}
+
+TEST_F(Purchase, BuddySlotsRaiseTheLimitAndARefundPushLowersItAgain) {
+    LaunchOnline();
+    const int limit = Profile().iMaxBuddyCount;
+    Root().inAppManager->BuyProduct("com.brimvale.buddy.tier11", {});
+    game->Wait(0.5);
+    game->Press("BtnBuy");
+    game->Wait(3);
+    EXPECT_EQ(Profile().iMaxBuddyCount, limit + 10);
+    EXPECT_TRUE(game->WaitUntil([] { return BuddiesQueue().Entries().empty(); }));
+    EXPECT_EQ(Account().iMaxBuddyCount, limit + 10);
+
+    const std::string transaction = Server().database.Run("SELECT transaction_id FROM purchases")[0][0];
+    Server().sockets.PushPlain(Profile()._id, "iapStatusChange", Json{{"status", 4}, {"data", "unsound"}});
+    ASSERT_TRUE(Server().purchases.Refund(Profile()._id, transaction));
+    game->Wait(1);
+    EXPECT_EQ(Profile().iMaxBuddyCount, limit + 10) << "applied 3 seconds later";
+    game->Wait(3);
+    EXPECT_EQ(Profile().iMaxBuddyCount, limit);
+    EXPECT_TRUE(Root().inAppManager->validationFailedBool);
+    EXPECT_EQ(Root().inAppManager->validationFailed.status, "4");
+    EXPECT_EQ(game->Errors(), 0);
+}
+
 }  // namespace
 }  // namespace Tarvelo
