@@ -1,6 +1,7 @@
 #include "economy/store/PurchaseSheet.h"
 
 #include "economy/store/InAppManager.h"
+#include "economy/store/Store.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Modal.h"
 #include "shell/Shell.h"
@@ -13,6 +14,16 @@ namespace {
 LocalPurchases* Service() { return dynamic_cast<LocalPurchases*>(&Tarvelo::Service<PurchaseService>()); }
 
 PurchaseSheet& Sheet() { return Root().Find<PurchaseSheet>("PurchaseSheet"); }
+
+// Coins and gems in the player's language; the rest by the catalogue's name.
+std::string NameOf(const LiveProductInfo& product) {
+    switch (product.itemCategory) {
+        case LiveItemsCategory::GOLD: return FormatReward(product.purchaseReward) + Term(Locale::Coins);
+        case LiveItemsCategory::DIAMOND:
+            return FormatReward(product.purchaseReward) + " " + Term(Locale::Gems);
+        default: return product.displayName;
+    }
+}
 
 }  // namespace
 
@@ -34,7 +45,7 @@ void PurchaseSheet::OnDisable() { OnClickCancel(); }
 void PurchaseSheet::Show(const PurchaseQuestion& question) {
     Get<Modal>().Open();
     const LiveProductInfo* product = Root().inAppManager->Find(question.productId);
-    SetPlainText(Find("Bg/TxtProduct"), product ? product->displayName : question.productId);
+    SetPlainText(Find("Bg/TxtProduct"), product ? NameOf(*product) : question.productId);
     SetTerm(Find("Bg/TxtPrice"), Locale::Price_d1, {question.price});
 }
 
