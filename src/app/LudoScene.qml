@@ -52,8 +52,8 @@ Layer {
         Layer { name: "WaitingForPlayerScreenOMP2p"; source: "app/Unbuilt" }
         Layer { name: "WaitingForPlayerScreenOMP4p"; source: "app/Unbuilt" }
         Layer { name: "OnlineSelectionScreen"; source: "app/Unbuilt" }
-        Layer { name: "NotEnoughPopup"; source: "app/Unbuilt" }
-        Layer { name: "NotEnoughDiamondsPopup"; source: "app/Unbuilt" }
+        Layer { name: "NotEnoughPopup"; source: "economy/popups/NotEnoughPopup" }
+        Layer { name: "NotEnoughDiamondsPopup"; source: "economy/popups/NotEnoughDiamondsPopup" }
         Layer { name: "AddFriendAndBuddyScreen"; source: "app/Unbuilt" }
         Layer { name: "CompPlayerSelectionScreen"; source: "offline/computer/CompPlayerSelction" }
         Layer { name: "CompColorSelectionScreen"; source: "offline/computer/CompColorSelection" }

@@ -25,7 +25,7 @@ Layer {
         Layer { name: "WaitingForPlayerScreenOMP2p"; source: "app/Unbuilt" }
         Layer { name: "AddFriendAndBuddyScreen"; source: "app/Unbuilt" }
         Layer { name: "ResumingPopup"; source: "app/Unbuilt" }
-        Layer { name: "NotEnoughPopup"; source: "app/Unbuilt" }
+        Layer { name: "NotEnoughPopup"; source: "economy/popups/NotEnoughPopup" }
         Layer { name: "BuddiesMenuScreen"; source: "app/Unbuilt" }
         Layer { name: "BuddiesStoreScreen"; source: "app/Unbuilt" }
         Layer { name: "BuddyRequestPopUpSNL"; source: "app/Unbuilt" }

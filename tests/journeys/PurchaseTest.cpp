@@ -1,6 +1,10 @@
+#include "data/prefs/GameConstants.h"
+#include "economy/popups/NotEnoughPopup.h"
 #include "economy/store/InAppManager.h"
 #include "economy/store/PurchaseQueues.h"
+#include "economy/store/Store.h"
 #include "economy/wallet/InventoryManager.h"
+#include "engine/ui/Controls.h"
 #include "tests/support/ServerJourney.h"
 
 namespace Tarvelo {
@@ -151,6 +155,33 @@ TEST_F(Purchase, BuddySlotsRaiseTheLimitAndARefundPushLowersItAgain) {
     EXPECT_EQ(Profile().iMaxBuddyCount, limit);
     EXPECT_TRUE(Root().inAppManager->validationFailedBool);
     EXPECT_EQ(Root().inAppManager->validationFailed.status, "4");
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+TEST_F(Purchase, TheNotEnoughPopupsLeadToTheStoreOrBack) {
+    LaunchOnline();
+    ASSERT_EQ(NotEnoughPopup::StoreState(), 0) << "no lobby has chosen a store yet";
+    OpenScreen(UiScreenState::NotEnoughPopup);
+    game->Wait(1);
+    game->Press("BtnGetMoreCoin");
+    EXPECT_EQ(game->Screen(), "Store");
+    game->Hit(Key::Back);
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "NotEnoughPopup");
+    game->Hit(Key::Back);
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+
+    OpenScreen(UiScreenState::NotEnoughDiamondsPopup);
+    game->Wait(1);
+    EXPECT_EQ(game->TextAt("BtnFreeDiamonds/Count/TxtCount"), "3") << "a new player has every gem video";
+    ExpectFitForTheSofa();
+    game->Press("BtnBuyNow");
+    EXPECT_EQ(game->Screen(), "Store");
+    EXPECT_TRUE(Root().UIPanels[UiScreenState::Store]->Get<Store>().tglDiamonds->IsOn());
+    EXPECT_EQ(GameConstants::IsStoreOpenedFromLobby.Get(), 1);
+    game->Press("BtnBack");
+    EXPECT_EQ(GameConstants::IsStoreOpenedFromLobby.Get(), 0);
     EXPECT_EQ(game->Errors(), 0);
 }
 
