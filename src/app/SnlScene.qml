@@ -29,7 +29,7 @@ Layer {
         Layer { name: "BuddiesMenuScreen"; source: "app/Unbuilt" }
         Layer { name: "BuddiesStoreScreen"; source: "app/Unbuilt" }
         Layer { name: "BuddyRequestPopUpSNL"; source: "app/Unbuilt" }
-        Layer { name: "StoreSNL"; source: "app/Unbuilt" }
+        Layer { name: "StoreSNL"; source: "economy/store/StoreSNL" }
         Layer { name: "SNLWatchedCoinsVideoPopup"; source: "app/Unbuilt" }
         Layer { name: "NewChallengePopUpSNL"; source: "app/Unbuilt" }
         Layer { name: "LevelUpPopUp"; source: "app/Unbuilt" }

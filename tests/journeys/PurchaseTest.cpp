@@ -185,5 +185,24 @@ TEST_F(Purchase, TheNotEnoughPopupsLeadToTheStoreOrBack) {
     EXPECT_EQ(game->Errors(), 0);
 }
 
+TEST_F(Purchase, TheSnakesAndLaddersStoreSellsCoinPacksAndReturns) {
+    LaunchOnline();
+    const int before = Coins();
+    game->Press("ObjectsOnMiddle/BtnSnl");
+    game->Wait(3);
+    game->Press("ObjectsOnTop/BtnStore");
+    ASSERT_EQ(game->Screen(), "StoreSNL");
+    EXPECT_EQ(game->FocusPath().ends_with("com.brimvale.coins.5000/BtnBuy"), true) << game->FocusPath();
+    EXPECT_FALSE(game->TextAt("Video/BtnBuy/Count/TxtCount")) << "no free-coin videos are left";
+    ExpectFitForTheSofa();
+    game->Press("com.brimvale.coins.15000/BtnBuy");
+    game->Press("BtnBuy");
+    game->Wait(3);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    EXPECT_EQ(Coins(), before + 15000);
+    EXPECT_TRUE(game->WaitUntil([] { return Queued() == 0; }));
+    EXPECT_EQ(Account().nTotalChips, before + 15000);
+}
+
 }  // namespace
 }  // namespace Tarvelo

@@ -200,7 +200,8 @@ void PanelLiveStore::OnPurchased(const PurchaseRecord* purchase) {
         LogClick(fmt::format("com.brimvale.diamondspack{}{}", PositionOf(productInfo),
                              isFromLobby ? " - Lobby" : " - Menu"));
     }
-    if (Screens().IsStateOn(UiScreenState::Store)) GoBack();
+    const int store = StateOfCurrentGame(UiScreenState::Store, UIState::StoreSNL);
+    if (Screens().IsStateOn(store)) GoBack();
 }
 
 }  // namespace Tarvelo
