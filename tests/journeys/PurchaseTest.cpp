@@ -5,6 +5,9 @@
 #include "economy/store/Store.h"
 #include "economy/wallet/InventoryManager.h"
 #include "engine/ui/Controls.h"
+#include "ludo/match/InGameController.h"
+#include "ludo/match/InGameUIManager.h"
+#include "shell/root/GameControllers.h"
 #include "tests/support/ServerJourney.h"
 
 namespace Tarvelo {
@@ -202,6 +205,22 @@ TEST_F(Purchase, TheSnakesAndLaddersStoreSellsCoinPacksAndReturns) {
     EXPECT_EQ(Coins(), before + 15000);
     EXPECT_TRUE(game->WaitUntil([] { return Queued() == 0; }));
     EXPECT_EQ(Account().nTotalChips, before + 15000);
+}
+
+TEST_F(Purchase, GemsBoughtInAMatchReturnToTheUndoPopup) {
+    LaunchOnline();
+    const int gems = static_cast<int>(Root().inventoryManager->GetDiamonds());
+    for (const char* button : {"BtnComputerMode", "BtnNext", "BtnPlay"}) game->Press(button);
+    InGameUIManager& match = *BV::GameController::GetInstance()->inGameController().inGameUIManager;
+    match.TransitionToState(INGAME_STATE::INGAME_STORE);
+    game->Wait(1);
+    EXPECT_TRUE(game->FocusPath().ends_with("com.brimvale.gems.20/BtnBuy")) << game->FocusPath();
+    game->Press("com.brimvale.gems.60/BtnBuy");
+    game->Press("BtnBuy");
+    game->Wait(3);
+    EXPECT_EQ(Root().inventoryManager->GetDiamonds(), gems + 60);
+    EXPECT_EQ(game->MatchState(), "UNDO_MESSAGE_SCREEN");
+    EXPECT_TRUE(game->WaitUntil([] { return GemsQueue().Entries().empty(); }));
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include "data/prefs/GameConstants.h"
 #include "data/static/GameDataHandler.h"
 #include "engine/ui/Controls.h"
+#include "ludo/match/InGameController.h"
+#include "ludo/match/InGameUIManager.h"
 #include "shell/Shell.h"
 #include "shell/localization/Locale.h"
 #include "shell/localization/LocalizeMe.h"
+#include "shell/root/GameControllers.h"
 #include "shell/screens/ButtonHandler.h"
 #include "shell/services/AnalyticsManager.h"
 
@@ -39,6 +42,7 @@ int PositionOf(const LiveProductInfo& product) {
 
 REGISTER_COMPONENT(Store);
 REGISTER_COMPONENT(PanelLiveStore);
+REGISTER_COMPONENT(InGameStore);
 
 std::string FormatReward(int amount) {
     const std::string digits = fmt::format("{:02}", std::abs(static_cast<long long>(amount)));
@@ -200,8 +204,39 @@ void PanelLiveStore::OnPurchased(const PurchaseRecord* purchase) {
         LogClick(fmt::format("com.brimvale.diamondspack{}{}", PositionOf(productInfo),
                              isFromLobby ? " - Lobby" : " - Menu"));
     }
+    if (!isCoins && Screens().currState == UiScreenState::GameState) {
+        if (auto* ludo = BV::GameController::GetInstance())
+            ludo->inGameController().inGameUIManager->TransitionToState(INGAME_STATE::UNDO_MESSAGE_SCREEN);
+        return;
+    }
     const int store = StateOfCurrentGame(UiScreenState::Store, UIState::StoreSNL);
     if (Screens().IsStateOn(store)) GoBack();
+}
+
+void InGameStore::OnCreate() {
+    Find<Button>("ImgBg/BtnBack").onClick.Add(this, &InGameStore::OnClickBack);
+    Node& tiles = Find("ImgBg/ScrollView/Viewport/Content");
+    for (const LiveProductInfo& product : Root().inAppManager->liveInventory) {
+        if (product.itemCategory != LiveItemsCategory::DIAMOND) continue;
+        Node& node = tiles.Instantiate(kTile);
+        node.SetName(product.productId);
+        node.Get<PanelLiveStore>().SetData(product);
+    }
+}
+
+void InGameStore::OnEnable() {
+    BackKey().AddEscClickDelegate(this, &InGameStore::OnClickBack);
+    Node& tiles = Find("ImgBg/ScrollView/Viewport/Content");
+    for (int i = 0; i < tiles.ChildCount(); ++i) {
+        if (tiles.Child(i).IsActive()) return tiles.Child(i).Get<PanelLiveStore>().SetSelection();
+    }
+}
+
+void InGameStore::OnDisable() { BackKey().RemoveEscClickDelegate(this, &InGameStore::OnClickBack); }
+
+void InGameStore::OnClickBack() {
+    if (auto* ludo = BV::GameController::GetInstance())
+        ludo->inGameController().inGameUIManager->TransitionToState(INGAME_STATE::UNDO_MESSAGE_SCREEN);
 }
 
 }  // namespace Tarvelo

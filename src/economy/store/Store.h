@@ -65,6 +65,17 @@ private:
     LiveProductInfo productInfo;
 };
 
+// The gem store of a running Ludo match, over the undo popup, to which it returns.
+class InGameStore final : public Component {
+public:
+    void OnClickBack();
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
 // "0,0": thousands separated by commas, and at least two digits.
 std::string FormatReward(int amount);
 

@@ -58,7 +58,7 @@ Layer {
         Layer { name: "ReportPlayerScreen"; source: "app/Unbuilt" }
         Layer { name: "BuddyRequestPopUp"; source: "app/Unbuilt" }
         Layer { name: "LeaveGameScreen"; source: "app/Unbuilt" }
-        Layer { name: "InGameStore"; source: "app/Unbuilt" }
+        Layer { name: "InGameStore"; source: "economy/store/InGameStore" }
         Layer { name: "InGameBuddiesStoreScreen"; source: "app/Unbuilt" }
         Layer { name: "LastGameNoticePopup"; source: "app/Unbuilt" }
         Layer { name: "NotEnoughCoins"; source: "app/Unbuilt" }
