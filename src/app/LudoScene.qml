@@ -86,7 +86,7 @@ Layer {
         Layer { name: "LevelUpPopUp"; source: "app/Unbuilt" }
         Layer { name: "BuddyRequestPopUp"; source: "app/Unbuilt" }
         Layer { name: "SpinWheelUIScreen"; source: "app/Unbuilt" }
-        Layer { name: "BuddiesStoreScreen"; source: "app/Unbuilt" }
+        Layer { name: "BuddiesStoreScreen"; source: "economy/store/BuddiesStoreScreen" }
         Layer { name: "NewChallengePopUp"; source: "app/Unbuilt" }
         Layer { name: "PurchaseAdsPopup"; source: "app/Unbuilt" }
         Layer { name: "ShowDynamicMessage"; source: "menus/notices/ShowDynamicMessages" }

@@ -27,7 +27,7 @@ Layer {
         Layer { name: "ResumingPopup"; source: "app/Unbuilt" }
         Layer { name: "NotEnoughPopup"; source: "economy/popups/NotEnoughPopup" }
         Layer { name: "BuddiesMenuScreen"; source: "app/Unbuilt" }
-        Layer { name: "BuddiesStoreScreen"; source: "app/Unbuilt" }
+        Layer { name: "BuddiesStoreScreen"; source: "economy/store/BuddiesStoreScreen" }
         Layer { name: "BuddyRequestPopUpSNL"; source: "app/Unbuilt" }
         Layer { name: "StoreSNL"; source: "economy/store/StoreSNL" }
         Layer { name: "SNLWatchedCoinsVideoPopup"; source: "app/Unbuilt" }

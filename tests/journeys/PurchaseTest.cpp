@@ -223,5 +223,41 @@ TEST_F(Purchase, GemsBoughtInAMatchReturnToTheUndoPopup) {
     EXPECT_TRUE(game->WaitUntil([] { return GemsQueue().Entries().empty(); }));
 }
 
+TEST_F(Purchase, TheBuddyStoreOffersEachChainInTurnAndAgainAfterARefund) {
+    LaunchOnline();
+    const int limit = Profile().iMaxBuddyCount;
+    const auto shown = [this] {
+        std::vector<std::string> strips;
+        Node& content =
+            Root().UIPanels[UiScreenState::BuddiesStoreScreen]->Find("BuddiesStoreParent/Viewport/Content");
+        for (int i = 0; i < content.ChildCount(); ++i) {
+            if (content.Child(i).IsActive()) strips.push_back(content.Child(i).Name().substr(19));
+        }
+        return strips;
+    };
+    OpenScreen(UiScreenState::BuddiesStoreScreen);
+    game->Wait(1);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"tier11", "tier21", "single"}));
+    ExpectFitForTheSofa();
+    game->Press("com.brimvale.buddy.tier11/BtnBuy");
+    game->Press("BtnBuy");
+    game->Wait(3);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"tier12", "tier21", "single"}));
+    EXPECT_EQ(Profile().iMaxBuddyCount, limit + 10);
+    EXPECT_EQ(game->TextAt("Txtheading"), fmt::format("BRIMVALE BUDDIES (0/{})", limit + 10));
+    ASSERT_TRUE(game->WaitUntil([] { return BuddiesQueue().Entries().empty(); }));
+
+    game->Hit(Key::Back);
+    game->Wait(1);
+    const std::string transaction = Server().database.Run("SELECT transaction_id FROM purchases")[0][0];
+    ASSERT_TRUE(Server().purchases.Refund(Profile()._id, transaction));
+    game->Wait(4);
+    EXPECT_EQ(Profile().iMaxBuddyCount, limit);
+    OpenScreen(UiScreenState::BuddiesStoreScreen);
+    game->Wait(1);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"tier11", "tier21", "single"}));
+    EXPECT_EQ(game->Errors(), 0);
+}
+
 }  // namespace
 }  // namespace Tarvelo

@@ -7,6 +7,7 @@
 #include "economy/store/PurchaseQueues.h"
 #include "economy/store/PurchaseSheet.h"
 #include "economy/wallet/InventoryManager.h"
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scheduler.h"
@@ -35,6 +36,16 @@ std::optional<Number> ParsedTotal(const std::string& text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
+}
+
+void ForgetBuddyPackage(PlayerData& profile, const std::string& productId) {
+    const Json packages = ParseJson(profile.aBuddyPackages).value_or(Json::array());
+    if (!packages.is_array()) return;
+    Json kept = Json::array();
+    for (const Json& package : packages) {
+        if (JsonField<std::string>(package, "sBuddyPackageId") != productId) kept.push_back(package);
+    }
+    profile.aBuddyPackages = JsonText(kept);
 }
 
 }  // namespace
@@ -208,8 +219,11 @@ void InAppManager::ApplyStatus() {
     if (const auto gems = ParsedTotal<std::uint64_t>(data.nTotalGems)) profile.nTotalGems = *gems;
     if (const auto limit = ParsedTotal<int>(data.iMaxBuddyCount)) {
         profile.iMaxBuddyCount = *limit;
-        if (!data.productId.empty())
+        if (!data.productId.empty()) {
             std::erase(PlayerDataHandler::GetPlayerBuddyData().perSessionBuddiesPurchasedIDs, data.productId);
+            // Owned no longer, so the buddy store offers it again before the next profile arrives.
+            ForgetBuddyPackage(profile, data.productId);
+        }
     }
     if (data.eSpinPack != -1) profile.eSpinPack = data.eSpinPack;
     validationFailedBool = true;
