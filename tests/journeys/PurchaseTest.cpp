@@ -109,7 +109,7 @@ TEST_F(Purchase, TheServerBooksAReceiptOnce) {
 
 TEST_F(Purchase, AnOfferAnswerRemovesTheOfferItAnswers) {
     LaunchOnline();
-    const char* offer = "com.brimvale.offer.coins";
+    const char* offer = "brimvale.offer.coins";
     // The first is refused, so only the second may leave.
     OffersQueue().Enqueue({"o1", "not a receipt", offer, "0", "0"});
     OffersQueue().Enqueue({"o2", LocalPurchases::MakeReceipt(offer, "o2"), offer, "0", "0"});
@@ -257,6 +257,25 @@ TEST_F(Purchase, TheBuddyStoreOffersEachChainInTurnAndAgainAfterARefund) {
     game->Wait(1);
     EXPECT_EQ(shown(), (std::vector<std::string>{"tier11", "tier21", "single"}));
     EXPECT_EQ(game->Errors(), 0);
+}
+
+TEST_F(Purchase, AComboOfferCreditsItsGemsAndCoinsOnceOnEachSide) {
+    LaunchOnline();
+    const int coins = Coins();
+    const auto gems = Root().inventoryManager->GetDiamonds();
+    game->Press("ObjectOnTop/BtnCoinStore");
+    game->Press("TglOffers");
+    EXPECT_TRUE(game->TextAt("brimvale.offer.bundle/ImgYellowBg/TxtEndsIn")->starts_with("Ends in "));
+    EXPECT_EQ(game->TextAt("brimvale.offer.bundle/ImgBlueStrip/ComboOffer/TxtDiamonds"), "150 +");
+    ExpectFitForTheSofa();
+    game->Press("brimvale.offer.bundle/ImgYellowBg/BtnBuy");
+    game->Press("BtnBuy");
+    game->Wait(3);
+    EXPECT_EQ(Coins(), coins + 30000);
+    EXPECT_EQ(Root().inventoryManager->GetDiamonds(), gems + 150);
+    ASSERT_TRUE(game->WaitUntil([] { return OffersQueue().Entries().empty(); }));
+    EXPECT_EQ(Account().nTotalChips, coins + 30000);
+    EXPECT_EQ(Account().nTotalGems, gems + 150);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST_F(PurchasesTest, EachReceiptIsBookedOnceAndARepeatIsAnsweredByItsKind) {
         {"com.brimvale.coins.5000", 417, &Account::nTotalChips, 5000},
         {"com.brimvale.gems.20", 417, &Account::nTotalGems, 20},
         {"com.brimvale.spinpack", 200, nullptr, 0},
-        {"com.brimvale.offer.coins", 200, nullptr, 0},
+        {"brimvale.offer.coins", 200, nullptr, 0},
     };
     for (const auto& [productId, repeatStatus, total, change] : products) {
         const Account before = Stored();

@@ -2,6 +2,8 @@
 
 #include "data/prefs/GameConstants.h"
 #include "data/static/GameDataHandler.h"
+#include "economy/store/SaleOffer.h"
+#include "engine/devices/Device.h"
 #include "engine/ui/Controls.h"
 #include "ludo/match/InGameController.h"
 #include "ludo/match/InGameUIManager.h"
@@ -11,6 +13,7 @@
 #include "shell/root/GameControllers.h"
 #include "shell/screens/ButtonHandler.h"
 #include "shell/services/AnalyticsManager.h"
+#include "shell/time/CountdownTimers.h"
 
 namespace Tarvelo {
 namespace {
@@ -93,8 +96,48 @@ void Store::BuildTiles() {
 void Store::ShowOffers() {
     LogStore("Store_Offers");
     if (storeOffer.offer_ON_OFF == 0) return Log::Info("<b>No offers currently available</b>");
-    // PENDING: the sale-offer tiles and their countdown
-    isOfferAvailable = false;
+    TimeSpan remaining{};
+    if (const auto end = ParseDate(storeOffer.offer_ends)) {
+        remaining = end->asWritten - Service<Clock>().LocalNow();
+        if (remaining < TimeSpan{}) {
+            Log::Info("Offer already ended, you are late");
+            isOfferAvailable = false;
+            return;
+        }
+    } else {
+        Log::Error("Couldn't parse endTime: {}", storeOffer.offer_ends);
+    }
+    isOfferAvailable = true;
+    Node& tiles = Content(GetNode(), "OffersContent");
+    for (std::size_t i = 0; i < storeOffer.products.size(); ++i) {
+        const StoreProduct& offer = storeOffer.products[i];
+        if (offer.imgURL != "Coins" && offer.imgURL != "Diamonds" && offer.imgURL != "DiamondsnCoins")
+            continue;
+        Node& tile = tiles.Instantiate("economy/store/SaleOffer");
+        tile.SetName(offer.storeID);
+        tile.Get<SaleOffer>().SetOfferData(offer);
+        if (i == 0) btnOfferPrefab = &tile.Find<Button>("ImgYellowBg/BtnBuy");
+    }
+    const auto seconds = std::chrono::round<std::chrono::seconds>(remaining).count();
+    SaleOffer::InitTimer(Find<DeviceTimer>("OfferTimer"), static_cast<int>(seconds));
+    if (storeOffer.MerchandiseOffer == 1) {
+        Node& tile = tiles.Instantiate("economy/store/MechandiseOffer");
+        tile.Find<Button>("ImgYellowBg/BtnBuy").onClick.Add(this, &Store::OpenMerchandise);
+    }
+}
+
+void Store::OpenMerchandise() {
+    LogClick("Merchandise");
+    // Only http, https and mailto open, and never through a shell.
+    Service<Device>().OpenUrl(storeOffer.MerchandiseOfferURL);
+}
+
+Routine Store::RefreshOfferTexts() {
+    auto& timer = Find<DeviceTimer>("OfferTimer");
+    while (timer.GetIsTimerRunning()) {
+        SaleOffer::UpdateTimerTexts(timer, Content(GetNode(), "OffersContent"));
+        co_await Seconds(1);
+    }
 }
 
 void Store::SetPanel(Toggle* toggle) {
@@ -128,6 +171,12 @@ void Store::OnToggleOffers(bool isOn) {
     }
     ShowTab(Tab::Offers, isOn);
     Find("ScrollView/TxtNoOffer").SetActive(isOn && !isOfferAvailable);
+    if (isOn) {
+        SaleOffer::InitTimer(Find<DeviceTimer>("OfferTimer"), 0);
+        offerTexts = StartRoutine(RefreshOfferTexts());
+    } else {
+        StopAllRoutines();
+    }
 }
 
 void Store::AddNavigation(Tab tab) {

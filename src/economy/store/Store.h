@@ -41,12 +41,15 @@ private:
     void AddNavigation(Tab tab);
     void OnClickBack();
     void OnAdsFreeBought(const PurchaseRecord* purchase);
+    void OpenMerchandise();
+    Routine RefreshOfferTexts();
 
     Button* btnCoinPrefab = nullptr;
     Button* btnDiamondPrefab = nullptr;
     Button* btnOfferPrefab = nullptr;
     bool isOfferAvailable = false;
     StoreOffer storeOffer;
+    RoutineHandle offerTexts;
 };
 
 // A tile of coins or gems: the amount, the price and the buy button.

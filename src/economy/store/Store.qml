@@ -16,6 +16,7 @@ Screen {
     }
 
     BackButton { name: "BtnBack" }
+    Node { name: "OfferTimer"; components: ["DeviceTimer"] }
     ToggleGroup {
         name: "TglGroup"
         container: tabs
@@ -36,7 +37,7 @@ Screen {
 
         Tiles { name: "CoinsContent" }
         Tiles { name: "DiamondsContent"; active: false }
-        Tiles { name: "OffersContent"; active: false }
+        Tiles { name: "OffersContent"; active: false; columns: 3 }
         Label { name: "TxtNoOffer"; active: false; term: "No_offers_available"; y: 520; width: parent.width; size: Theme.textLarge; header: true }
     }
     Row {
