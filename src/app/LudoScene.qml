@@ -91,12 +91,12 @@ Layer {
         Layer { name: "PurchaseAdsPopup"; source: "app/Unbuilt" }
         Layer { name: "ShowDynamicMessage"; source: "menus/notices/ShowDynamicMessages" }
         Layer { name: "Store"; source: "economy/store/Store" }
-        Layer { name: "CustomPromoPopup"; source: "app/Unbuilt" }
+        Layer { name: "CustomPromoPopup"; source: "economy/promo/CustomPromoPopup" }
         Layer { name: "WatchedCoinsVideoPopup"; source: "app/Unbuilt" }
         Layer { name: "WatchedGemVideoPopup"; source: "app/Unbuilt" }
         Layer { name: "TutorialMainMenu"; source: "menus/tutorial/TutorialMainMenuController" }
         Layer { name: "GeneralNotificationPopup"; source: "menus/notices/GeneralNotificationPopup" }
-        Layer { name: "GetRewardAfterGameInstallPopup"; source: "app/Unbuilt" }
+        Layer { name: "GetRewardAfterGameInstallPopup"; source: "economy/promo/GetRewardAfterGameInstallPopup" }
         Layer { name: "QuitRoomPopup"; source: "app/Unbuilt" }
         Layer { name: "PrivacyAndTerms"; source: "menus/support/PrivacyAndTermsScreen" }
 

@@ -39,11 +39,11 @@ Layer {
         Layer { name: "RateUsPopup"; source: "shell/popups/RateUsPopup" }
         Layer { name: "BlockedPopup"; source: "menus/notices/BlockedPopup" }
         Layer { name: "ReportPlayer"; source: "app/Unbuilt" }
-        Layer { name: "CustomPromoPopup"; source: "app/Unbuilt" }
+        Layer { name: "CustomPromoPopup"; source: "economy/promo/CustomPromoPopup" }
         Layer { name: "ConnectionLostPopup"; source: "net/socket/ConnectionLostPopup" }
         Layer { name: "Toast"; active: false }
         Layer { name: "PurchaseAdsPopup"; source: "app/Unbuilt" }
-        Layer { name: "GetRewardAfterGameInstallPopup"; source: "app/Unbuilt" }
+        Layer { name: "GetRewardAfterGameInstallPopup"; source: "economy/promo/GetRewardAfterGameInstallPopup" }
         Layer { name: "NoTableFoundPopUp"; source: "menus/notices/NoTableFoundPopUp" }
         Layer { name: "LeaderBoardState"; source: "app/Unbuilt" }
         Layer { name: "CurrencyAnimStartPos"; active: false }

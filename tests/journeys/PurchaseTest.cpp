@@ -1,9 +1,11 @@
 #include "data/prefs/GameConstants.h"
 #include "economy/popups/NotEnoughPopup.h"
+#include "economy/promo/InstallAndEarn.h"
 #include "economy/store/InAppManager.h"
 #include "economy/store/PurchaseQueues.h"
 #include "economy/store/Store.h"
 #include "economy/wallet/InventoryManager.h"
+#include "engine/devices/Device.h"
 #include "engine/ui/Controls.h"
 #include "ludo/match/InGameController.h"
 #include "ludo/match/InGameUIManager.h"
@@ -276,6 +278,48 @@ TEST_F(Purchase, AComboOfferCreditsItsGemsAndCoinsOnceOnEachSide) {
     ASSERT_TRUE(game->WaitUntil([] { return OffersQueue().Entries().empty(); }));
     EXPECT_EQ(Account().nTotalChips, coins + 30000);
     EXPECT_EQ(Account().nTotalGems, gems + 150);
+}
+
+TEST_F(Purchase, AnInstallFoundAfterAClaimPaysItsRewardOnceAsPendingCoins) {
+    LaunchOnline();
+    const int coins = Coins();
+    game->Press("ObjectOnTop/BtnCoinStore");
+    game->Press("BtnInstallApps");
+    ASSERT_EQ(game->Screen(), "CustomPromoPopup");
+    EXPECT_TRUE(game->TextAt("Empty/LblNothing_here_yet")) << game->Texts().size();
+    Node& content =
+        Root().UIPanels[UiScreenState::CustomPromoPopup]->Find("AddsScroll View/Viewport/Content");
+    // Nothing fills the list yet; the list empties itself each time it shows.
+    const auto place = [&]() -> Node& {
+        Node& tile = content.Instantiate("economy/promo/InstallAndEarnPrefab");
+        tile.Get<PromoAppPrefabData>().CreateInstallAndEarnObject(
+            {.id = "com.tarvelo.other",
+             .chips = 500,
+             .game_id = 7,
+             .redirect = "https://brimvale.example/other"});
+        game->Wait(0.5);
+        return tile;
+    };
+    place();
+    game->Press("BtnClaim");
+    EXPECT_EQ(Service<Device>().LastOpenedUrl(), "https://brimvale.example/other");
+    EXPECT_EQ(game->Screen(), "GetRewardAfterGameInstallPopup");
+    EXPECT_EQ(game->TextAt("ImgBg/TxtReward"), "You will be rewarded 500 coins once the app is installed.");
+    game->Press("BtnExit");
+    EXPECT_EQ(game->Screen(), "CustomPromoPopup");
+    Node& tile = place();
+    game->Wait(11);
+    EXPECT_EQ(Coins(), coins) << "not installed yet";
+    EXPECT_EQ(PromoClaims().Entries().size(), 1U);
+
+    Service<Device>().facts.installedPackages.push_back("com.tarvelo.other");
+    game->Wait(6);
+    EXPECT_EQ(Coins(), coins + 500);
+    EXPECT_FALSE(tile.IsActive());
+    EXPECT_TRUE(game->WaitUntil([] { return PromoClaims().Entries().empty(); }));
+    game->Wait(2);
+    EXPECT_EQ(Coins(), coins + 500) << "the acknowledgement adds nothing";
+    EXPECT_EQ(game->Errors(), 0);
 }
 
 }  // namespace

@@ -167,9 +167,18 @@ struct StoreVideoPackPurchaseProcessToServer {
     }
 };
 
-// PENDING: the claims of promoted installs
+// The claims of promoted installs: game id, package, reward and click time. They are reported once the game
+// is found installed (InstallAndEarn.h), and an acknowledgement removes its claim.
+const ConfirmationQueue& PromoClaims();
+
 struct PromoAppProcessToServer {
-    static void UpdatePromoAppCallBack(const std::string& /*response*/) {}
+    static void setPromoAppsInQueue(const std::string& gameID, const std::string& packageName, int reward);
+    static void getPromoAppsOutOfQueue(const std::string& nGameID);
+    static bool IsGameInstalled(const std::string& pkg);
+    static void UpdatePromoAppInstallOnServer(const std::string& gameID, int chips);
+    // Adds the acknowledgement's nTotalChips, which the server sends as 0: the reward is credited as pending
+    // coins when the install is found.
+    static void UpdatePromoAppCallBack(const std::string& response);
 };
 
 }  // namespace Tarvelo
