@@ -319,6 +319,15 @@ TEST_F(Purchase, AnInstallFoundAfterAClaimPaysItsRewardOnceAsPendingCoins) {
     EXPECT_TRUE(game->WaitUntil([] { return PromoClaims().Entries().empty(); }));
     game->Wait(2);
     EXPECT_EQ(Coins(), coins + 500) << "the acknowledgement adds nothing";
+
+    // Claimed again and found installed again: it pays no more.
+    Node& again = place();
+    again.Get<PromoAppPrefabData>().OnClickClaim();
+    game->Wait(1);
+    game->Press("BtnExit");
+    place();
+    game->Wait(6);
+    EXPECT_EQ(Coins(), coins + 500);
     EXPECT_EQ(game->Errors(), 0);
 }
 

@@ -24,6 +24,20 @@ namespace {
 using namespace IAPStoreConstants;
 
 constexpr int kGameColumn = 0;
+// The promoted games whose reward has been credited, as a JSON array: a claim pays once, also when its
+// report went unanswered and the game is found installed again.
+constexpr TextPref kCreditedGames{"PromoGamesCredited"};
+
+bool IsCredited(const std::string& gameId) {
+    const std::vector<std::string> games = ConfirmationQueue::ReadColumn(kCreditedGames.Get());
+    return std::ranges::find(games, gameId) != games.end();
+}
+
+void MarkCredited(const std::string& gameId) {
+    std::vector<std::string> games = ConfirmationQueue::ReadColumn(kCreditedGames.Get());
+    games.push_back(gameId);
+    kCreditedGames.Set(ConfirmationQueue::WriteColumn(games));
+}
 constexpr int kClickColumn = 3;
 
 struct RunValues {
@@ -137,7 +151,10 @@ Routine PromoAppPrefabData::CheckAppIsInstalled() {
         if (PromoAppProcessToServer::IsGameInstalled(sPackageId)) {
             PromoAppProcessToServer::UpdatePromoAppInstallOnServer(sGameId, rewardCoins);
             GetNode().SetActive(false);
-            Root().inventoryManager->AddCoins(rewardCoins, true);
+            if (!IsCredited(sGameId)) {
+                MarkCredited(sGameId);
+                Root().inventoryManager->AddCoins(rewardCoins, true);
+            }
             appInstalledEvent()();
             Root().analyticsManager->LogEvent("in_app_purchase_clicks", "IAP_Clicks", "Install_App_Complete");
             co_return;
