@@ -10,6 +10,7 @@
 #include "ludo/match/InGameController.h"
 #include "ludo/match/InGameUIManager.h"
 #include "shell/root/GameControllers.h"
+#include "snl/match/InGameUi.h"
 #include "tests/support/ServerJourney.h"
 
 namespace Tarvelo {
@@ -223,6 +224,14 @@ TEST_F(Purchase, GemsBoughtInAMatchReturnToTheUndoPopup) {
     EXPECT_EQ(Root().inventoryManager->GetDiamonds(), gems + 60);
     EXPECT_EQ(game->MatchState(), "UNDO_MESSAGE_SCREEN");
     EXPECT_TRUE(game->WaitUntil([] { return GemsQueue().Entries().empty(); }));
+
+    match.TransitionToState(INGAME_STATE::INGAME_BUDDIES_STORE);
+    game->Wait(1);
+    EXPECT_TRUE(game->FocusPath().ends_with("com.brimvale.buddy.tier11/BtnBuy")) << game->FocusPath();
+    game->Hit(Key::Back);
+    game->Wait(1);
+    EXPECT_EQ(game->MatchState(), "USER_PROFILE");
+    EXPECT_EQ(game->Errors(), 0);
 }
 
 TEST_F(Purchase, TheBuddyStoreOffersEachChainInTurnAndAgainAfterARefund) {
@@ -328,6 +337,21 @@ TEST_F(Purchase, AnInstallFoundAfterAClaimPaysItsRewardOnceAsPendingCoins) {
     place();
     game->Wait(6);
     EXPECT_EQ(Coins(), coins + 500);
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+TEST_F(Purchase, TheBuddyStoreOfASnakesAndLaddersMatchLeadsBackToTheOpponent) {
+    LaunchToMenu({.server = "none"});
+    Root().TransitToGame(Games::SNL);
+    game->Wait(0.5);
+    game->Press("BtnComputerMode");
+    SNL::InGameUi& ui = GameControllerSNL::GetInstance()->inGameUi();
+    ui.TransitionState(SNL::InGameState::IngameBuddiesStore);
+    game->Wait(1);
+    EXPECT_TRUE(game->FocusPath().ends_with("com.brimvale.buddy.tier11/BtnBuy")) << game->FocusPath();
+    game->Hit(Key::Back);
+    game->Wait(1);
+    EXPECT_EQ(ui.currentState, SNL::InGameState::UserProfileScreenSNL);
     EXPECT_EQ(game->Errors(), 0);
 }
 

@@ -59,7 +59,7 @@ Layer {
         Layer { name: "BuddyRequestPopUp"; source: "app/Unbuilt" }
         Layer { name: "LeaveGameScreen"; source: "app/Unbuilt" }
         Layer { name: "InGameStore"; source: "economy/store/InGameStore" }
-        Layer { name: "InGameBuddiesStoreScreen"; source: "app/Unbuilt" }
+        Layer { name: "InGameBuddiesStoreScreen"; source: "economy/store/BuddiesStoreScreen" }
         Layer { name: "LastGameNoticePopup"; source: "app/Unbuilt" }
         Layer { name: "NotEnoughCoins"; source: "app/Unbuilt" }
 

@@ -131,5 +131,5 @@ Screen {
     Unbuilt { name: "LeaveGameScreenSNL" }
     Unbuilt { name: "NewChallengePopUpSNL" }
     Unbuilt { name: "NotEnoughCoins" }
-    Unbuilt { name: "IngameBuddiesStore"; components: ["IngameBuddiesStoreSnl"] }
+    Layer { name: "IngameBuddiesStore"; source: "economy/store/IngameBuddiesStoreSnl" }
 }
