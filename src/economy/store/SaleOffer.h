@@ -16,8 +16,8 @@ public:
     static constexpr const char* kOfferTimerId = "offerTimerId";
 
     void SetOfferData(const StoreProduct& offer);
-    // Starts the shared countdown with `seconds`, or resumes a stored one when `seconds` is 0, and refreshes
-    // the texts of `tiles` once a second while `timer` runs.
+    // Starts the shared countdown with `seconds`, or resumes a stored one when `seconds` is 0; a stored end
+    // is kept across restarts.
     static void InitTimer(DeviceTimer& timer, int seconds);
     // "Ends in" with the countdown's time left, for each tile below `tiles`.
     static void UpdateTimerTexts(const DeviceTimer& timer, Node& tiles);

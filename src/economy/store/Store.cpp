@@ -173,7 +173,8 @@ void Store::OnToggleOffers(bool isOn) {
     Find("ScrollView/TxtNoOffer").SetActive(isOn && !isOfferAvailable);
     if (isOn) {
         SaleOffer::InitTimer(Find<DeviceTimer>("OfferTimer"), 0);
-        offerTexts = StartRoutine(RefreshOfferTexts());
+        StopAllRoutines();
+        StartRoutine(RefreshOfferTexts());
     } else {
         StopAllRoutines();
     }

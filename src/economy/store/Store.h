@@ -49,7 +49,6 @@ private:
     Button* btnOfferPrefab = nullptr;
     bool isOfferAvailable = false;
     StoreOffer storeOffer;
-    RoutineHandle offerTexts;
 };
 
 // A tile of coins or gems: the amount, the price and the buy button.

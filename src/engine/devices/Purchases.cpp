@@ -94,7 +94,7 @@ void LocalPurchases::InitiatePurchase(const std::string& productId) {
     } else if (question) {
         listener->OnPurchaseFailed(productId, PurchaseFailure::ExistingPurchasePending);
     } else {
-        question = PurchaseQuestion{productId, product->title, product->localizedPrice};
+        question = PurchaseQuestion{productId, product->localizedPrice};
         ask(*question);
     }
 }

@@ -82,7 +82,6 @@ public:
 // The buyer's side of the local service's sheet.
 struct PurchaseQuestion {
     std::string productId;
-    std::string title;
     std::string price;
 };
 
