@@ -10,6 +10,7 @@
 #include "server/core/Context.h"
 #include "server/notices/Notices.h"
 #include "server/pictures/Pictures.h"
+#include "server/purchases/Purchases.h"
 #include "server/rewards/Rewards.h"
 #include "server/rooms/Rooms.h"
 #include "server/staticdata/StaticData.h"
@@ -42,6 +43,7 @@ public:
     Referee referee{*this, staticData.document, tables, ledger};
     Rooms rooms{*this, tables, referee};
     Rewards rewards{*this, profiles, staticData.document};
+    Purchases purchases{*this, profiles, staticData.document};
 };
 
 }  // namespace Tarvelo::StandIn

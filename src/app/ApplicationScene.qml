@@ -90,6 +90,7 @@ Layer {
     }
     Layer { name: "Advertisements"; source: "ads/AdPlaceholders" }
     Layer { name: "ShareSheet"; source: "shell/services/ShareSheet" }
+    Layer { name: "PurchaseSheet"; source: "economy/store/PurchaseSheet" }
     Layer {
         name: "TextEntry"
         components: ["KeyboardHost"]

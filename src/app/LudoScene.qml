@@ -51,8 +51,8 @@ Layer {
         Layer { name: "WaitingForPlayerScreenOMP2p"; source: "online/rooms/WaitingForPlayerScreenOMP2p" }
         Layer { name: "WaitingForPlayerScreenOMP4p"; source: "online/rooms/WaitingForPlayerScreenOMP4p" }
         Layer { name: "OnlineSelectionScreen"; source: "online/lobby/OnlineSelectionScreen" }
-        Layer { name: "NotEnoughPopup"; source: "app/Unbuilt" }
-        Layer { name: "NotEnoughDiamondsPopup"; source: "app/Unbuilt" }
+        Layer { name: "NotEnoughPopup"; source: "economy/popups/NotEnoughPopup" }
+        Layer { name: "NotEnoughDiamondsPopup"; source: "economy/popups/NotEnoughDiamondsPopup" }
         Layer { name: "AddFriendAndBuddyScreen"; source: "online/friends/FbAndBuddySCreen" }
         Layer { name: "CompPlayerSelectionScreen"; source: "offline/computer/CompPlayerSelction" }
         Layer { name: "CompColorSelectionScreen"; source: "offline/computer/CompColorSelection" }
@@ -85,17 +85,17 @@ Layer {
         Layer { name: "LevelUpPopUp"; source: "economy/rewards/LevelUpPopUp" }
         Layer { name: "BuddyRequestPopUp"; source: "app/Unbuilt" }
         Layer { name: "SpinWheelUIScreen"; source: "economy/spin/SpinWheelUIScreen" }
-        Layer { name: "BuddiesStoreScreen"; source: "app/Unbuilt" }
+        Layer { name: "BuddiesStoreScreen"; source: "economy/store/BuddiesStoreScreen" }
         Layer { name: "NewChallengePopUp"; source: "app/Unbuilt" }
         Layer { name: "PurchaseAdsPopup"; source: "economy/offers/PurchaseAdsPopup" }
         Layer { name: "ShowDynamicMessage"; source: "menus/notices/ShowDynamicMessages" }
-        Layer { name: "Store"; source: "app/Unbuilt" }
-        Layer { name: "CustomPromoPopup"; source: "app/Unbuilt" }
+        Layer { name: "Store"; source: "economy/store/Store" }
+        Layer { name: "CustomPromoPopup"; source: "economy/promo/CustomPromoPopup" }
         Layer { name: "WatchedCoinsVideoPopup"; source: "economy/videos/WatchedCoinsVideo" }
         Layer { name: "WatchedGemVideoPopup"; source: "economy/videos/WatchedGemsVideo" }
         Layer { name: "TutorialMainMenu"; source: "menus/tutorial/TutorialMainMenuController" }
         Layer { name: "GeneralNotificationPopup"; source: "menus/notices/GeneralNotificationPopup" }
-        Layer { name: "GetRewardAfterGameInstallPopup"; source: "app/Unbuilt" }
+        Layer { name: "GetRewardAfterGameInstallPopup"; source: "economy/promo/GetRewardAfterGameInstallPopup" }
         Layer { name: "QuitRoomPopup"; source: "online/rooms/QuitRoomPopup" }
         Layer { name: "PrivacyAndTerms"; source: "menus/support/PrivacyAndTermsScreen" }
 

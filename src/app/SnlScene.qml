@@ -25,11 +25,11 @@ Layer {
         Layer { name: "WaitingForPlayerScreenOMP2p"; source: "online/rooms/WaitingForPlayerScreenOMP2p" }
         Layer { name: "AddFriendAndBuddyScreen"; source: "online/friends/FbAndBuddySCreen" }
         Layer { name: "ResumingPopup"; source: "online/results/ResumeScreenSNL" }
-        Layer { name: "NotEnoughPopup"; source: "app/Unbuilt" }
+        Layer { name: "NotEnoughPopup"; source: "economy/popups/NotEnoughPopup" }
         Layer { name: "BuddiesMenuScreen"; source: "app/Unbuilt" }
-        Layer { name: "BuddiesStoreScreen"; source: "app/Unbuilt" }
+        Layer { name: "BuddiesStoreScreen"; source: "economy/store/BuddiesStoreScreen" }
         Layer { name: "BuddyRequestPopUpSNL"; source: "app/Unbuilt" }
-        Layer { name: "StoreSNL"; source: "app/Unbuilt" }
+        Layer { name: "StoreSNL"; source: "economy/store/StoreSNL" }
         Layer { name: "SNLWatchedCoinsVideoPopup"; source: "economy/videos/WatchedCoinsVideo" }
         Layer { name: "NewChallengePopUpSNL"; source: "app/Unbuilt" }
         Layer { name: "LevelUpPopUp"; source: "economy/rewards/LevelUpPopUp" }
@@ -39,11 +39,11 @@ Layer {
         Layer { name: "RateUsPopup"; source: "shell/popups/RateUsPopup" }
         Layer { name: "BlockedPopup"; source: "menus/notices/BlockedPopup" }
         Layer { name: "ReportPlayer"; source: "app/Unbuilt" }
-        Layer { name: "CustomPromoPopup"; source: "app/Unbuilt" }
+        Layer { name: "CustomPromoPopup"; source: "economy/promo/CustomPromoPopup" }
         Layer { name: "ConnectionLostPopup"; source: "net/socket/ConnectionLostPopup" }
         Layer { name: "Toast"; active: false }
         Layer { name: "PurchaseAdsPopup"; source: "economy/offers/PurchaseAdsPopup" }
-        Layer { name: "GetRewardAfterGameInstallPopup"; source: "app/Unbuilt" }
+        Layer { name: "GetRewardAfterGameInstallPopup"; source: "economy/promo/GetRewardAfterGameInstallPopup" }
         Layer { name: "NoTableFoundPopUp"; source: "menus/notices/NoTableFoundPopUp" }
         Layer { name: "LeaderBoardState"; source: "app/Unbuilt" }
         Layer { name: "CurrencyAnimStartPos"; active: false }

@@ -58,8 +58,8 @@ Layer {
         Layer { name: "ReportPlayerScreen"; source: "app/Unbuilt" }
         Layer { name: "BuddyRequestPopUp"; source: "app/Unbuilt" }
         Layer { name: "LeaveGameScreen"; source: "online/rooms/LeaveGameScreen" }
-        Layer { name: "InGameStore"; source: "app/Unbuilt" }
-        Layer { name: "InGameBuddiesStoreScreen"; source: "app/Unbuilt" }
+        Layer { name: "InGameStore"; source: "economy/store/InGameStore" }
+        Layer { name: "InGameBuddiesStoreScreen"; source: "economy/store/BuddiesStoreScreen" }
         Layer { name: "LastGameNoticePopup"; source: "online/results/LastGameNoticePopup" }
         Layer { name: "NotEnoughCoins"; source: "app/Unbuilt" }
 

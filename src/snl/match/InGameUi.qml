@@ -135,5 +135,5 @@ Screen {
     Layer { name: "LeaveGameScreenSNL"; source: "online/rooms/LeaveGameScreenSNL" }
     Unbuilt { name: "NewChallengePopUpSNL" }
     Unbuilt { name: "NotEnoughCoins" }
-    Unbuilt { name: "IngameBuddiesStore"; components: ["IngameBuddiesStoreSnl"] }
+    Layer { name: "IngameBuddiesStore"; source: "economy/store/IngameBuddiesStoreSnl" }
 }
