@@ -2,29 +2,10 @@
 // PENDING: the panel, the gift box's rows and its file; until then there is no instance
 #pragma once
 
-#include "data/static/StaticGameData.h"
 #include "engine/core/Component.h"
+#include "leaderboard/LeaderboardRecords.h"
 
 namespace Tarvelo {
-
-struct LBGiftInfoDetails {
-    std::string id;
-    std::string eGameType;
-    int eRewardType = 0;
-    int nRank = 0;
-    std::string dDate;
-    std::vector<RewardItem> aItems;
-
-    void Fields(auto&& visit) {
-        Records::VisitNamed(visit, "_id, eGameType, eRewardType, nRank, dDate, aItems", id, eGameType,
-                            eRewardType, nRank, dDate, aItems);
-    }
-};
-
-struct LBGiftInfoData {
-    std::vector<LBGiftInfoDetails> data;
-    RECORD(data)
-};
 
 class LBGiftBoxDataHandler final : public Component {
 public:
@@ -37,7 +18,7 @@ public:
 
 class LBGiftBoxUIHandler final : public Component {
 public:
-    void RemoveWonGiftRow(const std::string& /*prizeId*/) {}
+    void RemoveGiftWonUIPrefab(const std::string& /*prizeId*/) {}
 };
 
 class LBGiftWonFlashPanelUIHandler final : public Component {

@@ -68,7 +68,7 @@ void RemoveFirst(LBGiftInfoData& prizes, const std::string& id) {
 void MoveToClaimed(LBGiftWonFlashPanelUIHandler& panel, const ClaimReply::Data& claim) {
     LBGiftBoxDataHandler& box = *panel.lbGiftBoxDataHandlerObj;
     if (!claim._id.empty()) {
-        panel.lbGiftBoxUIHandlerObj->RemoveWonGiftRow(claim._id);
+        panel.lbGiftBoxUIHandlerObj->RemoveGiftWonUIPrefab(claim._id);
         RemoveFirst(panel.lbGiftInfoDataOfFlashPanel, claim._id);
         RemoveFirst(box.lbGiftWonInfoData, claim._id);
         box.SaveGiftWonDataToLocal();
