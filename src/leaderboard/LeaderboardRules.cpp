@@ -117,7 +117,11 @@ std::string CountdownText(LeaderboardType type, TimeSpan left, std::string_view 
 std::optional<std::string> WinnerRequestDate(LeaderboardType type, const std::optional<std::string>& stored,
                                              DateTime utcNow) {
     const DateTime date = DateOrEarliest(stored);
-    const auto asked = [](DateTime day) { return FormatDate(day, "%Y-%m-%d"); };
+    const auto asked = [](DateTime time) {
+        const year_month_day day(floor<days>(time));
+        return fmt::format("{:04}-{:02}-{:02}", static_cast<int>(day.year()),
+                           static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
+    };
     switch (type) {
         case LeaderboardType::Daily:
             if (floor<days>(date) < floor<days>(utcNow)) return asked(date);
