@@ -76,6 +76,7 @@ Layer {
 
         Layer { name: "LudoCanvas"; source: "leaderboard/LeaderboardCanvas" }
         Layer { name: "SnlCanvas"; source: "leaderboard/SnlLeaderboardCanvas"; active: false }
+        Layer { name: "GiftWonFlashPanel"; source: "leaderboard/GiftWonFlashPanel" }
     }
 
     Layer {

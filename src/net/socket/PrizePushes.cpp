@@ -66,6 +66,7 @@ void RemoveFirst(LBGiftInfoData& prizes, const std::string& id) {
 }
 
 void MoveToClaimed(LBGiftWonFlashPanelUIHandler& panel, const ClaimReply::Data& claim) {
+    if (!panel.lbGiftBoxDataHandlerObj || !panel.lbGiftBoxUIHandlerObj) return;
     LBGiftBoxDataHandler& box = *panel.lbGiftBoxDataHandlerObj;
     if (!claim._id.empty()) {
         panel.lbGiftBoxUIHandlerObj->RemoveGiftWonUIPrefab(claim._id);
