@@ -147,6 +147,7 @@ void LBWinnerUIHandler::DrawUI(const LBWinnerListData& data, LeaderboardType tab
     const auto groups = LeaderboardRules::GroupWinners(data.data);
     for (int g = 0; g < std::ssize(groups); ++g) {
         Node& group = g < page.ChildCount() ? page.Child(g) : page.Instantiate("leaderboard/WinnerGroup");
+        group.SetName(std::to_string(g));
         group.SetActive(true);
         group.Find<Text>("Date").SetText(LeaderboardRules::WinnerGroupHeading(tab, groups[g].date));
         Node& rows = group.Find("Rows");

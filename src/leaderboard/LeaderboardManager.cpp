@@ -112,6 +112,7 @@ void LeaderboardPainter::DrawPage(const std::vector<LeaderboardData>& rows, Game
     Node& container = Container();
     for (int i = 0; i < std::ssize(rows); ++i) {
         Node& row = i < container.ChildCount() ? container.Child(i) : container.Instantiate(kRow);
+        row.SetName(std::to_string(i));
         SetItemData(row, rows[i], i, game);
     }
 }
@@ -165,9 +166,9 @@ void LeaderboardPainter::SetMyData(Node& row, const LeaderboardMyData& myData, G
     if (change == 0) return;
     marker.SetActive(true);
     marker.Find<Text>("Text").SetText(fmt::format(" {}", std::abs(change)));
-    Text& arrow = marker.Find<Text>("Triangle");
-    arrow.SetColor(change > 0 ? kGreen : kRed);
-    arrow.GetNode().Set("rotation", change > 0 ? 0.0 : 180.0);
+    Node& arrow = marker.Find("Triangle");
+    arrow.Set("color", change > 0 ? kGreen : kRed);
+    arrow.Set("rotation", change > 0 ? 0.0 : 180.0);
 }
 
 // Manager

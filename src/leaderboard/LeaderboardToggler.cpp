@@ -16,7 +16,11 @@ namespace {
 constexpr const char* kCanvases[] = {"LudoCanvas", "SnlCanvas"};
 }
 
-void LeaderboardToggler::OnCreate() { LBConstants::Current() = LBSaveData{}; }
+void LeaderboardToggler::OnCreate() {
+    LBConstants::Current() = LBSaveData{};
+    // The flash panel waits over every screen, so it is there from the start.
+    Find("GiftWonFlashPanel").SetActive(true);
+}
 
 void LeaderboardToggler::OnEnable() {
     Service<Stage>().sceneLoaded.Add(this, &LeaderboardToggler::OnSceneLoaded);

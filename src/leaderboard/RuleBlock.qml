@@ -2,10 +2,15 @@
 import QtQuick
 import Kit
 
-Column {
+Node {
     width: 1480
-    spacing: 8
-    Label { name: "Title"; width: parent.width; header: true; color: Theme.gold; align: Text.AlignLeft }
-    Label { name: "Value"; width: parent.width; wrap: true; align: Text.AlignLeft }
-    Picture { name: "Img"; width: 320; height: 180; active: false }
+    height: column.height
+
+    Column {
+        id: column
+        spacing: 8
+        Label { name: "Title"; width: 1480; header: true; color: Theme.gold; align: Text.AlignLeft }
+        Label { name: "Value"; width: 1480; wrap: true; align: Text.AlignLeft }
+        Picture { name: "Img"; width: 320; height: 180; active: false }
+    }
 }
