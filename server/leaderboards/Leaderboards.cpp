@@ -175,8 +175,10 @@ HttpResponse Leaderboards::List(const Request& request) const {
             "ORDER BY score DESC, account LIMIT ?",
             {NameOf(*game), Index(*period), name, limit});
         for (int i = 0; i < std::ssize(best); ++i) {
-            const Account account = server.accounts.Get(best[i][0]);
-            rows.push_back({{"Rank", i + 1},
+            const std::optional<Account> found = server.accounts.Find(best[i][0]);
+            if (!found) continue;
+            const Account& account = *found;
+            rows.push_back({{"Rank", std::ssize(rows) + 1},
                             {"nScore", Number(best[i][1])},
                             {"sName", account.sName},
                             {"sImage", account.sImage},

@@ -64,15 +64,10 @@ Layer {
                     PeriodTab { name: "BtnAllTime"; term: "All_Time" }
                 }
             }
-            Row {
-                x: Theme.marginX + 100
-                y: 294
-                Label { term: "Rank"; width: 110; size: Theme.textSmall; color: Theme.textSoft }
-                Item { width: 200; height: 1 }
-                Label { term: "Name"; width: 640; size: Theme.textSmall; color: Theme.textSoft; align: Text.AlignLeft }
-                Label { term: "Level"; width: 180; size: Theme.textSmall; color: Theme.textSoft }
-                Label { term: "Rating"; width: 200; size: Theme.textSmall; color: Theme.textSoft }
-            }
+            Label { term: "Rank"; x: 208; y: 294; width: 110; size: Theme.textSmall; color: Theme.textSoft }
+            Label { term: "Name"; x: 518; y: 294; width: 600; size: Theme.textSmall; color: Theme.textSoft; align: Text.AlignLeft }
+            Label { term: "Level"; x: 1258; y: 294; width: 160; size: Theme.textSmall; color: Theme.textSoft }
+            Label { term: "Rating"; x: 1468; y: 294; width: 200; size: Theme.textSmall; color: Theme.textSoft }
             Well { x: Theme.marginX - 12; y: 336; width: 1920 - 2 * Theme.marginX + 24; height: 480 }
             List {
                 name: "Middle"
@@ -96,9 +91,9 @@ Layer {
             }
             Node {
                 name: "MyDataContainer"
-                x: Theme.marginX + 12
+                x: 108
                 y: 832
-                width: 1560
+                width: 1690
                 height: 96
                 LeaderboardRow { name: "MyRow"; own: true; active: false }
             }

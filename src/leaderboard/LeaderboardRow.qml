@@ -5,7 +5,7 @@ import Kit
 Node {
     id: row
     property bool own: false
-    width: 1560
+    width: 1690
     height: 96
 
     Layer {
@@ -17,11 +17,11 @@ Node {
     Avatar { name: "ProfilePic"; x: 230; y: 12; width: 72; sprite: "Avatar/Avatars/00" }
     Picture { name: "Flag"; x: 322; y: 24; width: 64; height: 48; radius: 8; stretch: true }
     Label { name: "Name"; x: 410; y: 24; width: 620; align: Text.AlignLeft; header: true }
-    Label { name: "Level"; x: 1050; y: 24; width: 160; header: true }
-    Label { name: "Score"; x: 1230; y: 24; width: 200; header: true }
+    Label { name: "Level"; x: 1150; y: 24; width: 160; header: true }
+    Label { name: "Score"; x: 1360; y: 24; width: 200; header: true }
     Node {
         name: "RankDiff"
-        x: 1440
+        x: 1570
         y: 22
         width: 110
         height: 52

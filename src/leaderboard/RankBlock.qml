@@ -16,6 +16,7 @@ Node {
     component Option: Node {
         width: row.width
         height: 60
+        Well { anchors.fill: parent; anchors.margins: -6 }
         Row {
             id: row
             spacing: 4
