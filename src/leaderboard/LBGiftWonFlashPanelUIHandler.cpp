@@ -324,11 +324,6 @@ void LBGiftWonFlashPanelUIHandler::OnCreate() {
     Find("SelectClaimPanel").SetActive(false);
 }
 
-void LBGiftWonFlashPanelUIHandler::OnDestroy() {
-    if (isBackBlocked)
-        BackKey().RemoveEscClickDelegate(this, &LBGiftWonFlashPanelUIHandler::OnBackRewardShowScreen);
-}
-
 void LBGiftWonFlashPanelUIHandler::AddBackBlocker() {
     // Two lists in a row must not leave a handler behind.
     if (isBackBlocked) return;

@@ -77,7 +77,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnDestroy() override;
 
     void ShowAnimatedGiftBoxPanel();
     void OnAnimatedGiftBox();

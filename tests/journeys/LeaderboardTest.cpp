@@ -114,6 +114,19 @@ TEST_F(Leaderboards, APrizeLeftForLaterWaitsInTheGiftBox) {
     EXPECT_EQ(game->Errors(), 0);
 }
 
+TEST_F(Leaderboards, APrizeWonAwayFromTheMenuWaitsForIt) {
+    LaunchBeforeMidnight();
+    Rate(40);
+    game->Press("BtnSetting");
+    CloseDay();
+    EXPECT_EQ(game->Screen(), "SettingsScreen");
+    EXPECT_EQ(LBConstants::IsLBWinnerDeclaredDuringGame.Get(), 1);
+    game->Hit(Key::Back);
+    ASSERT_TRUE(game->WaitUntil([&] { return game->FocusPath().find("BtnOpen") != std::string::npos; }, 10));
+    EXPECT_EQ(LBConstants::IsLBWinnerDeclaredDuringGame.Get(), 0);
+    EXPECT_EQ(game->Errors(), 0);
+}
+
 TEST_F(Leaderboards, TheHistorySurvivesARestartAndASilentServerGivesTheNoDataView) {
     LaunchBeforeMidnight();
     Rate(40);
