@@ -59,6 +59,14 @@ TEST_F(Leaderboards, ShowThePlayersInOrderWithMedalsAndTheOwnRankAndItsChange) {
     EXPECT_EQ(Own("Rank"), "2");
     EXPECT_FALSE(game->TextAt("MyRow/RankDiff/Text"));
     ExpectFitForTheSofa();
+    game->Press("InfoBtn");
+    EXPECT_THAT(game->FocusPath(), HasSubstr("BtnRewards"));
+    ExpectFitForTheSofa();
+    game->Press("BtnRules");
+    ExpectFitForTheSofa();
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    EXPECT_THAT(game->FocusPath(), HasSubstr("InfoBtn"));
 
     // Back, a better game, and the board again after its cooldown.
     game->Hit(Key::Back);
@@ -81,8 +89,10 @@ TEST_F(Leaderboards, AWinnerClaimsAPrizeOnceAndTheServerSetsTheWallet) {
     // The winner's menu shows the box.
     ASSERT_TRUE(game->WaitUntil([&] { return game->FocusPath().find("BtnOpen") != std::string::npos; }, 10))
         << game->FocusPath();
+    ExpectFitForTheSofa();
     game->Press("BtnOpen");
     game->Wait(3.5);
+    ExpectFitForTheSofa();
     game->Press("Options/1");
     game->Press("GiftClaimBtnOnFlashPanel");
     game->Wait(2);
