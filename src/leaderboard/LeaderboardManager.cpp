@@ -194,8 +194,6 @@ void LeaderboardManager::OnCreate() {
     HighlightButton();
 }
 
-void LeaderboardManager::OnEnable() {}
-
 void LeaderboardManager::OnDisable() {
     // A game scene was left: the next opening loads afresh.
     MainPanel().SetActive(false);

@@ -85,7 +85,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
 

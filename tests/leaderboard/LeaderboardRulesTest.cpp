@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "leaderboard/LeaderboardNetworkHandler.h"
 #include "leaderboard/LeaderboardRules.h"
 
 namespace Tarvelo {
@@ -11,6 +12,15 @@ using Type = Leaderboard::LeaderboardType;
 
 DateTime At(const char* text) { return ParseDate(text).value().asWritten; }
 DateTime India(const char* utc) { return ParseDate(utc).value().Utc() + std::chrono::minutes(330); }
+
+TEST(LeaderboardRulesTest, RequestsNameTheBoardAsTheServerReadsIt) {
+    using Handler = LeaderboardNetworkHandler;
+    EXPECT_EQ(Handler::GetLBUrl("http://h/api/v1/lb/list", 1, 12, Leaderboard::GameType::SNL, Type::Weekly),
+              "http://h/api/v1/lb/list/?page=1&limit=12&gType=SNL&lType=weekly");
+    EXPECT_EQ(Handler::GetLBUrl("b", 2, 10, Leaderboard::GameType::LUDO, Type::AllTime),
+              "b/?page=2&limit=10&gType=LUDO&lType=alltime");
+    EXPECT_EQ(Handler::GetLBWinnerUrl("b", Type::AllTime, "2024-05-01"), "b/?lType=3&date=2024-05-01");
+}
 
 TEST(LeaderboardRulesTest, PagesHoldTenToFifteenRows) {
     EXPECT_EQ(RowsPerPage(700, 60), 11);
