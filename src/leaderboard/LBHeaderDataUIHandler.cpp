@@ -124,6 +124,10 @@ void LBHeaderDataUIHandler::StartTimer(int period) {
                                fmt::format("lbTimer{}", period));
 }
 
+void LBHeaderDataUIHandler::RefreshCountdown() {
+    if (printingTime.IsRunning()) RestartRoutine(printingTime, PrintTime());
+}
+
 Routine LBHeaderDataUIHandler::PrintTime() {
     Text& line = Find<Text>("TimerBg/TimerText");
     for (;;) {

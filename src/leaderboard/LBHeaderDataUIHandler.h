@@ -13,6 +13,8 @@ class GlobalTimer;
 class LBHeaderDataUIHandler final : public Component {
 public:
     void OnInfoPanelBackBtn();
+    // Shows the countdown of the period now on show at once, rather than at the next second.
+    void RefreshCountdown();
     // The page of the information panel: 0 the prizes, 1 the rules.
     void TogglePanel(int page);
 

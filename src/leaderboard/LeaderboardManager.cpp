@@ -371,6 +371,7 @@ void LeaderboardManager::SetLeaderboardType(LeaderboardType type) {
     Find("MainPanel/NoDataPopup").SetActive(false);
     Find(fmt::format("{}/Header/TimerBg", kBox)).SetActive(type != LeaderboardType::AllTime);
     HighlightButton();
+    Find<LBHeaderDataUIHandler>(fmt::format("{}/Header", kBox)).RefreshCountdown();
     DisplayLeaderboard();
 }
 
