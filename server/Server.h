@@ -8,6 +8,7 @@
 #include "server/accounts/GuestLogin.h"
 #include "server/accounts/Profiles.h"
 #include "server/core/Context.h"
+#include "server/leaderboards/Leaderboards.h"
 #include "server/notices/Notices.h"
 #include "server/pictures/Pictures.h"
 #include "server/purchases/Purchases.h"
@@ -30,6 +31,7 @@ public:
         sockets.Tick();
         rooms.Tick();
         referee.Tick();
+        leaderboards.Tick();
     }
 
     StaticData staticData{*this};
@@ -38,7 +40,8 @@ public:
     Notices notices{*this};
     Support support{*this};
     Pictures pictures{*this};
-    Ledger ledger{*this, staticData.document};
+    Leaderboards leaderboards{*this, staticData.document};
+    Ledger ledger{*this, staticData.document, leaderboards};
     Tables tables{*this, profiles};
     Referee referee{*this, staticData.document, tables, ledger};
     Rooms rooms{*this, tables, referee};

@@ -76,7 +76,14 @@ Layer {
 
     Layer { name: "GameScene" }
     Layer { name: "Fireworks"; active: false }
-    Layer { name: "Leaderboard"; components: ["LeaderboardToggler"] }
+    Layer {
+        name: "Leaderboard"
+        components: ["LeaderboardToggler"]
+
+        Layer { name: "LudoCanvas"; source: "leaderboard/LeaderboardCanvas" }
+        Layer { name: "SnlCanvas"; source: "leaderboard/SnlLeaderboardCanvas"; active: false }
+        Layer { name: "GiftWonFlashPanel"; source: "leaderboard/GiftWonFlashPanel" }
+    }
 
     Layer {
         name: "GameUIHandler"

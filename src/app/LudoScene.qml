@@ -62,13 +62,13 @@ Layer {
         Layer { name: "LMPLoadSavedGameScreen"; source: "offline/saves/LMPLoadSavedGame" }
         Layer { name: "LMPTeamUpScreen"; source: "offline/local/LMPTeamUp" }
         Layer { name: "RemoveSaveGamePopup"; source: "offline/saves/RemoveSaveGameConfirmPopup" }
-        Layer { name: "LeaderBoardState"; source: "app/Unbuilt" }
+        Layer { name: "LeaderBoardState"; active: false }
         Layer { name: "LMPTeamUpRuleScreen"; source: "offline/local/LMPTeamUpRule" }
         Layer { name: "HowToPlayScreen"; source: "menus/help/HowToPlay" }
         Layer { name: "ExitScreen"; source: "shell/popups/ExitScreen" }
         Layer { name: "RulesScreen"; source: "menus/help/RulesScreen" }
         Layer { name: "SupportEmailScreen"; source: "menus/support/SupportEmailScreen" }
-        Layer { name: "LBWinnerState"; source: "app/Unbuilt" }
+        Layer { name: "LBWinnerState"; active: false }
         Layer { name: "CongratulationPopup"; source: "economy/rewards/CongratulationPopup" }
         Layer { name: "OfferPopup"; source: "app/Unbuilt" }
         Layer { name: "BlockedPopup"; source: "menus/notices/BlockedPopup" }

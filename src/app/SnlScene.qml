@@ -45,7 +45,7 @@ Layer {
         Layer { name: "PurchaseAdsPopup"; source: "economy/offers/PurchaseAdsPopup" }
         Layer { name: "GetRewardAfterGameInstallPopup"; source: "economy/promo/GetRewardAfterGameInstallPopup" }
         Layer { name: "NoTableFoundPopUp"; source: "menus/notices/NoTableFoundPopUp" }
-        Layer { name: "LeaderBoardState"; source: "app/Unbuilt" }
+        Layer { name: "LeaderBoardState"; active: false }
         Layer { name: "CurrencyAnimStartPos"; active: false }
         Layer { name: "Leaderboard"; active: false }
         Layer { name: "SupportEmailScreen"; source: "menus/support/SupportEmailScreen" }

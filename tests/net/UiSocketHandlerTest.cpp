@@ -2,6 +2,8 @@
 #include "engine/net/Network.h"
 #include "leaderboard/LBConstants.h"
 #include "leaderboard/LBGiftWonFlashPanelUIHandler.h"
+#include "leaderboard/LeaderboardManager.h"
+#include "leaderboard/LeaderboardToggler.h"
 #include "net/NetworkConstant.h"
 #include "shell/localization/LocalizeMe.h"
 #include "social/buddies/BuddiesManager.h"
@@ -193,12 +195,11 @@ TEST_F(Pushes, PrizesAreFetchedForTheLoadedGameOnItsMenu) {
 
 TEST_F(Pushes, AClaimedPrizeIsPaidAndChangesLists) {
     LaunchOnline();
-    LBGiftWonFlashPanelUIHandler panel;
-    LBGiftBoxDataHandler box;
-    LBGiftBoxUIHandler rows;
-    panel.instance = &panel;
+    LBGiftWonFlashPanelUIHandler& panel = *LBGiftWonFlashPanelUIHandler::instance;
+    Node& giftBox = Root().leadeerboardToggler->lbmInstance().Find("MainPanel/GiftBox");
+    LBGiftBoxDataHandler& box = giftBox.Get<LBGiftBoxDataHandler>();
     panel.lbGiftBoxDataHandlerObj = &box;
-    panel.lbGiftBoxUIHandlerObj = &rows;
+    panel.lbGiftBoxUIHandlerObj = &giftBox.Get<LBGiftBoxUIHandler>();
     box.lbGiftWonInfoData.data = {{"a"}, {"b"}};
     const std::string body =
         Sealed(R"({"data":{"_id":"a","nTotalChips":9000,"history":{"_id":"a","aItems":[{"gems":5}]}}})");
