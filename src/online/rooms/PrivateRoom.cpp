@@ -17,6 +17,7 @@
 #include "menus/profile/ProfilePicHandler.h"
 #include "menus/tutorial/CoachMarks.h"
 #include "net/socket/SocketHandler.h"
+#include "online/prizes/PanelInfoPwf.h"
 #include "online/rooms/PublicRoom.h"
 #include "online/table/OnlinePlayerCount.h"
 #include "online/table/TableInit.h"
@@ -76,6 +77,7 @@ void PrivateRoom::OnCreate() {
     btnBack->onClick.Add(this, &PrivateRoom::OnClickBack);
     btnShare->onClick.Add(this, &PrivateRoom::OnClickShare);
     btnInfo->onClick.Add(this, &PrivateRoom::OnClickBtnInfo);
+    panelInfo->Get<PanelInfoPwf>().onClosed.Add(this, &PrivateRoom::SelectInfoBtn);
     if (btnPlay) btnPlay->onClick.Add(this, &PrivateRoom::OnClickPlay);
     btnMusicOn->onClick.Add(this, [this] { OnClickMusic(true); });
     btnMusicOff->onClick.Add(this, [this] { OnClickMusic(false); });
