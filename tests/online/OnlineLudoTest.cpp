@@ -137,6 +137,9 @@ TEST_F(OnlineLudo, TheWinnerIsPaidOnTheServerAndSeesItsWin) {
     const std::int64_t wallet = Account().nTotalChips;
     StartTable(false, {1});
     isComparing = false;
+    EXPECT_EQ(game->TextAt("BackButton/TopPanel/MainPanel/Data/TxtCoins"), "950")
+        << "the prize heads the match";
+    EXPECT_FALSE(game->TextAt("TopPanel4p/MainPanel/Data/first/TxtCoins"));
     Live()->board[0].tokens = {StandIn::LudoRules::kHome, StandIn::LudoRules::kHome,
                                StandIn::LudoRules::kHome, StandIn::LudoRules::kHome - 1};
     Ludo::Play(*game, 1);
@@ -381,6 +384,8 @@ TEST_F(OnlineLudo, TheCardsAndTheUndoPopupFitInEveryLanguage) {
 TEST_F(OnlineLudo, FourSeatsKeepTheBoardOfTheServerAndFitOnTheScreen) {
     StartTable(false, {}, 4);
     ASSERT_TRUE(AwaitOwnRoll());
+    EXPECT_EQ(game->TextAt("TopPanel4p/MainPanel/Data/first/TxtCoins"), "1,400");
+    EXPECT_EQ(game->TextAt("TopPanel4p/MainPanel/Data/second/TxtCoins"), "500");
     for (const int seat : {0, 1, 2, 3}) {
         ASSERT_NE(Match().users[seat]->serverPlayerData->PlayerData(), nullptr) << seat;
         EXPECT_EQ(Match().users[seat]->serverPlayerData->PlayerData()->iTurnId, seat + 1)
