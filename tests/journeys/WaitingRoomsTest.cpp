@@ -113,6 +113,17 @@ TEST_F(WaitingRooms, ALonePlayerWaitsFiveFreeSecondsAndIsSeatedWithAComputerPlay
     EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::BACK_KEY_FUNCTIONALITY_IS_NOT_));
     ExpectFitForTheSofa();
 
+    // Each switch turns its sound off, and its other half, which then has the focus, turns it on again.
+    for (const auto& [pair, isOn] : {std::pair{"BtnMusic/BtnMusic", &GamePlayPrefs::isMusicOn},
+                                     {"BtnSound/BtnSound", &GamePlayPrefs::isSFXOn}}) {
+        game->Press(std::string(pair) + "On");
+        EXPECT_FALSE(isOn->Get()) << pair;
+        EXPECT_THAT(game->FocusPath(), testing::EndsWith(std::string(pair) + "Off"));
+        game->Press(std::string(pair) + "Off");
+        EXPECT_TRUE(isOn->Get()) << pair;
+        EXPECT_THAT(game->FocusPath(), testing::EndsWith(std::string(pair) + "On"));
+    }
+
     // Computer players come within 20 s, and are shown before the table runs.
     ASSERT_TRUE(game->WaitUntil(
         [&] { return game->TextAt("ScrollView/NameHolder/TxtOtherName") == "Computer"; }, 20));
