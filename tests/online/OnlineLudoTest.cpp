@@ -140,6 +140,10 @@ TEST_F(OnlineLudo, TheWinnerIsPaidOnTheServerAndSeesItsWin) {
     EXPECT_EQ(game->TextAt("BackButton/TopPanel/MainPanel/Data/TxtCoins"), "950")
         << "the prize heads the match";
     EXPECT_FALSE(game->TextAt("TopPanel4p/MainPanel/Data/first/TxtCoins"));
+    if (const char* shots = std::getenv("BRIMVALE_SHOTS")) {
+        game->Wait(0.5);
+        game->Shot(fmt::format("{}/prize-two.png", shots));
+    }
     Live()->board[0].tokens = {StandIn::LudoRules::kHome, StandIn::LudoRules::kHome,
                                StandIn::LudoRules::kHome, StandIn::LudoRules::kHome - 1};
     Ludo::Play(*game, 1);
