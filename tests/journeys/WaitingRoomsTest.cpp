@@ -203,6 +203,14 @@ TEST_F(WaitingRooms, PendingAmountsTravelOnceAndStayWhenNothingWentOut) {
     game->Wait(1);
     EXPECT_EQ(PlayerConstants::GemsToAdd.Value(), 0);
     EXPECT_EQ(Account().nTotalGems, gems + 6);
+
+    // Coins pending above a limit that has since come down travel up to the limit, and the rest is gone.
+    PlayerConstants::ChipsToAdd.Add(900);
+    Profile().nTempChipsLimit = 600;
+    const RoomRequest capped = PublicRoom::BuildRoomRequest(false);
+    EXPECT_EQ(capped.payload.at("nChipsToAdd"), "600");
+    EXPECT_TRUE(capped.Send());
+    EXPECT_EQ(PlayerConstants::ChipsToAdd.Value(), 0);
 }
 
 TEST_F(WaitingRooms, ThreePlayersMeetInAPrivateRoomByItsCodeAndTheOwnerStarts) {

@@ -21,11 +21,17 @@ RoomRequest RoomRequest::Prepare(std::string eventName, std::uint64_t stake) {
     if (ExchangeState() == 2) {
         StartExchange();
         request.mustWait = request.isExchangeCarrying = true;
-    } else if (!PlayerConstants::ChipsToAdd.Get().empty() &&
-               // As the server compares them.
-               static_cast<std::int32_t>(Profile().nTotalChips) < static_cast<std::int32_t>(stake)) {
-        StartExchange();
-        request.mustWait = request.isExchangeCarrying = true;
+    } else if (!PlayerConstants::ChipsToAdd.Get().empty()) {
+        // Coins pending above the day's limit are given up, not kept for a later request.
+        if (PlayerConstants::ChipsToAdd.Value() > Profile().nTempChipsLimit) {
+            PlayerConstants::ChipsToAdd.Clear();
+            PlayerConstants::ChipsToAdd.Add(Profile().nTempChipsLimit);
+        }
+        // As the server compares them.
+        if (static_cast<std::int32_t>(Profile().nTotalChips) < static_cast<std::int32_t>(stake)) {
+            StartExchange();
+            request.mustWait = request.isExchangeCarrying = true;
+        }
     }
     // What an upload on its way carries has left already.
     if (PlayerDataHandler::IsExchangeInFlight()) request.isExchangeCarrying = true;
@@ -37,7 +43,7 @@ void RoomRequest::AddChips(bool always) {
         if (always) payload["nChipsToAdd"] = "0";
         return;
     }
-    chips = std::min<std::int64_t>(PlayerConstants::ChipsToAdd.Value(), Profile().nTempChipsLimit);
+    chips = PlayerConstants::ChipsToAdd.Value();
     payload["nChipsToAdd"] = std::to_string(chips);
 }
 
