@@ -13,6 +13,8 @@ constexpr std::string_view kNoCountry = "EARTH";
 
 int& ExchangeState() { return PlayerDataHandler::Run().is4in1AlreadyCalled; }
 void StartExchange() { Root().socketHandler->socketEventReceiver->EmitUpdateUserGameDataGlobal(); }
+// What an upload on its way carries has left already, and one whose answer never came may have arrived.
+bool IsExchangeUnsettled() { return PlayerDataHandler::IsExchangeInFlight() || !Profile().isSynced; }
 
 }  // namespace
 
@@ -21,7 +23,7 @@ RoomRequest RoomRequest::Prepare(std::string eventName, std::uint64_t stake) {
     if (ExchangeState() == 2) {
         StartExchange();
         request.mustWait = request.isExchangeCarrying = true;
-    } else if (!PlayerConstants::ChipsToAdd.Get().empty()) {
+    } else if (PlayerConstants::ChipsToAdd.Value() != 0) {
         // Coins pending above the day's limit are given up, not kept for a later request.
         if (PlayerConstants::ChipsToAdd.Value() > Profile().nTempChipsLimit) {
             PlayerConstants::ChipsToAdd.Clear();
@@ -33,9 +35,12 @@ RoomRequest RoomRequest::Prepare(std::string eventName, std::uint64_t stake) {
             request.mustWait = request.isExchangeCarrying = true;
         }
     }
-    // What an upload on its way carries has left already.
-    if (PlayerDataHandler::IsExchangeInFlight()) request.isExchangeCarrying = true;
+    if (IsExchangeUnsettled()) request.isExchangeCarrying = true;
     return request;
+}
+
+RoomRequest RoomRequest::Direct(std::string eventName) {
+    return {.eventName = std::move(eventName), .isExchangeCarrying = IsExchangeUnsettled()};
 }
 
 void RoomRequest::AddChips(bool always) {
