@@ -113,17 +113,8 @@ void PlayWithFriendsScreen::PrivateRoom() {
 }
 
 void PlayWithFriendsScreen::OnGetRoom(const std::string& response) {
-    const std::optional<GetRoom> room = FromJson<GetRoom>(response);
-    if (!room) return;
-    GamePlayPrefs::SetConnectedRoomData(*room);
-    const std::optional<int> status = ParseNumber<int>(room->status);
-    if (status == 200) {
+    if (TakePrivateRoomAnswer(response))
         OpenScreenAtOnce(UiScreenState::WaitingForPlayerScreen, FooterIs::Hidden);
-    } else if (status == 400) {
-        Screens().ShowToast(Locale::You_don_t_have_enough_balance_);
-    } else if (status == 404) {
-        Screens().ShowToast(Locale::Room_not_found_May_be_version_);
-    }
 }
 
 void PlayWithFriendsScreen::OnClickBack() { GoBack(); }

@@ -1,9 +1,13 @@
 #include "online/rooms/RoomRequest.h"
 
+#include "data/prefs/GamePlayPrefs.h"
 #include "data/prefs/PlayerConstants.h"
 #include "data/profile/PlayerDataHandler.h"
+#include "engine/base/Strings.h"
 #include "net/socket/SocketHandler.h"
+#include "online/table/TableMessages.h"
 #include "shell/Shell.h"
+#include "shell/localization/Locale.h"
 
 namespace Tarvelo {
 
@@ -80,6 +84,16 @@ void RoomRequest::SendOrHold(Component& owner) const {
 Routine EmitOnlineRoom(RoomRequest request) {
     co_await Until([] { return ExchangeState() == 1; });
     request.Send();
+}
+
+bool TakePrivateRoomAnswer(const std::string& response) {
+    const std::optional<GetRoom> room = FromJson<GetRoom>(response);
+    if (!room) return false;
+    GamePlayPrefs::SetConnectedRoomData(*room);
+    const std::optional<int> status = ParseNumber<int>(room->status);
+    if (status == 400) Screens().ShowToast(Locale::You_don_t_have_enough_balance_);
+    if (status == 404) Screens().ShowToast(Locale::Room_not_found_May_be_version_);
+    return status == 200;
 }
 
 }  // namespace Tarvelo

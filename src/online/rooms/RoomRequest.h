@@ -45,4 +45,8 @@ struct RoomRequest {
 // Waits, checking each frame, until the user-data exchange has succeeded, then sends once.
 Routine EmitOnlineRoom(RoomRequest request);
 
+// The answer to a private room request, in either game: keeps the room, and is true when it was granted;
+// a refusal for want of coins or of such a room shows its toast.
+bool TakePrivateRoomAnswer(const std::string& response);
+
 }  // namespace Tarvelo

@@ -190,18 +190,9 @@ void PMPLobbySelection::SendRequest() {
 
 void PMPLobbySelection::OnGetRoom(const std::string& response) {
     Log::Debug("<b>OnGetRoom:</b>{}", response);
-    const std::optional<GetRoom> room = FromJson<GetRoom>(response);
-    if (!room) return;
-    GamePlayPrefs::SetConnectedRoomData(*room);
-    const std::optional<int> status = ParseNumber<int>(room->status);
-    if (status == 200) {
-        Root().adController->HideBanner(AdType::BANNER);
-        OpenScreen(UIState::WaitingForPlayerScreen);
-    } else if (status == 400) {
-        Screens().ShowToast(Locale::You_don_t_have_enough_balance_);
-    } else if (status == 404) {
-        Screens().ShowToast(Locale::Room_not_found_May_be_version_);
-    }
+    if (!TakePrivateRoomAnswer(response)) return;
+    Root().adController->HideBanner(AdType::BANNER);
+    OpenScreen(UIState::WaitingForPlayerScreen);
 }
 
 Routine PMPLobbySelection::SetPlayerCount() {
