@@ -154,6 +154,16 @@ TEST_F(OnlineLudo, TheWinnerIsPaidOnTheServerAndSeesItsWin) {
     EXPECT_EQ(Account().nTotalChips - wallet, 450) << "a stake of 500 at a table of two";
 }
 
+// The remote brings the prize back, and the prize's own back button asks to quit.
+TEST_F(OnlineLudo, ThePrizeComesBackOnItsButtonAndItsBackButtonAsksToQuit) {
+    StartTable(false, {});
+    game->Wait(4);
+    game->Press("TopPanel/BtnPanel");
+    EXPECT_THAT(game->FocusPath(), testing::EndsWith("TopPanel/MainPanel/BtnBack"));
+    game->Press("TopPanel/MainPanel/BtnBack");
+    EXPECT_EQ(game->MatchState(), "EXIT");
+}
+
 TEST_F(OnlineLudo, AnUndoShowsTheReplacementAndIsChargedOnce) {
     const std::int64_t gems = Account().nTotalGems;
     StartTable(true, {4, 2, 3, 5});
