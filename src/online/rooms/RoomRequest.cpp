@@ -27,7 +27,7 @@ RoomRequest RoomRequest::Prepare(std::string eventName, std::uint64_t stake) {
     if (ExchangeState() == 2) {
         StartExchange();
         request.mustWait = request.isExchangeCarrying = true;
-    } else if (PlayerConstants::ChipsToAdd.Value() != 0) {
+    } else if (!PlayerConstants::ChipsToAdd.Get().empty()) {
         // Coins pending above the day's limit are given up, not kept for a later request.
         if (PlayerConstants::ChipsToAdd.Value() > Profile().nTempChipsLimit) {
             PlayerConstants::ChipsToAdd.Clear();
