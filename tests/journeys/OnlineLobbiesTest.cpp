@@ -230,6 +230,8 @@ TEST_F(OnlineLobbies, SnakesAndLaddersLobbiesOpenTheirRooms) {
     EXPECT_EQ(MyTable()->terms.stake, 100);
     game->Press("BtnInfo");
     EXPECT_EQ(game->TextAt("PanelInfoPwf/ImgBg/SecondPanel/FirstWinner/TxtAmount"), "1st Winner: 180 Coins");
+    ExpectFitForTheSofa();
+    if (const char* shots = std::getenv("BRIMVALE_SHOTS")) game->Shot(std::string(shots) + "/snl-info.png");
     game->Press("PanelInfoPwf/ImgBg/BtnClose");
     EXPECT_THAT(game->FocusPath(), testing::EndsWith("BtnInfo"));
 }
