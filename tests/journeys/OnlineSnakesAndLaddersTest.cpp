@@ -140,6 +140,14 @@ TEST_F(OnlineSnakesAndLadders, APublicTableIsPlayedByKeysInStepWithTheServerToTh
     const std::uint64_t coinsBefore = Profile().nTotalChips;
     EXPECT_EQ(game->TextAt("Ui2pMP/Bar/You/TxtName"), "You");
     EXPECT_EQ(game->TextAt("Ui2pMP/Bar/Other/TxtName"), "Computer 1");
+    EXPECT_EQ(game->TextAt("BackButton/TopPanel/MainPanel/Data/TxtCoins"), "475");
+    if (const char* shots = std::getenv("BRIMVALE_SHOTS")) {
+        game->Shot(fmt::format("{}/snl-prize-a.png", shots));
+        game->Wait(0.8);
+        game->Shot(fmt::format("{}/snl-prize-b.png", shots));
+        game->Wait(4);
+        game->Shot(fmt::format("{}/snl-prize-c.png", shots));
+    }
     EXPECT_EQ(game->TextAt("Ui2pMP/Bar/Other/TxtCoins"),
               FormatAmount(Live().seats[1].player.nTotalChips - kStake));
 

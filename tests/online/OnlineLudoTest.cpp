@@ -137,6 +137,13 @@ TEST_F(OnlineLudo, TheWinnerIsPaidOnTheServerAndSeesItsWin) {
     const std::int64_t wallet = Account().nTotalChips;
     StartTable(false, {1});
     isComparing = false;
+    EXPECT_EQ(game->TextAt("BackButton/TopPanel/MainPanel/Data/TxtCoins"), "950")
+        << "the prize heads the match";
+    EXPECT_FALSE(game->TextAt("TopPanel4p/MainPanel/Data/first/TxtCoins"));
+    if (const char* shots = std::getenv("BRIMVALE_SHOTS")) {
+        game->Wait(0.5);
+        game->Shot(fmt::format("{}/prize-two.png", shots));
+    }
     Live()->board[0].tokens = {StandIn::LudoRules::kHome, StandIn::LudoRules::kHome,
                                StandIn::LudoRules::kHome, StandIn::LudoRules::kHome - 1};
     Ludo::Play(*game, 1);
@@ -145,6 +152,16 @@ TEST_F(OnlineLudo, TheWinnerIsPaidOnTheServerAndSeesItsWin) {
     EXPECT_EQ(OwnCard().PlayerData()->eStatus, "Won");
     EXPECT_EQ(OwnCard().PlayerData()->iWonRank, 1u);
     EXPECT_EQ(Account().nTotalChips - wallet, 450) << "a stake of 500 at a table of two";
+}
+
+// The remote brings the prize back, and the prize's own back button asks to quit.
+TEST_F(OnlineLudo, ThePrizeComesBackOnItsButtonAndItsBackButtonAsksToQuit) {
+    StartTable(false, {});
+    game->Wait(4);
+    game->Press("TopPanel/BtnPanel");
+    EXPECT_THAT(game->FocusPath(), testing::EndsWith("TopPanel/MainPanel/BtnBack"));
+    game->Press("TopPanel/MainPanel/BtnBack");
+    EXPECT_EQ(game->MatchState(), "EXIT");
 }
 
 TEST_F(OnlineLudo, AnUndoShowsTheReplacementAndIsChargedOnce) {
@@ -381,6 +398,8 @@ TEST_F(OnlineLudo, TheCardsAndTheUndoPopupFitInEveryLanguage) {
 TEST_F(OnlineLudo, FourSeatsKeepTheBoardOfTheServerAndFitOnTheScreen) {
     StartTable(false, {}, 4);
     ASSERT_TRUE(AwaitOwnRoll());
+    EXPECT_EQ(game->TextAt("TopPanel4p/MainPanel/Data/first/TxtCoins"), "1,400");
+    EXPECT_EQ(game->TextAt("TopPanel4p/MainPanel/Data/second/TxtCoins"), "500");
     for (const int seat : {0, 1, 2, 3}) {
         ASSERT_NE(Match().users[seat]->serverPlayerData->PlayerData(), nullptr) << seat;
         EXPECT_EQ(Match().users[seat]->serverPlayerData->PlayerData()->iTurnId, seat + 1)

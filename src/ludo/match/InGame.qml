@@ -30,6 +30,8 @@ Layer {
         active: false
 
         BackButton { width: 72; color: Theme.quiet }
+        Layer { name: "TopPanel"; active: false; source: "online/prizes/Panel2p" }
+        Layer { name: "TopPanel4p"; active: false; source: "online/prizes/Panel4p" }
     }
     HudButton { name: "BtnRemovePlayers"; icon: "group"; term: "Match_Players" }
     HudButton { name: "BtnTUHelp"; icon: "help_outline"; term: "Match_Rules" }
