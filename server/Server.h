@@ -13,6 +13,7 @@
 #include "server/rooms/Rooms.h"
 #include "server/staticdata/StaticData.h"
 #include "server/support/Support.h"
+#include "server/tabletalk/TableTalk.h"
 
 namespace Tarvelo::StandIn {
 
@@ -40,6 +41,7 @@ public:
     Tables tables{*this, profiles};
     Referee referee{*this, staticData.document, tables, ledger};
     Rooms rooms{*this, tables, referee};
+    TableTalk tableTalk{*this, tables};
 };
 
 }  // namespace Tarvelo::StandIn

@@ -527,7 +527,7 @@ TEST_F(OnlineTable, TheCardsShowMissedTurnsMessagesAndGifts) {
         game->Step();
         EXPECT_FALSE(sender.Gift()) << id;
     }
-    Bus().onGiftReceive(R"({"a":1,"b":"2","c":"7"})");
+    Bus().onGiftReceive(R"({"a":1,"b":"2","c":"70"})");
     game->Step();
     ASSERT_TRUE(sender.Gift());
     EXPECT_EQ(sender.Gift()->Get<Image>().GetSprite(),
