@@ -1,4 +1,6 @@
+#include "data/prefs/GameConstants.h"
 #include "data/prefs/GamePlayPrefs.h"
+#include "data/static/GameDataHandler.h"
 #include "engine/base/Strings.h"
 #include "engine/core/Stage.h"
 #include "engine/ui/Controls.h"
@@ -22,6 +24,8 @@
 #include "snl/match/InGameController.h"
 #include "snl/match/InGameUi.h"
 #include "social/chat/ChatMessageData.h"
+#include "social/chat/PresetChatController.h"
+#include "social/gifts/GiftScreen.h"
 #include "social/profile/UserProfileManager.h"
 #include "tests/support/ServerJourney.h"
 
@@ -536,6 +540,126 @@ TEST_F(OnlineTable, TheCardsShowMissedTurnsMessagesAndGifts) {
     Ui().ExitToMenu(false);
     game->Step();
     EXPECT_FALSE(gift.Get()) << "a gift in flight goes with the match";
+}
+
+}  // namespace
+}  // namespace Tarvelo::SNL
+
+namespace Tarvelo::SNL {
+namespace {
+
+// The chat and the gifts of a table of two, played by keys, with the server relaying.
+TEST_F(OnlineSnakesAndLadders, PresetMessagesAndGiftsReachTheTableByKeys) {
+    SitDown();
+    // Markup in a message is shown as it was written.
+    GameData().staticGameData.chat_msg = {"<b>Hi</b> & <i>bye</i>", "Good luck!"};
+    game->Wait(1);
+    std::vector<std::string> presets;
+    Bus().onPresetChatReceive.Add(this, [&](const std::string& text) { presets.push_back(text); });
+
+    game->Press("ProfileYou/BtnChat");
+    ASSERT_EQ(game->MatchState(), "ChatScreenSNL");
+    EXPECT_FALSE(Ui().Find("ChatScreenSNL/BtnSwitchType").IsActive());
+    ExpectFitForTheSofa();
+    game->Focus(Ui().Find<PresetChatController>("ChatScreenSNL/PresetChatBG").FirstMessage()->Get<Button>());
+    game->Hit(Key::Select);
+    game->Wait(0.5);
+    EXPECT_EQ(game->MatchState(), "Game");
+    ASSERT_EQ(presets.size(), 1u) << "a preset at a public table of strangers goes as \"pc\"";
+    EXPECT_EQ(game->TextAt("ProfileYou/ChatMsg/txtChatmsg"), "<b>Hi</b> & <i>bye</i>");
+    EXPECT_FALSE(Ui().Find("Ui2pMP/ProfileCom/ChatMsg").IsActive());
+
+    // Exactly the price: the gift flies from the sender's card and the wallet is empty.
+    Profile().nTotalChips = GiftScreen::kGiftPrice;
+    game->Press("ProfileCom/BtnGift");
+    ASSERT_EQ(game->MatchState(), "GiftScreenSNL");
+    EXPECT_GE(Ui().giftScreen().GiftCount(), 12);
+    ExpectFitForTheSofa();
+    game->Focus("ScrollView/Viewport/Content/0");
+    game->Hit(Key::Select);
+    game->Wait(0.3);
+    EXPECT_EQ(Profile().nTotalChips, 0u);
+    EXPECT_TRUE(Ui().ui2pMp().You().Gift());
+    EXPECT_EQ(game->TextAt("Bar/You/TxtCoins"), FormatAmount(0));
+    EXPECT_EQ(GameConstants::CanSendGift.Get(), 0);
+    game->Press("ProfileCom/BtnGift");
+    EXPECT_EQ(game->MatchState(), "Game") << "one gift at a time";
+    EXPECT_TRUE(game->WaitUntil([] { return GameConstants::CanSendGift.Get() == 1; }, 10));
+
+    // One coin short: the notice, and nothing goes.
+    Profile().nTotalChips = GiftScreen::kGiftPrice - 1;
+    int gifts = 0;
+    Bus().onGiftReceive.Add(this, [&](const std::string&) { ++gifts; });
+    game->Press("ProfileCom/BtnGift");
+    game->Hit(Key::Select);
+    game->Wait(1);
+    EXPECT_EQ(game->MatchState(), "Game");
+    EXPECT_TRUE(Ui().Find("NotEnoughCoinsNotice").IsActive());
+    EXPECT_EQ(gifts, 0);
+    EXPECT_EQ(Profile().nTotalChips, GiftScreen::kGiftPrice - 1);
+    game->Wait(GiftScreen::kNoticeSeconds);
+    EXPECT_FALSE(Ui().Find("NotEnoughCoinsNotice").IsActive());
+
+    // A gift that cannot go out costs nothing and leaves the button free.
+    Profile().nTotalChips = 50;
+    game->Press("ProfileCom/BtnGift");
+    ASSERT_EQ(game->MatchState(), "GiftScreenSNL");
+    Wire().DropConnections();
+    game->Step();
+    ASSERT_FALSE(Root().socketHandler->IsSocketConnected(false));
+    game->Hit(Key::Select);
+    game->Wait(0.5);
+    EXPECT_EQ(game->MatchState(), "Game");
+    EXPECT_EQ(Profile().nTotalChips, 50u);
+    EXPECT_EQ(GameConstants::CanSendGift.Get(), 1);
+    EXPECT_EQ(gifts, 0);
+    Bus().onPresetChatReceive.RemoveAll(this);
+    Bus().onGiftReceive.RemoveAll(this);
+}
+
+TEST_F(OnlineTable, AReportGoesOnceAndBlockingHidesThatPlayersBubbles) {
+    Ui().StartGame();
+    Turn(1, 2);
+    game->Press("ProfileCom/ImgPic");
+    ASSERT_EQ(game->MatchState(), "UserProfileScreenSNL");
+    EXPECT_EQ(game->TextAt("UserProfileScreenSNL/ProfileAreaBg/ProfileStats/NameBox/Text"), "Asha");
+    EXPECT_EQ(game->TextAt("ProfileStats/CoinsBox/Text"), "750");
+    ExpectFitForTheSofa();
+
+    game->Press("BtnReportPlayer");
+    ASSERT_EQ(game->MatchState(), "ReportPlayerScreenSNL");
+    EXPECT_EQ(game->TextAt("ReportPlayerScreenSNL/Parent/ProfileAreaBg/ProfileStats/NameBox/Text"), "Asha")
+        << "the header shows the player reported";
+    Node& submit = Ui().Find("ReportPlayerScreenSNL/Parent/BtnSubmit");
+    EXPECT_FALSE(submit.Get<Button>().IsInteractable());
+    ExpectFitForTheSofa();
+    game->Press("CategoryName/OffenseToggle");
+    EXPECT_TRUE(submit.Get<Button>().IsInteractable());
+    game->Press("Parent/BtnSubmit");
+    EXPECT_EQ(game->MatchState(), "UserProfileScreenSNL");
+    EXPECT_FALSE(Ui().Find("UserProfileScreenSNL/BtnReportPlayer").IsActive());
+    EXPECT_EQ(GamePlayPrefs::reportedPlayerCount.Get(), 1);
+
+    // Still hidden after the table's next record has replaced the seats.
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    Turn(2, 2);
+    game->Press("ProfileCom/ImgPic");
+    ASSERT_EQ(game->MatchState(), "UserProfileScreenSNL");
+    EXPECT_FALSE(Ui().Find("UserProfileScreenSNL/BtnReportPlayer").IsActive());
+
+    game->Press("BtnBlockChat");
+    EXPECT_TRUE(Ui().ui2pMp().Other().isChatBlocked);
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    Bus().onPresetChatReceive(R"({"a":1,"b":"Hello"})");
+    game->Wait(0.5);
+    EXPECT_FALSE(Ui().Find("Ui2pMP/ProfileCom/ChatMsg").IsActive());
+    // Their own seat has neither switches nor a report button.
+    game->Press("ProfileYou/ImgPic");
+    EXPECT_FALSE(Ui().Find("UserProfileScreenSNL/BtnBlockChat").IsActive());
+    EXPECT_FALSE(Ui().Find("UserProfileScreenSNL/BtnReportPlayer").IsActive());
+    EXPECT_EQ(GamePlayPrefs::reportedPlayerCount.Get(), 1);
 }
 
 }  // namespace

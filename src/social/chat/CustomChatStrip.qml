@@ -11,7 +11,7 @@ Node {
         width: 96
         height: 96
 
-        Picture { name: "ProfileImage"; anchors.fill: parent; sprite: "Avatar/Avatars/0" }
+        Picture { name: "ProfileImage"; anchors.fill: parent; sprite: "Avatar/Avatars/00" }
     }
     Label {
         name: "Text"

@@ -21,7 +21,7 @@ Popup {
                 name: "ProfileStats"
                 anchors.fill: parent
 
-                Avatar { name: "Pic"; width: 180; height: 180; sprite: "Avatar/Avatars/0" }
+                Avatar { name: "Pic"; width: 180; height: 180; sprite: "Avatar/Avatars/00" }
                 Node {
                     name: "NameBox"
                     x: 210

@@ -22,7 +22,7 @@ Popup {
                 name: "ProfileStats"
                 anchors.fill: parent
 
-                Avatar { name: "Pic"; width: 160; height: 160; sprite: "Avatar/Avatars/0" }
+                Avatar { name: "Pic"; width: 160; height: 160; sprite: "Avatar/Avatars/00" }
                 Node {
                     name: "NameBox"
                     x: 190
