@@ -1,5 +1,6 @@
 #include "data/prefs/GameConstants.h"
 #include "data/prefs/GamePlayPrefs.h"
+#include "data/static/GameDataHandler.h"
 #include "engine/base/Strings.h"
 #include "ludo/match/InGameUIManager.h"
 #include "ludo/pawn/PawnAction.h"
@@ -14,6 +15,7 @@
 #include "server/Server.h"
 #include "server/rules/LudoRules.h"
 #include "shell/localization/LocalizationManager.h"
+#include "social/chat/PresetChatController.h"
 #include "social/profile/UserProfileManager.h"
 #include "tests/support/ServerJourney.h"
 #include "tools/drive/PlayLudo.h"
@@ -436,6 +438,40 @@ TEST_F(OnlineLudo, GiftsAndChatsReachTheSendersCardAndWhatIsAmissIsIgnored) {
     EXPECT_TRUE(Card(2).Find("chatmsg").IsActive());
     EXPECT_EQ(Card(2).Find("chatmsg/txtChatmsg").Config<std::string>("text"), "Well played");
     game->Wait(4);
+    EXPECT_FALSE(Card(2).Find("chatmsg").IsActive());
+}
+
+TEST_F(OnlineLudo, APresetChosenByKeysShowsOnTheSendersCardAsItWasWritten) {
+    StartTable(false, {});
+    ASSERT_TRUE(AwaitOwnRoll());
+    GameData().staticGameData.chat_msg = {"<font color='red'>Hi</font>", "Good luck!"};
+    game->Focus(Card(0).Find<Button>("btnChat"));
+    game->Hit(Key::Select);
+    game->Wait(0.5);
+    ASSERT_EQ(game->MatchState(), "CHAT_SCREEN");
+    ExpectFitForTheSofa();
+    auto& presets = Match()
+                        .inGameUIManager->ScreenOf(INGAME_STATE::CHAT_SCREEN)
+                        .Find<PresetChatController>("PresetChatBG");
+    game->Focus(presets.FirstMessage()->Get<Button>());
+    game->Hit(Key::Select);
+    game->Wait(0.5);
+    EXPECT_EQ(game->MatchState(), "PLAY");
+    EXPECT_TRUE(Card(0).Find("chatmsg").IsActive());
+    EXPECT_EQ(Card(0).Find("chatmsg/txtChatmsg").Config<std::string>("text"), "<font color='red'>Hi</font>");
+    EXPECT_FALSE(Card(2).Find("chatmsg").IsActive());
+
+    // The opponent's profile; blocked, their messages show no bubble.
+    game->Focus(Card(2).Find<Button>("imgPic"));
+    game->Hit(Key::Select);
+    game->Wait(0.5);
+    ASSERT_EQ(game->MatchState(), "USER_PROFILE");
+    ExpectFitForTheSofa();
+    game->Press("BtnBlockChat");
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    Bus().onPresetChatReceive(R"({"a":2,"b":"Well played"})");
+    game->Step();
     EXPECT_FALSE(Card(2).Find("chatmsg").IsActive());
 }
 

@@ -70,8 +70,8 @@ Popup {
                     StatButton { name: "WinStat"; label: "Games_Won_Tally"; explanation: "Explain_their_online_wins" }
                     StatButton { name: "LoseStat"; x: 320; label: "Games_Lost_Tally"; explanation: "Explain_their_online_losses" }
                     StatButton { name: "WinStreakStat"; x: 640; label: "Win_Streak"; explanation: "Explain_their_streak" }
-                    StatButton { name: "OppTokenCapStat"; y: 140; label: "Opponent_Tokens_Captured"; explanation: "Explain_their_online_count" }
-                    StatButton { name: "MyTokenCapStat"; x: 320; y: 140; label: "My_Tokens_Captured"; explanation: "Explain_their_online_count" }
+                    StatButton { name: "OppTokenCapStat"; y: 140; width: 470; label: "Opponent_Tokens_Captured"; explanation: "Explain_their_online_count" }
+                    StatButton { name: "MyTokenCapStat"; x: 490; y: 140; width: 470; label: "My_Tokens_Captured"; explanation: "Explain_their_online_count" }
                 }
             }
         }
