@@ -548,6 +548,20 @@ TEST_F(OnlineTable, TheCardsShowMissedTurnsMessagesAndGifts) {
 namespace Tarvelo::SNL {
 namespace {
 
+// With BRIMVALE_SHOTS set, a picture of the screen in English, Hindi and Arabic, for looking at.
+void ShootInLanguages(Driver& game, const std::string& name) {
+    const char* shots = std::getenv("BRIMVALE_SHOTS");
+    if (!shots) return;
+    LocalizationManager& texts = *Root().localizationManager;
+    const LanguageType before = texts.currentLanguage;
+    for (const LanguageType language : {LanguageType::EN, LanguageType::HI, LanguageType::AR, before}) {
+        texts.currentLanguage = language;
+        texts.SetLanguage();
+        if (language != before || language == LanguageType::EN)
+            game.Shot(fmt::format("{}/{}-{}.png", shots, name, static_cast<int>(language)));
+    }
+}
+
 // The chat and the gifts of a table of two, played by keys, with the server relaying.
 TEST_F(OnlineSnakesAndLadders, PresetMessagesAndGiftsReachTheTableByKeys) {
     SitDown();
@@ -561,6 +575,7 @@ TEST_F(OnlineSnakesAndLadders, PresetMessagesAndGiftsReachTheTableByKeys) {
     ASSERT_EQ(game->MatchState(), "ChatScreenSNL");
     EXPECT_FALSE(Ui().Find("ChatScreenSNL/BtnSwitchType").IsActive());
     ExpectFitForTheSofa();
+    ShootInLanguages(*game, "snl-chat");
     game->Focus(Ui().Find<PresetChatController>("ChatScreenSNL/PresetChatBG").FirstMessage()->Get<Button>());
     game->Hit(Key::Select);
     game->Wait(0.5);
@@ -568,6 +583,7 @@ TEST_F(OnlineSnakesAndLadders, PresetMessagesAndGiftsReachTheTableByKeys) {
     ASSERT_EQ(presets.size(), 1u) << "a preset at a public table of strangers goes as \"pc\"";
     EXPECT_EQ(game->TextAt("ProfileYou/ChatMsg/txtChatmsg"), "<b>Hi</b> & <i>bye</i>");
     EXPECT_FALSE(Ui().Find("Ui2pMP/ProfileCom/ChatMsg").IsActive());
+    ShootInLanguages(*game, "snl-bubble");
 
     // Exactly the price: the gift flies from the sender's card and the wallet is empty.
     Profile().nTotalChips = GiftScreen::kGiftPrice;
@@ -575,6 +591,7 @@ TEST_F(OnlineSnakesAndLadders, PresetMessagesAndGiftsReachTheTableByKeys) {
     ASSERT_EQ(game->MatchState(), "GiftScreenSNL");
     EXPECT_GE(Ui().giftScreen().GiftCount(), 12);
     ExpectFitForTheSofa();
+    ShootInLanguages(*game, "snl-gifts");
     game->Focus("ScrollView/Viewport/Content/0");
     game->Hit(Key::Select);
     game->Wait(0.3);
@@ -595,6 +612,7 @@ TEST_F(OnlineSnakesAndLadders, PresetMessagesAndGiftsReachTheTableByKeys) {
     game->Wait(1);
     EXPECT_EQ(game->MatchState(), "Game");
     EXPECT_TRUE(Ui().Find("NotEnoughCoinsNotice").IsActive());
+    ShootInLanguages(*game, "snl-not-enough");
     EXPECT_EQ(gifts, 0);
     EXPECT_EQ(Profile().nTotalChips, GiftScreen::kGiftPrice - 1);
     game->Wait(GiftScreen::kNoticeSeconds);
@@ -625,6 +643,7 @@ TEST_F(OnlineTable, AReportGoesOnceAndBlockingHidesThatPlayersBubbles) {
     EXPECT_EQ(game->TextAt("UserProfileScreenSNL/ProfileAreaBg/ProfileStats/NameBox/Text"), "Asha");
     EXPECT_EQ(game->TextAt("ProfileStats/CoinsBox/Text"), "750");
     ExpectFitForTheSofa();
+    ShootInLanguages(*game, "snl-profile");
 
     game->Press("BtnReportPlayer");
     ASSERT_EQ(game->MatchState(), "ReportPlayerScreenSNL");
@@ -633,6 +652,7 @@ TEST_F(OnlineTable, AReportGoesOnceAndBlockingHidesThatPlayersBubbles) {
     Node& submit = Ui().Find("ReportPlayerScreenSNL/Parent/BtnSubmit");
     EXPECT_FALSE(submit.Get<Button>().IsInteractable());
     ExpectFitForTheSofa();
+    ShootInLanguages(*game, "snl-report");
     game->Press("CategoryName/OffenseToggle");
     EXPECT_TRUE(submit.Get<Button>().IsInteractable());
     game->Press("Parent/BtnSubmit");

@@ -28,6 +28,20 @@ using StandIn::TableStatus;
 
 // The player and a computer at a public Ludo table of the stand-in server, the match started as the waiting
 // room starts it. Every record that starts a turn is held against the board that the game shows.
+// With BRIMVALE_SHOTS set, a picture of the screen in English, Hindi and Arabic, for looking at.
+void ShootInLanguages(Driver& game, const std::string& name) {
+    const char* shots = std::getenv("BRIMVALE_SHOTS");
+    if (!shots) return;
+    LocalizationManager& texts = *Root().localizationManager;
+    const LanguageType before = texts.currentLanguage;
+    for (const LanguageType language : {LanguageType::EN, LanguageType::HI, LanguageType::AR, before}) {
+        texts.currentLanguage = language;
+        texts.SetLanguage();
+        if (language != before || language == LanguageType::EN)
+            game.Shot(fmt::format("{}/{}-{}.png", shots, name, static_cast<int>(language)));
+    }
+}
+
 class OnlineLudo : public ServerJourney {
 protected:
     static constexpr int kStake = 500;
@@ -450,6 +464,7 @@ TEST_F(OnlineLudo, APresetChosenByKeysShowsOnTheSendersCardAsItWasWritten) {
     game->Wait(0.5);
     ASSERT_EQ(game->MatchState(), "CHAT_SCREEN");
     ExpectFitForTheSofa();
+    ShootInLanguages(*game, "ludo-chat");
     auto& presets = Match()
                         .inGameUIManager->ScreenOf(INGAME_STATE::CHAT_SCREEN)
                         .Find<PresetChatController>("PresetChatBG");
@@ -459,6 +474,7 @@ TEST_F(OnlineLudo, APresetChosenByKeysShowsOnTheSendersCardAsItWasWritten) {
     EXPECT_EQ(game->MatchState(), "PLAY");
     EXPECT_TRUE(Card(0).Find("chatmsg").IsActive());
     EXPECT_EQ(Card(0).Find("chatmsg/txtChatmsg").Config<std::string>("text"), "<font color='red'>Hi</font>");
+    ShootInLanguages(*game, "ludo-bubble");
     EXPECT_FALSE(Card(2).Find("chatmsg").IsActive());
 
     // The opponent's profile; blocked, their messages show no bubble.
@@ -467,6 +483,7 @@ TEST_F(OnlineLudo, APresetChosenByKeysShowsOnTheSendersCardAsItWasWritten) {
     game->Wait(0.5);
     ASSERT_EQ(game->MatchState(), "USER_PROFILE");
     ExpectFitForTheSofa();
+    ShootInLanguages(*game, "ludo-profile");
     game->Press("BtnBlockChat");
     game->Hit(Key::Back);
     game->Wait(0.5);
