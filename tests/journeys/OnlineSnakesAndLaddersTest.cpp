@@ -1,5 +1,6 @@
 #include "data/prefs/GameConstants.h"
 #include "data/prefs/GamePlayPrefs.h"
+#include "data/profile/PlayerDataHandler.h"
 #include "data/static/GameDataHandler.h"
 #include "engine/base/Strings.h"
 #include "engine/core/Stage.h"
@@ -13,7 +14,9 @@
 #include "online/snl/Ui2pMP.h"
 #include "online/table/TableInit.h"
 #include "online/table/TableMessages.h"
+#include "shell/localization/Locale.h"
 #include "shell/localization/LocalizationManager.h"
+#include "shell/localization/LocalizeMe.h"
 #include "shell/root/GameControllers.h"
 #include "shell/time/TimeManagement.h"
 #include "snl/SNLConstants.h"
@@ -23,10 +26,14 @@
 #include "snl/board/WarpMaps.h"
 #include "snl/match/InGameController.h"
 #include "snl/match/InGameUi.h"
+#include "social/buddies/BuddyRecords.h"
+#include "social/chat/ChatController.h"
 #include "social/chat/ChatMessageData.h"
+#include "social/chat/CustomChatController.h"
 #include "social/chat/PresetChatController.h"
 #include "social/gifts/GiftScreen.h"
 #include "social/profile/UserProfileManager.h"
+#include "social/report/ReportPlayerManager.h"
 #include "tests/support/ServerJourney.h"
 
 namespace Tarvelo::SNL {
@@ -680,6 +687,132 @@ TEST_F(OnlineTable, AReportGoesOnceAndBlockingHidesThatPlayersBubbles) {
     EXPECT_FALSE(Ui().Find("UserProfileScreenSNL/BtnBlockChat").IsActive());
     EXPECT_FALSE(Ui().Find("UserProfileScreenSNL/BtnReportPlayer").IsActive());
     EXPECT_EQ(GamePlayPrefs::reportedPlayerCount.Get(), 1);
+}
+
+}  // namespace
+}  // namespace Tarvelo::SNL
+
+namespace Tarvelo::SNL {
+namespace {
+
+TEST_F(OnlineSnakesAndLadders, BetweenBuddiesPresetsGoAsCustomAndTheCustomPanelListsTheNewestFirst) {
+    SitDown();
+    game->Wait(1);
+    std::vector<std::string> custom, preset;
+    Bus().onCustomChatReceive.Add(this, [&](const std::string& text) { custom.push_back(text); });
+    Bus().onPresetChatReceive.Add(this, [&](const std::string& text) { preset.push_back(text); });
+    ChatController& chat = Ui().chatController();
+
+    // Strangers: the switch refuses the custom panel.
+    game->Press("ProfileYou/BtnChat");
+    ASSERT_EQ(game->MatchState(), "ChatScreenSNL");
+    chat.OnClickSwitchChatType();
+    EXPECT_EQ(chat.currChatType, ChatController::CHAT_TYPE::Preset);
+    EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::Add_as_buddy_on_opponent_accep));
+
+    chat.arePlayersBuddies = true;
+    game->Focus(Ui().Find<PresetChatController>("ChatScreenSNL/PresetChatBG").FirstMessage()->Get<Button>());
+    game->Hit(Key::Select);
+    game->Wait(0.5);
+    EXPECT_EQ(custom.size(), 1u);
+    EXPECT_THAT(preset, IsEmpty());
+
+    // The opponent's messages, newest on top; the own card raises them once each.
+    const int opponent = Ui().ui2pMp().Other().Player().iTurnId;
+    for (const char* text : {"one", "two", "three"})
+        Bus().onCustomChatReceive(fmt::format(R"({{"a":{},"b":"{}","isCustomMsg":true}})", opponent, text));
+    game->Step();
+    auto& panel = Ui().Find<CustomChatController>("ChatScreenSNL/CustomChatBG");
+    ASSERT_EQ(panel.ChatList().size(), 4u);
+    Node& content = Ui().Find("ChatScreenSNL/CustomChatBG/Scroll View/Viewport/Content");
+    EXPECT_EQ(content.Child(0).Find<Text>("Text").GetText(), "three");
+    EXPECT_EQ(content.Child(2).Find<Text>("Text").GetText(), "one");
+
+    // The custom panel sends its text with the keyboard's enter key, and nothing when empty.
+    game->Press("ProfileYou/BtnChat");
+    chat.OnClickSwitchChatType();
+    ASSERT_EQ(chat.currChatType, ChatController::CHAT_TYPE::Custom);
+    auto& input = Ui().Find<InputField>("ChatScreenSNL/CustomChatBG/ChatInputBox/InputField");
+    panel.OnEndEditCall("");
+    EXPECT_EQ(game->MatchState(), "ChatScreenSNL");
+    input.SetText("see you");
+    panel.OnEndEditCall("see you");
+    game->Wait(0.5);
+    EXPECT_EQ(game->MatchState(), "Game");
+    ASSERT_EQ(custom.size(), 5u);
+    EXPECT_EQ(FromJson<ChatMessageData>(custom.back())->b, "see you");
+    EXPECT_EQ(input.GetText(), "");
+    Bus().onCustomChatReceive.RemoveAll(this);
+    Bus().onPresetChatReceive.RemoveAll(this);
+}
+
+TEST(ReportReasons, AreTheSwitchedOffencesInOrderJoinedByACommaOnly) {
+    EXPECT_EQ(ReportPlayerManager::ReasonOf(false, false), "");
+    EXPECT_EQ(ReportPlayerManager::ReasonOf(true, false), "offensivePhoto");
+    EXPECT_EQ(ReportPlayerManager::ReasonOf(false, true), "offensiveName");
+    EXPECT_EQ(ReportPlayerManager::ReasonOf(true, true), "offensivePhoto,offensiveName");
+}
+
+TEST_F(OnlineTable, TheProfileAddsAcceptsOrKeepsWithinTheBuddyLimit) {
+    Ui().StartGame();
+    Turn(1, 2);
+    UserProfileManager& popup = Ui().userProfileManager();
+    const auto open = [&] {
+        game->Press("ProfileCom/ImgPic");
+        ASSERT_EQ(game->MatchState(), "UserProfileScreenSNL");
+    };
+    const auto shown = [&](const char* name) {
+        return Ui().Find("UserProfileScreenSNL/" + std::string(name)).IsActive();
+    };
+    PlayerBuddyData& lists = PlayerDataHandler::GetPlayerBuddyData();
+
+    // Asked by that player: adding accepts, and records no request of our own.
+    lists.pendingBuddyList = {{.buddyUserName = "Asha", .buddyUserId = "other"}};
+    open();
+    popup.OnClickBtnAddBuddy();
+    EXPECT_EQ(popup.buddyStatus, UserProfileManager::BUDDY_REQ_STATUS::ACCEPTED);
+    EXPECT_THAT(Profile().buddyReqsSent, IsEmpty());
+    EXPECT_FALSE(shown("BuddyReqSent"));
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+
+    // A request of ours that was accepted meanwhile: the remove button, and the request is dropped.
+    lists.pendingBuddyList.clear();
+    Profile().buddyReqsSent = {{"other", 2}};
+    lists.buddyList = {{.buddyUserName = "Asha", .buddyUserId = "other", .requestStatus = 1}};
+    open();
+    EXPECT_TRUE(shown("BtnRemoveBuddy"));
+    EXPECT_FALSE(shown("BtnAddBuddy"));
+    EXPECT_THAT(Profile().buddyReqsSent, IsEmpty());
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+
+    // A full list: no request; with buying off the add button stays.
+    lists.buddyList = {{.buddyUserId = "someone", .requestStatus = 1}};
+    Profile().iMaxBuddyCount = 1;
+    open();
+    ASSERT_TRUE(shown("BtnAddBuddy"));
+    GameData().staticGameData.json_settings.IAP_Buddy_On_Off = 0;
+    popup.OnClickBtnAddBuddy();
+    EXPECT_TRUE(shown("BtnAddBuddy"));
+    EXPECT_FALSE(shown("BtnBuyMoreBuddies"));
+    EXPECT_THAT(Profile().buddyReqsSent, IsEmpty());
+    GameData().staticGameData.json_settings.IAP_Buddy_On_Off = 1;
+    popup.OnClickBtnAddBuddy();
+    EXPECT_FALSE(shown("BtnAddBuddy"));
+    EXPECT_TRUE(shown("BtnBuyMoreBuddies"));
+    EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::Your_Buddy_List_is_full_Buy_mo));
+    EXPECT_THAT(Profile().buddyReqsSent, IsEmpty());
+
+    // Room for one more: the request is recorded once.
+    Profile().iMaxBuddyCount = 5;
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    open();
+    popup.OnClickBtnAddBuddy();
+    EXPECT_TRUE(shown("BuddyReqSent"));
+    ASSERT_EQ(Profile().buddyReqsSent.size(), 1u);
+    EXPECT_EQ(Profile().buddyReqsSent[0].buddyUserId, "other");
 }
 
 }  // namespace
