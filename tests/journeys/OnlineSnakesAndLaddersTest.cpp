@@ -706,6 +706,7 @@ TEST_F(OnlineSnakesAndLadders, BetweenBuddiesPresetsGoAsCustomAndTheCustomPanelL
     // Strangers: the switch refuses the custom panel.
     game->Press("ProfileYou/BtnChat");
     ASSERT_EQ(game->MatchState(), "ChatScreenSNL");
+    ShootInLanguages(*game, "snl-presets");
     chat.OnClickSwitchChatType();
     EXPECT_EQ(chat.currChatType, ChatController::CHAT_TYPE::Preset);
     EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::Add_as_buddy_on_opponent_accep));
