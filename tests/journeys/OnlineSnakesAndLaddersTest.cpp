@@ -1,5 +1,6 @@
 #include "data/prefs/GameConstants.h"
 #include "data/prefs/GamePlayPrefs.h"
+#include "data/prefs/PlayerConstants.h"
 #include "data/profile/PlayerDataHandler.h"
 #include "data/static/GameDataHandler.h"
 #include "engine/base/Strings.h"
@@ -594,6 +595,8 @@ TEST_F(OnlineSnakesAndLadders, PresetMessagesAndGiftsReachTheTableByKeys) {
 
     // Exactly the price: the gift flies from the sender's card and the wallet is empty.
     Profile().nTotalChips = GiftScreen::kGiftPrice;
+    const std::int64_t pending = PlayerConstants::ChipsToAdd.Value();
+    const std::int64_t wallet = Account().nTotalChips;
     game->Press("ProfileCom/BtnGift");
     ASSERT_EQ(game->MatchState(), "GiftScreenSNL");
     EXPECT_GE(Ui().giftScreen().GiftCount(), 12);
@@ -603,6 +606,8 @@ TEST_F(OnlineSnakesAndLadders, PresetMessagesAndGiftsReachTheTableByKeys) {
     game->Hit(Key::Select);
     game->Wait(0.3);
     EXPECT_EQ(Profile().nTotalChips, 0u);
+    EXPECT_EQ(PlayerConstants::ChipsToAdd.Value(), pending - 10) << "the price waits for the next exchange";
+    EXPECT_EQ(Account().nTotalChips, wallet) << "the server charges nothing";
     EXPECT_TRUE(Ui().ui2pMp().You().Gift());
     EXPECT_EQ(game->TextAt("Bar/You/TxtCoins"), FormatAmount(0));
     EXPECT_EQ(GameConstants::CanSendGift.Get(), 0);
@@ -643,18 +648,23 @@ TEST_F(OnlineSnakesAndLadders, PresetMessagesAndGiftsReachTheTableByKeys) {
 }
 
 TEST_F(OnlineTable, AReportGoesOnceAndBlockingHidesThatPlayersBubbles) {
+    // Markup in a name is shown as it was written.
+    Other().sName = "<i>Asha</i>";
+    GamePlayPrefs::GetTableInit() = table;
     Ui().StartGame();
     Turn(1, 2);
+    EXPECT_EQ(game->TextAt("Bar/Other/TxtName"), "<i>Asha</i>");
     game->Press("ProfileCom/ImgPic");
     ASSERT_EQ(game->MatchState(), "UserProfileScreenSNL");
-    EXPECT_EQ(game->TextAt("UserProfileScreenSNL/ProfileAreaBg/ProfileStats/NameBox/Text"), "Asha");
+    EXPECT_EQ(game->TextAt("UserProfileScreenSNL/ProfileAreaBg/ProfileStats/NameBox/Text"), "<i>Asha</i>");
     EXPECT_EQ(game->TextAt("ProfileStats/CoinsBox/Text"), "750");
     ExpectFitForTheSofa();
     ShootInLanguages(*game, "snl-profile");
 
     game->Press("BtnReportPlayer");
     ASSERT_EQ(game->MatchState(), "ReportPlayerScreenSNL");
-    EXPECT_EQ(game->TextAt("ReportPlayerScreenSNL/Parent/ProfileAreaBg/ProfileStats/NameBox/Text"), "Asha")
+    EXPECT_EQ(game->TextAt("ReportPlayerScreenSNL/Parent/ProfileAreaBg/ProfileStats/NameBox/Text"),
+              "<i>Asha</i>")
         << "the header shows the player reported";
     Node& submit = Ui().Find("ReportPlayerScreenSNL/Parent/BtnSubmit");
     EXPECT_FALSE(submit.Get<Button>().IsInteractable());
