@@ -492,6 +492,38 @@ TEST_F(OnlineLudo, APresetChosenByKeysShowsOnTheSendersCardAsItWasWritten) {
     EXPECT_FALSE(Card(2).Find("chatmsg").IsActive());
 }
 
+TEST_F(OnlineLudo, AGiftOfTheLastTenCoinsFliesAndOneCoinShortNothingGoes) {
+    StartTable(false, {});
+    ASSERT_TRUE(AwaitOwnRoll());
+    const auto flights = [] { return std::ssize(Match().gamePlay->Children()); };
+    const auto before = flights();
+    Profile().nTotalChips = 10;
+    game->Focus(Card(2).Find<Button>("btnGift"));
+    game->Hit(Key::Select);
+    game->Wait(0.5);
+    ASSERT_EQ(game->MatchState(), "GIFT_SCREEN");
+    ExpectFitForTheSofa();
+    game->Focus("ScrollView/Viewport/Content/0");
+    game->Hit(Key::Select);
+    game->Wait(0.3);
+    EXPECT_EQ(game->MatchState(), "PLAY");
+    EXPECT_EQ(Profile().nTotalChips, 0u);
+    EXPECT_EQ(flights(), before + 1) << "the server relayed the gift to its sender";
+    ASSERT_TRUE(game->WaitUntil([] { return GameConstants::CanSendGift.Get() == 1; }, 10));
+
+    Profile().nTotalChips = 9;
+    game->Focus(Card(2).Find<Button>("btnGift"));
+    game->Hit(Key::Select);
+    game->Wait(0.5);
+    ASSERT_EQ(game->MatchState(), "GIFT_SCREEN");
+    game->Hit(Key::Select);
+    game->Wait(1);
+    EXPECT_EQ(game->MatchState(), "PLAY");
+    EXPECT_EQ(Profile().nTotalChips, 9u);
+    EXPECT_EQ(flights(), before);
+    EXPECT_TRUE(Match().inGameUIManager->Find("NotEnoughCoinsNotice").IsActive());
+}
+
 TEST_F(OnlineLudo, APickEndsTheCountdownAndWithTheSwitchOffTheThrowGoesAtOnce) {
     StartTable(true, {6, 3, 5, 2});
     ASSERT_TRUE(AwaitOwnRoll());

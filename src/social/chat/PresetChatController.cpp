@@ -39,7 +39,9 @@ void PresetChatController::OnEnable() {
 }
 
 void PresetChatController::SelectFirstPrefab() {
-    if (firstMessage) firstMessage->Get<Button>().Select();
+    if (!firstMessage) return;
+    firstMessage->Find("Highlight").SetActive(true);
+    firstMessage->Get<Button>().Select();
 }
 
 Routine PresetChatController::ResetChatContentPos() {

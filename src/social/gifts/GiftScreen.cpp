@@ -82,7 +82,9 @@ void GiftScreen::PopulateGifts() {
 void GiftScreen::OnEnable() {
     BackKey().AddEscClickDelegate(this, &GiftScreen::OnClickBack);
     Find<ScrollView>("ImgGiftBg/ScrollView").SetVerticalPosition(1);
-    if (firstPrefab) firstPrefab->Select();
+    if (!firstPrefab) return;
+    firstPrefab->Find("Highlight").SetActive(true);
+    firstPrefab->Select();
 }
 
 void GiftScreen::OnDisable() { BackKey().RemoveEscClickDelegate(this, &GiftScreen::OnClickBack); }
