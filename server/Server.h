@@ -16,6 +16,7 @@
 #include "server/rooms/Rooms.h"
 #include "server/staticdata/StaticData.h"
 #include "server/support/Support.h"
+#include "server/tabletalk/TableTalk.h"
 
 namespace Tarvelo::StandIn {
 
@@ -47,6 +48,7 @@ public:
     Rooms rooms{*this, tables, referee};
     Rewards rewards{*this, profiles, staticData.document};
     Purchases purchases{*this, profiles, staticData.document};
+    TableTalk tableTalk{*this, tables};
 };
 
 }  // namespace Tarvelo::StandIn

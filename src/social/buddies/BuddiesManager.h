@@ -18,6 +18,9 @@ public:
 
     void AddToBuddyList(const BuddyUserData& /*buddy*/) {}
     void AddToPendingBuddyList(const BuddyUserData& /*requester*/) {}
+    // Asks for a buddy (2), accepts a request (1) or declines and unfriends (0).
+    void EmitBuddyRequest(const std::string& /*userId*/, int /*requestStatus*/) {}
+    void RemoveFromBuddyList(const std::string& /*userId*/) {}
     // Sends the invitation that waits in PrivateInviteDataHolder, for the running table, and empties it.
     void EmitPrivateInvitation() { PrivateInviteDataHolder::GetPvtInviteData().reset(); }
 };
