@@ -7,6 +7,8 @@
 
 #include "server/accounts/GuestLogin.h"
 #include "server/accounts/Profiles.h"
+#include "server/buddies/Buddies.h"
+#include "server/challenges/Challenges.h"
 #include "server/core/Context.h"
 #include "server/notices/Notices.h"
 #include "server/pictures/Pictures.h"
@@ -29,6 +31,7 @@ public:
         sockets.Tick();
         rooms.Tick();
         referee.Tick();
+        challenges.Tick();
     }
 
     StaticData staticData{*this};
@@ -42,6 +45,8 @@ public:
     Referee referee{*this, staticData.document, tables, ledger};
     Rooms rooms{*this, tables, referee};
     Rewards rewards{*this, profiles, staticData.document};
+    Buddies buddies{*this};
+    Challenges challenges{*this, tables};
 };
 
 }  // namespace Tarvelo::StandIn
