@@ -1,0 +1,155 @@
+#include "data/profile/PlayerDataHandler.h"
+#include "engine/net/Network.h"
+#include "net/socket/UiSocketHandler.h"
+#include "shell/localization/LocalizeMe.h"
+#include "social/buddies/BuddiesManager.h"
+#include "social/challenges/ChallengeRequest.h"
+#include "tests/support/Embedded.h"
+#include "tests/support/ServerJourney.h"
+
+namespace Tarvelo {
+namespace {
+
+constexpr std::uint32_t kStake = 1000;
+
+class Challenges : public ServerJourney {
+protected:
+    struct Challenger {
+        std::string id;
+        std::string token;
+        std::unique_ptr<SocketProbe> probe;
+    };
+
+    Challenger Join(const std::string& device) {
+        HttpRequest login{HttpMethod::Post, Origin() + "/api/v1/auth/guest", {}};
+        login.SetForm(EncryptionDecryptionManager::APIFormData({{"did", device}, {"sName", "Ravi"}}));
+        const HttpResponse response = Server().routes.Handle(login);
+        const Json answer =
+            Json::parse(EncryptionDecryptionManager::DecryptedString(response.body, "test").value());
+        Challenger challenger{
+            answer.at("_id"), response.Header("authorization"),
+            std::make_unique<SocketProbe>(Service<Network>(), Origin(), response.Header("authorization"),
+                                          std::vector<std::string>{"tableInit", "buddyRequest"})};
+        game->Wait(0.5);
+        return challenger;
+    }
+
+    HttpResponse Call(const Challenger& from, HttpMethod method, const std::string& path,
+                      const Json& payload) {
+        HttpRequest request{method, Origin() + "/api/v1" + path, {{"authorization", "Bearer " + from.token}}};
+        request.SetForm({{"data", Sealed(JsonText(payload))}});
+        return Server().routes.Handle(request);
+    }
+
+    // The challenger opens a private Ludo table for 1,000 and invites the player.
+    void Challenge(Challenger& challenger) {
+        challenger.probe->client.Emit("LUDO_private_room",
+                                      {{"data", Sealed(JsonText({{"vPrivateCode", "newTable"},
+                                                                 {"iLobbyId", 4},
+                                                                 {"iLobbyChips", kStake},
+                                                                 {"nGemsToAdd", ""}}))}});
+        game->Wait(1);
+        const StandIn::Table* table = Server().tables.TableOf(challenger.id);
+        ASSERT_NE(table, nullptr);
+        code = table->code;
+        ASSERT_EQ(Call(challenger, HttpMethod::Post, "/challenge/new",
+                       {{"_receiverId", Profile()._id}, {"vPrivateCode", code}, {"eGameType", "LUDO"}})
+                      .status,
+                  200);
+        game->Wait(1);
+    }
+
+    void SetCoins(std::uint64_t coins) {
+        Server().accounts.Update(Profile()._id,
+                                 [&](StandIn::Account& account) { account.nTotalChips = coins; });
+        Profile().nTotalChips = coins;
+    }
+
+    int Sent(const std::string& name) const {
+        return static_cast<int>(std::ranges::count_if(Wire().sentFrames, [&](const std::string& frame) {
+            return frame.find("[\"" + name + "\"") != std::string::npos;
+        }));
+    }
+
+    static std::string Origin() { return Service<Settings>().Get("server.url"); }
+
+    std::string code;
+};
+
+TEST_F(Challenges, AChallengeForAThousandNeedsAThousandCoinsAndThenAsksForTheChallengersRoom) {
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv");
+    Challenge(ravi);
+    Wire().sentFrames.clear();
+    const NewChallengeData shown = Root().uiSocketHandler->newChallengeData;
+    EXPECT_EQ(shown._senderId, ravi.id);
+    EXPECT_EQ(shown.vPrivateCode, code);
+    EXPECT_EQ(shown.iLobbyChips, kStake);
+    EXPECT_EQ(game->Screen(), "NewChallengePopUp");
+
+    SetCoins(999);
+    EXPECT_FALSE(ChallengeRequest::HasCoinsFor(shown));
+    game->Wait(0.3);
+    EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::Not_enough_coins_to_play_in_th));
+    EXPECT_EQ(Sent("LUDO_private_room"), 0);
+
+    SetCoins(1000);
+    ASSERT_TRUE(ChallengeRequest::HasCoinsFor(shown));
+    PlayerDataHandler::GetPlayerChallengesData().challengesList = {shown};
+    ChallengeRequest::Accept(shown, ChallengeRequest::EventNameOfCurrentGame());
+    EXPECT_TRUE(PlayerDataHandler::GetPlayerChallengesData().challengesList.empty());
+    game->Wait(1);
+    EXPECT_EQ(Sent("LUDO_private_room"), 1);
+    const StandIn::Table* table = Server().tables.TableOf(Profile()._id);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->code, code);
+}
+
+TEST_F(Challenges, ABuddyAddedAndAcceptedIsInBothListsAfterARestartUntilRemoved) {
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv");
+    BuddiesManager& buddies = *Root().buddiesManager;
+    Profile().buddyReqsSent.push_back({ravi.id, 2});
+    buddies.EmitBuddyRequest(ravi.id, 2);
+    game->Wait(1);
+    const auto listOf = [&](const Challenger& who) {
+        HttpRequest request{
+            HttpMethod::Get, Origin() + "/api/v1/buddy/list?n=1", {{"authorization", "Bearer " + who.token}}};
+        return Json::parse(
+            EncryptionDecryptionManager::DecryptedString(Server().routes.Handle(request).body, "test")
+                .value());
+    };
+    ASSERT_EQ(listOf(ravi), Json::array());
+
+    // Ravi accepts: the same request, from the other side.
+    ASSERT_EQ(Call(ravi, HttpMethod::Post, "/buddy/request", {{"_receiver", Profile()._id}}).status, 200);
+    game->Wait(1);
+    const auto& list = PlayerDataHandler::GetPlayerBuddyData().buddyList;
+    ASSERT_EQ(list.size(), 1U);
+    EXPECT_EQ(list[0].buddyUserId, ravi.id);
+    EXPECT_EQ(list[0].requestStatus, 1);
+    EXPECT_TRUE(Profile().buddyReqsSent.empty());
+
+    game->Restart();
+    game->ReachMainMenu();
+    ASSERT_TRUE(game->WaitUntil([] { return IsConnected() && Profile().isSynced; }));
+    EXPECT_TRUE(PlayerDataHandler::GetPlayerBuddyData().buddyList.empty());
+    Root().buddiesManager->EmitGetAllBuddiesListGlobal();
+    game->Wait(1);
+    const auto& restored = PlayerDataHandler::GetPlayerBuddyData().buddyList;
+    ASSERT_EQ(restored.size(), 1U);
+    EXPECT_EQ(restored[0].buddyUserId, ravi.id);
+    EXPECT_EQ(restored[0].buddyUserName, "Ravi");
+    EXPECT_EQ(restored[0].requestStatus, 1);
+    EXPECT_EQ(listOf(ravi).at(0).at("_buddyId"), Profile()._id);
+
+    Root().buddiesManager->CallBuddyRequestDecline(ravi.id);
+    game->Wait(1);
+    EXPECT_EQ(listOf(ravi), Json::array());
+    Root().buddiesManager->EmitGetAllBuddiesListGlobal();
+    game->Wait(1);
+    EXPECT_TRUE(PlayerDataHandler::GetPlayerBuddyData().buddyList.empty());
+}
+
+}  // namespace
+}  // namespace Tarvelo
