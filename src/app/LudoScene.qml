@@ -86,7 +86,7 @@ Layer {
         Layer { name: "BuddyRequestPopUp"; source: "app/Unbuilt" }
         Layer { name: "SpinWheelUIScreen"; source: "economy/spin/SpinWheelUIScreen" }
         Layer { name: "BuddiesStoreScreen"; source: "app/Unbuilt" }
-        Layer { name: "NewChallengePopUp"; source: "app/Unbuilt" }
+        Layer { name: "NewChallengePopUp"; source: "social/challenges/NewChallengePopUp" }
         Layer { name: "PurchaseAdsPopup"; source: "app/Unbuilt" }
         Layer { name: "ShowDynamicMessage"; source: "menus/notices/ShowDynamicMessages" }
         Layer { name: "Store"; source: "app/Unbuilt" }

@@ -31,7 +31,7 @@ Layer {
         Layer { name: "BuddyRequestPopUpSNL"; source: "app/Unbuilt" }
         Layer { name: "StoreSNL"; source: "app/Unbuilt" }
         Layer { name: "SNLWatchedCoinsVideoPopup"; source: "app/Unbuilt" }
-        Layer { name: "NewChallengePopUpSNL"; source: "app/Unbuilt" }
+        Layer { name: "NewChallengePopUpSNL"; source: "social/challenges/NewChallengePopUp" }
         Layer { name: "LevelUpPopUp"; source: "economy/rewards/LevelUpPopUp" }
         Layer { name: "GeneralNotificationPopup"; source: "menus/notices/GeneralNotificationPopup" }
         Layer { name: "ForcedUpdatePopup"; source: "menus/notices/ForcedUpdatePopup" }

@@ -76,33 +76,51 @@ protected:
     std::string code;
 };
 
-TEST_F(Challenges, AChallengeForAThousandNeedsAThousandCoinsAndThenAsksForTheChallengersRoom) {
+TEST_F(Challenges, AChallengeForAThousandNeedsAThousandCoinsAndThenLeadsToTheChallengersRoom) {
     LaunchOnline();
     Challenger ravi = Join("ravi-tv");
     Challenge(ravi);
     Wire().sentFrames.clear();
-    const NewChallengeData shown = Root().uiSocketHandler->newChallengeData;
-    EXPECT_EQ(shown._senderId, ravi.id);
-    EXPECT_EQ(shown.vPrivateCode, code);
-    EXPECT_EQ(shown.iLobbyChips, kStake);
-    EXPECT_EQ(game->Screen(), "NewChallengePopUp");
+    ASSERT_EQ(game->Screen(), "NewChallengePopUp");
+    EXPECT_EQ(game->TextAt("PopupElements/TxtChallengerName"), "Ravi");
+    EXPECT_EQ(game->TextAt("PopupElements/TxtBetAmount"), "CLASSIC - 1,000 ");
 
     SetCoins(999);
-    EXPECT_FALSE(ChallengeRequest::HasCoinsFor(shown));
+    game->Press("PopupElements/BtnAccept");
     game->Wait(0.3);
     EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::Not_enough_coins_to_play_in_th));
     EXPECT_EQ(Sent("LUDO_private_room"), 0);
+    EXPECT_EQ(game->Screen(), "NewChallengePopUp");
 
+    // Another challenge arriving behind the popup does not change what Accept takes.
+    Root().uiSocketHandler->newChallengeData.vPrivateCode = "999999";
+    Root().uiSocketHandler->newChallengeData.iLobbyChips = 5;
     SetCoins(1000);
-    ASSERT_TRUE(ChallengeRequest::HasCoinsFor(shown));
-    PlayerDataHandler::GetPlayerChallengesData().challengesList = {shown};
-    ChallengeRequest::Accept(shown, ChallengeRequest::EventNameOfCurrentGame());
-    EXPECT_TRUE(PlayerDataHandler::GetPlayerChallengesData().challengesList.empty());
-    game->Wait(1);
+    game->Press("PopupElements/BtnAccept");
+    game->Wait(1.5);
     EXPECT_EQ(Sent("LUDO_private_room"), 1);
     const StandIn::Table* table = Server().tables.TableOf(Profile()._id);
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->code, code);
+    EXPECT_EQ(game->Screen(), "WaitingForPlayerScreen");
+}
+
+TEST_F(Challenges, ThePopupHidesItselfAndLaterSendsNothing) {
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv");
+    Challenge(ravi);
+    ASSERT_EQ(game->Screen(), "NewChallengePopUp");
+    ExpectFitForTheSofa();
+    Wire().sentFrames.clear();
+    game->Wait(7);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+
+    Push("newInvitation", Json::parse(ToJson(Root().uiSocketHandler->newChallengeData)));
+    ASSERT_EQ(game->Screen(), "NewChallengePopUp");
+    game->Press("PopupElements/BtnClose");
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    EXPECT_EQ(Sent("LUDO_private_room"), 0);
 }
 
 TEST_F(Challenges, ABuddyAddedAndAcceptedIsInBothListsAfterARestartUntilRemoved) {
