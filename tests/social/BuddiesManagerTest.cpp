@@ -5,6 +5,7 @@
 #include "shell/Shell.h"
 #include "shell/localization/LocalizeMe.h"
 #include "social/buddies/BuddiesManager.h"
+#include "social/challenges/ChallengesList.h"
 #include "tests/support/Journey.h"
 
 namespace Tarvelo {
@@ -99,6 +100,33 @@ TEST_F(BuddyService, OutcomesOfSentRequestsSettleTheRecordInTheProfile) {
     game->Wait(0.3);
     EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::Something_went_wrong_try_again));
     EXPECT_EQ(Profile().buddyReqsSent.size(), 1U);
+}
+
+TEST_F(BuddyService, TheChallengesListKeepsThePlayableChallengesAndShowsThoseOfTheLoadedGame) {
+    const auto entry = [](const char* id, const char* game, const char* code, int undo = 0) {
+        return Json{{"_id", id},           {"eGameType", game}, {"vPrivateCode", code},
+                    {"iLobbyChips", 1000}, {"bUndo", undo},     {"sName", id}};
+    };
+    const Json reply = {entry("a", "LUDO", "100001"), entry("b", "SNL", "100002"),
+                        entry("c", "1", "100003", 1), entry("d", "LUDO", "200004"),
+                        entry("e", "LUDO", ""),       entry("f", "CHESS", "100005")};
+    EXPECT_EQ(ChallengesList::Read(JsonText(reply)), false);
+    std::vector<std::string> listed, shown;
+    for (const auto& challenge : PlayerDataHandler::GetPlayerChallengesData().challengesList)
+        listed.push_back(challenge._id);
+    for (const auto& challenge : ChallengesList::OfCurrentGame()) shown.push_back(challenge._id);
+    EXPECT_EQ(listed, (std::vector<std::string>{"a", "b", "c", "f"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"a", "c"}));
+    EXPECT_EQ(ChallengesList::BetText(ChallengesList::OfCurrentGame()[0]), "CLASSIC>1000");
+    EXPECT_EQ(ChallengesList::BetText(ChallengesList::OfCurrentGame()[1]), "POPULAR>1000");
+
+    // Only unplayable codes: nothing listed, and yet no note that there are none.
+    EXPECT_EQ(ChallengesList::Read(JsonText(Json::array({entry("g", "LUDO", "300001")}))), false);
+    EXPECT_TRUE(PlayerDataHandler::GetPlayerChallengesData().challengesList.empty());
+    EXPECT_EQ(ChallengesList::Read("[]"), true);
+    PlayerDataHandler::GetPlayerChallengesData().challengesList.push_back({._id = "kept"});
+    EXPECT_EQ(ChallengesList::Read(R"({"status":500})"), std::nullopt);
+    EXPECT_EQ(PlayerDataHandler::GetPlayerChallengesData().challengesList.size(), 1U);
 }
 
 }  // namespace
