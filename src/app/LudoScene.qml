@@ -83,7 +83,7 @@ Layer {
         Layer { name: "ReportPlayer"; source: "app/Unbuilt" }
         Layer { name: "BuddiesMenuScreen"; source: "app/Unbuilt" }
         Layer { name: "LevelUpPopUp"; source: "economy/rewards/LevelUpPopUp" }
-        Layer { name: "BuddyRequestPopUp"; source: "app/Unbuilt" }
+        Layer { name: "BuddyRequestPopUp"; source: "social/buddies/NewBuddyRequestManager" }
         Layer { name: "SpinWheelUIScreen"; source: "economy/spin/SpinWheelUIScreen" }
         Layer { name: "BuddiesStoreScreen"; source: "app/Unbuilt" }
         Layer { name: "NewChallengePopUp"; source: "social/challenges/NewChallengePopUp" }

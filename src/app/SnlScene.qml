@@ -28,7 +28,7 @@ Layer {
         Layer { name: "NotEnoughPopup"; source: "app/Unbuilt" }
         Layer { name: "BuddiesMenuScreen"; source: "app/Unbuilt" }
         Layer { name: "BuddiesStoreScreen"; source: "app/Unbuilt" }
-        Layer { name: "BuddyRequestPopUpSNL"; source: "app/Unbuilt" }
+        Layer { name: "BuddyRequestPopUpSNL"; source: "social/buddies/NewBuddyRequestManager" }
         Layer { name: "StoreSNL"; source: "app/Unbuilt" }
         Layer { name: "SNLWatchedCoinsVideoPopup"; source: "app/Unbuilt" }
         Layer { name: "NewChallengePopUpSNL"; source: "social/challenges/NewChallengePopUp" }

@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::uint32_t kStake = 1000;
 
-class Challenges : public ServerJourney {
+class BuddiesAndChallenges : public ServerJourney {
 protected:
     struct Challenger {
         std::string id;
@@ -73,10 +73,16 @@ protected:
 
     static std::string Origin() { return Service<Settings>().Get("server.url"); }
 
+    static std::vector<std::string> Ids(const std::vector<BuddyUserData>& list) {
+        std::vector<std::string> ids;
+        for (const BuddyUserData& entry : list) ids.push_back(entry.buddyUserId);
+        return ids;
+    }
+
     std::string code;
 };
 
-TEST_F(Challenges, AChallengeForAThousandNeedsAThousandCoinsAndThenLeadsToTheChallengersRoom) {
+TEST_F(BuddiesAndChallenges, AChallengeForAThousandNeedsAThousandCoinsAndThenLeadsToTheChallengersRoom) {
     LaunchOnline();
     Challenger ravi = Join("ravi-tv");
     Challenge(ravi);
@@ -105,7 +111,7 @@ TEST_F(Challenges, AChallengeForAThousandNeedsAThousandCoinsAndThenLeadsToTheCha
     EXPECT_EQ(game->Screen(), "WaitingForPlayerScreen");
 }
 
-TEST_F(Challenges, ThePopupHidesItselfAndLaterSendsNothing) {
+TEST_F(BuddiesAndChallenges, ThePopupHidesItselfAndLaterSendsNothing) {
     LaunchOnline();
     Challenger ravi = Join("ravi-tv");
     Challenge(ravi);
@@ -123,13 +129,9 @@ TEST_F(Challenges, ThePopupHidesItselfAndLaterSendsNothing) {
     EXPECT_EQ(Sent("LUDO_private_room"), 0);
 }
 
-TEST_F(Challenges, ABuddyAddedAndAcceptedIsInBothListsAfterARestartUntilRemoved) {
+TEST_F(BuddiesAndChallenges, ABuddyRequestAcceptedInItsPopupIsInBothListsAfterARestartUntilRemoved) {
     LaunchOnline();
     Challenger ravi = Join("ravi-tv");
-    BuddiesManager& buddies = *Root().buddiesManager;
-    Profile().buddyReqsSent.push_back({ravi.id, 2});
-    buddies.EmitBuddyRequest(ravi.id, 2);
-    game->Wait(1);
     const auto listOf = [&](const Challenger& who) {
         HttpRequest request{
             HttpMethod::Get, Origin() + "/api/v1/buddy/list?n=1", {{"authorization", "Bearer " + who.token}}};
@@ -137,16 +139,24 @@ TEST_F(Challenges, ABuddyAddedAndAcceptedIsInBothListsAfterARestartUntilRemoved)
             EncryptionDecryptionManager::DecryptedString(Server().routes.Handle(request).body, "test")
                 .value());
     };
-    ASSERT_EQ(listOf(ravi), Json::array());
 
-    // Ravi accepts: the same request, from the other side.
     ASSERT_EQ(Call(ravi, HttpMethod::Post, "/buddy/request", {{"_receiver", Profile()._id}}).status, 200);
     game->Wait(1);
-    const auto& list = PlayerDataHandler::GetPlayerBuddyData().buddyList;
-    ASSERT_EQ(list.size(), 1U);
-    EXPECT_EQ(list[0].buddyUserId, ravi.id);
-    EXPECT_EQ(list[0].requestStatus, 1);
-    EXPECT_TRUE(Profile().buddyReqsSent.empty());
+    ASSERT_EQ(game->Screen(), "BuddyRequestPopUp");
+    EXPECT_EQ(game->TextAt("PopupElements/TxtBuddyUsername"), "Ravi");
+    EXPECT_EQ(Ids(PlayerDataHandler::GetPlayerBuddyData().pendingBuddyList),
+              (std::vector<std::string>{ravi.id}));
+    ExpectFitForTheSofa();
+    // A later request behind the popup does not change whom Accept takes.
+    Root().buddiesManager->buddyUserData.buddyUserId = "someone-else";
+    game->Press("PopupElements/BtnAccept");
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    EXPECT_EQ(Ids(PlayerDataHandler::GetPlayerBuddyData().buddyList), (std::vector<std::string>{ravi.id}));
+    EXPECT_TRUE(PlayerDataHandler::GetPlayerBuddyData().pendingBuddyList.empty());
+    EXPECT_EQ(ravi.probe->lastArguments.at("buddyRequest").at(0).at("type"), "accept");
+    EXPECT_EQ(listOf(ravi).at(0).at("_buddyId"), Profile()._id);
+    EXPECT_EQ(listOf(ravi).at(0).at("eStatus"), 1);
 
     game->Restart();
     game->ReachMainMenu();
@@ -159,6 +169,7 @@ TEST_F(Challenges, ABuddyAddedAndAcceptedIsInBothListsAfterARestartUntilRemoved)
     EXPECT_EQ(restored[0].buddyUserId, ravi.id);
     EXPECT_EQ(restored[0].buddyUserName, "Ravi");
     EXPECT_EQ(restored[0].requestStatus, 1);
+    EXPECT_TRUE(restored[0].isOnline);
     EXPECT_EQ(listOf(ravi).at(0).at("_buddyId"), Profile()._id);
 
     Root().buddiesManager->CallBuddyRequestDecline(ravi.id);
@@ -167,6 +178,19 @@ TEST_F(Challenges, ABuddyAddedAndAcceptedIsInBothListsAfterARestartUntilRemoved)
     Root().buddiesManager->EmitGetAllBuddiesListGlobal();
     game->Wait(1);
     EXPECT_TRUE(PlayerDataHandler::GetPlayerBuddyData().buddyList.empty());
+}
+
+TEST_F(BuddiesAndChallenges, ABuddyRequestSentFromHereIsSettledByTheAnswer) {
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv");
+    Profile().buddyReqsSent.push_back({ravi.id, 2});
+    Root().buddiesManager->EmitBuddyRequest(ravi.id, 2);
+    game->Wait(1);
+    EXPECT_EQ(Profile().buddyReqsSent.size(), 1U);
+    ASSERT_EQ(Call(ravi, HttpMethod::Post, "/buddy/request", {{"_receiver", Profile()._id}}).status, 200);
+    game->Wait(1);
+    EXPECT_EQ(Ids(PlayerDataHandler::GetPlayerBuddyData().buddyList), (std::vector<std::string>{ravi.id}));
+    EXPECT_TRUE(Profile().buddyReqsSent.empty());
 }
 
 }  // namespace
