@@ -1,9 +1,12 @@
 #include "data/profile/PlayerDataHandler.h"
 #include "engine/net/Network.h"
+#include "net/NetworkConstant.h"
+#include "net/socket/SocketEventReceiver.h"
 #include "net/socket/UiSocketHandler.h"
 #include "shell/localization/LocalizeMe.h"
 #include "social/buddies/BuddiesManager.h"
 #include "social/challenges/ChallengeRequest.h"
+#include "social/challenges/ChallengesList.h"
 #include "tests/support/Embedded.h"
 #include "tests/support/ServerJourney.h"
 
@@ -126,6 +129,25 @@ TEST_F(BuddiesAndChallenges, ThePopupHidesItselfAndLaterSendsNothing) {
     game->Press("PopupElements/BtnClose");
     game->Wait(1);
     EXPECT_EQ(game->Screen(), "MainMenu");
+    EXPECT_EQ(Sent("LUDO_private_room"), 0);
+
+    // Later left it in the challenges list, from which it can be declined.
+    std::optional<bool> isEmpty;
+    const auto read = [&](const std::string& data) { isEmpty = ChallengesList::Read(data); };
+    Bus().onGetChallengesListCallback.Add(this, read);
+    Root().socketHandler->SendHttpRequest(NetworkConstant::GET_CHALLENGES_LIST_HTTP);
+    game->Wait(1);
+    EXPECT_EQ(isEmpty, false);
+    const std::vector<NewChallengeData> listed = ChallengesList::OfCurrentGame();
+    ASSERT_EQ(listed.size(), 1U);
+    EXPECT_EQ(listed[0].vPrivateCode, code);
+    ChallengesList::Decline(listed[0]);
+    EXPECT_TRUE(PlayerDataHandler::GetPlayerChallengesData().challengesList.empty());
+    game->Wait(1);
+    Root().socketHandler->SendHttpRequest(NetworkConstant::GET_CHALLENGES_LIST_HTTP);
+    game->Wait(1);
+    EXPECT_EQ(isEmpty, true);
+    Bus().onGetChallengesListCallback.Remove(this, read);
     EXPECT_EQ(Sent("LUDO_private_room"), 0);
 }
 

@@ -3,7 +3,9 @@
 #include "data/profile/PlayerDataHandler.h"
 #include "engine/base/Json.h"
 #include "engine/base/Strings.h"
+#include "net/socket/SocketHandler.h"
 #include "shell/Shell.h"
+#include "social/challenges/ChallengeRequest.h"
 
 namespace Tarvelo::ChallengesList {
 
@@ -49,6 +51,17 @@ std::string BetText(const NewChallengeData& challenge) {
                              : challenge.bUndo == 1 ? "POPULAR"
                                                     : std::to_string(challenge.bUndo);
     return kind + ">" + std::to_string(challenge.iLobbyChips);
+}
+
+void Accept(const NewChallengeData& challenge) {
+    if (!ChallengeRequest::HasCoinsFor(challenge)) return;
+    ChallengeRequest::Accept(challenge, ChallengeRequest::EventNameOfCurrentGame());
+}
+
+void Decline(const NewChallengeData& challenge) {
+    Root().socketHandler->ChallengeDeclineRequestToServer(challenge._id, challenge.eGameType);
+    std::erase_if(PlayerDataHandler::GetPlayerChallengesData().challengesList,
+                  [&](const NewChallengeData& entry) { return entry._id == challenge._id; });
 }
 
 }  // namespace Tarvelo::ChallengesList

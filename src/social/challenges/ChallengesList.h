@@ -17,4 +17,9 @@ std::vector<NewChallengeData> OfCurrentGame();
 // The table kind and the stake of a row, as "POPULAR>500".
 std::string BetText(const NewChallengeData& challenge);
 
+// A row's Accept: the coin check, then the room request of the loaded game; the record leaves the list.
+void Accept(const NewChallengeData& challenge);
+// A row's decline: tells the server and takes the record off the list.
+void Decline(const NewChallengeData& challenge);
+
 }  // namespace Tarvelo::ChallengesList
