@@ -213,6 +213,14 @@ TEST_F(BuddiesAndChallenges, ABuddyRequestSentFromHereIsSettledByTheAnswer) {
     game->Wait(1);
     EXPECT_EQ(Ids(PlayerDataHandler::GetPlayerBuddyData().buddyList), (std::vector<std::string>{ravi.id}));
     EXPECT_TRUE(Profile().buddyReqsSent.empty());
+
+    // A request that the server refuses no longer shows as sent.
+    Profile().buddyReqsSent.push_back({"asha", 2});
+    Answer("/buddy/request", {.status = 500, .body = "{}"});
+    Root().buddiesManager->EmitBuddyRequest("asha", 2);
+    game->Wait(1);
+    EXPECT_TRUE(Profile().buddyReqsSent.empty());
+    EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::Something_went_wrong_try_again));
 }
 
 }  // namespace

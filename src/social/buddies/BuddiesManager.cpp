@@ -115,10 +115,15 @@ void BuddiesManager::EmitGetPendingBuddyRequests() {
 
 void BuddiesManager::EmitBuddyRequest(const std::string& buddyID, int buddyStatus) {
     if (buddyStatus != kBuddy && buddyStatus != kSent) return CallBuddyRequestDecline(buddyID);
+    const auto onReply = [buddyID](const HttpReply& reply) {
+        Bus().OnNewAndAcceptBuddiesRequest(reply);
+        // A request that did not arrive is not waiting for an answer.
+        if (!Api::IsFresh(reply)) ForgetSentRequest(buddyID);
+    };
     Service<Network>().Send(
         Api::Enciphered(HttpMethod::Post, NetworkConstant::ACCEPT_BUDDY_REQUEST_HTTP,
                         {{"_receiver", buddyID}, {"sName", Profile().sName}, {"sImage", OwnPicture()}}),
-        {&Bus(), &SocketEventReceiver::OnNewAndAcceptBuddiesRequest});
+        {this, onReply});
 }
 
 void BuddiesManager::CallBuddyRequestDecline(const std::string& _buddyId) {
