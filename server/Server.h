@@ -7,6 +7,8 @@
 
 #include "server/accounts/GuestLogin.h"
 #include "server/accounts/Profiles.h"
+#include "server/buddies/Buddies.h"
+#include "server/challenges/Challenges.h"
 #include "server/core/Context.h"
 #include "server/leaderboards/Leaderboards.h"
 #include "server/notices/Notices.h"
@@ -33,6 +35,7 @@ public:
         rooms.Tick();
         referee.Tick();
         leaderboards.Tick();
+        challenges.Tick();
     }
 
     StaticData staticData{*this};
@@ -49,6 +52,8 @@ public:
     Rewards rewards{*this, profiles, staticData.document};
     Purchases purchases{*this, profiles, staticData.document};
     TableTalk tableTalk{*this, tables};
+    Buddies buddies{*this};
+    Challenges challenges{*this, tables};
 };
 
 }  // namespace Tarvelo::StandIn

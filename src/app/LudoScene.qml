@@ -83,10 +83,10 @@ Layer {
         Layer { name: "ReportPlayer"; source: "app/Unbuilt" }
         Layer { name: "BuddiesMenuScreen"; source: "app/Unbuilt" }
         Layer { name: "LevelUpPopUp"; source: "economy/rewards/LevelUpPopUp" }
-        Layer { name: "BuddyRequestPopUp"; source: "app/Unbuilt" }
+        Layer { name: "BuddyRequestPopUp"; source: "social/buddies/NewBuddyRequestManager" }
         Layer { name: "SpinWheelUIScreen"; source: "economy/spin/SpinWheelUIScreen" }
         Layer { name: "BuddiesStoreScreen"; source: "economy/store/BuddiesStoreScreen" }
-        Layer { name: "NewChallengePopUp"; source: "app/Unbuilt" }
+        Layer { name: "NewChallengePopUp"; source: "social/challenges/NewChallengePopUp" }
         Layer { name: "PurchaseAdsPopup"; source: "economy/offers/PurchaseAdsPopup" }
         Layer { name: "ShowDynamicMessage"; source: "menus/notices/ShowDynamicMessages" }
         Layer { name: "Store"; source: "economy/store/Store" }

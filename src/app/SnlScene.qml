@@ -28,10 +28,10 @@ Layer {
         Layer { name: "NotEnoughPopup"; source: "economy/popups/NotEnoughPopup" }
         Layer { name: "BuddiesMenuScreen"; source: "app/Unbuilt" }
         Layer { name: "BuddiesStoreScreen"; source: "economy/store/BuddiesStoreScreen" }
-        Layer { name: "BuddyRequestPopUpSNL"; source: "app/Unbuilt" }
+        Layer { name: "BuddyRequestPopUpSNL"; source: "social/buddies/NewBuddyRequestManager" }
         Layer { name: "StoreSNL"; source: "economy/store/StoreSNL" }
         Layer { name: "SNLWatchedCoinsVideoPopup"; source: "economy/videos/WatchedCoinsVideo" }
-        Layer { name: "NewChallengePopUpSNL"; source: "app/Unbuilt" }
+        Layer { name: "NewChallengePopUpSNL"; source: "social/challenges/NewChallengePopUp" }
         Layer { name: "LevelUpPopUp"; source: "economy/rewards/LevelUpPopUp" }
         Layer { name: "GeneralNotificationPopup"; source: "menus/notices/GeneralNotificationPopup" }
         Layer { name: "ForcedUpdatePopup"; source: "menus/notices/ForcedUpdatePopup" }
