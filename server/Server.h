@@ -7,12 +7,18 @@
 
 #include "server/accounts/GuestLogin.h"
 #include "server/accounts/Profiles.h"
+#include "server/buddies/Buddies.h"
+#include "server/challenges/Challenges.h"
 #include "server/core/Context.h"
+#include "server/leaderboards/Leaderboards.h"
 #include "server/notices/Notices.h"
 #include "server/pictures/Pictures.h"
+#include "server/purchases/Purchases.h"
+#include "server/rewards/Rewards.h"
 #include "server/rooms/Rooms.h"
 #include "server/staticdata/StaticData.h"
 #include "server/support/Support.h"
+#include "server/tabletalk/TableTalk.h"
 
 namespace Tarvelo::StandIn {
 
@@ -28,6 +34,8 @@ public:
         sockets.Tick();
         rooms.Tick();
         referee.Tick();
+        leaderboards.Tick();
+        challenges.Tick();
     }
 
     StaticData staticData{*this};
@@ -36,10 +44,16 @@ public:
     Notices notices{*this};
     Support support{*this};
     Pictures pictures{*this};
-    Ledger ledger{*this, staticData.document};
+    Leaderboards leaderboards{*this, staticData.document};
+    Ledger ledger{*this, staticData.document, leaderboards};
     Tables tables{*this, profiles};
     Referee referee{*this, staticData.document, tables, ledger};
     Rooms rooms{*this, tables, referee};
+    Rewards rewards{*this, profiles, staticData.document};
+    Purchases purchases{*this, profiles, staticData.document};
+    TableTalk tableTalk{*this, tables};
+    Buddies buddies{*this};
+    Challenges challenges{*this, tables};
 };
 
 }  // namespace Tarvelo::StandIn

@@ -80,8 +80,12 @@ struct Account {
     int iMaxBuddyCount = 10;
     std::string dNextSpinWheel;
     int nSpinValue = 0;
-    int nSpinVideoCap = 0;
-    DailyBonus bonus;
+    int nSpinVideoCap = 3;
+    int nSpinsGranted = 0;  // Won by videos, and due whatever the time.
+    DailyBonus bonus;       // Set for the one push that brings it.
+    int nBonusStreak = 0;
+    std::string dLastBonus;  // The day of the last bonus, "YYYY-MM-DD" in the server's zone.
+    int nLevelRewarded = 1;
 
     LastGame aLastGame;
     std::vector<QueuedNotice> aNotifyQueue;
@@ -91,8 +95,8 @@ struct Account {
            nTempChipsLimit, nLevel, nExp, LCW, LCL, LMW, LML, SCW, SCL, SMW, SML, nLUDOWinStreak,
            nSNLWinStreak, nLUDORatings, nSNLRatings, nTokenCaptured, nTokenDied, nSnakeBites, nLadderClimbed,
            nLUDODaily, nLUDOWeekly, nLUDOMonthly, nSNLDaily, nSNLWeekly, nSNLMonthly, eNoAds, eSpinPack,
-           eVideoPack, iMaxBuddyCount, dNextSpinWheel, nSpinValue, nSpinVideoCap, bonus, aLastGame,
-           aNotifyQueue, aBuddyPackages)
+           eVideoPack, iMaxBuddyCount, dNextSpinWheel, nSpinValue, nSpinVideoCap, nSpinsGranted, bonus,
+           nBonusStreak, dLastBonus, nLevelRewarded, aLastGame, aNotifyQueue, aBuddyPackages)
 
     // Books what the game says was won or spent offline.
     void AddReported(int chips, int gems) {

@@ -44,9 +44,11 @@ Profiles::Profiles(Context& server) : server(server) {
 }
 
 void Profiles::PushUserData(const std::string& accountId) {
+    if (beforePush) beforePush(accountId);
     Json profile = Describe(accountId);
     if (amendPush) amendPush(accountId, profile);
     server.sockets.Push(accountId, "userData", profile);
+    if (afterPush) afterPush(accountId);
 }
 
 HttpResponse Profiles::Read(const Request& request) const {
@@ -74,6 +76,9 @@ Json Profiles::Describe(const std::string& accountId) const {
     Json profile = ParseJson(ToJson(server.accounts.Get(accountId))).value();
     for (const char* key : {"aLastGame", "aNotifyQueue", "aBuddyPackages"})
         profile[key] = JsonText(profile[key]);
+    // The server's own bookkeeping.
+    for (const char* key : {"nSpinsGranted", "nBonusStreak", "dLastBonus", "nLevelRewarded"})
+        profile.erase(key);
     const std::int64_t now = ToUnixMilliseconds(server.clock.UtcNow());
     profile["TS"] = now;
     profile["utcTimestamp"] = now;

@@ -13,8 +13,10 @@ std::optional<Parameters> Match(std::string_view pattern, const std::vector<std:
     if (wanted.size() != pieces.size()) return std::nullopt;
     Parameters parameters;
     for (std::size_t i = 0; i < wanted.size(); ++i) {
-        if (wanted[i].starts_with(':')) {
-            parameters[wanted[i].substr(1)] = PercentDecode(pieces[i]);
+        const std::size_t colon = wanted[i].find(':');
+        if (colon != std::string::npos &&
+            pieces[i].starts_with(std::string_view(wanted[i]).substr(0, colon))) {
+            parameters[wanted[i].substr(colon + 1)] = PercentDecode(pieces[i].substr(colon));
         } else if (wanted[i] != pieces[i]) {
             return std::nullopt;
         }

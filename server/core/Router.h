@@ -33,7 +33,8 @@ public:
 
     Router(Database& database, const Payloads& payloads, Authenticator authenticate);
 
-    // A piece of `path` that begins with a colon, as in "/api/v1/reward/:player", becomes a parameter.
+    // A piece of `path` that begins with a colon, as in "/api/v1/reward/:player", becomes a parameter; one
+    // with a colon inside, as in "/api/v1/lb/reward:player", is a parameter that follows a fixed beginning.
     // Without a valid token the answer is 401.
     void Add(HttpMethod method, std::string path, Handler handler);
     void AddPublic(HttpMethod method, std::string path, Handler handler);

@@ -23,7 +23,8 @@ void BookCareer(const Result& result, Account& account) {
 
 }  // namespace
 
-Ledger::Ledger(Context& server, const Json& staticData) : server(server), staticData(staticData) {
+Ledger::Ledger(Context& server, const Json& staticData, Leaderboards& leaderboards)
+    : server(server), staticData(staticData), leaderboards(leaderboards) {
     server.database.Run(R"(CREATE TABLE IF NOT EXISTS stakes (
         account TEXT NOT NULL REFERENCES accounts, game_table TEXT NOT NULL, game TEXT NOT NULL,
         chips INTEGER NOT NULL, PRIMARY KEY (account, game_table)))");
@@ -80,6 +81,7 @@ void Ledger::Settle(const Table& table, int seat) {
                              .eGameType = NameOf(table.terms.game),
                              .sSysFlag = result.status == SeatStatus::Won ? "won_game" : "lost_game"};
     });
+    leaderboards.AddRating(accountId, table.terms.game, RatingChange(result));
 }
 
 void Ledger::ReturnStakes() {

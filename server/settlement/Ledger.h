@@ -3,13 +3,14 @@
 #pragma once
 
 #include "server/core/Context.h"
+#include "server/leaderboards/Leaderboards.h"
 #include "server/settlement/Formulas.h"
 
 namespace Tarvelo::StandIn {
 
 class Ledger {
 public:
-    Ledger(Context& server, const Json& staticData);
+    Ledger(Context& server, const Json& staticData, Leaderboards& leaderboards);
 
     bool CanPay(const std::string& accountId, std::int64_t stake) const;
     void TakeStakes(const Table& table);
@@ -23,6 +24,7 @@ private:
 
     Context& server;
     const Json& staticData;
+    Leaderboards& leaderboards;
 };
 
 }  // namespace Tarvelo::StandIn

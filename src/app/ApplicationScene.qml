@@ -56,7 +56,12 @@ Layer {
         Node { name: "InventoryManager"; components: ["InventoryManager"] }
         Node { name: "InAppManager"; components: ["InAppManager"] }
         Node { name: "SpinWheelManager"; components: ["SpinWheelApi"] }
-        Node { name: "AdController"; components: ["AdController"] }
+        Node {
+            name: "AdController"
+            components: ["AdController"]
+
+            Node { name: "Admob"; components: ["AdmobHandler"] }
+        }
         Node { name: "BuddiesManager"; components: ["BuddiesManager"] }
         Node { name: "PlayerCountHandler"; components: ["PlayerCountHandler"] }
     }
@@ -71,7 +76,14 @@ Layer {
 
     Layer { name: "GameScene" }
     Layer { name: "Fireworks"; active: false }
-    Layer { name: "Leaderboard"; components: ["LeaderboardToggler"] }
+    Layer {
+        name: "Leaderboard"
+        components: ["LeaderboardToggler"]
+
+        Layer { name: "LudoCanvas"; source: "leaderboard/LeaderboardCanvas" }
+        Layer { name: "SnlCanvas"; source: "leaderboard/SnlLeaderboardCanvas"; active: false }
+        Layer { name: "GiftWonFlashPanel"; source: "leaderboard/GiftWonFlashPanel" }
+    }
 
     Layer {
         name: "GameUIHandler"
@@ -83,7 +95,9 @@ Layer {
             Layer { name: "LoadingPanel"; source: "shell/screens/LoadingOverlay" }
         }
     }
+    Layer { name: "Advertisements"; source: "ads/AdPlaceholders" }
     Layer { name: "ShareSheet"; source: "shell/services/ShareSheet" }
+    Layer { name: "PurchaseSheet"; source: "economy/store/PurchaseSheet" }
     Layer {
         name: "TextEntry"
         components: ["KeyboardHost"]

@@ -16,8 +16,7 @@ Layer {
         Layer { name: "ResultScreenLMP"; source: "offline/local/ResultScreenLMP" }
         Layer { name: "ResultScreenTeamUp"; source: "offline/local/ResultScreenTeamUp" }
         Layer { name: "ResultScreenOnline"; source: "online/ludo/ResultScreenOnline" }
-        // PENDING: the wheel offered after an online match
-        Layer { name: "WatchNSpin"; source: "app/Unbuilt" }
+        Layer { name: "WatchNSpin"; source: "economy/spin/WatchAndSpin" }
     }
     Layer {
         name: "CanvasPopups"
@@ -38,7 +37,7 @@ Layer {
             Layer { name: "SUP"; source: "offline/sevenup/SUPIngameManager" }
         }
         Layer { name: "MainMenu"; source: "menus/main/MainMenuScreen" }
-        Layer { name: "DailyRewardPopup"; source: "app/Unbuilt" }
+        Layer { name: "DailyRewardPopup"; source: "economy/rewards/DailyRewardPopup" }
         Layer { name: "SelectLanguageScreen"; source: "menus/settings/SelectLanguageScreen" }
         Layer { name: "SelectLoginScreen"; source: "net/login/SelectLoginType" }
         Layer { name: "GuestLoginScreen"; source: "net/login/GuestLogin" }
@@ -52,8 +51,8 @@ Layer {
         Layer { name: "WaitingForPlayerScreenOMP2p"; source: "online/rooms/WaitingForPlayerScreenOMP2p" }
         Layer { name: "WaitingForPlayerScreenOMP4p"; source: "online/rooms/WaitingForPlayerScreenOMP4p" }
         Layer { name: "OnlineSelectionScreen"; source: "online/lobby/OnlineSelectionScreen" }
-        Layer { name: "NotEnoughPopup"; source: "app/Unbuilt" }
-        Layer { name: "NotEnoughDiamondsPopup"; source: "app/Unbuilt" }
+        Layer { name: "NotEnoughPopup"; source: "economy/popups/NotEnoughPopup" }
+        Layer { name: "NotEnoughDiamondsPopup"; source: "economy/popups/NotEnoughDiamondsPopup" }
         Layer { name: "AddFriendAndBuddyScreen"; source: "online/friends/FbAndBuddySCreen" }
         Layer { name: "CompPlayerSelectionScreen"; source: "offline/computer/CompPlayerSelction" }
         Layer { name: "CompColorSelectionScreen"; source: "offline/computer/CompColorSelection" }
@@ -63,14 +62,14 @@ Layer {
         Layer { name: "LMPLoadSavedGameScreen"; source: "offline/saves/LMPLoadSavedGame" }
         Layer { name: "LMPTeamUpScreen"; source: "offline/local/LMPTeamUp" }
         Layer { name: "RemoveSaveGamePopup"; source: "offline/saves/RemoveSaveGameConfirmPopup" }
-        Layer { name: "LeaderBoardState"; source: "app/Unbuilt" }
+        Layer { name: "LeaderBoardState"; active: false }
         Layer { name: "LMPTeamUpRuleScreen"; source: "offline/local/LMPTeamUpRule" }
         Layer { name: "HowToPlayScreen"; source: "menus/help/HowToPlay" }
         Layer { name: "ExitScreen"; source: "shell/popups/ExitScreen" }
         Layer { name: "RulesScreen"; source: "menus/help/RulesScreen" }
         Layer { name: "SupportEmailScreen"; source: "menus/support/SupportEmailScreen" }
-        Layer { name: "LBWinnerState"; source: "app/Unbuilt" }
-        Layer { name: "CongratulationPopup"; source: "app/Unbuilt" }
+        Layer { name: "LBWinnerState"; active: false }
+        Layer { name: "CongratulationPopup"; source: "economy/rewards/CongratulationPopup" }
         Layer { name: "OfferPopup"; source: "app/Unbuilt" }
         Layer { name: "BlockedPopup"; source: "menus/notices/BlockedPopup" }
         Layer { name: "NoTableFoundPopUp"; source: "menus/notices/NoTableFoundPopUp" }
@@ -83,20 +82,20 @@ Layer {
         Layer { name: "MerchandisePopup"; source: "app/Unbuilt" }
         Layer { name: "ReportPlayer"; source: "app/Unbuilt" }
         Layer { name: "BuddiesMenuScreen"; source: "app/Unbuilt" }
-        Layer { name: "LevelUpPopUp"; source: "app/Unbuilt" }
-        Layer { name: "BuddyRequestPopUp"; source: "app/Unbuilt" }
-        Layer { name: "SpinWheelUIScreen"; source: "app/Unbuilt" }
-        Layer { name: "BuddiesStoreScreen"; source: "app/Unbuilt" }
-        Layer { name: "NewChallengePopUp"; source: "app/Unbuilt" }
-        Layer { name: "PurchaseAdsPopup"; source: "app/Unbuilt" }
+        Layer { name: "LevelUpPopUp"; source: "economy/rewards/LevelUpPopUp" }
+        Layer { name: "BuddyRequestPopUp"; source: "social/buddies/NewBuddyRequestManager" }
+        Layer { name: "SpinWheelUIScreen"; source: "economy/spin/SpinWheelUIScreen" }
+        Layer { name: "BuddiesStoreScreen"; source: "economy/store/BuddiesStoreScreen" }
+        Layer { name: "NewChallengePopUp"; source: "social/challenges/NewChallengePopUp" }
+        Layer { name: "PurchaseAdsPopup"; source: "economy/offers/PurchaseAdsPopup" }
         Layer { name: "ShowDynamicMessage"; source: "menus/notices/ShowDynamicMessages" }
-        Layer { name: "Store"; source: "app/Unbuilt" }
-        Layer { name: "CustomPromoPopup"; source: "app/Unbuilt" }
-        Layer { name: "WatchedCoinsVideoPopup"; source: "app/Unbuilt" }
-        Layer { name: "WatchedGemVideoPopup"; source: "app/Unbuilt" }
+        Layer { name: "Store"; source: "economy/store/Store" }
+        Layer { name: "CustomPromoPopup"; source: "economy/promo/CustomPromoPopup" }
+        Layer { name: "WatchedCoinsVideoPopup"; source: "economy/videos/WatchedCoinsVideo" }
+        Layer { name: "WatchedGemVideoPopup"; source: "economy/videos/WatchedGemsVideo" }
         Layer { name: "TutorialMainMenu"; source: "menus/tutorial/TutorialMainMenuController" }
         Layer { name: "GeneralNotificationPopup"; source: "menus/notices/GeneralNotificationPopup" }
-        Layer { name: "GetRewardAfterGameInstallPopup"; source: "app/Unbuilt" }
+        Layer { name: "GetRewardAfterGameInstallPopup"; source: "economy/promo/GetRewardAfterGameInstallPopup" }
         Layer { name: "QuitRoomPopup"; source: "online/rooms/QuitRoomPopup" }
         Layer { name: "PrivacyAndTerms"; source: "menus/support/PrivacyAndTermsScreen" }
 

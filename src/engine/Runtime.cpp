@@ -4,6 +4,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/devices/Analytics.h"
 #include "engine/devices/Audio.h"
+#include "engine/devices/Purchases.h"
 #include "engine/devices/Push.h"
 #include "engine/net/Network.h"
 #include "engine/storage/Preferences.h"
@@ -23,6 +24,7 @@ Runtime::Runtime(Options options) {
     services.Provide<Audio>();
     services.Provide<AnalyticsService, LocalAnalytics>();
     services.Provide<PushService, LocalPush>();
+    services.Provide<PurchaseService, LocalPurchases>();
     services.Provide<Input>();
     services.Provide<Selection>();
     services.Provide<TextEntry>();

@@ -1,43 +1,59 @@
-// The panel that presents the leaderboard prizes won, and the gift box that keeps them.
-// PENDING: the panel, the gift box's rows and its file; until then there is no instance
+// The prizes: the gift box of a leaderboard, with the prizes won and those claimed, and the winner's flash
+// panel over every screen, where a closed gift box opens onto the options of a prize, of which the winner
+// claims one. The server credits the claim; its reply (UiSocketHandler) sets the wallet, moves the prize to
+// the claimed list and brings the panel back for the next prize of the list.
 #pragma once
 
-#include "data/static/StaticGameData.h"
 #include "engine/core/Component.h"
+#include "leaderboard/LeaderboardNetworkHandler.h"
 
 namespace Tarvelo {
 
-struct LBGiftInfoDetails {
-    std::string id;
-    std::string eGameType;
-    int eRewardType = 0;
-    int nRank = 0;
-    std::string dDate;
-    std::vector<RewardItem> aItems;
-
-    void Fields(auto&& visit) {
-        Records::VisitNamed(visit, "_id, eGameType, eRewardType, nRank, dDate, aItems", id, eGameType,
-                            eRewardType, nRank, dDate, aItems);
-    }
-};
-
-struct LBGiftInfoData {
-    std::vector<LBGiftInfoDetails> data;
-    RECORD(data)
-};
-
+// The two lists of a gift box, kept in the player's saved-data file. On the same node as the screen, and
+// enabled before it.
 class LBGiftBoxDataHandler final : public Component {
 public:
     LBGiftInfoData lbGiftWonInfoData;
     LBGiftInfoData lbGiftClaimedInfoData;
+    bool isGiftWonInfoFetchedFromServer = false, noGiftWonDataAvailable = false;
+    bool isGiftClaimedInfoFetchedFromServer = false, noGiftClaimedDataAvailable = false;
 
-    void SaveGiftWonDataToLocal() {}
-    void SaveGiftClaimedDataToLocal() {}
+    void SyncGiftWon();
+    void SyncGiftClaimed();
+    void LoadGiftWonDataFromLocal();
+    void LoadGiftClaimedDataFromLocal();
+    void SaveGiftWonDataToLocal();
+    void SaveGiftClaimedDataToLocal();
+
+private:
+    void OnEnable() override;
+    Routine Sync(bool isWon);
+
+    LeaderboardNetworkHandler lbNetwork;
 };
 
 class LBGiftBoxUIHandler final : public Component {
 public:
-    void RemoveWonGiftRow(const std::string& /*prizeId*/) {}
+    void OnGiftWonPanelBtn();
+    void OnGiftClaimedPanelBtn();
+    void OnBackFromGiftBox();
+    // Takes the won row of that prize away, and says so when none is left.
+    void RemoveGiftWonUIPrefab(const std::string& prizeId);
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+
+    Routine SetGiftWonUI();
+    Routine SetGiftClaimedUI();
+    void FillClaimedRow(Node& row, const LBGiftInfoDetails& prize);
+    void OnClaimRow(const LBGiftInfoDetails& prize, Node& button);
+    void CheckingForGiftWonChildCounts();
+    Node& WonRows() const;
+    Node& ClaimedRows() const;
+    bool IsOfThisGame(const LBGiftInfoDetails& prize) const;
+
+    RoutineHandle giftWonCoroutine, giftClaimedCoroutine;
 };
 
 class LBGiftWonFlashPanelUIHandler final : public Component {
@@ -48,9 +64,39 @@ public:
     LBGiftInfoData lbGiftInfoDataOfFlashPanel;
     Handle<LBGiftBoxUIHandler> lbGiftBoxUIHandlerObj;
     Handle<LBGiftBoxDataHandler> lbGiftBoxDataHandlerObj;
+    bool isClaimedFromLb = false;
 
-    void SetGiftWonFlashPanelData(const std::string& /*json*/) {}
-    void GotLBWinner() {}
+    // A prize list from the server: shows its last prize.
+    void SetGiftWonFlashPanelData(const std::string& json);
+    // The prize at giftWonTotalCount - 1, if there is one.
+    void GotLBWinner();
+    // A prize from a row of the gift box.
+    void SetLBWinnerData(const LBGiftInfoDetails& prize);
+    void ResetAllClaimToggles();
+    void AddBackBlocker();
+
+private:
+    void OnCreate() override;
+
+    void ShowAnimatedGiftBoxPanel();
+    void OnAnimatedGiftBox();
+    void ShowSelectClaimPanel();
+    void OnToggle(int option);
+    void OnClaimBtn();
+    void HideSelectClaimPanel();
+    void OnBackSelectClaimPanel() { HideSelectClaimPanel(); }
+    void OnBackRewardShowScreen();
+    void AddFlashGiftDataToMainGiftWonList();
+    void EmitGetLBRewardClaimed(const std::string& claimedId, int option);
+    void TakeGiftBox();
+    Routine AwaitSelection();
+
+    LBGiftInfoDetails currentGiftWonFlashPanelData;
+    int chosenOption = -1;
+    bool isClickedOnGiftBox = false;
+    bool isClaimBtnClicked = false;
+    bool isBackBlocked = false;
+    CallHandle opening, claimRelease;
 };
 
 }  // namespace Tarvelo

@@ -105,6 +105,48 @@ TEST_F(Greetings, PurchaseNoticesShowAndOtherQueuedOnesAreDropped) {
     EXPECT_THAT(Dismissed(), ElementsAre("Invalid Purchase"));
 }
 
+TEST_F(Greetings, TheDailyBonusAndALevelUpComeOnceEach) {
+    const std::string id = Profile()._id;
+    const auto account = [this, id] { return game->Embedded().Server().accounts.Get(id); };
+    game->Embedded().Server().accounts.Update(id, [](StandIn::Account& changed) {
+        changed.dLastBonus = "2000-01-01";
+        changed.nLevel = 3;
+    });
+    PlayerConstants::PreLevel.Set(2);
+    const auto coins = static_cast<std::uint64_t>(account().nTotalChips);
+    const auto gems = static_cast<std::uint64_t>(account().nTotalGems);
+
+    game->Restart();
+    ASSERT_TRUE(game->WaitUntil([this] { return game->Screen() == "DailyRewardPopup"; }));
+    game->Wait(1);
+    EXPECT_EQ(game->TextAt("DayCountBg/Text"), "DAY 1");
+    EXPECT_EQ(game->TextAt("TxtDynamicValues"), "100 coins");
+    // Already in the balance.
+    EXPECT_EQ(Profile().nTotalChips, coins + 100);
+    game->Press("DailyRewardPopup/Parent/RewardPopup/BtnClose");
+    EXPECT_FALSE(Profile().bonus && Profile().bonus->nConsecutive > 0);
+
+    ASSERT_TRUE(game->WaitUntil([this] { return game->Screen() == "LevelUpPopUp"; }));
+    EXPECT_EQ(game->TextAt("StarGroup/Centre/Level"), "2");
+    // Pressed before the new level shows, Okay claims nothing.
+    game->Hit(Key::Select);
+    game->Wait(1.5);
+    EXPECT_EQ(game->TextAt("StarGroup/Centre/Level"), "3");
+    EXPECT_EQ(game->TextAt("CoinsSection/CoinsValue"), "2000");
+    EXPECT_EQ(game->TextAt("DiamondsSection/DiamondValues"), "5");
+    for (int press = 0; press < 3; ++press) game->Hit(Key::Select);
+    game->Wait(1.5);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    EXPECT_EQ(Profile().nTotalChips, coins + 100 + 2000);
+    EXPECT_EQ(Profile().nTotalGems, gems + 5);
+    EXPECT_EQ(static_cast<std::uint64_t>(account().nTotalChips), coins + 100 + 2000);
+    EXPECT_EQ(PlayerConstants::PreLevel.Get(), 3);
+
+    ComeBackToTheMenu();
+    EXPECT_THAT(Dismissed(), IsEmpty());
+    EXPECT_EQ(Profile().nTotalChips, coins + 100 + 2000);
+}
+
 TEST_F(Greetings, AnotherAccountsLevelIsForgottenWithoutACelebration) {
     PlayerConstants::PreLevel.Set(9);
     for (int visit = 0; visit < 2; ++visit) {

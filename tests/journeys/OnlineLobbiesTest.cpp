@@ -168,6 +168,15 @@ TEST_F(OnlineLobbies, AFriendsRoomIsCreatedOrJoinedByItsCode) {
     EXPECT_EQ(room->terms.stake, 250);
     EXPECT_EQ(Server().accounts.Get(Profile()._id).nTotalChips, before + Profile().nTempChipsLimit);
     EXPECT_EQ(PlayerConstants::ChipsToAdd.Value(), 0);
+
+    // The info button opens the room's prizes, and closing them gives the focus back to it.
+    game->Press("PlayerSearch/BtnClose");
+    game->Press("BtnInfo");
+    EXPECT_EQ(game->TextAt("PanelInfoPwf/ImgBg/FourthPanel/FirstWinner/TxtAmount"), "1st Winner: 650 Coins");
+    ExpectFitForTheSofa();
+    game->Press("PanelInfoPwf/ImgBg/BtnClose");
+    EXPECT_FALSE(game->TextAt("PanelInfoPwf/ImgBg/FourthPanel/FirstWinner/TxtAmount"));
+    EXPECT_THAT(game->FocusPath(), testing::EndsWith("BtnInfo"));
 }
 
 TEST_F(OnlineLobbies, AFriendsRoomNeedsTheCoinsOfItsStake) {
@@ -219,6 +228,12 @@ TEST_F(OnlineLobbies, SnakesAndLaddersLobbiesOpenTheirRooms) {
     ASSERT_NE(MyTable(), nullptr);
     EXPECT_EQ(MyTable()->terms.game, StandIn::Game::Snakes);
     EXPECT_EQ(MyTable()->terms.stake, 100);
+    game->Press("BtnInfo");
+    EXPECT_EQ(game->TextAt("PanelInfoPwf/ImgBg/SecondPanel/FirstWinner/TxtAmount"), "1st Winner: 180 Coins");
+    ExpectFitForTheSofa();
+    if (const char* shots = std::getenv("BRIMVALE_SHOTS")) game->Shot(std::string(shots) + "/snl-info.png");
+    game->Press("PanelInfoPwf/ImgBg/BtnClose");
+    EXPECT_THAT(game->FocusPath(), testing::EndsWith("BtnInfo"));
 }
 
 // A record that comes while the owner picks friends is kept, and a running table takes the owner back

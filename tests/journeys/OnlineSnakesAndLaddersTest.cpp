@@ -1,4 +1,8 @@
+#include "data/prefs/GameConstants.h"
 #include "data/prefs/GamePlayPrefs.h"
+#include "data/prefs/PlayerConstants.h"
+#include "data/profile/PlayerDataHandler.h"
+#include "data/static/GameDataHandler.h"
 #include "engine/base/Strings.h"
 #include "engine/core/Stage.h"
 #include "engine/ui/Controls.h"
@@ -11,7 +15,9 @@
 #include "online/snl/Ui2pMP.h"
 #include "online/table/TableInit.h"
 #include "online/table/TableMessages.h"
+#include "shell/localization/Locale.h"
 #include "shell/localization/LocalizationManager.h"
+#include "shell/localization/LocalizeMe.h"
 #include "shell/root/GameControllers.h"
 #include "shell/time/TimeManagement.h"
 #include "snl/SNLConstants.h"
@@ -21,8 +27,14 @@
 #include "snl/board/WarpMaps.h"
 #include "snl/match/InGameController.h"
 #include "snl/match/InGameUi.h"
+#include "social/buddies/BuddyRecords.h"
+#include "social/chat/ChatController.h"
 #include "social/chat/ChatMessageData.h"
+#include "social/chat/CustomChatController.h"
+#include "social/chat/PresetChatController.h"
+#include "social/gifts/GiftScreen.h"
 #include "social/profile/UserProfileManager.h"
+#include "social/report/ReportPlayerManager.h"
 #include "tests/support/ServerJourney.h"
 
 namespace Tarvelo::SNL {
@@ -140,6 +152,14 @@ TEST_F(OnlineSnakesAndLadders, APublicTableIsPlayedByKeysInStepWithTheServerToTh
     const std::uint64_t coinsBefore = Profile().nTotalChips;
     EXPECT_EQ(game->TextAt("Ui2pMP/Bar/You/TxtName"), "You");
     EXPECT_EQ(game->TextAt("Ui2pMP/Bar/Other/TxtName"), "Computer 1");
+    EXPECT_EQ(game->TextAt("BackButton/TopPanel/MainPanel/Data/TxtCoins"), "475");
+    if (const char* shots = std::getenv("BRIMVALE_SHOTS")) {
+        game->Shot(fmt::format("{}/snl-prize-a.png", shots));
+        game->Wait(0.8);
+        game->Shot(fmt::format("{}/snl-prize-b.png", shots));
+        game->Wait(4);
+        game->Shot(fmt::format("{}/snl-prize-c.png", shots));
+    }
     EXPECT_EQ(game->TextAt("Ui2pMP/Bar/Other/TxtCoins"),
               FormatAmount(Live().seats[1].player.nTotalChips - kStake));
 
@@ -206,6 +226,15 @@ TEST_F(OnlineSnakesAndLadders, SeededGamesStayInStepWithTheServerThroughADropped
         EXPECT_EQ(Profile().nTotalChips - coinsBefore, hasWon ? 475u : 0u);
         game->Press("BtnMenu");
         game->Wait(1);
+        // Leaving a match may bring an advertisement.
+        if (game->FocusPath().find("Interstitial") != std::string::npos)
+            game->Press("Interstitial/Frame/BtnClose");
+        // The experience of these games brings a level up in the menu's chain.
+        if (game->Screen() == "LevelUpPopUp") {
+            game->Wait(2);
+            game->Press("OkayBtn");
+            ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "MainMenu"; }, 10));
+        }
         ASSERT_EQ(game->Screen(), "MainMenu");
         seatWallet = Account().nTotalChips;
         TakeSeat();
@@ -527,7 +556,7 @@ TEST_F(OnlineTable, TheCardsShowMissedTurnsMessagesAndGifts) {
         game->Step();
         EXPECT_FALSE(sender.Gift()) << id;
     }
-    Bus().onGiftReceive(R"({"a":1,"b":"2","c":"7"})");
+    Bus().onGiftReceive(R"({"a":1,"b":"2","c":"70"})");
     game->Step();
     ASSERT_TRUE(sender.Gift());
     EXPECT_EQ(sender.Gift()->Get<Image>().GetSprite(),
@@ -536,6 +565,282 @@ TEST_F(OnlineTable, TheCardsShowMissedTurnsMessagesAndGifts) {
     Ui().ExitToMenu(false);
     game->Step();
     EXPECT_FALSE(gift.Get()) << "a gift in flight goes with the match";
+}
+
+}  // namespace
+}  // namespace Tarvelo::SNL
+
+namespace Tarvelo::SNL {
+namespace {
+
+// With BRIMVALE_SHOTS set, a picture of the screen in English, Hindi and Arabic, for looking at.
+void ShootInLanguages(Driver& game, const std::string& name) {
+    const char* shots = std::getenv("BRIMVALE_SHOTS");
+    if (!shots) return;
+    LocalizationManager& texts = *Root().localizationManager;
+    const LanguageType before = texts.currentLanguage;
+    for (const LanguageType language : {LanguageType::EN, LanguageType::HI, LanguageType::AR, before}) {
+        texts.currentLanguage = language;
+        texts.SetLanguage();
+        if (language != before || language == LanguageType::EN)
+            game.Shot(fmt::format("{}/{}-{}.png", shots, name, static_cast<int>(language)));
+    }
+}
+
+// The chat and the gifts of a table of two, played by keys, with the server relaying.
+TEST_F(OnlineSnakesAndLadders, PresetMessagesAndGiftsReachTheTableByKeys) {
+    SitDown();
+    // Markup in a message is shown as it was written.
+    GameData().staticGameData.chat_msg = {"<b>Hi</b> & <i>bye</i>", "Good luck!"};
+    game->Wait(1);
+    std::vector<std::string> presets;
+    Bus().onPresetChatReceive.Add(this, [&](const std::string& text) { presets.push_back(text); });
+
+    game->Press("ProfileYou/BtnChat");
+    ASSERT_EQ(game->MatchState(), "ChatScreenSNL");
+    EXPECT_FALSE(Ui().Find("ChatScreenSNL/BtnSwitchType").IsActive());
+    ExpectFitForTheSofa();
+    ShootInLanguages(*game, "snl-chat");
+    game->Focus(Ui().Find<PresetChatController>("ChatScreenSNL/PresetChatBG").FirstMessage()->Get<Button>());
+    game->Hit(Key::Select);
+    game->Wait(0.5);
+    EXPECT_EQ(game->MatchState(), "Game");
+    ASSERT_EQ(presets.size(), 1u) << "a preset at a public table of strangers goes as \"pc\"";
+    EXPECT_EQ(game->TextAt("ProfileYou/ChatMsg/txtChatmsg"), "<b>Hi</b> & <i>bye</i>");
+    EXPECT_FALSE(Ui().Find("Ui2pMP/ProfileCom/ChatMsg").IsActive());
+    ShootInLanguages(*game, "snl-bubble");
+
+    // Exactly the price: the gift flies from the sender's card and the wallet is empty.
+    Profile().nTotalChips = GiftScreen::kGiftPrice;
+    const std::int64_t pending = PlayerConstants::ChipsToAdd.Value();
+    const std::int64_t wallet = Account().nTotalChips;
+    game->Press("ProfileCom/BtnGift");
+    ASSERT_EQ(game->MatchState(), "GiftScreenSNL");
+    EXPECT_GE(Ui().giftScreen().GiftCount(), 12);
+    ExpectFitForTheSofa();
+    ShootInLanguages(*game, "snl-gifts");
+    game->Focus("ScrollView/Viewport/Content/0");
+    game->Hit(Key::Select);
+    game->Wait(0.3);
+    EXPECT_EQ(Profile().nTotalChips, 0u);
+    EXPECT_EQ(PlayerConstants::ChipsToAdd.Value(), pending - 10) << "the price waits for the next exchange";
+    EXPECT_EQ(Account().nTotalChips, wallet) << "the server charges nothing";
+    EXPECT_TRUE(Ui().ui2pMp().You().Gift());
+    EXPECT_EQ(game->TextAt("Bar/You/TxtCoins"), FormatAmount(0));
+    EXPECT_EQ(GameConstants::CanSendGift.Get(), 0);
+    game->Press("ProfileCom/BtnGift");
+    EXPECT_EQ(game->MatchState(), "Game") << "one gift at a time";
+    EXPECT_TRUE(game->WaitUntil([] { return GameConstants::CanSendGift.Get() == 1; }, 10));
+
+    // One coin short: the notice, and nothing goes.
+    Profile().nTotalChips = GiftScreen::kGiftPrice - 1;
+    int gifts = 0;
+    Bus().onGiftReceive.Add(this, [&](const std::string&) { ++gifts; });
+    game->Press("ProfileCom/BtnGift");
+    game->Hit(Key::Select);
+    game->Wait(1);
+    EXPECT_EQ(game->MatchState(), "Game");
+    EXPECT_TRUE(Ui().Find("NotEnoughCoinsNotice").IsActive());
+    ShootInLanguages(*game, "snl-not-enough");
+    EXPECT_EQ(gifts, 0);
+    EXPECT_EQ(Profile().nTotalChips, GiftScreen::kGiftPrice - 1);
+    game->Wait(GiftScreen::kNoticeSeconds);
+    EXPECT_FALSE(Ui().Find("NotEnoughCoinsNotice").IsActive());
+
+    // A gift that cannot go out costs nothing and leaves the button free.
+    Profile().nTotalChips = 50;
+    game->Press("ProfileCom/BtnGift");
+    ASSERT_EQ(game->MatchState(), "GiftScreenSNL");
+    Wire().DropConnections();
+    game->Step();
+    ASSERT_FALSE(Root().socketHandler->IsSocketConnected(false));
+    game->Hit(Key::Select);
+    game->Wait(0.5);
+    EXPECT_EQ(game->MatchState(), "Game");
+    EXPECT_EQ(Profile().nTotalChips, 50u);
+    EXPECT_EQ(GameConstants::CanSendGift.Get(), 1);
+    EXPECT_EQ(gifts, 0);
+    Bus().onPresetChatReceive.RemoveAll(this);
+    Bus().onGiftReceive.RemoveAll(this);
+}
+
+TEST_F(OnlineTable, AReportGoesOnceAndBlockingHidesThatPlayersBubbles) {
+    // Markup in a name is shown as it was written.
+    Other().sName = "<i>Asha</i>";
+    GamePlayPrefs::GetTableInit() = table;
+    Ui().StartGame();
+    Turn(1, 2);
+    EXPECT_EQ(game->TextAt("Bar/Other/TxtName"), "<i>Asha</i>");
+    game->Press("ProfileCom/ImgPic");
+    ASSERT_EQ(game->MatchState(), "UserProfileScreenSNL");
+    EXPECT_EQ(game->TextAt("UserProfileScreenSNL/ProfileAreaBg/ProfileStats/NameBox/Text"), "<i>Asha</i>");
+    EXPECT_EQ(game->TextAt("ProfileStats/CoinsBox/Text"), "750");
+    ExpectFitForTheSofa();
+    ShootInLanguages(*game, "snl-profile");
+
+    game->Press("BtnReportPlayer");
+    ASSERT_EQ(game->MatchState(), "ReportPlayerScreenSNL");
+    EXPECT_EQ(game->TextAt("ReportPlayerScreenSNL/Parent/ProfileAreaBg/ProfileStats/NameBox/Text"),
+              "<i>Asha</i>")
+        << "the header shows the player reported";
+    Node& submit = Ui().Find("ReportPlayerScreenSNL/Parent/BtnSubmit");
+    EXPECT_FALSE(submit.Get<Button>().IsInteractable());
+    ExpectFitForTheSofa();
+    ShootInLanguages(*game, "snl-report");
+    game->Press("CategoryName/OffenseToggle");
+    EXPECT_TRUE(submit.Get<Button>().IsInteractable());
+    game->Press("Parent/BtnSubmit");
+    EXPECT_EQ(game->MatchState(), "UserProfileScreenSNL");
+    EXPECT_FALSE(Ui().Find("UserProfileScreenSNL/BtnReportPlayer").IsActive());
+    EXPECT_EQ(GamePlayPrefs::reportedPlayerCount.Get(), 1);
+
+    // Still hidden after the table's next record has replaced the seats.
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    Turn(2, 2);
+    game->Press("ProfileCom/ImgPic");
+    ASSERT_EQ(game->MatchState(), "UserProfileScreenSNL");
+    EXPECT_FALSE(Ui().Find("UserProfileScreenSNL/BtnReportPlayer").IsActive());
+
+    game->Press("BtnBlockChat");
+    EXPECT_TRUE(Ui().ui2pMp().Other().isChatBlocked);
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    Bus().onPresetChatReceive(R"({"a":1,"b":"Hello"})");
+    game->Wait(0.5);
+    EXPECT_FALSE(Ui().Find("Ui2pMP/ProfileCom/ChatMsg").IsActive());
+    // Their own seat has neither switches nor a report button.
+    game->Press("ProfileYou/ImgPic");
+    EXPECT_FALSE(Ui().Find("UserProfileScreenSNL/BtnBlockChat").IsActive());
+    EXPECT_FALSE(Ui().Find("UserProfileScreenSNL/BtnReportPlayer").IsActive());
+    EXPECT_EQ(GamePlayPrefs::reportedPlayerCount.Get(), 1);
+}
+
+}  // namespace
+}  // namespace Tarvelo::SNL
+
+namespace Tarvelo::SNL {
+namespace {
+
+TEST_F(OnlineSnakesAndLadders, BetweenBuddiesPresetsGoAsCustomAndTheCustomPanelListsTheNewestFirst) {
+    SitDown();
+    game->Wait(1);
+    std::vector<std::string> custom, preset;
+    Bus().onCustomChatReceive.Add(this, [&](const std::string& text) { custom.push_back(text); });
+    Bus().onPresetChatReceive.Add(this, [&](const std::string& text) { preset.push_back(text); });
+    ChatController& chat = Ui().chatController();
+
+    // Strangers: the switch refuses the custom panel.
+    game->Press("ProfileYou/BtnChat");
+    ASSERT_EQ(game->MatchState(), "ChatScreenSNL");
+    ShootInLanguages(*game, "snl-presets");
+    chat.OnClickSwitchChatType();
+    EXPECT_EQ(chat.currChatType, ChatController::CHAT_TYPE::Preset);
+    EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::Add_as_buddy_on_opponent_accep));
+
+    chat.arePlayersBuddies = true;
+    game->Focus(Ui().Find<PresetChatController>("ChatScreenSNL/PresetChatBG").FirstMessage()->Get<Button>());
+    game->Hit(Key::Select);
+    game->Wait(0.5);
+    EXPECT_EQ(custom.size(), 1u);
+    EXPECT_THAT(preset, IsEmpty());
+
+    // The opponent's messages, newest on top; the own card raises them once each.
+    const int opponent = Ui().ui2pMp().Other().Player().iTurnId;
+    for (const char* text : {"one", "two", "three"})
+        Bus().onCustomChatReceive(fmt::format(R"({{"a":{},"b":"{}","isCustomMsg":true}})", opponent, text));
+    game->Step();
+    auto& panel = Ui().Find<CustomChatController>("ChatScreenSNL/CustomChatBG");
+    ASSERT_EQ(panel.ChatList().size(), 4u);
+    Node& content = Ui().Find("ChatScreenSNL/CustomChatBG/Scroll View/Viewport/Content");
+    EXPECT_EQ(content.Child(0).Find<Text>("Text").GetText(), "three");
+    EXPECT_EQ(content.Child(2).Find<Text>("Text").GetText(), "one");
+
+    // The custom panel sends its text with the keyboard's enter key, and nothing when empty.
+    game->Press("ProfileYou/BtnChat");
+    chat.OnClickSwitchChatType();
+    ASSERT_EQ(chat.currChatType, ChatController::CHAT_TYPE::Custom);
+    auto& input = Ui().Find<InputField>("ChatScreenSNL/CustomChatBG/ChatInputBox/InputField");
+    panel.OnEndEditCall("");
+    EXPECT_EQ(game->MatchState(), "ChatScreenSNL");
+    input.SetText("see you");
+    panel.OnEndEditCall("see you");
+    game->Wait(0.5);
+    EXPECT_EQ(game->MatchState(), "Game");
+    ASSERT_EQ(custom.size(), 5u);
+    EXPECT_EQ(FromJson<ChatMessageData>(custom.back())->b, "see you");
+    EXPECT_EQ(input.GetText(), "");
+    Bus().onCustomChatReceive.RemoveAll(this);
+    Bus().onPresetChatReceive.RemoveAll(this);
+}
+
+TEST(ReportReasons, AreTheSwitchedOffencesInOrderJoinedByACommaOnly) {
+    EXPECT_EQ(ReportPlayerManager::ReasonOf(false, false), "");
+    EXPECT_EQ(ReportPlayerManager::ReasonOf(true, false), "offensivePhoto");
+    EXPECT_EQ(ReportPlayerManager::ReasonOf(false, true), "offensiveName");
+    EXPECT_EQ(ReportPlayerManager::ReasonOf(true, true), "offensivePhoto,offensiveName");
+}
+
+TEST_F(OnlineTable, TheProfileAddsAcceptsOrKeepsWithinTheBuddyLimit) {
+    Ui().StartGame();
+    Turn(1, 2);
+    UserProfileManager& popup = Ui().userProfileManager();
+    const auto open = [&] {
+        game->Press("ProfileCom/ImgPic");
+        ASSERT_EQ(game->MatchState(), "UserProfileScreenSNL");
+    };
+    const auto shown = [&](const char* name) {
+        return Ui().Find("UserProfileScreenSNL/" + std::string(name)).IsActive();
+    };
+    PlayerBuddyData& lists = PlayerDataHandler::GetPlayerBuddyData();
+
+    // Asked by that player: adding accepts, and records no request of our own.
+    lists.pendingBuddyList = {{.buddyUserName = "Asha", .buddyUserId = "other"}};
+    open();
+    popup.OnClickBtnAddBuddy();
+    EXPECT_EQ(popup.buddyStatus, UserProfileManager::BUDDY_REQ_STATUS::ACCEPTED);
+    EXPECT_THAT(Profile().buddyReqsSent, IsEmpty());
+    EXPECT_FALSE(shown("BuddyReqSent"));
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+
+    // A request of ours that was accepted meanwhile: the remove button, and the request is dropped.
+    lists.pendingBuddyList.clear();
+    Profile().buddyReqsSent = {{"other", 2}};
+    lists.buddyList = {{.buddyUserName = "Asha", .buddyUserId = "other", .requestStatus = 1}};
+    open();
+    EXPECT_TRUE(shown("BtnRemoveBuddy"));
+    EXPECT_FALSE(shown("BtnAddBuddy"));
+    EXPECT_THAT(Profile().buddyReqsSent, IsEmpty());
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+
+    // A full list: no request; with buying off the add button stays.
+    lists.buddyList = {{.buddyUserId = "someone", .requestStatus = 1}};
+    Profile().iMaxBuddyCount = 1;
+    open();
+    ASSERT_TRUE(shown("BtnAddBuddy"));
+    GameData().staticGameData.json_settings.IAP_Buddy_On_Off = 0;
+    popup.OnClickBtnAddBuddy();
+    EXPECT_TRUE(shown("BtnAddBuddy"));
+    EXPECT_FALSE(shown("BtnBuyMoreBuddies"));
+    EXPECT_THAT(Profile().buddyReqsSent, IsEmpty());
+    GameData().staticGameData.json_settings.IAP_Buddy_On_Off = 1;
+    popup.OnClickBtnAddBuddy();
+    EXPECT_FALSE(shown("BtnAddBuddy"));
+    EXPECT_TRUE(shown("BtnBuyMoreBuddies"));
+    EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::Your_Buddy_List_is_full_Buy_mo));
+    EXPECT_THAT(Profile().buddyReqsSent, IsEmpty());
+
+    // Room for one more: the request is recorded once.
+    Profile().iMaxBuddyCount = 5;
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    open();
+    popup.OnClickBtnAddBuddy();
+    EXPECT_TRUE(shown("BuddyReqSent"));
+    ASSERT_EQ(Profile().buddyReqsSent.size(), 1u);
+    EXPECT_EQ(Profile().buddyReqsSent[0].buddyUserId, "other");
 }
 
 }  // namespace

@@ -113,6 +113,17 @@ TEST_F(WaitingRooms, ALonePlayerWaitsFiveFreeSecondsAndIsSeatedWithAComputerPlay
     EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::BACK_KEY_FUNCTIONALITY_IS_NOT_));
     ExpectFitForTheSofa();
 
+    // Each switch turns its sound off, and its other half, which then has the focus, turns it on again.
+    for (const auto& [pair, isOn] : {std::pair{"BtnMusic/BtnMusic", &GamePlayPrefs::isMusicOn},
+                                     {"BtnSound/BtnSound", &GamePlayPrefs::isSFXOn}}) {
+        game->Press(std::string(pair) + "On");
+        EXPECT_FALSE(isOn->Get()) << pair;
+        EXPECT_THAT(game->FocusPath(), testing::EndsWith(std::string(pair) + "Off"));
+        game->Press(std::string(pair) + "Off");
+        EXPECT_TRUE(isOn->Get()) << pair;
+        EXPECT_THAT(game->FocusPath(), testing::EndsWith(std::string(pair) + "On"));
+    }
+
     // Computer players come within 20 s, and are shown before the table runs.
     ASSERT_TRUE(game->WaitUntil(
         [&] { return game->TextAt("ScrollView/NameHolder/TxtOtherName") == "Computer"; }, 20));
@@ -192,6 +203,14 @@ TEST_F(WaitingRooms, PendingAmountsTravelOnceAndStayWhenNothingWentOut) {
     game->Wait(1);
     EXPECT_EQ(PlayerConstants::GemsToAdd.Value(), 0);
     EXPECT_EQ(Account().nTotalGems, gems + 6);
+
+    // Coins pending above a limit that has since come down travel up to the limit, and the rest is gone.
+    PlayerConstants::ChipsToAdd.Add(900);
+    Profile().nTempChipsLimit = 600;
+    const RoomRequest capped = PublicRoom::BuildRoomRequest(false);
+    EXPECT_EQ(capped.payload.at("nChipsToAdd"), "600");
+    EXPECT_TRUE(capped.Send());
+    EXPECT_EQ(PlayerConstants::ChipsToAdd.Value(), 0);
 }
 
 TEST_F(WaitingRooms, ThreePlayersMeetInAPrivateRoomByItsCodeAndTheOwnerStarts) {

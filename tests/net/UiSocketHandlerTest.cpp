@@ -2,6 +2,8 @@
 #include "engine/net/Network.h"
 #include "leaderboard/LBConstants.h"
 #include "leaderboard/LBGiftWonFlashPanelUIHandler.h"
+#include "leaderboard/LeaderboardManager.h"
+#include "leaderboard/LeaderboardToggler.h"
 #include "net/NetworkConstant.h"
 #include "shell/localization/LocalizeMe.h"
 #include "social/buddies/BuddiesManager.h"
@@ -67,6 +69,8 @@ TEST_F(Pushes, ANoticeWaitsForTheSceneAndForTheEndOfAnOfflineMatch) {
     quit();
     game->Wait(0.5);
     game->Press("Parent/BtnNo");
+    // The advertisement after the match lies over the notices until it is closed.
+    game->Press("Interstitial/Frame/BtnClose");
     readAndClose("First");
     readAndClose("Second");
     EXPECT_EQ(game->Screen(), "MainMenu");
@@ -80,6 +84,7 @@ TEST_F(Pushes, ANoticeWaitsForTheSceneAndForTheEndOfAnOfflineMatch) {
     Push("generalNotification", {{"message", "Third"}});
     ASSERT_EQ(game->Screen(), "InGameUi");
     quit();
+    game->Press("Interstitial/Frame/BtnClose");
     readAndClose("Third");
 
     Root().TransitToGame(Games::LUDO);
@@ -122,6 +127,7 @@ TEST_F(Pushes, SevenUpIsNotTakenForTheMatchPlayedBeforeIt) {
     game->Wait(0.5);
     game->Press("Parent/BtnNo");
     ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "MainMenu"; }));
+    game->Press("Interstitial/Frame/BtnClose");
     game->Press("BtnSevenUp");
     const std::string focus = game->FocusPath();
 
@@ -189,12 +195,11 @@ TEST_F(Pushes, PrizesAreFetchedForTheLoadedGameOnItsMenu) {
 
 TEST_F(Pushes, AClaimedPrizeIsPaidAndChangesLists) {
     LaunchOnline();
-    LBGiftWonFlashPanelUIHandler panel;
-    LBGiftBoxDataHandler box;
-    LBGiftBoxUIHandler rows;
-    panel.instance = &panel;
+    LBGiftWonFlashPanelUIHandler& panel = *LBGiftWonFlashPanelUIHandler::instance;
+    Node& giftBox = Root().leadeerboardToggler->lbmInstance().Find("MainPanel/GiftBox");
+    LBGiftBoxDataHandler& box = giftBox.Get<LBGiftBoxDataHandler>();
     panel.lbGiftBoxDataHandlerObj = &box;
-    panel.lbGiftBoxUIHandlerObj = &rows;
+    panel.lbGiftBoxUIHandlerObj = &giftBox.Get<LBGiftBoxUIHandler>();
     box.lbGiftWonInfoData.data = {{"a"}, {"b"}};
     const std::string body =
         Sealed(R"({"data":{"_id":"a","nTotalChips":9000,"history":{"_id":"a","aItems":[{"gems":5}]}}})");

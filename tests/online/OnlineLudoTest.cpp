@@ -1,5 +1,6 @@
 #include "data/prefs/GameConstants.h"
 #include "data/prefs/GamePlayPrefs.h"
+#include "data/static/GameDataHandler.h"
 #include "economy/wallet/InventoryManager.h"
 #include "engine/base/Strings.h"
 #include "ludo/match/InGameUIManager.h"
@@ -15,6 +16,7 @@
 #include "server/Server.h"
 #include "server/rules/LudoRules.h"
 #include "shell/localization/LocalizationManager.h"
+#include "social/chat/PresetChatController.h"
 #include "social/profile/UserProfileManager.h"
 #include "tests/support/ServerJourney.h"
 #include "tools/drive/PlayLudo.h"
@@ -27,6 +29,20 @@ using StandIn::TableStatus;
 
 // The player and a computer at a public Ludo table of the stand-in server, the match started as the waiting
 // room starts it. Every record that starts a turn is held against the board that the game shows.
+// With BRIMVALE_SHOTS set, a picture of the screen in English, Hindi and Arabic, for looking at.
+void ShootInLanguages(Driver& game, const std::string& name) {
+    const char* shots = std::getenv("BRIMVALE_SHOTS");
+    if (!shots) return;
+    LocalizationManager& texts = *Root().localizationManager;
+    const LanguageType before = texts.currentLanguage;
+    for (const LanguageType language : {LanguageType::EN, LanguageType::HI, LanguageType::AR, before}) {
+        texts.currentLanguage = language;
+        texts.SetLanguage();
+        if (language != before || language == LanguageType::EN)
+            game.Shot(fmt::format("{}/{}-{}.png", shots, name, static_cast<int>(language)));
+    }
+}
+
 class OnlineLudo : public ServerJourney {
 protected:
     static constexpr int kStake = 500;
@@ -157,6 +173,13 @@ TEST_F(OnlineLudo, TheWinnerIsPaidOnTheServerAndSeesItsWin) {
     const std::int64_t wallet = Account().nTotalChips;
     StartTable(false, {1});
     isComparing = false;
+    EXPECT_EQ(game->TextAt("BackButton/TopPanel/MainPanel/Data/TxtCoins"), "950")
+        << "the prize heads the match";
+    EXPECT_FALSE(game->TextAt("TopPanel4p/MainPanel/Data/first/TxtCoins"));
+    if (const char* shots = std::getenv("BRIMVALE_SHOTS")) {
+        game->Wait(0.5);
+        game->Shot(fmt::format("{}/prize-two.png", shots));
+    }
     Live()->board[0].tokens = {StandIn::LudoRules::kHome, StandIn::LudoRules::kHome,
                                StandIn::LudoRules::kHome, StandIn::LudoRules::kHome - 1};
     Ludo::Play(*game, 1);
@@ -165,6 +188,16 @@ TEST_F(OnlineLudo, TheWinnerIsPaidOnTheServerAndSeesItsWin) {
     EXPECT_EQ(OwnCard().PlayerData()->eStatus, "Won");
     EXPECT_EQ(OwnCard().PlayerData()->iWonRank, 1u);
     EXPECT_EQ(Account().nTotalChips - wallet, 450) << "a stake of 500 at a table of two";
+}
+
+// The remote brings the prize back, and the prize's own back button asks to quit.
+TEST_F(OnlineLudo, ThePrizeComesBackOnItsButtonAndItsBackButtonAsksToQuit) {
+    StartTable(false, {});
+    game->Wait(4);
+    game->Press("TopPanel/BtnPanel");
+    EXPECT_THAT(game->FocusPath(), testing::EndsWith("TopPanel/MainPanel/BtnBack"));
+    game->Press("TopPanel/MainPanel/BtnBack");
+    EXPECT_EQ(game->MatchState(), "EXIT");
 }
 
 TEST_F(OnlineLudo, AnUndoShowsTheReplacementAndIsChargedOnce) {
@@ -401,6 +434,8 @@ TEST_F(OnlineLudo, TheCardsAndTheUndoPopupFitInEveryLanguage) {
 TEST_F(OnlineLudo, FourSeatsKeepTheBoardOfTheServerAndFitOnTheScreen) {
     StartTable(false, {}, 4);
     ASSERT_TRUE(AwaitOwnRoll());
+    EXPECT_EQ(game->TextAt("TopPanel4p/MainPanel/Data/first/TxtCoins"), "1,400");
+    EXPECT_EQ(game->TextAt("TopPanel4p/MainPanel/Data/second/TxtCoins"), "500");
     for (const int seat : {0, 1, 2, 3}) {
         ASSERT_NE(Match().users[seat]->serverPlayerData->PlayerData(), nullptr) << seat;
         EXPECT_EQ(Match().users[seat]->serverPlayerData->PlayerData()->iTurnId, seat + 1)
@@ -457,6 +492,75 @@ TEST_F(OnlineLudo, GiftsAndChatsReachTheSendersCardAndWhatIsAmissIsIgnored) {
     EXPECT_EQ(Card(2).Find("chatmsg/txtChatmsg").Config<std::string>("text"), "Well played");
     game->Wait(4);
     EXPECT_FALSE(Card(2).Find("chatmsg").IsActive());
+}
+
+TEST_F(OnlineLudo, APresetChosenByKeysShowsOnTheSendersCardAsItWasWritten) {
+    StartTable(false, {});
+    ASSERT_TRUE(AwaitOwnRoll());
+    GameData().staticGameData.chat_msg = {"<font color='red'>Hi</font>", "Good luck!"};
+    game->Focus(Card(0).Find<Button>("btnChat"));
+    game->Hit(Key::Select);
+    game->Wait(0.5);
+    ASSERT_EQ(game->MatchState(), "CHAT_SCREEN");
+    ExpectFitForTheSofa();
+    ShootInLanguages(*game, "ludo-chat");
+    auto& presets = Match()
+                        .inGameUIManager->ScreenOf(INGAME_STATE::CHAT_SCREEN)
+                        .Find<PresetChatController>("PresetChatBG");
+    game->Focus(presets.FirstMessage()->Get<Button>());
+    game->Hit(Key::Select);
+    game->Wait(0.5);
+    EXPECT_EQ(game->MatchState(), "PLAY");
+    EXPECT_TRUE(Card(0).Find("chatmsg").IsActive());
+    EXPECT_EQ(Card(0).Find("chatmsg/txtChatmsg").Config<std::string>("text"), "<font color='red'>Hi</font>");
+    ShootInLanguages(*game, "ludo-bubble");
+    EXPECT_FALSE(Card(2).Find("chatmsg").IsActive());
+
+    // The opponent's profile; blocked, their messages show no bubble.
+    game->Focus(Card(2).Find<Button>("imgPic"));
+    game->Hit(Key::Select);
+    game->Wait(0.5);
+    ASSERT_EQ(game->MatchState(), "USER_PROFILE");
+    ExpectFitForTheSofa();
+    ShootInLanguages(*game, "ludo-profile");
+    game->Press("BtnBlockChat");
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    Bus().onPresetChatReceive(R"({"a":2,"b":"Well played"})");
+    game->Step();
+    EXPECT_FALSE(Card(2).Find("chatmsg").IsActive());
+}
+
+TEST_F(OnlineLudo, AGiftOfTheLastTenCoinsFliesAndOneCoinShortNothingGoes) {
+    StartTable(false, {});
+    ASSERT_TRUE(AwaitOwnRoll());
+    const auto flights = [] { return std::ssize(Match().gamePlay->Children()); };
+    const auto before = flights();
+    Profile().nTotalChips = 10;
+    game->Focus(Card(2).Find<Button>("btnGift"));
+    game->Hit(Key::Select);
+    game->Wait(0.5);
+    ASSERT_EQ(game->MatchState(), "GIFT_SCREEN");
+    ExpectFitForTheSofa();
+    game->Focus("ScrollView/Viewport/Content/0");
+    game->Hit(Key::Select);
+    game->Wait(0.3);
+    EXPECT_EQ(game->MatchState(), "PLAY");
+    EXPECT_EQ(Profile().nTotalChips, 0u);
+    EXPECT_EQ(flights(), before + 1) << "the server relayed the gift to its sender";
+    ASSERT_TRUE(game->WaitUntil([] { return GameConstants::CanSendGift.Get() == 1; }, 10));
+
+    Profile().nTotalChips = 9;
+    game->Focus(Card(2).Find<Button>("btnGift"));
+    game->Hit(Key::Select);
+    game->Wait(0.5);
+    ASSERT_EQ(game->MatchState(), "GIFT_SCREEN");
+    game->Hit(Key::Select);
+    game->Wait(1);
+    EXPECT_EQ(game->MatchState(), "PLAY");
+    EXPECT_EQ(Profile().nTotalChips, 9u);
+    EXPECT_EQ(flights(), before);
+    EXPECT_TRUE(Match().inGameUIManager->Find("NotEnoughCoinsNotice").IsActive());
 }
 
 TEST_F(OnlineLudo, APickEndsTheCountdownAndWithTheSwitchOffTheThrowGoesAtOnce) {

@@ -34,7 +34,7 @@ protected:
         client.probe = std::make_unique<SocketProbe>(
             network, origin, client.token,
             std::vector<std::string>{"userData", "tableInit", "throwDice", "throwDiceSNL", "userAction",
-                                     "leave", "changeAutoStatus", "checkRunningGame"});
+                                     "leave", "changeAutoStatus", "checkRunningGame", "pc", "cc", "gc"});
         Wait(0.5);
     }
 
@@ -185,6 +185,62 @@ TEST_F(TablesTest, TwoStrangersPlayLudoFromTheRoomToThePayout) {
     Emit(b, "tableInit", {{"_tableId", turn._id}});
     EXPECT_EQ(Seen(b).eStatus, "Finished");
     EXPECT_THAT(Gains(), ElementsAre(450, -500, 0, 0));
+}
+
+TEST_F(TablesTest, TableTalkGoesToEveryoneFromTheSendersOwnSeatAndGiftsCostNothingHere) {
+    Sit("SNL", Lobby(2, 250), 2);
+    ASSERT_EQ(Seen(a).eStatus, "Running");
+    const auto turnIdOf = [&](const Client& client) {
+        for (const TableInitPlayerData& player : Seen(client).aPlayers) {
+            if (player._userId == client.id) return player.iTurnId;
+        }
+        return 0;
+    };
+    const int turnA = turnIdOf(a), turnB = turnIdOf(b);
+    ASSERT_NE(turnA, turnB);
+    Forget();
+
+    EXPECT_EQ(Emit(a, "pc", {{"a", turnA}, {"b", "<b>Hello!</b>"}}), "200");
+    for (Client* client : {&a, &b}) {
+        EXPECT_EQ(Last(*client, "pc"), (Json{{"a", turnA}, {"b", "<b>Hello!</b>"}})) << client->id;
+    }
+    Emit(b, "cc", {{"a", std::to_string(turnB)}, {"b", "Good game"}, {"isCustomMsg", false}});
+    EXPECT_EQ(Last(a, "cc"), (Json{{"a", turnB}, {"b", "Good game"}, {"isCustomMsg", true}}));
+    const std::int64_t before = Stored(a).nTotalChips;
+    Emit(a, "gc", {{"a", turnA}, {"b", std::to_string(turnA)}, {"c", "3"}, {"d", ""}});
+    EXPECT_EQ(Last(b, "gc"), (Json{{"a", turnA}, {"b", std::to_string(turnA)}, {"c", "3"}, {"d", ""}}));
+    EXPECT_EQ(Stored(a).nTotalChips, before);
+    EXPECT_EQ(a.probe->Count("pc") + a.probe->Count("cc") + a.probe->Count("gc"), 3);
+
+    // Nobody speaks for another seat, nor sends what cannot be shown; and nobody away from a table is heard.
+    Forget();
+    Emit(a, "pc", {{"a", turnB}, {"b", "I am B"}});
+    Emit(a, "cc", {{"b", "Who am I?"}});
+    Emit(a, "pc", {{"a", turnA}, {"b", ""}});
+    Emit(a, "pc", {{"a", turnA}, {"b", std::string(201, 'x')}});
+    Emit(a, "gc", {{"a", turnA}, {"b", "9"}, {"c", "1"}});
+    Emit(a, "gc", {{"a", turnA}, {"b", "1"}, {"c", "-1"}});
+    Emit(c, "pc", {{"a", 1}, {"b", "Anyone?"}});
+    for (Client* client : {&a, &b, &c}) EXPECT_THAT(client->probe->history, IsEmpty()) << client->id;
+}
+
+TEST_F(TablesTest, AReportIsStoredForAnotherKnownPlayerWithAKnownReason) {
+    const auto report = [&](const Client& from, const std::string& culprit, const std::string& reason) {
+        return Call(HttpMethod::Post, "/report/player", from.token,
+                    Sealed({{"_culpritId", culprit}, {"reason", reason}}))
+            .status;
+    };
+    EXPECT_EQ(report(a, b.id, "offensiveName"), 200);
+    EXPECT_EQ(report(b, a.id, "offensivePhoto,offensiveName"), 200);
+    EXPECT_NE(report(a, a.id, "offensiveName"), 200);
+    EXPECT_NE(report(a, "nobody", "offensiveName"), 200);
+    EXPECT_NE(report(a, b.id, "rude"), 200);
+    EXPECT_NE(report(a, b.id, ""), 200);
+    const std::vector<PlayerReport> stored = Server().tableTalk.Reports();
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(std::tie(stored[0].reporter, stored[0].culprit, stored[0].reason),
+              std::make_tuple(a.id, b.id, std::string("offensiveName")));
+    EXPECT_EQ(stored[1].reason, "offensivePhoto,offensiveName");
 }
 
 TEST_F(TablesTest, FourSeatsPayTheFirstTwo) {

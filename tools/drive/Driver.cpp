@@ -149,6 +149,11 @@ void Driver::ReachMainMenu() {
     if (Screen() == "SelectLanguageScreen") Press("BtnContinue");
     if (Screen() == "SelectLoginScreen") Press("BtnGuestLogin");
     if (Screen() == "GuestLoginScreen") Press("DoneButton");
+    // The first start of a day brings the daily bonus.
+    if (Screen() == "DailyRewardPopup") {
+        Wait(0.5);
+        Press("BtnClose");
+    }
     if (Screen() != "MainMenu") throw std::runtime_error("The start ended on " + Screen());
 }
 

@@ -1,3 +1,4 @@
+#include <fstream>
 #include <iostream>
 
 #include "engine/base/CommandLine.h"
@@ -13,6 +14,9 @@ namespace {
 constexpr const char* kUsage = R"(Runs Brimvale without a display.
 
 Usage: brimvale-drive --data-dir DIR [--seed N] [--server embedded|none|http://HOST:PORT]
+                      [--settings FILE]
+
+FILE holds lines of assets/settings.conf whose values replace the built-in ones.
 
 Reads one command a line and answers each with the game's state as one line of JSON.
   wait SECONDS      lets time pass
@@ -110,7 +114,14 @@ void Run(const CommandLine& options) {
     if (!options.Has("--data-dir") || !seed)
         throw std::invalid_argument("--data-dir is needed, and --seed takes a number");
 
-    Driver driver({*options.Value("--data-dir"), *seed, options.Value("--server").value_or("embedded")});
+    std::string settings;
+    if (const auto file = options.Value("--settings")) {
+        std::ifstream in(*file);
+        if (!in) throw std::invalid_argument(fmt::format("{} cannot be read", *file));
+        settings.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    Driver driver(
+        {*options.Value("--data-dir"), *seed, options.Value("--server").value_or("embedded"), settings});
     for (std::string line; std::getline(std::cin, line);) {
         if (line.ends_with('\r')) line.pop_back();
         if (!Trim(line).empty()) std::cout << JsonText(Answer(driver, line)) << std::endl;
@@ -121,7 +132,7 @@ void Run(const CommandLine& options) {
 }  // namespace Tarvelo
 
 int main(int argc, char** argv) try {
-    Tarvelo::Run({argc, argv, {"--help"}, {"--data-dir", "--seed", "--server"}});
+    Tarvelo::Run({argc, argv, {"--help"}, {"--data-dir", "--seed", "--server", "--settings"}});
 } catch (const std::exception& failure) {
     fmt::print(stderr, "brimvale-drive: {}\n", failure.what());
     return 1;

@@ -1,15 +1,51 @@
-// Celebrates a new level.
-// PENDING: the popup
+// Celebrates a new level over the main menu of either game. It first shows the previous level; its opening
+// animation then shows the new one with the reward (2000 coins and 5 diamonds) and records the level as
+// "PreLevel". Okay claims the reward with GET /rv/level, one claim at a time and only once the level is
+// shown; whatever the answer, the reward goes to the profile in memory, the popup closes and
+// levelUpPopupEvent lets the main menu go on with its chain.
 #pragma once
 
 #include "engine/core/Component.h"
 
 namespace Tarvelo {
 
+struct HttpReply;
+
+class LevelUpAnimationHandler final : public Component {
+public:
+    static constexpr double kRevealDelay = 0.8;
+
+    int rewardedCoins = 2000;
+    int rewardedDiamonds = 10;
+    // The new level, its reward and its mark are shown.
+    bool isUpdated = false;
+
+    void UpdateLevelValue();
+    void checkForRewardedVideoAvailable();
+
+private:
+    void OnEnable() override;
+    Routine PlayOpening();
+};
+
 class LevelUpPopUp final : public Component {
 public:
-    // Raised when it closes, with the level stored as PreLevel.
+    // Raised once at the end of the okay step.
     static inline Event<> levelUpPopupEvent;
+
+    void ClaimLevelUpReward();
+    void OnClickOkay();
+    void OnClickSpinWheel();
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void SetData();
+    void OnClaimReply(const HttpReply& reply);
+    Routine ShowSpinWheel();
+
+    LevelUpAnimationHandler* animation = nullptr;
+    bool isClaiming = false;
 };
 
 }  // namespace Tarvelo

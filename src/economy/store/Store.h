@@ -1,20 +1,84 @@
-// The store of the Ludo scene.
-// PENDING: the screen
+// The store of the Ludo scene: coins and gems for real money, and the sale offers, on three tabs. The
+// openers switch to the screen and then call SetPanel with the tab to show. The coin and gem tiles
+// (PanelLiveStore) do the buying; a bought pack is credited and queued by InAppManager::Deliver, and the
+// store returns to the screen it was opened from.
 #pragma once
 
+#include "data/static/StaticGameData.h"
+#include "economy/store/InAppManager.h"
 #include "engine/core/Component.h"
 
 namespace Tarvelo {
 
+class Button;
 class Toggle;
 
 class Store final : public Component {
 public:
     Toggle* tglCoins = nullptr;
     Toggle* tglDiamonds = nullptr;
+    Toggle* tglOffers = nullptr;
 
     // Shows the page of one of the toggles.
-    void SetPanel(Toggle* /*toggle*/) {}
+    void SetPanel(Toggle* toggle);
+    void BuyAdsFree();
+    void InstallandEarn();
+    bool IsPromoContentAvailable() const { return false; }
+
+private:
+    enum class Tab { Coins = 1, Diamonds = 2, Offers = 3 };
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void BuildTiles();
+    void ShowOffers();
+    void OnToggleCoins(bool isOn);
+    void OnToggleDiamonds(bool isOn);
+    void OnToggleOffers(bool isOn);
+    void ShowTab(Tab tab, bool isOn);
+    void AddNavigation(Tab tab);
+    void OnClickBack();
+    void OnAdsFreeBought(const PurchaseRecord* purchase);
+    void OpenMerchandise();
+    Routine RefreshOfferTexts();
+
+    Button* btnCoinPrefab = nullptr;
+    Button* btnDiamondPrefab = nullptr;
+    Button* btnOfferPrefab = nullptr;
+    bool isOfferAvailable = false;
+    StoreOffer storeOffer;
 };
+
+// A tile of coins or gems: the amount, the price and the buy button.
+class PanelLiveStore final : public Component {
+public:
+    void SetData(const LiveProductInfo& product);
+    void SetSelection();
+    Button& BuyButton() const;
+
+private:
+    void OnCreate() override;
+    void PaintPrice();
+    void OnClickBuy();
+    void OnPurchased(const PurchaseRecord* purchase);
+
+    LiveProductInfo productInfo;
+};
+
+// The gem store of a running Ludo match, over the undo popup, to which it returns.
+class InGameStore final : public Component {
+public:
+    void OnClickBack();
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+// "0,0": thousands separated by commas, and at least two digits.
+std::string FormatReward(int amount);
 
 }  // namespace Tarvelo

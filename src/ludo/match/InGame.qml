@@ -30,6 +30,8 @@ Layer {
         active: false
 
         BackButton { width: 72; color: Theme.quiet }
+        Layer { name: "TopPanel"; active: false; source: "online/prizes/Panel2p" }
+        Layer { name: "TopPanel4p"; active: false; source: "online/prizes/Panel4p" }
     }
     HudButton { name: "BtnRemovePlayers"; icon: "group"; term: "Match_Players" }
     HudButton { name: "BtnTUHelp"; icon: "help_outline"; term: "Match_Rules" }
@@ -50,18 +52,19 @@ Layer {
         Layer { name: "MultiplayerHelp"; source: "menus/help/MultiplayerHelp" }
         Layer { name: "DailyLimitPopup"; source: "ludo/popups/DailyLimitPopup" }
 
-        // PENDING: the screens of online matches
-        Layer { name: "ChatScreen"; active: false; components: ["ChatController"] }
-        Layer { name: "GiftScreen"; active: false; components: ["GiftScreen"]; Layer { name: "ImgGiftBg" } }
-        Layer { name: "UserProfileScreen"; active: false; components: ["UserProfileManager"] }
+        // PENDING: the screens of online matches whose source is "app/Unbuilt"
+        Layer { name: "ChatScreen"; source: "social/chat/ChatScreen" }
+        Layer { name: "GiftScreen"; source: "social/gifts/GiftScreen" }
+        Layer { name: "UserProfileScreen"; source: "social/profile/UserProfileScreen" }
         Layer { name: "UndoMessageScreen"; source: "online/ludo/UndoMessageScreen" }
-        Layer { name: "ReportPlayerScreen"; source: "app/Unbuilt" }
+        Layer { name: "ReportPlayerScreen"; source: "social/report/ReportPlayerScreen" }
         Layer { name: "BuddyRequestPopUp"; source: "app/Unbuilt" }
         Layer { name: "LeaveGameScreen"; source: "online/rooms/LeaveGameScreen" }
-        Layer { name: "InGameStore"; source: "app/Unbuilt" }
-        Layer { name: "InGameBuddiesStoreScreen"; source: "app/Unbuilt" }
+        Layer { name: "InGameStore"; source: "economy/store/InGameStore" }
+        Layer { name: "InGameBuddiesStoreScreen"; source: "economy/store/BuddiesStoreScreen" }
         Layer { name: "LastGameNoticePopup"; source: "online/results/LastGameNoticePopup" }
         Layer { name: "NotEnoughCoins"; source: "app/Unbuilt" }
+        Layer { name: "NotEnoughCoinsNotice"; source: "social/gifts/NotEnoughCoinsNotice" }
 
         Layer { name: "Waiting"; source: "ludo/popups/Waiting" }
         Layer { name: "Loading"; source: "ludo/popups/InGameLoading" }

@@ -209,6 +209,10 @@ void InGameUIManager::RemoveExternalListeners() {
 
 void InGameUIManager::ShowInGameUI(bool isShown) {
     const GameMode mode = InGame().GetGameMode();
+    // The prizes of an online table head the match: one winner at a table of two, two places otherwise.
+    const bool isTableOfTwo = GamePlayPrefs::GetTableInit().GetTotalPlayers() == 2;
+    Find("../BackButton/TopPanel").SetActive(isShown && IsOnline(mode) && isTableOfTwo);
+    Find("../BackButton/TopPanel4p").SetActive(isShown && IsOnline(mode) && !isTableOfTwo);
     Find("../BackButton").SetActive(isShown);
     Find("../GamePlay/RootCountBtn").SetActive(isShown);
     Find("../BtnRemovePlayers").SetActive(isShown && mode == GameMode::local && RemovePlayerButtonState());

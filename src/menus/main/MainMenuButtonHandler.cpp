@@ -44,8 +44,8 @@ void OnClickSetting() {
 void OpenStore(Toggle* Store::*page) {
     PlayClick();
     OpenScreen(UiScreenState::Store);
-    // PENDING: Get, once the panel carries the store
-    if (auto* store = Root().UIPanels[UiScreenState::Store]->TryGet<Store>()) store->SetPanel(store->*page);
+    Store& store = Root().UIPanels[UiScreenState::Store]->Get<Store>();
+    store.SetPanel(store.*page);
 }
 
 void onClickCoinStore() {

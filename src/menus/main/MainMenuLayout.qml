@@ -3,6 +3,7 @@
 import QtQuick
 import Kit
 import "../promo"
+import "../../economy/videos"
 
 Screen {
     id: menu
@@ -39,7 +40,7 @@ Screen {
     }
     component Shortcut: IconButton {
         property int place
-        x: 922 + 172 * (place - 3)
+        x: 922 + 160 * (place - 3.5)
         y: 886
         width: 76
         color: Theme.quiet
@@ -120,17 +121,43 @@ Screen {
         Shortcut { name: "BtnFb"; place: 3; icon: "thumb_up"; caption: "Like" }
         Shortcut { name: "BtnShare"; place: 4; icon: "share"; caption: "Share" }
         Shortcut { name: "BtnRate"; place: 5; icon: "star"; caption: "Rate" }
+        // A little apart from the row: its line under it is the longest, and can hold a countdown.
+        WatchCoinVideoButton { name: "WatchCoinVideoButton"; x: 922 + 160 * 3.5 + 40; y: 886; width: 76 }
     }
     Layer {
         name: "ObjectsOnFooter"
 
-        Tile {
+        Control {
             name: "SpinWheel"
             components: ["SpinWheelModule"]
             x: leaderboard.x - width - 51
+            y: 724
             width: menu.tileWidth
-            term: "Free_Coins"
-            sprite: "menu/wheel"
+            height: 128
+
+            Slab { color: Theme.plain }
+            Node {
+                name: "Parent"
+                anchors.fill: parent
+                Motion { name: "Wheel"; motion: "sway"; amount: 12; x: 18; y: 8; width: 104; height: 104; Picture { width: 104; sprite: "menu/wheel" } }
+            }
+            Node {
+                name: "ParentAlpha"
+                active: false
+                anchors.fill: parent
+                opacity: 0.5
+                Picture { x: 18; y: 8; width: 104; sprite: "menu/wheel" }
+            }
+            Label { term: "Free_Coins"; x: 132; y: 6; width: parent.width - 148; height: 60; header: true }
+            Node {
+                name: "BgTimmer"
+                x: 132
+                y: 66
+                width: parent.width - 148
+                height: 52
+                Label { name: "TxtTimmer"; anchors.fill: parent; size: Theme.textBody; color: Theme.gold }
+                Label { name: "TxtLoading"; term: "Loading_video_"; active: false; anchors.fill: parent; size: Theme.textBody }
+            }
         }
         YoutubePromo { x: menu.edge; y: 872 }
         Control {

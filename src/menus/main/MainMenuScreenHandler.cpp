@@ -50,8 +50,7 @@ bool ShowPromotion() { return ShowMessage(DynamicMessage::Promo); }
 bool ShowDailyBonus() {
     if (!Profile().bonus || Profile().bonus->nConsecutive <= 0) return false;
     constexpr int kState = UiScreenState::DailyRewardPopup;
-    // PENDING: drop the test once the popup is built; until then nothing would empty the bonus
-    return Root().UIPanels[kState]->TryGet<DailyRewardPopup>() && Opens(kState);
+    return Opens(kState);
 }
 
 void ClearLastGame() {

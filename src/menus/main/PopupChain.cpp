@@ -4,7 +4,6 @@
 #include "data/prefs/GamePlayPrefs.h"
 #include "data/prefs/PlayerConstants.h"
 #include "data/profile/PlayerDataHandler.h"
-#include "economy/rewards/LevelUpPopUp.h"
 #include "menus/notices/GeneralNotificationStatus.h"
 #include "shell/Shell.h"
 
@@ -31,8 +30,7 @@ bool Greeting::ShowLevelUpScreen() {
     if (!Prefs().HasKey(PreLevel.key) || PreLevel.Get() == level) return false;
 
     const int state = StateOfCurrentGame(UiScreenState::LevelUpPopUp, UIState::LevelUpPopUp);
-    // PENDING: drop the test once the popup is built; until then nothing would mark the level as shown
-    return Root().UIPanels[state]->TryGet<LevelUpPopUp>() && Opens(state);
+    return Opens(state);
 }
 
 bool Greeting::ShowPreviousGameNotice(const NoticeEvent& event) {

@@ -16,10 +16,11 @@ Layer {
 
         Bubble {
             name: "AddBuddyProfile"
-            at: Qt.point(0, -390)
-            width: 1000
-            height: 140
-            tail: Qt.point(500, 8)
+            // Under the add button of the profile popup
+            at: Qt.point(520, 170)
+            width: 640
+            height: 190
+            tail: Qt.point(320, 8)
             term: "Add_Player_as_buddy_on_opponen"
         }
     }

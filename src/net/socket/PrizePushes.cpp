@@ -66,9 +66,10 @@ void RemoveFirst(LBGiftInfoData& prizes, const std::string& id) {
 }
 
 void MoveToClaimed(LBGiftWonFlashPanelUIHandler& panel, const ClaimReply::Data& claim) {
+    if (!panel.lbGiftBoxDataHandlerObj || !panel.lbGiftBoxUIHandlerObj) return;
     LBGiftBoxDataHandler& box = *panel.lbGiftBoxDataHandlerObj;
     if (!claim._id.empty()) {
-        panel.lbGiftBoxUIHandlerObj->RemoveWonGiftRow(claim._id);
+        panel.lbGiftBoxUIHandlerObj->RemoveGiftWonUIPrefab(claim._id);
         RemoveFirst(panel.lbGiftInfoDataOfFlashPanel, claim._id);
         RemoveFirst(box.lbGiftWonInfoData, claim._id);
         box.SaveGiftWonDataToLocal();

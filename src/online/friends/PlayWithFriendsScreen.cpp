@@ -2,6 +2,7 @@
 
 #include "data/local/PrefasDataManager.h"
 #include "data/prefs/GamePlayPrefs.h"
+#include "data/prefs/PlayerConstants.h"
 #include "data/profile/PlayerDataHandler.h"
 #include "economy/store/NotEnoughPopup.h"
 #include "economy/wallet/InventoryManager.h"
@@ -12,7 +13,7 @@
 #include "net/socket/SocketEventReceiver.h"
 #include "online/friends/PMPLobbySelection.h"
 #include "online/friends/PrivateRoom.h"
-#include "online/lobby/RoomRequest.h"
+#include "online/rooms/RoomRequest.h"
 #include "online/table/TableMessages.h"
 #include "shell/Shell.h"
 #include "shell/localization/Locale.h"
@@ -97,36 +98,23 @@ void PlayWithFriendsScreen::OnClickJoinRoom() {
 
 void PlayWithFriendsScreen::PrivateRoom() {
     const APIInGameData& setUp = PrivateSetUp();
-    const bool waits = RoomRequest::PrepareAmounts(setUp.selectedLobbyValue);
-    RoomRequest::Request request{.eventName = NetworkConstant::LUDO_PRIVATE_ROOM};
-    request.head = {{"vPrivateCode", strDefaultRoomCode},
-                    {"iMaxPlayer", std::to_string(setUp.numberOfUsers)},
-                    {"iLobbyId", std::to_string(setUp.selectedLobbyIndex + 1)},
-                    {"iLobbyChips", std::to_string(setUp.selectedLobbyValue)}};
-    if (setUp.gameTypeOMP == GameTypeOMP::POPULAR) request.head["bUndo"] = "1";
-    request.tail = {{"bCheckOtherTable", "0"}};
-    RoomRequest::AddCountry(request.tail);
-    // A request that waits takes the amounts when it goes, so that they travel once: with the exchange
-    // that it waits for, or with the request itself.
-    if (waits) {
-        StartRoutine(RoomRequest::SendWhenSynced(std::move(request)));
-    } else {
-        RoomRequest::Send(request);
-    }
+    RoomRequest request = RoomRequest::Prepare(NetworkConstant::LUDO_PRIVATE_ROOM, setUp.selectedLobbyValue);
+    // This room leaves out pending coins of none, and writes its numbers as texts.
+    if (PlayerConstants::ChipsToAdd.Value() != 0) request.AddChips(false);
+    request.payload["vPrivateCode"] = strDefaultRoomCode;
+    request.payload["iMaxPlayer"] = std::to_string(setUp.numberOfUsers);
+    request.payload["iLobbyId"] = std::to_string(setUp.selectedLobbyIndex + 1);
+    request.payload["iLobbyChips"] = std::to_string(setUp.selectedLobbyValue);
+    if (setUp.gameTypeOMP == GameTypeOMP::POPULAR) request.payload["bUndo"] = "1";
+    request.AddGems();
+    request.payload["bCheckOtherTable"] = "0";
+    request.AddCountry();
+    request.SendOrHold(*this);
 }
 
 void PlayWithFriendsScreen::OnGetRoom(const std::string& response) {
-    const std::optional<GetRoom> room = FromJson<GetRoom>(response);
-    if (!room) return;
-    GamePlayPrefs::SetConnectedRoomData(*room);
-    const std::optional<int> status = ParseNumber<int>(room->status);
-    if (status == 200) {
+    if (TakePrivateRoomAnswer(response))
         OpenScreenAtOnce(UiScreenState::WaitingForPlayerScreen, FooterIs::Hidden);
-    } else if (status == 400) {
-        Screens().ShowToast(Locale::You_don_t_have_enough_balance_);
-    } else if (status == 404) {
-        Screens().ShowToast(Locale::Room_not_found_May_be_version_);
-    }
 }
 
 void PlayWithFriendsScreen::OnClickBack() { GoBack(); }

@@ -129,15 +129,9 @@ void InGameSocketWrapper::OnTableInit(const std::string& text) {
     const std::optional<TableInit> table = FromJson<TableInit>(text);
     if (!table || !IsOfRunningTable(*table)) return;
 
-    // Who has been reported is known on this device alone, and each text brings the seats anew.
-    std::vector<std::string> reported;
-    for (const TableInitPlayerData& player : Stored().aPlayers) {
-        if (player.isPlayerReported) reported.push_back(player._userId);
-    }
+    const std::vector<TableInitPlayerData> before = Stored().aPlayers;
     if (!OverwriteFromJson(text, Stored())) return;
-    for (TableInitPlayerData& player : Stored().aPlayers) {
-        if (std::ranges::find(reported, player._userId) != reported.end()) player.isPlayerReported = true;
-    }
+    CarryOverLocalMarks(before, Stored().aPlayers);
 
     TableInit received = *table;
     if (isGameReconnected) {

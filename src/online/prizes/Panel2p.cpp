@@ -103,8 +103,13 @@ void Panel2p::OnCreate() {
 
 void Panel2p::OnEnable() {
     SetUI();
-    OnClickPanel();
+    PrizePanel::OnClickPanel();
     btnBack->SetInteractable(false);
+}
+
+void Panel2p::OnClickPanel() {
+    PrizePanel::OnClickPanel();
+    btnBack->Select();
 }
 
 void Panel2p::SetUI() {

@@ -15,7 +15,7 @@ enum class Games;
 
 class PrizePanel : public Component {
 public:
-    void OnClickPanel();
+    virtual void OnClickPanel();
     void OnClickBack();
 
 protected:
@@ -45,6 +45,8 @@ private:
 
 class Panel2p final : public PrizePanel {
 public:
+    // Also gives the panel's back button the focus; a show that the match starts leaves the focus be.
+    void OnClickPanel() override;
     // Whether its button answers.
     void SwitchPanelOn();
     void SwitchPanelOff();

@@ -9,7 +9,7 @@ Popup {
         name: "ImgBg"
         title: "Win_Amount_"
         width: 760
-        height: 500
+        height: 400
 
         Node {
             name: "TopPanel"
@@ -21,7 +21,7 @@ Popup {
                 Label { name: "TxtAmount"; width: 680; height: 64; size: Theme.textLarge; header: true }
             }
         }
-        PrizeRow { name: "SecondPanel"; x: 190; y: 170; places: 1 }
+        PrizeRow { name: "SecondPanel"; x: 190; y: 170; height: 170; places: 1 }
         IconButton { name: "BtnClose"; icon: "close"; x: 760 - 110; y: 20; firstFocus: true }
     }
 }

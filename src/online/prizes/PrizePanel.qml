@@ -13,7 +13,8 @@ Node {
 
     Node { name: "TopPos"; x: (frame.width - frame.panelWidth) / 2; y: -160; width: frame.panelWidth; height: 120 }
     Node { name: "BottomPos"; x: (frame.width - frame.panelWidth) / 2; y: 20; width: frame.panelWidth; height: 120 }
-    IconButton { name: "BtnPanel"; icon: "emoji_events"; x: frame.width - Theme.marginX - 92; y: Theme.marginY + 120 }
+    // Beside the match's back button, where neither game puts a seat.
+    IconButton { name: "BtnPanel"; icon: "emoji_events"; x: Theme.marginX + 124; y: Theme.marginY + 16; width: 84 }
     Button {
         id: main
         name: "MainPanel"

@@ -17,6 +17,7 @@
 #include "menus/profile/ProfilePicHandler.h"
 #include "menus/tutorial/CoachMarks.h"
 #include "net/socket/SocketHandler.h"
+#include "online/prizes/PanelInfoPwf.h"
 #include "online/rooms/PublicRoom.h"
 #include "online/table/OnlinePlayerCount.h"
 #include "online/table/TableInit.h"
@@ -55,10 +56,7 @@ void PrivateRoom::OnCreate() {
     btnShare = &Find<Button>("RoomCodeParent/BtnShare/Share");
     btnInfo = &Find<Button>("BtnInfo");
     panelInfo = &Find("PanelInfoPwf");
-    btnMusicOn = &Find<Button>("BtnMusic/BtnMusicOn");
-    btnMusicOff = &Find<Button>("BtnMusic/BtnMusicOff");
-    btnSoundOn = &Find<Button>("BtnSound/BtnSoundOn");
-    btnSoundOff = &Find<Button>("BtnSound/BtnSoundOff");
+    switches.Load(GetNode());
     txtRoomCode = &Find<Text>("RoomCodeParent/ImgBgRoomCode/TxtRoomCodeValues");
     txtGameOrEntry = &Find<Text>(isBV ? "TxtGamemode" : "TxtEntryAmount");
     txtPlayerCount = &Find<Text>("TxtPlayerCount");
@@ -76,11 +74,12 @@ void PrivateRoom::OnCreate() {
     btnBack->onClick.Add(this, &PrivateRoom::OnClickBack);
     btnShare->onClick.Add(this, &PrivateRoom::OnClickShare);
     btnInfo->onClick.Add(this, &PrivateRoom::OnClickBtnInfo);
+    panelInfo->Get<PanelInfoPwf>().onClosed.Add(this, &PrivateRoom::SelectInfoBtn);
     if (btnPlay) btnPlay->onClick.Add(this, &PrivateRoom::OnClickPlay);
-    btnMusicOn->onClick.Add(this, [this] { OnClickMusic(true); });
-    btnMusicOff->onClick.Add(this, [this] { OnClickMusic(false); });
-    btnSoundOn->onClick.Add(this, [this] { OnClickSound(true); });
-    btnSoundOff->onClick.Add(this, [this] { OnClickSound(false); });
+    switches.musicOn->onClick.Add(this, [this] { OnClickMusic(true); });
+    switches.musicOff->onClick.Add(this, [this] { OnClickMusic(false); });
+    switches.soundOn->onClick.Add(this, [this] { OnClickSound(true); });
+    switches.soundOff->onClick.Add(this, [this] { OnClickSound(false); });
     // Before the quit popup's own handler, which reads the record after this one.
     Events().onTableInit.Add(this, &PrivateRoom::OnAnyTableInit);
     if (isBV && GameConstants::Run().IsJoiningRoomViaChallenge == 0)
@@ -113,7 +112,7 @@ void PrivateRoom::OnEnable() {
     // Not a table of the other game, nor a public one that was left behind.
     if (!stored.aPlayers.empty() && stored.IsPrivateRoom() && stored.eGameType == (isBV ? "LUDO" : "SNL"))
         OnTableInit("");
-    ResetSoundButtons();
+    switches.Reset();
     // Its values are texts of terms too.
     LocalizationManager::onLanguageChange.Add(this, &PrivateRoom::OnLanguageChange);
 }
@@ -135,7 +134,8 @@ Node& PrivateRoom::QuitPopup() const {
 }
 
 void PrivateRoom::SwitchButtonsInteractable(bool value) {
-    for (Button* button : {btnBack, btnInfo, btnPlay, btnMusicOn, btnMusicOff, btnSoundOn, btnSoundOff}) {
+    for (Button* button : {btnBack, btnInfo, btnPlay, switches.musicOn, switches.musicOff, switches.soundOn,
+                           switches.soundOff}) {
         if (button) button->SetInteractable(value);
     }
     for (const Slot& slot : slots) slot.addPlayer->SetInteractable(value);
@@ -143,20 +143,8 @@ void PrivateRoom::SwitchButtonsInteractable(bool value) {
 
 void PrivateRoom::SelectInfoBtn() { btnInfo->Select(); }
 
-void PrivateRoom::ResetSoundButtons() {
-    const bool isMusicOn = GamePlayPrefs::isMusicOn.Get();
-    const bool isSfxOn = GamePlayPrefs::isSFXOn.Get();
-    btnMusicOn->SetActive(isMusicOn);
-    btnMusicOff->SetActive(!isMusicOn);
-    btnSoundOn->SetActive(isSfxOn);
-    btnSoundOff->SetActive(!isSfxOn);
-}
-
 void PrivateRoom::OnClickMusic(bool isOn) {
-    Button& now = isOn ? *btnMusicOff : *btnMusicOn;
-    (isOn ? *btnMusicOn : *btnMusicOff).SetActive(false);
-    now.SetActive(true);
-    isOn ? Sounds().MusicOff() : Sounds().MusicOn();
+    Button& now = switches.FlipMusic(isOn);
     if (!isBV && !isOn) PlayClick();
     if (!isBV || std::exchange(isFirstTimeMusic, false)) now.Find("Highlight").SetActive(true);
     now.Select();
@@ -164,10 +152,7 @@ void PrivateRoom::OnClickMusic(bool isOn) {
 }
 
 void PrivateRoom::OnClickSound(bool isOn) {
-    Button& now = isOn ? *btnSoundOff : *btnSoundOn;
-    (isOn ? *btnSoundOn : *btnSoundOff).SetActive(false);
-    now.SetActive(true);
-    isOn ? Sounds().SFXoff() : Sounds().SFXon();
+    Button& now = switches.FlipSound(isOn);
     if (!isBV && !isOn) PlayClick();
     if (!isBV || std::exchange(isFirstTimeSound, false)) now.Find("Highlight").SetActive(true);
     now.Select();
@@ -452,12 +437,11 @@ Routine PrivateRoom::StartGame() {
     gameIsStarted = true;
     float elapsed = 0;
     const int seats = GamePlayPrefs::GetTableInit().GetTotalPlayers();
-    std::vector<Vec2> starts{imgUserProfilePic->GetNode().WorldPosition()};
-    for (int k = 0; k + 1 < seats && k < totalOpponents; ++k)
-        starts.push_back(slots[k].picture->GetNode().WorldPosition());
+    std::vector<Node*> starts{&imgUserProfilePic->GetNode()};
+    for (int k = 0; k + 1 < seats && k < totalOpponents; ++k) starts.push_back(&slots[k].picture->GetNode());
     const Vec2 pot = transformCoinBox->WorldPosition();
     if (auto* flights = Root().currentGameController->uiManager().TryGet<CurrencyAnimation>())
-        flights->PlayToPot(starts, pot, pot + Vec2{800, 0});
+        flights->PlayToPot(starts, *transformCoinBox, pot + Vec2{800, 0});
     Root().inventoryManager->RemoveCoins(GamePlayPrefs::GetTableInit().iLobbyChips, false);
     transformCoinBox->SetActive(true);
     while (!GamePlayPrefs::GetTableInit().bNewTurnStart && elapsed < kLongestWait) {
@@ -483,11 +467,10 @@ Routine PrivateRoom::StartGame() {
 
 Routine PrivateRoom::StartPvtTableGame() {
     float elapsed = 0;
-    std::vector<Vec2> starts{imgUserProfilePic->GetNode().WorldPosition(),
-                             slots[0].picture->GetNode().WorldPosition()};
+    std::vector<Node*> starts{&imgUserProfilePic->GetNode(), &slots[0].picture->GetNode()};
     const Vec2 pot = transformCoinBox->WorldPosition();
     if (auto* flights = Root().currentGameController->uiManager().TryGet<CurrencyAnimation>())
-        flights->PlayToPot(starts, pot, pot + Vec2{800, 0});
+        flights->PlayToPot(starts, *transformCoinBox, pot + Vec2{800, 0});
     transformCoinBox->SetActive(true);
     // Unlike the Ludo room, the whole wait.
     while (elapsed < kLongestWait) {

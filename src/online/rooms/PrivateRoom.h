@@ -9,6 +9,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "online/rooms/RoomSwitches.h"
 
 namespace Tarvelo {
 
@@ -46,7 +47,6 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    void ResetSoundButtons();
     void OnLanguageChange();
     void OnClickMusic(bool isOn);
     void OnClickSound(bool isOn);
@@ -90,10 +90,7 @@ private:
     Button* btnInfo = nullptr;
     Button* btnPlay = nullptr;
     Node* panelInfo = nullptr;
-    Button* btnMusicOn = nullptr;
-    Button* btnMusicOff = nullptr;
-    Button* btnSoundOn = nullptr;
-    Button* btnSoundOff = nullptr;
+    RoomSwitches switches;
     Text* txtRoomCode = nullptr;
     Text* txtGameOrEntry = nullptr;
     Text* txtPlayerCount = nullptr;

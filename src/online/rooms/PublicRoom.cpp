@@ -69,7 +69,7 @@ RoomRequest PublicRoom::BuildRoomRequest(bool isChipsAlways) {
 void PublicRoom::OnCreate() {
     LoadReferences();
     AddButtonListeners();
-    btnDeactive->Init(*btnMusicOn, *btnMusicOff);
+    btnDeactive->Init(*switches.musicOn, *switches.musicOff);
 }
 
 void PublicRoom::LoadReferences() {
@@ -82,18 +82,15 @@ void PublicRoom::LoadReferences() {
     Timmer = &Get<DeviceTimer>();
     btnBack = &Find<Button>("Back/BtnBackLock");
     btnDeactive = &Find<BackButtonDeacivate>("Back/BtnBackLock");
-    btnMusicOn = &Find<Button>("BtnMusic/BtnMusicOn");
-    btnMusicOff = &Find<Button>("BtnMusic/BtnMusicOff");
-    btnSoundOn = &Find<Button>("BtnSound/BtnSoundOn");
-    btnSoundOff = &Find<Button>("BtnSound/BtnSoundOff");
+    switches.Load(GetNode());
 }
 
 void PublicRoom::AddButtonListeners() {
     btnBack->onClick.Add(this, &PublicRoom::OnClickBack);
-    btnMusicOn->onClick.Add(this, [this] { OnClickMusic(true); });
-    btnMusicOff->onClick.Add(this, [this] { OnClickMusic(false); });
-    btnSoundOn->onClick.Add(this, [this] { OnClickSound(true); });
-    btnSoundOff->onClick.Add(this, [this] { OnClickSound(false); });
+    switches.musicOn->onClick.Add(this, [this] { OnClickMusic(true); });
+    switches.musicOff->onClick.Add(this, [this] { OnClickMusic(false); });
+    switches.soundOn->onClick.Add(this, [this] { OnClickSound(true); });
+    switches.soundOff->onClick.Add(this, [this] { OnClickSound(false); });
 }
 
 void PublicRoom::OnEnable() {
@@ -111,7 +108,7 @@ void PublicRoom::OnEnable() {
     gameIsStarted = false;
     spinSFXid = Sounds().PlaySFX(Sound::SPIN, true);
     btnDeactive->AddTableInitDelegate({this, &PublicRoom::TableInitEventCall});
-    ResetSoundButtons();
+    switches.Reset();
     // Its values are texts of terms too.
     LocalizationManager::onLanguageChange.Add(this, &PublicRoom::DesiplayGameData);
 }
@@ -140,29 +137,14 @@ void PublicRoom::ShowTextOnUi(int dynamicKey) {
              FormatAmount(static_cast<std::int64_t>(SetUp().selectedLobbyValue))});
 }
 
-void PublicRoom::ResetSoundButtons() {
-    const bool isMusicOn = GamePlayPrefs::isMusicOn.Get();
-    const bool isSfxOn = GamePlayPrefs::isSFXOn.Get();
-    btnMusicOn->SetActive(isMusicOn);
-    btnMusicOff->SetActive(!isMusicOn);
-    btnSoundOn->SetActive(isSfxOn);
-    btnSoundOff->SetActive(!isSfxOn);
-}
-
 void PublicRoom::OnClickMusic(bool isOn) {
-    Button& now = isOn ? *btnMusicOff : *btnMusicOn;
-    (isOn ? *btnMusicOn : *btnMusicOff).SetActive(false);
-    now.SetActive(true);
-    isOn ? Sounds().MusicOff() : Sounds().MusicOn();
+    Button& now = switches.FlipMusic(isOn);
     if (paths.hasHighlights) now.Find("Highlight").SetActive(true);
     now.Select();
 }
 
 void PublicRoom::OnClickSound(bool isOn) {
-    Button& now = isOn ? *btnSoundOff : *btnSoundOn;
-    (isOn ? *btnSoundOn : *btnSoundOff).SetActive(false);
-    now.SetActive(true);
-    isOn ? Sounds().SFXoff() : Sounds().SFXon();
+    Button& now = switches.FlipSound(isOn);
     if (paths.hasHighlights) now.Find("Highlight").SetActive(true);
     now.Select();
 }
@@ -291,12 +273,12 @@ void PublicRoom::OnSocketConnected() {
 }
 
 void PublicRoom::FlyStakesToPot(int seats) {
-    std::vector<Vec2> starts{imgMyProfilePic->GetNode().WorldPosition()};
+    std::vector<Node*> starts{&imgMyProfilePic->GetNode()};
     for (int k = 0; k + 1 < seats && k < std::ssize(opponentPictures); ++k)
-        starts.push_back(opponentPictures[k]->GetNode().WorldPosition());
+        starts.push_back(&opponentPictures[k]->GetNode());
     const Vec2 pot = transformCoinBox->WorldPosition();
     if (auto* flights = Root().currentGameController->uiManager().TryGet<CurrencyAnimation>())
-        flights->PlayToPot(starts, pot, pot + Vec2{800, 0});
+        flights->PlayToPot(starts, *transformCoinBox, pot + Vec2{800, 0});
     transformCoinBox->SetActive(true);
 }
 

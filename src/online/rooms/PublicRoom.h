@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "online/rooms/RoomRequest.h"
+#include "online/rooms/RoomSwitches.h"
 
 namespace Tarvelo {
 
@@ -76,7 +77,6 @@ private:
     void AddButtonListeners();
     void DesiplayGameData();
     void ShowTextOnUi(int dynamicKey);
-    void ResetSoundButtons();
     void StartTimer();
     void TableInitEventCall();
     void AddExternalListenrs();
@@ -109,10 +109,7 @@ private:
     DeviceTimer* Timmer = nullptr;
     BackButtonDeacivate* btnDeactive = nullptr;
     Button* btnBack = nullptr;
-    Button* btnMusicOn = nullptr;
-    Button* btnMusicOff = nullptr;
-    Button* btnSoundOn = nullptr;
-    Button* btnSoundOff = nullptr;
+    RoomSwitches switches;
 
     int spinSFXid = -1;
     std::unique_ptr<PlayerData> playerData;

@@ -1,9 +1,13 @@
 #include "online/rooms/RoomRequest.h"
 
+#include "data/prefs/GamePlayPrefs.h"
 #include "data/prefs/PlayerConstants.h"
 #include "data/profile/PlayerDataHandler.h"
+#include "engine/base/Strings.h"
 #include "net/socket/SocketHandler.h"
+#include "online/table/TableMessages.h"
 #include "shell/Shell.h"
+#include "shell/localization/Locale.h"
 
 namespace Tarvelo {
 
@@ -13,6 +17,8 @@ constexpr std::string_view kNoCountry = "EARTH";
 
 int& ExchangeState() { return PlayerDataHandler::Run().is4in1AlreadyCalled; }
 void StartExchange() { Root().socketHandler->socketEventReceiver->EmitUpdateUserGameDataGlobal(); }
+// What an upload on its way carries has left already, and one whose answer never came may have arrived.
+bool IsExchangeUnsettled() { return PlayerDataHandler::IsExchangeInFlight() || !Profile().isSynced; }
 
 }  // namespace
 
@@ -21,15 +27,24 @@ RoomRequest RoomRequest::Prepare(std::string eventName, std::uint64_t stake) {
     if (ExchangeState() == 2) {
         StartExchange();
         request.mustWait = request.isExchangeCarrying = true;
-    } else if (!PlayerConstants::ChipsToAdd.Get().empty() &&
-               // As the server compares them.
-               static_cast<std::int32_t>(Profile().nTotalChips) < static_cast<std::int32_t>(stake)) {
-        StartExchange();
-        request.mustWait = request.isExchangeCarrying = true;
+    } else if (!PlayerConstants::ChipsToAdd.Get().empty()) {
+        // Coins pending above the day's limit are given up, not kept for a later request.
+        if (PlayerConstants::ChipsToAdd.Value() > Profile().nTempChipsLimit) {
+            PlayerConstants::ChipsToAdd.Clear();
+            PlayerConstants::ChipsToAdd.Add(Profile().nTempChipsLimit);
+        }
+        // As the server compares them.
+        if (static_cast<std::int32_t>(Profile().nTotalChips) < static_cast<std::int32_t>(stake)) {
+            StartExchange();
+            request.mustWait = request.isExchangeCarrying = true;
+        }
     }
-    // What an upload on its way carries has left already.
-    if (PlayerDataHandler::IsExchangeInFlight()) request.isExchangeCarrying = true;
+    if (IsExchangeUnsettled()) request.isExchangeCarrying = true;
     return request;
+}
+
+RoomRequest RoomRequest::Direct(std::string eventName) {
+    return {.eventName = std::move(eventName), .isExchangeCarrying = IsExchangeUnsettled()};
 }
 
 void RoomRequest::AddChips(bool always) {
@@ -37,7 +52,7 @@ void RoomRequest::AddChips(bool always) {
         if (always) payload["nChipsToAdd"] = "0";
         return;
     }
-    chips = std::min<std::int64_t>(PlayerConstants::ChipsToAdd.Value(), Profile().nTempChipsLimit);
+    chips = PlayerConstants::ChipsToAdd.Value();
     payload["nChipsToAdd"] = std::to_string(chips);
 }
 
@@ -69,6 +84,16 @@ void RoomRequest::SendOrHold(Component& owner) const {
 Routine EmitOnlineRoom(RoomRequest request) {
     co_await Until([] { return ExchangeState() == 1; });
     request.Send();
+}
+
+bool TakePrivateRoomAnswer(const std::string& response) {
+    const std::optional<GetRoom> room = FromJson<GetRoom>(response);
+    if (!room) return false;
+    GamePlayPrefs::SetConnectedRoomData(*room);
+    const std::optional<int> status = ParseNumber<int>(room->status);
+    if (status == 400) Screens().ShowToast(Locale::You_don_t_have_enough_balance_);
+    if (status == 404) Screens().ShowToast(Locale::Room_not_found_May_be_version_);
+    return status == 200;
 }
 
 }  // namespace Tarvelo

@@ -26,6 +26,8 @@ struct RoomRequest {
 
     // Decides about the exchange, and starts it when it is needed. `stake` is compared with the wallet.
     static RoomRequest Prepare(std::string eventName, std::uint64_t stake);
+    // A request that never waits for an exchange; it still leaves to one under way what that carries.
+    static RoomRequest Direct(std::string eventName);
 
     // "nChipsToAdd": with `always`, also when the exchange carries the coins ("0" then); otherwise the
     // key is left out in that case.
@@ -42,5 +44,9 @@ struct RoomRequest {
 
 // Waits, checking each frame, until the user-data exchange has succeeded, then sends once.
 Routine EmitOnlineRoom(RoomRequest request);
+
+// The answer to a private room request, in either game: keeps the room, and is true when it was granted;
+// a refusal for want of coins or of such a room shows its toast.
+bool TakePrivateRoomAnswer(const std::string& response);
 
 }  // namespace Tarvelo

@@ -30,6 +30,5 @@ Screen {
     Button { name: "BtnPlay"; term: "PLAY"; primary: true; active: false; x: 760; y: 876; width: 400 }
     IconButton { name: "BtnInfo"; icon: "info_outline"; x: 1540; y: 860 }
     Label { name: "TxtPlayerCount"; x: 160; y: 880; width: 560; align: Text.AlignLeft; color: Theme.textSoft }
-    // PENDING: the prize panel
-    Node { name: "PanelInfoPwf"; active: false }
+    Layer { name: "PanelInfoPwf"; active: false; source: "online/prizes/PanelInfoPwf" }
 }

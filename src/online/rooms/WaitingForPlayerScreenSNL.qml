@@ -19,7 +19,6 @@ Screen {
     RoomPot { x: 885; y: 600 }
     IconButton { name: "BtnInfo"; icon: "info_outline"; x: 1540; y: 860 }
     Label { name: "TxtPlayerCount"; x: 160; y: 880; width: 560; align: Text.AlignLeft; color: Theme.textSoft }
-    // PENDING: the prize panel
-    Node { name: "PanelInfoPwf"; active: false }
+    Layer { name: "PanelInfoPwf"; active: false; source: "online/prizes/PanelInfoPwfSnl" }
     Layer { name: "QuitRoomPopup"; source: "online/rooms/QuitRoomPopup" }
 }

@@ -11,7 +11,7 @@
 #include "engine/ui/Graphics.h"
 #include "net/NetworkConstant.h"
 #include "net/socket/SocketEventReceiver.h"
-#include "online/lobby/RoomRequest.h"
+#include "online/rooms/RoomRequest.h"
 #include "online/table/OnlinePlayerCount.h"
 #include "shell/Shell.h"
 #include "shell/localization/Locale.h"
@@ -175,32 +175,24 @@ void PMPLobbySelection::OnClickJoinRoom() {
 
 void PMPLobbySelection::SendRequest() {
     const SNLConstants::RunValues& run = SNLConstants::Run();
-    RoomRequest::Request request{.eventName = NetworkConstant::SNL_PRIVATE_ROOM,
-                                 .amounts = RoomRequest::Amounts::AlwaysBoth};
-    request.head = {{"vPrivateCode", strDefaultRoomCode},
-                    {"iMaxPlayer", SNLConstants::GetPlayerCount()},
-                    {"iLobbyId", run.selectedLobbyIndex + 1},
-                    {"iLobbyChips", run.selectedLobbyEntryAmount}};
-    request.tail = {{"bCheckOtherTable", 0}};
+    RoomRequest request = RoomRequest::Direct(NetworkConstant::SNL_PRIVATE_ROOM);
+    request.payload["vPrivateCode"] = strDefaultRoomCode;
+    request.payload["iMaxPlayer"] = SNLConstants::GetPlayerCount();
+    request.payload["iLobbyId"] = run.selectedLobbyIndex + 1;
+    request.payload["iLobbyChips"] = run.selectedLobbyEntryAmount;
+    request.AddChips(true);
+    request.AddGems();
+    request.payload["bCheckOtherTable"] = 0;
     Log::Debug("Selected country Snl private room: {}", Profile().sCountryCode);
-    RoomRequest::AddCountry(request.tail);
-    RoomRequest::Send(request);
+    request.AddCountry();
+    request.Send();
 }
 
 void PMPLobbySelection::OnGetRoom(const std::string& response) {
     Log::Debug("<b>OnGetRoom:</b>{}", response);
-    const std::optional<GetRoom> room = FromJson<GetRoom>(response);
-    if (!room) return;
-    GamePlayPrefs::SetConnectedRoomData(*room);
-    const std::optional<int> status = ParseNumber<int>(room->status);
-    if (status == 200) {
-        Root().adController->HideBanner(AdType::BANNER);
-        OpenScreen(UIState::WaitingForPlayerScreen);
-    } else if (status == 400) {
-        Screens().ShowToast(Locale::You_don_t_have_enough_balance_);
-    } else if (status == 404) {
-        Screens().ShowToast(Locale::Room_not_found_May_be_version_);
-    }
+    if (!TakePrivateRoomAnswer(response)) return;
+    Root().adController->HideBanner(AdType::BANNER);
+    OpenScreen(UIState::WaitingForPlayerScreen);
 }
 
 Routine PMPLobbySelection::SetPlayerCount() {

@@ -31,14 +31,6 @@ constexpr double kReconnectPollSeconds = 15;
 
 TableInit& Table() { return GamePlayPrefs::GetTableInit(); }
 
-// What only this device knows of the players stays with them when a record replaces the list.
-void CarryOverLocalMarks(const TableInit& old, TableInit& next) {
-    for (TableInitPlayerData& seat : next.aPlayers) {
-        const auto before = std::ranges::find(old.aPlayers, seat._userId, &TableInitPlayerData::_userId);
-        if (before != old.aPlayers.end()) seat.isPlayerReported = before->isPlayerReported;
-    }
-}
-
 }  // namespace
 
 void SNLSocketWrapper::LoadReferences(InGameController& controller) {
@@ -124,7 +116,7 @@ void SNLSocketWrapper::OnTableInit(const std::string& response) {
     if (!next || next->_id != GamePlayPrefs::RunningGameTableId.Get()) return;
     if (std::exchange(isGameReconnected, false)) emitTableInitRoutine.Stop();
 
-    CarryOverLocalMarks(Table(), *next);
+    CarryOverLocalMarks(Table().aPlayers, next->aPlayers);
     Table() = std::move(*next);
     switch (Table().GetCurrStatus().value_or(Status::Waiting)) {
         case Status::Running: {

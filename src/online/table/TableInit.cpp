@@ -1,5 +1,6 @@
 #include "online/table/TableInit.h"
 
+#include <algorithm>
 #include <array>
 
 #include "data/profile/PlayerDataHandler.h"
@@ -53,5 +54,13 @@ int TableInit::ProcessTurnId(int turnId) const {
 }
 
 int TableInit::GetSequenceId(int turnId) const { return SeatsAfter(GetUser(), turnId, GetTotalPlayers()); }
+
+void CarryOverLocalMarks(const std::vector<TableInitPlayerData>& before,
+                         std::vector<TableInitPlayerData>& now) {
+    for (TableInitPlayerData& player : now) {
+        const auto old = std::ranges::find(before, player._userId, &TableInitPlayerData::_userId);
+        if (old != before.end()) player.isPlayerReported = old->isPlayerReported;
+    }
+}
 
 }  // namespace Tarvelo

@@ -111,4 +111,9 @@ struct TableInit {
     int GetSequenceId(int turnId) const;
 };
 
+// Who has been reported is known on this device alone, and each record brings the players anew: the
+// marks of `before` go to the same users in `now`.
+void CarryOverLocalMarks(const std::vector<TableInitPlayerData>& before,
+                         std::vector<TableInitPlayerData>& now);
+
 }  // namespace Tarvelo

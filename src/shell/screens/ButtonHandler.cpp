@@ -1,5 +1,6 @@
 #include "shell/screens/ButtonHandler.h"
 
+#include "ads/AdController.h"
 #include "engine/ui/Input.h"
 #include "ludo/match/InGameController.h"
 #include "ludo/match/MatchChecks.h"
@@ -33,6 +34,7 @@ bool ButtonHandler::IsLoadingScreenOn() const {
 
 void ButtonHandler::OnUpdate() {
     if (!Service<Input>().IsKeyDown(Key::Back)) return;
+    if (Root().adController && Root().adController->OnBackKey()) return;
     if (!IsLoadingScreenOn()) {
         OnClickEscBack();
     } else if (GameUIHandler::instance->IsRetryOn()) {

@@ -109,6 +109,7 @@ void InGameUi::SetGameUi(bool active) {
         userProfileManager().Init();
         giftScreen().Init();
     }
+    Find("BackButton/TopPanel").SetActive(isOnline);
     Find("BackButton").SetActive(active);
     Find("Ui2pMP").SetActive(active && isOnline);
     ui4p().SetActive(active && !isOnline);

@@ -122,18 +122,14 @@ Screen {
     // PENDING: the other screens of online matches; each popup is to carry IngameTVScreensSNL
     component Unbuilt: Layer { active: false }
     Unbuilt { name: "WatchNSpin" }
-    Unbuilt { name: "UserProfileScreenSNL"; components: ["UserProfileManager"] }
-    Unbuilt { name: "ChatScreenSNL"; components: ["ChatController"] }
-    Unbuilt {
-        name: "GiftScreenSNL"
-        components: ["GiftScreen"]
-
-        Node { name: "ImgGiftBg" }
-    }
+    Layer { name: "UserProfileScreenSNL"; source: "social/profile/UserProfileScreenSNL" }
+    Layer { name: "ChatScreenSNL"; source: "social/chat/ChatScreenSNL" }
+    Layer { name: "GiftScreenSNL"; source: "social/gifts/GiftScreenSNL" }
     Layer { name: "LastGameNoticePopup"; source: "online/results/LastGameNoticePopup" }
-    Unbuilt { name: "ReportPlayerScreenSNL" }
+    Layer { name: "ReportPlayerScreenSNL"; source: "social/report/ReportPlayerScreenSNL" }
     Layer { name: "LeaveGameScreenSNL"; source: "online/rooms/LeaveGameScreenSNL" }
     Unbuilt { name: "NewChallengePopUpSNL" }
     Unbuilt { name: "NotEnoughCoins" }
-    Unbuilt { name: "IngameBuddiesStore"; components: ["IngameBuddiesStoreSnl"] }
+    Layer { name: "NotEnoughCoinsNotice"; source: "social/gifts/NotEnoughCoinsNotice" }
+    Layer { name: "IngameBuddiesStore"; source: "economy/store/IngameBuddiesStoreSnl" }
 }

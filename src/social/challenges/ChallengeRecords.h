@@ -20,8 +20,9 @@ struct NewChallengeData {
     RECORD(_id, _tableId, _receiverId, _senderId, eGameType, vPrivateCode, iLobbyChips, sName, sImage, bUndo,
            dCreatedDate)
 
-    // Codes that begin with these digits belong to kinds of room that this edition does not have.
-    bool IsPlayableHere() const { return vPrivateCode.find_first_of("235") != 0; }
+    // Codes that begin with these digits belong to kinds of room that this edition does not have; an empty
+    // code leads to no room at all.
+    bool IsPlayableHere() const { return !vPrivateCode.empty() && vPrivateCode.find_first_of("235") != 0; }
 };
 
 struct PlayerChallengesData {

@@ -1,0 +1,27 @@
+// Challenges: invitations to the private table at which the sender waits, kept in the table challenges
+// until they are declined or their table starts or closes. The receiver is told with "newInvitation".
+#pragma once
+
+#include "server/tables/Tables.h"
+
+namespace Tarvelo::StandIn {
+
+class Challenges {
+public:
+    Challenges(Context& server, Tables& tables);
+
+    // Drops the challenges whose table is no longer waiting for players.
+    void Tick();
+    // Those that `accountId` received and may still accept, oldest first.
+    Json ListOf(const std::string& accountId);
+
+private:
+    HttpResponse New(const Request& request);
+    HttpResponse List(const Request& request);
+    HttpResponse Decline(const Request& request);
+
+    Context& server;
+    Tables& tables;
+};
+
+}  // namespace Tarvelo::StandIn

@@ -1,0 +1,106 @@
+#include "server/rewards/Rewards.h"
+
+namespace Tarvelo::StandIn {
+namespace {
+
+constexpr int kUnprocessable = 422;
+
+// The server's days close at midnight in India.
+std::string DayText(DateTime utc) { return FormatDate(utc + std::chrono::seconds(19800), "%Y-%m-%d"); }
+
+bool IsDue(const Account& account, DateTime now) {
+    if (account.nSpinsGranted > 0) return true;
+    const std::optional<ParsedDate> next = ParseDate(account.dNextSpinWheel);
+    return !next || next->Utc() <= now;
+}
+
+}  // namespace
+
+Rewards::Rewards(Context& server, Profiles& profiles, const Json& staticDocument) : server(server) {
+    const Json wheel = Json::parse(server.readAsset("data/SpinWheelData.json"));
+    for (const Json& section : wheel.at("ListSections")) sectorValues.push_back(section.at("Cnt").get<int>());
+    Require(!sectorValues.empty(), "the wheel has no sectors");
+    bonusAmounts = staticDocument.at("json_settings").at("DAILY_BONUS_AMOUNT").get<std::vector<int>>();
+
+    server.routes.Add(HttpMethod::Get, "/api/v1/spin/free", std::bind_front(&Rewards::FreeSpin, this));
+    server.routes.Add(HttpMethod::Get, "/api/v1/player/spinAgain",
+                      std::bind_front(&Rewards::SpinAgain, this));
+    server.routes.Add(HttpMethod::Get, "/api/v1/player/refreshSpin",
+                      std::bind_front(&Rewards::RefreshSpin, this));
+    server.routes.Add(HttpMethod::Get, "/api/v1/rv/level", std::bind_front(&Rewards::LevelReward, this));
+    profiles.beforePush = std::bind_front(&Rewards::GrantDailyBonus, this);
+    profiles.afterPush = std::bind_front(&Rewards::ClearDailyBonus, this);
+}
+
+Json Rewards::SpinFields(const Account& account, std::optional<int> slice) const {
+    Json fields = {{"dNextSpinWheel", account.dNextSpinWheel}, {"nSpinVideoCap", account.nSpinVideoCap}};
+    if (slice) fields["slice"] = {*slice, sectorValues[static_cast<std::size_t>(*slice)]};
+    return fields;
+}
+
+HttpResponse Rewards::FreeSpin(const Request& request) {
+    const DateTime now = server.clock.UtcNow();
+    if (!IsDue(server.accounts.Get(request.accountId), now)) {
+        return JsonResponse(SpinFields(server.accounts.Get(request.accountId), std::nullopt), kUnprocessable);
+    }
+    const int slice = server.random.Range(0, static_cast<int>(sectorValues.size()));
+    const Account account = server.accounts.Update(request.accountId, [&](Account& changed) {
+        if (changed.nSpinsGranted > 0) {
+            --changed.nSpinsGranted;
+        } else {
+            changed.dNextSpinWheel = IsoDateText(now + kFreeSpinEvery);
+        }
+        changed.nSpinValue = sectorValues[static_cast<std::size_t>(slice)];
+        AddToTotal(changed.nTotalChips, changed.nSpinValue * (changed.eSpinPack != 0 ? 2 : 1));
+    });
+    return TextResponse(server.payloads.Seal(SpinFields(account, slice)));
+}
+
+HttpResponse Rewards::SpinAgain(const Request& request) {
+    if (server.accounts.Get(request.accountId).nSpinVideoCap <= 0) {
+        return JsonResponse(SpinFields(server.accounts.Get(request.accountId), std::nullopt), kUnprocessable);
+    }
+    const Account account = server.accounts.Update(request.accountId, [](Account& changed) {
+        --changed.nSpinVideoCap;
+        ++changed.nSpinsGranted;
+    });
+    return TextResponse(server.payloads.Seal(SpinFields(account, std::nullopt)));
+}
+
+HttpResponse Rewards::RefreshSpin(const Request& request) const {
+    return JsonResponse({{"nSpinValue", server.accounts.Get(request.accountId).nSpinValue}});
+}
+
+HttpResponse Rewards::LevelReward(const Request& request) {
+    bool isDue = false;
+    const Account account = server.accounts.Update(request.accountId, [&](Account& changed) {
+        isDue = changed.nLevel > changed.nLevelRewarded;
+        if (!isDue) return;
+        changed.nLevelRewarded = changed.nLevel;
+        AddToTotal(changed.nTotalChips, kLevelCoins);
+        AddToTotal(changed.nTotalGems, kLevelGems);
+    });
+    if (!isDue) return JsonResponse({{"message", "this level has had its reward"}}, kUnprocessable);
+    return JsonResponse({{"nTotalChips", account.nTotalChips}, {"nTotalGems", account.nTotalGems}});
+}
+
+void Rewards::GrantDailyBonus(const std::string& accountId) {
+    const DateTime now = server.clock.UtcNow();
+    const std::string today = DayText(now);
+    if (server.accounts.Get(accountId).dLastBonus == today || bonusAmounts.empty()) return;
+    const std::string yesterday = DayText(now - std::chrono::days(1));
+    server.accounts.Update(accountId, [&](Account& account) {
+        account.nBonusStreak = account.dLastBonus == yesterday ? account.nBonusStreak + 1 : 1;
+        account.dLastBonus = today;
+        const std::size_t index = std::min<std::size_t>(account.nBonusStreak - 1, bonusAmounts.size() - 1);
+        account.bonus = {.nConsecutive = account.nBonusStreak, .nAmount = bonusAmounts[index]};
+        AddToTotal(account.nTotalChips, account.bonus.nAmount);
+    });
+}
+
+void Rewards::ClearDailyBonus(const std::string& accountId) {
+    if (server.accounts.Get(accountId).bonus.nConsecutive == 0) return;
+    server.accounts.Update(accountId, [](Account& account) { account.bonus = {}; });
+}
+
+}  // namespace Tarvelo::StandIn

@@ -1,0 +1,37 @@
+// The free rewards that the server books: the spin wheel, the level reward and the daily bonus.
+//
+// A free spin is allowed when its time has come or a video has won one; its win is booked at once, twice over
+// with the spin pack. "/player/spinAgain" only grants a spin, as long as videos are left. A level is rewarded
+// once. The daily bonus is booked when the player first connects on a day, and travels in that one push.
+#pragma once
+
+#include "server/accounts/Profiles.h"
+
+namespace Tarvelo::StandIn {
+
+class Rewards {
+public:
+    static constexpr std::chrono::hours kFreeSpinEvery{4};
+    static constexpr int kLevelCoins = 2000;
+    static constexpr int kLevelGems = 5;
+
+    Rewards(Context& server, Profiles& profiles, const Json& staticDocument);
+
+    // The coin values of the wheel's sectors, in the wheel's order.
+    const std::vector<int>& SectorValues() const { return sectorValues; }
+
+private:
+    HttpResponse FreeSpin(const Request& request);
+    HttpResponse SpinAgain(const Request& request);
+    HttpResponse RefreshSpin(const Request& request) const;
+    HttpResponse LevelReward(const Request& request);
+    void GrantDailyBonus(const std::string& accountId);
+    void ClearDailyBonus(const std::string& accountId);
+    Json SpinFields(const Account& account, std::optional<int> slice) const;
+
+    Context& server;
+    std::vector<int> sectorValues;
+    std::vector<int> bonusAmounts;
+};
+
+}  // namespace Tarvelo::StandIn

@@ -1,0 +1,89 @@
+#include "server/tabletalk/TableTalk.h"
+
+#include "engine/base/Strings.h"
+
+namespace Tarvelo::StandIn {
+namespace {
+
+constexpr int kLongestMessage = 200;
+constexpr int kGiftCount = 64;
+
+bool IsKnownReason(std::string_view reason) {
+    return reason == "offensivePhoto" || reason == "offensiveName" ||
+           reason == "offensivePhoto,offensiveName";
+}
+
+// A field that the game writes as a number or as a text.
+std::optional<int> NumberField(const Json& payload, const char* key) {
+    if (!payload.is_object() || !payload.contains(key)) return std::nullopt;
+    const Json& value = payload.at(key);
+    if (value.is_number_integer()) return value.get<int>();
+    if (value.is_string()) return ParseNumber<int>(value.get<std::string>());
+    return std::nullopt;
+}
+
+}  // namespace
+
+TableTalk::TableTalk(Context& server, Tables& tables) : server(server), tables(tables) {
+    server.database.Run(R"(CREATE TABLE IF NOT EXISTS player_reports (
+        serial INTEGER PRIMARY KEY, reporter TEXT NOT NULL REFERENCES accounts,
+        culprit TEXT NOT NULL, reason TEXT NOT NULL, received TEXT NOT NULL))");
+    for (const char* eventName : {"pc", "cc", "gc"}) {
+        server.sockets.On(eventName, std::bind_front(&TableTalk::Relay, this, std::string_view(eventName)));
+    }
+    server.routes.Add(HttpMethod::Post, "/api/v1/report/player", std::bind_front(&TableTalk::Report, this));
+}
+
+std::vector<PlayerReport> TableTalk::Reports() const {
+    std::vector<PlayerReport> reports;
+    for (const Database::Row& row :
+         server.database.Run("SELECT reporter, culprit, reason FROM player_reports ORDER BY serial")) {
+        reports.push_back({row[0], row[1], row[2]});
+    }
+    return reports;
+}
+
+void TableTalk::Relay(std::string_view eventName, const SocketEvent& event) {
+    const Json payload = event.Payload();
+    const Table* table = tables.TableOf(event.accountId);
+    Require(table != nullptr && table->status == TableStatus::Running, "the sender is at no running table");
+    const std::optional<int> seat = table->SeatOf(event.accountId);
+    Require(seat.has_value(), "the sender has left the table");
+    const int turnId = *seat + 1;
+    Require(NumberField(payload, "a") == turnId, "the message names another seat as its sender");
+
+    Json relayed = {{"a", turnId}};
+    if (eventName == "gc") {
+        const std::optional<int> receiver = NumberField(payload, "b");
+        const std::optional<int> gift = NumberField(payload, "c");
+        Require(receiver && *receiver >= 1 && *receiver <= std::ssize(table->seats),
+                "the receiver has no seat");
+        Require(gift && *gift >= 0 && *gift < kGiftCount, "the gift does not exist");
+        relayed["b"] = std::to_string(*receiver);
+        relayed["c"] = std::to_string(*gift);
+        relayed["d"] = "";
+    } else {
+        const std::optional<std::string> text = JsonField<std::string>(payload, "b");
+        Require(text && !text->empty() && Utf16Length(*text) <= kLongestMessage,
+                "the message is empty or too long");
+        relayed["b"] = *text;
+        if (eventName == "cc") relayed["isCustomMsg"] = true;
+    }
+    if (event.acknowledge) event.acknowledge(Json::array({server.payloads.Seal({{"status", "200"}})}));
+    tables.Broadcast(*table, eventName, relayed);
+}
+
+HttpResponse TableTalk::Report(const Request& request) {
+    const Json payload = request.PayloadOrForm();
+    const std::string culprit = JsonField<std::string>(payload, "_culpritId").value_or("");
+    const std::string reason = JsonField<std::string>(payload, "reason").value_or("");
+    Require(IsKnownReason(reason), "the reason is unknown");
+    Require(culprit != request.accountId && server.accounts.Find(culprit).has_value(),
+            "the reported player is unknown");
+    server.database.Run(
+        "INSERT INTO player_reports (reporter, culprit, reason, received) VALUES (?, ?, ?, ?)",
+        {request.accountId, culprit, reason, IsoDateText(server.clock.UtcNow())});
+    return Done();
+}
+
+}  // namespace Tarvelo::StandIn

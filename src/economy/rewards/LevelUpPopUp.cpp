@@ -1,0 +1,132 @@
+#include "economy/rewards/LevelUpPopUp.h"
+
+#include "ads/AdController.h"
+#include "data/prefs/PlayerConstants.h"
+#include "data/profile/PlayerDataHandler.h"
+#include "economy/spin/SpinWheelUIManager.h"
+#include "economy/wallet/XPHandler.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphics.h"
+#include "menus/main/MainMenuScreen.h"
+#include "net/Api.h"
+#include "net/InternetChecker.h"
+#include "shell/Shell.h"
+#include "shell/localization/Locale.h"
+#include "shell/localization/LocalizeMe.h"
+#include "snl/menu/MainMenuSNL.h"
+
+namespace Tarvelo {
+
+REGISTER_COMPONENT(LevelUpAnimationHandler);
+REGISTER_COMPONENT(LevelUpPopUp);
+
+namespace {
+
+constexpr float kFailureToastSeconds = 3;
+
+std::string XpText() {
+    return fmt::format("{0} / {1}", Profile().nExp, XPHandler::CalculateXpLimitForLevel());
+}
+
+void SetLevelTexts(const Component& handler, const std::string& level) {
+    handler.Find<Text>("StarGroup/Centre/Level").SetText(level);
+    handler.Find<Text>("BG/XPContainer/Star/Level").SetText(level);
+}
+
+}  // namespace
+
+void LevelUpAnimationHandler::OnEnable() {
+    isUpdated = false;
+    StartRoutine(PlayOpening());
+}
+
+Routine LevelUpAnimationHandler::PlayOpening() {
+    co_await Seconds(kRevealDelay);
+    UpdateLevelValue();
+    checkForRewardedVideoAvailable();
+}
+
+void LevelUpAnimationHandler::UpdateLevelValue() {
+    const int level = static_cast<int>(Profile().playerLevel());
+    SetLevelTexts(*this, std::to_string(level));
+    Find<Text>("BG/XPContainer/FillBoundry/Fill/CurrentXPText").SetText(XpText());
+    Find<Text>("BG/Mask/Data/CoinsSection/CoinsValue").SetText(std::to_string(rewardedCoins));
+    rewardedDiamonds = XPHandler::GetRewardDiamondsOnLevelUp();
+    Find<Text>("BG/Mask/Data/DiamondsSection/DiamondValues").SetText(std::to_string(rewardedDiamonds));
+    PlayerConstants::PreLevel.Set(level);
+    isUpdated = true;
+    Find<Button>("BG/OkayBtn").SetInteractable(true);
+    Log::Debug("Level Updated!");
+}
+
+void LevelUpAnimationHandler::checkForRewardedVideoAvailable() {
+    Find("WatchVideoBtn").SetActive(Root().adController->IsAdAvailable(AdType::VIDEO));
+}
+
+void LevelUpPopUp::OnCreate() {
+    animation = &Find<LevelUpAnimationHandler>("BG");
+    Find<Button>("BG/BG/OkayBtn").onClick.Add(this, &LevelUpPopUp::ClaimLevelUpReward);
+    Find<Button>("BG/ShareFbBtn").onClick.Add(this, [] {});
+    Find<Button>("BG/WatchVideoBtn").onClick.Add(this, &LevelUpPopUp::OnClickSpinWheel);
+    Find("BG/WatchVideoBtn").SetActive(false);
+}
+
+void LevelUpPopUp::OnEnable() {
+    Log::Debug("Level up popup enabled");
+    isClaiming = false;
+    SetData();
+    Button& okay = Find<Button>("BG/BG/OkayBtn");
+    // Until the new level shows: an earlier claim would pay for a level that the popup has not marked.
+    okay.SetInteractable(false);
+    okay.Select();
+}
+
+void LevelUpPopUp::SetData() {
+    SetLevelTexts(*animation, std::to_string(PlayerConstants::PreLevel.Get()));
+    Find<Text>("BG/BG/Mask/Data/DiamondsSection/DiamondValues").SetText("");
+    Find<Text>("BG/BG/Mask/Data/CoinsSection/CoinsValue").SetText("");
+    Find<Text>("BG/BG/XPContainer/FillBoundry/Fill/CurrentXPText").SetText(XpText());
+    Find("BG/WatchVideoBtn").SetActive(false);
+}
+
+void LevelUpPopUp::ClaimLevelUpReward() {
+    if (isClaiming || !animation->isUpdated) return;
+    if (!InternetChecker::IsInternetAvailable(true)) return;
+    isClaiming = true;
+    HttpRequest request = Api::Request(HttpMethod::Get, "/rv/level");
+    request.headers.emplace_back("Content-Type", "application/json");
+    Service<Network>().Send(request, {this, &LevelUpPopUp::OnClaimReply});
+}
+
+void LevelUpPopUp::OnClaimReply(const HttpReply& reply) {
+    const int status = Api::StatusOf(reply);
+    Log::Debug("<color=red>Data needs to be synced:Response Received {0}</color>", status);
+    OnClickOkay();
+    if (reply.state != HttpRequestState::Finished || status != 200)
+        Screens().ShowToast(Locale::Something_went_wrong_try_again, kFailureToastSeconds);
+}
+
+void LevelUpPopUp::OnClickOkay() {
+    Profile().nTotalChips += static_cast<std::uint64_t>(animation->rewardedCoins);
+    Node* menu = Root().UIPanels[MainMenuState()].Get();
+    if (Root().currGameType == Games::SNL) {
+        if (auto* snl = menu ? menu->TryGet<SNL::MainMenuSNL>() : nullptr) snl->SetChipsOnUI();
+    } else {
+        Profile().nTotalGems += static_cast<std::uint64_t>(animation->rewardedDiamonds);
+        if (auto* ludo = menu ? menu->TryGet<MainMenuScreen>() : nullptr) ludo->UpdateInventoryOnUI();
+    }
+    GoBack();
+    levelUpPopupEvent();
+}
+
+void LevelUpPopUp::OnClickSpinWheel() {
+    OpenScreen(StateOfCurrentGame(UiScreenState::SpinWheelUIScreen, UIState::SpinWheelUIScreen));
+    Root().StartRoutine(ShowSpinWheel());
+}
+
+Routine LevelUpPopUp::ShowSpinWheel() {
+    co_await Until([] { return SpinWheelUIManager::instance.Get() != nullptr; });
+    SpinWheelUIManager::instance->OnWatchVideoLevelUp();
+}
+
+}  // namespace Tarvelo

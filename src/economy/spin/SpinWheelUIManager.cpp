@@ -1,0 +1,390 @@
+#include "economy/spin/SpinWheelUIManager.h"
+
+#include "ads/AdController.h"
+#include "data/prefs/Constant.h"
+#include "data/profile/PlayerDataHandler.h"
+#include "economy/spin/SpinWheel.h"
+#include "economy/spin/SpinWheelApi.h"
+#include "economy/spin/SpinWheelModule.h"
+#include "economy/wallet/InventoryManager.h"
+#include "engine/base/Random.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphics.h"
+#include "menus/main/MainMenuScreen.h"
+#include "net/InternetChecker.h"
+#include "net/NetworkConstant.h"
+#include "shell/Shell.h"
+#include "shell/localization/Locale.h"
+#include "shell/localization/LocalizeMe.h"
+#include "shell/screens/LoadingOverlay.h"
+#include "shell/services/AnalyticsManager.h"
+#include "shell/time/CountdownTimers.h"
+#include "shell/time/TimeFormator.h"
+#include "shell/time/TimeManagement.h"
+#include "snl/menu/MainMenuSNL.h"
+
+namespace Tarvelo {
+
+REGISTER_COMPONENT(SpinWheelUIManager);
+REGISTER_COMPONENT(SpinWheelUI);
+REGISTER_COMPONENT(SpinWheelCongratsUI);
+REGISTER_COMPONENT(WatchVideoSpinUI);
+
+namespace {
+
+constexpr std::array kPanelNames{"SpinState", "WatchVideoSpinUI", "SpinWheelUI", "SpinWheelCongratsUI"};
+constexpr double kRewardPanelDelay = 1;
+constexpr int kSpinRandomLow = 20, kSpinRandomHigh = 40;
+
+SpinWheelApi& Api() { return Root().Find<SpinWheelApi>("Managers/SpinWheelManager"); }
+
+void RefreshMenuWallet() {
+    Node* menu = Root().UIPanels[MainMenuState()].Get();
+    if (!menu) return;
+    if (Root().currGameType == Games::SNL) {
+        if (auto* snl = menu->TryGet<SNL::MainMenuSNL>()) snl->SetChipsOnUI();
+    } else if (auto* ludo = menu->TryGet<MainMenuScreen>()) {
+        ludo->UpdateInventoryOnUI();
+    }
+}
+
+bool IsClockSynced() { return TimeManagement::Instance().mCurrStatus == TimeManagement::Status::SYNCED; }
+DateTime ServerNow() { return TimeManagement::Instance().GetCurrentTime(TimeStandards::UTC); }
+
+void ShowCount(Component& panel) {
+    const std::string count = std::to_string(Profile().nSpinVideoCap);
+    panel.Find<Text>("ReawardPopup/BtnSpinAgain/ImgIndicator/TxtWatchCounter").SetText(count);
+}
+
+}  // namespace
+
+// The manager.
+
+RotateSpinWheel& SpinWheelUIManager::rotateSpinWheel() const {
+    return Find<RotateSpinWheel>("SpinWheelUI/GenerateSpinWheel/Wheel");
+}
+SpinWheelUI& SpinWheelUIManager::spinWheelUI() const { return Find<SpinWheelUI>("SpinWheelUI"); }
+SpinWheelCongratsUI& SpinWheelUIManager::spinWheelCongratsUI() const {
+    return Find<SpinWheelCongratsUI>("SpinWheelCongratsUI");
+}
+WatchVideoSpinUI& SpinWheelUIManager::watchVideoUi() const {
+    return Find<WatchVideoSpinUI>("WatchVideoSpinUI");
+}
+Node& SpinWheelUIManager::Panel(SPINWHEELSTATES state) const {
+    return Find(kPanelNames[static_cast<std::size_t>(state)]);
+}
+
+void SpinWheelUIManager::OnCreate() {
+    spinWheelApi = &Api();
+    spinWheelTimer = &GetNode().GetOrAdd<GlobalTimer>();
+}
+
+void SpinWheelUIManager::OnEnable() {
+    for (auto state : {SPINWHEELSTATES::SpinWheelUI, SPINWHEELSTATES::SpinWheelCongratsUI,
+                       SPINWHEELSTATES::WatchVideoSpinUI})
+        Panel(state).SetActive(false);
+    BackKey().AddEscClickDelegate(this, &SpinWheelUIManager::OnExitSpinWheel);
+    StartTimers();
+    TransitionToState(SPINWHEELSTATES::SpinWheelUI);
+}
+
+void SpinWheelUIManager::OnDisable() {
+    BackKey().RemoveEscClickDelegate(this, &SpinWheelUIManager::OnExitSpinWheel);
+}
+
+void SpinWheelUIManager::TransitionToState(SPINWHEELSTATES state) {
+    spinWheelPrevState = spinWheelCurrState;
+    spinWheelCurrState = state;
+    Panel(spinWheelPrevState).SetActive(false);
+    Panel(spinWheelCurrState).SetActive(true);
+}
+
+Routine SpinWheelUIManager::InitTimers() {
+    co_await Until(IsClockSynced);
+    const DateTime next = NextFreeSpin(Profile().dNextSpinWheel);
+    const DateTime now = ServerNow();
+    if (now >= next) co_return;
+    spinWheelTimer->StartTimer(std::trunc(TotalSeconds(next - now)),
+                               {this, &SpinWheelUIManager::OnSpinWheelTimerFinished},
+                               Constant::spinWheelTimerId);
+    RestartRoutine(spinWheelTimerCorutine, UpdateSpinWheelTimerText());
+}
+
+Routine SpinWheelUIManager::UpdateSpinWheelTimerText() {
+    while (spinWheelTimer->GetIsTimerRunning()) {
+        const std::string left = TimeFormator::FormatedTime(spinWheelTimer->GetRemainingTime());
+        if (Panel(SPINWHEELSTATES::SpinWheelCongratsUI).IsActive()) {
+            Find<Text>("SpinWheelCongratsUI/Bg/TxtValues").SetText(left);
+        } else if (Panel(SPINWHEELSTATES::WatchVideoSpinUI).IsActive()) {
+            Find<Text>("WatchVideoSpinUI/Bg/TxtValues").SetText(left);
+        }
+        co_await Seconds(1);
+    }
+}
+
+void SpinWheelUIManager::OnSpinWheelTimerFinished() {
+    if (SpinWheelModule* module = spinWheelApi->pSpinWheelModule()) module->SpinWheelOperation(true);
+    spinWheelUI().SpinBlocker(false);
+    if (Panel(SPINWHEELSTATES::SpinWheelCongratsUI).IsActive()) {
+        TransitionToState(SPINWHEELSTATES::SpinWheelUI);
+    } else if (Panel(SPINWHEELSTATES::WatchVideoSpinUI).IsActive()) {
+        Panel(SPINWHEELSTATES::WatchVideoSpinUI).SetActive(false);
+    }
+}
+
+void SpinWheelUIManager::WatchVideo() {
+    if (!InternetChecker::IsInternetAvailable(true)) {
+        Log::Debug("No INternet Connection");
+        return;
+    }
+    GameUIHandler::instance->ShowLoading(AdController::instance->adLoadingTimeOut,
+                                         {this, &SpinWheelUIManager::WatchVideoRetry});
+    const Callback<AdStatus> callback{this, &SpinWheelUIManager::AdCallbackHandler};
+    Root().adController->UnRegisterCallBack(callback);
+    Root().adController->ShowRewardedVideo(callback);
+}
+
+void SpinWheelUIManager::WatchVideoRetry() {
+    Root().analyticsManager->LogEvent("video_rewards", "Video_Retry", std::string("Video_Retry"));
+    WatchVideo();
+}
+
+void SpinWheelUIManager::AdCallbackHandler(AdStatus status) {
+    const Callback<AdStatus> callback{this, &SpinWheelUIManager::AdCallbackHandler};
+    switch (status) {
+        case AdStatus::FAILED_TO_LOAD:
+            Root().analyticsManager->LogEvent("video_rewards", "Video_Loading_Failed",
+                                              std::string("Video_Loading_Failed"));
+            break;
+        case AdStatus::OPENED: GameUIHandler::instance->HideLoading(); break;
+        case AdStatus::CLOSED:
+        case AdStatus::REWARDED:
+            GameUIHandler::instance->HideLoading();
+            Root().adController->UnRegisterCallBack(callback);
+            Root().adController->RequestVideo(callback);
+            if (status == AdStatus::REWARDED) OnRewardedVideo();
+            break;
+        default: break;
+    }
+}
+
+void SpinWheelUIManager::OnRewardedVideo() {
+    spinWheelTimer->StopGlobalTimer();
+    spinWheelUI().SpinBlocker(false);
+    spinWheelApi->SpinWheelDataRequest(NetworkConstant::SpinAgain);
+    if (isSpinAgain) {
+        UpdateSpinAgainReward();
+        spinWheelCongratsUI().firstTime = false;
+        isSpinAgain = false;
+    }
+    spinWheelUI().skipTimerCheck = true;
+    TransitionToState(SPINWHEELSTATES::SpinWheelUI);
+    spinWheelUI().skipTimerCheck = false;
+    if (SpinWheelModule* module = spinWheelApi->pSpinWheelModule()) module->SpinWheelOperation(true);
+    spinWheelUI().SpinBlocker(false);
+}
+
+void SpinWheelUIManager::CreditWin(bool isOfflineTransaction) {
+    Root().inventoryManager->AddCoins(winAmount, isOfflineTransaction);
+    RefreshMenuWallet();
+}
+
+void SpinWheelUIManager::UpdateSpinAgainReward() { CreditWin(true); }
+
+void SpinWheelUIManager::OnExitSpinWheel() {
+    if (spinWheelUI().escNotAllowed) {
+        Screens().ShowToast(Locale::BACK_KEY_FUNCTIONALITY_IS_NOT_, LoadUnloadPanel::kToastSeconds + 3);
+        return;
+    }
+    PlayClick();
+    GoBack();
+}
+
+// The wheel panel.
+
+void SpinWheelUI::OnCreate() {
+    manager = &GetInParents<SpinWheelUIManager>();
+    Find<Button>("BackButton").onClick.Add(this, &SpinWheelUI::OnClickBack);
+    Find<Button>("SpinButton").onClick.Add(this, &SpinWheelUI::OnClickSpin);
+}
+
+void SpinWheelUI::OnEnable() {
+    GenerateSpinWheel::OnSpinComplete.Add(this, &SpinWheelUI::OnSpinFinishCallBack);
+    ShowSpinWheel();
+    if (!skipTimerCheck) StartRoutine(CheckTimmerStatus());
+}
+
+void SpinWheelUI::OnDisable() {
+    GenerateSpinWheel::OnSpinComplete.RemoveAll(this);
+    pendingResult.Cancel();
+}
+
+void SpinWheelUI::ShowSpinWheel() {
+    Find<Button>("SpinButton").SetInteractable(!escNotAllowed);
+    StartRoutine(BuildWheel());
+}
+
+Routine SpinWheelUI::BuildWheel() {
+    co_await Until([] { return GenerateSpinWheel::instance.Get() != nullptr; });
+    GenerateSpinWheel& wheel = *GenerateSpinWheel::instance;
+    wheel.Generate(wheel.currConfig);
+}
+
+Routine SpinWheelUI::CheckTimmerStatus() {
+    co_await Until(IsClockSynced);
+    if (Profile().dNextSpinWheel.empty()) co_return;
+    const std::optional<ParsedDate> parsed = ParseDate(Profile().dNextSpinWheel);
+    if (!parsed) co_return;
+    const double seconds =
+        std::trunc(TotalSeconds(ServerNow() - parsed->Utc(Service<Clock>().LocalOffset())));
+    if (seconds < 0) SpinBlocker(true);
+}
+
+void SpinWheelUI::SpinBlocker(bool status) {
+    Find("SpinButton/SpinClickImage").SetActive(!status);
+    Find("GenerateSpinWheel/SparkingStarParent").SetActive(!status);
+    manager->Panel(SPINWHEELSTATES::WatchVideoSpinUI).SetActive(status);
+}
+
+void SpinWheelUI::DisableButtons() {
+    Find<Button>("BackButton").SetInteractable(false);
+    Find<Button>("SpinButton").SetInteractable(false);
+}
+
+void SpinWheelUI::EnableButtons() {
+    Find<Button>("BackButton").SetInteractable(true);
+    Find<Button>("SpinButton").SetInteractable(!escNotAllowed);
+}
+
+void SpinWheelUI::OnClickSpin() {
+    if (!InternetChecker::IsInternetAvailable(true)) return;
+    Sounds().PlaySFX(Sound::SPIN);
+    RotateSpinWheel& rotation = manager->rotateSpinWheel();
+    rotation.SpinSpeed = RotateSpinWheel::kStartAngle +
+                         static_cast<float>(Service<Random>().Range(kSpinRandomLow, kSpinRandomHigh));
+    rotation.startEluerAngle = 0;
+    rotation.time = 0;
+    rotation.spinFlag = true;
+    Api().gotSpinRewardFromServer = false;
+    Constant::Run().isSynced = false;
+    HideSpinWheelBackBtn();
+    Api().SpinWheelDataRequest(NetworkConstant::spinFree);
+    Root().analyticsManager->LogEvent("spin_wheel", "Spin_Wheel_Coins", 1);
+}
+
+void SpinWheelUI::HideSpinWheelBackBtn() {
+    escNotAllowed = true;
+    Find("BackButton").SetActive(false);
+    Find("SpinButton/SpinClickImage").SetActive(false);
+    Find<Button>("SpinButton").SetInteractable(false);
+    manager->Panel(SPINWHEELSTATES::SpinState).SetActive(false);
+}
+
+// A failed spin stops the wheel and gives the player the way out again.
+void SpinWheelUI::UnlockAfterFailure() {
+    manager->rotateSpinWheel().spinFlag = false;
+    escNotAllowed = false;
+    Find("BackButton").SetActive(true);
+    Find<Button>("SpinButton").SetInteractable(true);
+}
+
+void SpinWheelUI::OnSpinFinishCallBack(int value) {
+    manager->winAmount = value;
+    HideSpinWheelBackBtn();
+    pendingResult.Cancel();
+    pendingResult = Invoke(kRewardPanelDelay, &SpinWheelUI::ShowResult);
+}
+
+void SpinWheelUI::ShowResult() {
+    manager->TransitionToState(SPINWHEELSTATES::SpinWheelCongratsUI);
+    Find("GenerateSpinWheel/SparkingStarParent").SetActive(false);
+    escNotAllowed = false;
+    // The back button comes back for the next showing of the wheel.
+    Find("BackButton").SetActive(true);
+}
+
+void SpinWheelUI::OnClickBack() { manager->OnExitSpinWheel(); }
+
+// The result panel.
+
+void SpinWheelCongratsUI::OnCreate() {
+    manager = &GetInParents<SpinWheelUIManager>();
+    Find<Button>("ReawardPopup/BtnSpinAgain").onClick.Add(this, &SpinWheelCongratsUI::OnClickSpinAgain);
+    Find<Button>("BottomObjects/BackButton").onClick.Add(this, &SpinWheelCongratsUI::OnClickClose);
+    // PENDING: buying the spin pack here, once the purchase manager can buy
+    Find("BottomObjects/BuySpinPack").SetActive(false);
+}
+
+void SpinWheelCongratsUI::OnEnable() {
+    firstTime = true;
+    ShowRewardPrice();
+    ShowWatchCounter();
+    Find<Button>("BottomObjects/BackButton").Select();
+}
+
+void SpinWheelCongratsUI::OnDisable() {
+    if (Constant::Run().isSynced && firstTime) {
+        firstTime = false;
+        manager->CreditWin(false);
+    }
+    // A spin-again video that was given up must not pay this win again later.
+    manager->isSpinAgain = false;
+}
+
+void SpinWheelCongratsUI::ShowRewardPrice() {
+    Text& text = Find<Text>("ReawardPopup/AllBg/ImgSecondryBg/TxtDynamicValues");
+    if (Profile().eSpinPack == 0) {
+        text.SetText(std::to_string(manager->winAmount));
+        return;
+    }
+    text.SetText(fmt::format("{0}*{1} = {2}", manager->winAmount, 2, manager->winAmount * 2));
+    manager->winAmount *= 2;
+    Find("BottomObjects/BuySpinPack").SetActive(false);
+}
+
+void SpinWheelCongratsUI::ShowWatchCounter() {
+    Button& button = Find<Button>("ReawardPopup/BtnSpinAgain");
+    const bool isLeft = Profile().nSpinVideoCap > 0;
+    Find("ReawardPopup/BtnSpinAgain/BgFade").SetActive(!isLeft);
+    button.SetInteractable(isLeft);
+    if (!isLeft) {
+        Profile().nSpinVideoCap = 0;
+        PlayerDataHandler::SavePlayerProfile();
+    }
+    ShowCount(*this);
+}
+
+void SpinWheelCongratsUI::OnClickSpinAgain() {
+    manager->isSpinAgain = true;
+    Root().analyticsManager->LogEvent("video_rewards", "Video_Rewards", std::string("Spin_Again"));
+    manager->WatchVideo();
+}
+
+void SpinWheelCongratsUI::OnClickClose() {
+    if (!firstTime) return manager->OnExitSpinWheel();
+    firstTime = false;
+    manager->OnExitSpinWheel();
+    manager->CreditWin(false);
+}
+
+// The video panel.
+
+void WatchVideoSpinUI::OnCreate() {
+    manager = &GetInParents<SpinWheelUIManager>();
+    Find<Button>("BackButton").onClick.Add(manager, &SpinWheelUIManager::OnExitSpinWheel);
+    Find<Button>("ReawardPopup/BtnSpinAgain").onClick.Add(manager, &SpinWheelUIManager::WatchVideo);
+    // PENDING: buying the spin pack here, once the purchase manager can buy
+    Find("BuySpinPack").SetActive(false);
+}
+
+void WatchVideoSpinUI::OnEnable() {
+    Find("ReawardPopup/BtnSpinAgain").SetActive(Profile().nSpinVideoCap > 0);
+    ShowCount(*this);
+    if (Profile().eSpinPack == 1) Find("BuySpinPack").SetActive(false);
+    manager->spinWheelUI().DisableButtons();
+    Find<Button>("BackButton").Select();
+}
+
+void WatchVideoSpinUI::OnDisable() { manager->spinWheelUI().EnableButtons(); }
+
+}  // namespace Tarvelo

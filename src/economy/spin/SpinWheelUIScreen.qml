@@ -1,0 +1,208 @@
+// See SpinWheelUIManager.h. The wheel on the left with its pointer at the top; the panels lie on the right.
+import QtQuick
+import Kit
+
+Screen {
+    id: screen
+    components: ["SpinWheelUIManager"]
+    title: "SPIN"
+
+    component Counter: Node {
+        width: 64
+        height: 64
+        x: -20
+        y: -20
+        Box { anchors.fill: parent; radius: 32; color: Theme.danger; rim: Theme.text; rimWidth: 3 }
+        Label { name: "TxtWatchCounter"; anchors.fill: parent; text: "0"; header: true }
+    }
+
+    Node { name: "SpinState" }
+
+    Layer {
+        name: "SpinWheelUI"
+        components: ["SpinWheelUI"]
+
+        Node {
+            name: "GenerateSpinWheel"
+            components: ["GenerateSpinWheel"]
+            x: 200
+            y: 200
+            width: 700
+            height: 700
+
+            Picture { name: "SparkingStarParent"; anchors.centerIn: parent; width: 780; height: 780; sprite: "common/glow"; color: Theme.gold }
+            Picture { anchors.centerIn: parent; width: 720; height: 720; sprite: "common/disc"; color: Theme.cream }
+            Node {
+                name: "Wheel"
+                components: ["RotateSpinWheel"]
+                anchors.centerIn: parent
+                width: 680
+                height: 680
+
+                Node {
+                    name: "Sectors"
+                    anchors.fill: parent
+
+                    Repeater {
+                        model: 16
+
+                        Picture {
+                            name: String(index)
+                            components: ["PieSec"]
+                            anchors.fill: parent
+                            sprite: "common/disc"
+                            radial: true
+                            fillAmount: 1 / 16
+
+                            Node {
+                                name: "RewardBox"
+                                anchors.centerIn: parent
+                                width: 170
+                                height: 56
+
+                                Picture { name: "Icon"; x: 0; y: 4; width: 48; sprite: "common/coin" }
+                                Label { name: "Text"; x: 52; width: 118; height: 56; size: 34; header: true; raised: true }
+                            }
+                        }
+                    }
+                }
+            }
+            Picture { anchors.centerIn: parent; width: 110; height: 110; sprite: "common/disc"; color: Theme.gold }
+            // The pointer.
+            Box { anchors.horizontalCenter: parent.horizontalCenter; y: -36; width: 44; height: 92; radius: 22; color: Theme.danger; rim: Theme.text; rimWidth: 5 }
+        }
+
+        Button {
+            name: "SpinButton"
+            x: 1160
+            y: 470
+            width: 520
+            height: 130
+            term: "SPIN"
+            size: 56
+            primary: true
+            firstFocus: true
+
+            Picture { name: "SpinClickImage"; x: 430; y: 20; width: 90; sprite: "common/star" }
+        }
+        Button { name: "BackButton"; x: 1240; y: 680; width: 360; term: "Back"; icon: "arrow_back" }
+    }
+
+    Layer {
+        name: "WatchVideoSpinUI"
+        components: ["WatchVideoSpinUI"]
+
+        Panel {
+            x: 1040
+            y: 250
+            width: 760
+            height: 620
+
+            Label { term: "Next_Spin"; x: 40; y: 40; width: 680; size: Theme.textLarge; header: true }
+            Node {
+                name: "Bg"
+                x: 40
+                y: 110
+                width: 680
+                height: 90
+                Label { name: "TxtValues"; anchors.fill: parent; size: 54; header: true; color: Theme.gold }
+            }
+            Node {
+                name: "ReawardPopup"
+                x: 100
+                y: 240
+                width: 560
+                height: Theme.controlHeight
+
+                Button {
+                    name: "BtnSpinAgain"
+                    width: 560
+                    term: "Spin_Again_"
+                    icon: "play_circle"
+                    primary: true
+                    Counter { name: "ImgIndicator" }
+                }
+            }
+            Node {
+                name: "BuySpinPack"
+                x: 100
+                y: 360
+                width: 560
+                height: Theme.controlHeight
+                Button { name: "BtnBuy"; width: 560; term: "Spin_Pack_Bonus"; Label { name: "TxtPrice"; visible: false } }
+            }
+            Button { name: "BackButton"; x: 200; y: 480; width: 360; term: "Back"; icon: "arrow_back" }
+        }
+    }
+
+    Layer {
+        name: "SpinWheelCongratsUI"
+        components: ["SpinWheelCongratsUI"]
+
+        // The wheel panel is hidden meanwhile; this keeps its place.
+        Picture { x: 160; y: 180; width: 780; height: 780; sprite: "menu/wheel" }
+
+        Panel {
+            x: 1040
+            y: 200
+            width: 760
+            height: 720
+
+            Label { term: "Congratulations_"; x: 40; y: 36; width: 680; size: Theme.textTitle; header: true; color: Theme.gold }
+            Node {
+                name: "ReawardPopup"
+                x: 0
+                y: 130
+                width: 760
+                height: 340
+
+                Node {
+                    name: "AllBg"
+                    width: 760
+                    height: 180
+                    Label { term: "You_Won_"; x: 40; y: 0; width: 680; size: Theme.textLarge }
+                    Node {
+                        name: "ImgSecondryBg"
+                        x: 140
+                        y: 60
+                        width: 480
+                        height: 110
+                        Picture { x: 0; y: 15; width: 80; sprite: "common/coin" }
+                        Label { name: "TxtDynamicValues"; x: 90; width: 390; height: 110; size: 64; header: true; color: Theme.gold }
+                    }
+                }
+                Button {
+                    name: "BtnSpinAgain"
+                    x: 100
+                    y: 200
+                    width: 560
+                    term: "Spin_Again_"
+                    icon: "play_circle"
+                    Counter { name: "ImgIndicator" }
+                    // The fade that says no video spin is left.
+                    Node { name: "BgFade"; anchors.fill: parent; Box { anchors.fill: parent; radius: Theme.radius; color: "#80000000" } }
+                }
+            }
+            Node {
+                name: "Bg"
+                x: 40
+                y: 480
+                width: 680
+                height: 60
+                Label { name: "TxtValues"; anchors.fill: parent; size: Theme.textBody; color: Theme.gold }
+            }
+            Node {
+                name: "BottomObjects"
+                x: 0
+                y: 560
+                width: 760
+                height: 140
+                Button { name: "BackButton"; x: 200; y: 20; width: 360; term: "Claim"; primary: true }
+                Node {
+                    name: "BuySpinPack"
+                    Button { name: "BtnBuy"; term: "Spin_Pack_Bonus"; Label { name: "TxtPrice"; visible: false } }
+                }
+            }
+        }
+    }
+}

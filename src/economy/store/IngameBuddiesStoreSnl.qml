@@ -1,0 +1,2 @@
+// See BuddiesStoreScreen.h: the store in a Snakes-and-Ladders match, which leads back to the opponent.
+BuddiesStoreScreen { components: ["IngameTVScreensSNL", "IngameBuddiesStoreSnl"] }

@@ -1,0 +1,243 @@
+#include "economy/store/PurchaseQueues.h"
+
+#include <algorithm>
+
+#include "data/profile/PlayerDataHandler.h"
+#include "engine/base/Json.h"
+#include "engine/base/Log.h"
+#include "engine/net/Network.h"
+#include "net/Api.h"
+#include "net/NetworkConstant.h"
+#include "net/NetworkHandler.h"
+#include "net/socket/SocketHandler.h"
+#include "shell/Shell.h"
+
+namespace Tarvelo {
+namespace {
+
+using namespace IAPStoreConstants;
+using QueueTransport = ConfirmationQueue::Transport;
+
+constexpr const char* kPurchasePath = "/iap/purchase";
+constexpr int kTransactionColumn = 0;
+constexpr int kReceiptColumn = 1;
+constexpr int kProductColumn = 2;
+constexpr int kSocketProductColumn = 1;
+
+// Owns the answers to the confirmations, so that those of an ended run are dropped.
+struct Answers final : Object {};
+
+bool IsAccepted(int status, bool acceptsDuplicate) {
+    return status == NetworkConstant::responseSuccessCode ||
+           (acceptsDuplicate && status == NetworkConstant::responseDuplicateOrderID);
+}
+
+}  // namespace
+
+std::string ConfirmationQueue::WriteColumn(std::span<const std::string> elements) {
+    std::string text = "[ ";
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        if (i > 0) text += ", ";
+        text += Json(elements[i]).dump();
+    }
+    return text + " ]";
+}
+
+std::vector<std::string> ConfirmationQueue::ReadColumn(const std::string& text) {
+    std::vector<std::string> elements;
+    const std::optional<Json> json = ParseJson(text);
+    if (!json || !json->is_array()) return elements;
+    for (const Json& element : *json) {
+        if (element.is_string()) {
+            elements.push_back(element.get<std::string>());
+        } else if (element.is_number()) {
+            elements.push_back(element.dump());
+        }
+    }
+    return elements;
+}
+
+std::vector<std::vector<std::string>> ConfirmationQueue::Entries() const {
+    std::vector<std::vector<std::string>> columns;
+    for (const TextPref& column : kind.columns) columns.push_back(ReadColumn(column.Get()));
+    // Columns of unequal length are a damaged queue: keep what every column has.
+    std::size_t count = columns.front().size();
+    for (const auto& column : columns) count = std::min(count, column.size());
+    if (std::ranges::any_of(columns, [&](const auto& column) { return column.size() != count; }))
+        Log::Warning("The {} queue's columns differ in length; keeping {} entries", kind.name, count);
+    std::vector<std::vector<std::string>> entries(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        for (const auto& column : columns) entries[i].push_back(column[i]);
+    }
+    return entries;
+}
+
+void ConfirmationQueue::Store(const std::vector<std::vector<std::string>>& entries) const {
+    for (std::size_t c = 0; c < kind.columns.size(); ++c) {
+        std::vector<std::string> column;
+        for (const auto& entry : entries) column.push_back(entry[c]);
+        kind.columns[c].Set(WriteColumn(column));
+    }
+}
+
+void ConfirmationQueue::Enqueue(const std::vector<std::string>& values) const {
+    if (values.size() != kind.columns.size() || values[kTransactionColumn].empty()) {
+        Log::Error("A purchase for the {} queue came without its transaction or its values", kind.name);
+        return;
+    }
+    auto entries = Entries();
+    const bool isQueued = std::ranges::any_of(
+        entries, [&](const auto& entry) { return entry[kTransactionColumn] == values[kTransactionColumn]; });
+    if (!isQueued) entries.push_back(values);
+    Store(entries);
+}
+
+void ConfirmationQueue::Remove(const std::string& transactionId) const {
+    auto entries = Entries();
+    std::erase_if(entries, [&](const auto& entry) { return entry[kTransactionColumn] == transactionId; });
+    Store(entries);
+}
+
+void ConfirmationQueue::Flush() const {
+    if (kind.columns.front().Get().empty()) return;
+    // Before the first exchange there is no address yet; the "userData" that follows flushes again.
+    if (kind.transport == QueueTransport::Request && Root().networkHandler->loginUrl.empty()) return;
+    for (const auto& entry : Entries()) {
+        const std::string& transactionId = entry[kTransactionColumn];
+        if (kind.transport == QueueTransport::Socket) {
+            SocketHandler* socket = Root().socketHandler;
+            // Not connected: the entry waits for the next flush.
+            if (!socket) return;
+            socket->CallEmit(kind.socketEvent, {{"sOrderId", transactionId},
+                                                {"sIAPPack", entry[kSocketProductColumn]},
+                                                {"_userId", Profile()._id}});
+            continue;
+        }
+        const HttpForm form{{"receipt", entry[kReceiptColumn]}, {"productId", entry[kProductColumn]}};
+        Service<Network>().Send(Api::Enciphered(HttpMethod::Post, kPurchasePath, form),
+                                {&PerRun<Answers>(), [this, transactionId](const HttpReply& reply) {
+                                     OnAnswered(transactionId, reply);
+                                 }});
+    }
+}
+
+void ConfirmationQueue::OnAnswered(const std::string& transactionId, const HttpReply& reply) const {
+    const int status = Api::StatusOf(reply);
+    if (!IsAccepted(status, kind.acceptsDuplicate)) {
+        if (status != 0)
+            Log::Warning("The server refused a {} purchase with {}; it stays queued", kind.name, status);
+        return;
+    }
+    // A 200 must carry the server's object; anything else may come from something between us and it.
+    if (status == NetworkConstant::responseSuccessCode &&
+        !Api::Deciphered(reply.response->body, kPurchasePath)) {
+        return;
+    }
+    Remove(transactionId);
+}
+
+void ConfirmationQueue::OnAcknowledged(const std::string& response) const {
+    const Json json = ParseJson(response).value_or(Json());
+    const auto orderId = JsonField<std::string>(json, "sOrderId");
+    const int status = JsonField<int>(json, "status").value_or(0);
+    if (orderId && IsAccepted(status, kind.acceptsDuplicate)) Remove(*orderId);
+}
+
+const ConfirmationQueue& CoinsQueue() {
+    static const ConfirmationQueue queue(
+        {"coins", {ChipsTransactionIDToAdd, ChipsReceiptToAdd, ChipsProductIDToAdd, PurchasedChipsToAdd}});
+    return queue;
+}
+
+const ConfirmationQueue& GemsQueue() {
+    static const ConfirmationQueue queue(
+        {"gems", {GemsTransactionIDToAdd, GemsReceiptToAdd, GemsProductIDToAdd, PurchasedGemsToAdd}});
+    return queue;
+}
+
+const ConfirmationQueue& BuddiesQueue() {
+    static const ConfirmationQueue queue(
+        {"buddies",
+         {BuddiesTransactionIDToAdd, BuddiesReceiptToAdd, BuddiesProductIDToAdd, PurchasedBuddiesToAdd}});
+    return queue;
+}
+
+// Offers and the spin pack are booked once by the server, which answers 200 again for a repeat.
+const ConfirmationQueue& OffersQueue() {
+    static const ConfirmationQueue queue(
+        {.name = "offers",
+         .columns = {OffersTransactionIDToAdd, OffersReceiptToAdd, OffersProductIDToAdd,
+                     PurchasedOfferGemsToAdd, PurchasedOfferChipsToAdd},
+         .acceptsDuplicate = false});
+    return queue;
+}
+
+const ConfirmationQueue& SpinPackQueue() {
+    static const ConfirmationQueue queue(
+        {.name = "spin pack",
+         .columns = {SpinPackTransactionIDToAdd, SpinReceiptToAdd, SpinPackProductIDToAdd},
+         .acceptsDuplicate = false});
+    return queue;
+}
+
+const ConfirmationQueue& NoAdsQueue() {
+    static const ConfirmationQueue queue({.name = "ad-free",
+                                          .columns = {NoAdsTransactionIDToAdd, NoAdsProductIDToAdd},
+                                          .transport = QueueTransport::Socket,
+                                          .socketEvent = NetworkConstant::UPDATE_NOADS_IAP});
+    return queue;
+}
+
+const ConfirmationQueue& VideoPackQueue() {
+    static const ConfirmationQueue queue({.name = "video pack",
+                                          .columns = {VideoPackTransactionIDToAdd, VideoPackProductIDToAdd},
+                                          .transport = QueueTransport::Socket,
+                                          .socketEvent = NetworkConstant::UPDATE_VIDEOPACK_IAP});
+    return queue;
+}
+
+void StoreCoinsPurchaseProcessToServer::setCoinsIAPInQueue(const std::string& transactionID,
+                                                           const std::string& productId, int purchaseReward,
+                                                           const std::string& receipt) {
+    CoinsQueue().Enqueue({transactionID, receipt, productId, std::to_string(purchaseReward)});
+}
+
+void StoreGemsPurchaseProcessToServer::setGemsIAPInQueue(const std::string& transactionID,
+                                                         const std::string& productId, int purchaseReward,
+                                                         const std::string& receipt) {
+    GemsQueue().Enqueue({transactionID, receipt, productId, std::to_string(purchaseReward)});
+}
+
+void StoreBuddiesPurchaseProcessToServer::setBuddiesIAPInQueue(const std::string& transactionID,
+                                                               const std::string& productId,
+                                                               int purchaseReward,
+                                                               const std::string& receipt) {
+    BuddiesQueue().Enqueue({transactionID, receipt, productId, std::to_string(purchaseReward)});
+}
+
+void StoreOffersPurchaseProcessToServer::setOffersIAPInQueue(const std::string& transactionID,
+                                                             const std::string& productId,
+                                                             const std::string& receipt,
+                                                             int gemsPurchaseReward,
+                                                             int coinsPurchaseReward) {
+    OffersQueue().Enqueue({transactionID, receipt, productId, std::to_string(gemsPurchaseReward),
+                           std::to_string(coinsPurchaseReward)});
+}
+
+void StoreSpinPackPurchaseProcessToServer::setSpinPackIAPInQueue(const std::string& transactionID,
+                                                                 const std::string& productId,
+                                                                 const std::string& receipt) {
+    SpinPackQueue().Enqueue({transactionID, receipt, productId});
+}
+
+void StoreNoAdsPurchaseProcessToServer::setNoAdsIAPInQueue(const std::string& transactionID,
+                                                           const std::string& productId) {
+    NoAdsQueue().Enqueue({transactionID, productId});
+}
+
+void StoreVideoPackPurchaseProcessToServer::setVideoPackIAPInQueue(const std::string& transactionID,
+                                                                   const std::string& productId) {
+    VideoPackQueue().Enqueue({transactionID, productId});
+}
+
+}  // namespace Tarvelo

@@ -1,0 +1,292 @@
+#include "economy/store/Store.h"
+
+#include "data/prefs/GameConstants.h"
+#include "data/static/GameDataHandler.h"
+#include "economy/store/SaleOffer.h"
+#include "engine/devices/Device.h"
+#include "engine/ui/Controls.h"
+#include "ludo/match/InGameController.h"
+#include "ludo/match/InGameUIManager.h"
+#include "shell/Shell.h"
+#include "shell/localization/Locale.h"
+#include "shell/localization/LocalizeMe.h"
+#include "shell/root/GameControllers.h"
+#include "shell/screens/ButtonHandler.h"
+#include "shell/services/AnalyticsManager.h"
+#include "shell/time/CountdownTimers.h"
+
+namespace Tarvelo {
+namespace {
+
+constexpr const char* kTile = "economy/store/PanelLiveStore";
+
+Node& Content(Node& screen, const char* name) {
+    return screen.Find(fmt::format("ScrollView/{}/Viewport/Content", name));
+}
+
+void LogStore(const char* parameter) { Root().analyticsManager->LogEvent("store", parameter, 1); }
+
+void LogClick(const std::string& what) {
+    Root().analyticsManager->LogEvent("in_app_purchase_clicks", "IAP_Clicks", what);
+}
+
+// 1-based, among the products of the same category.
+int PositionOf(const LiveProductInfo& product) {
+    int position = 0;
+    for (const LiveProductInfo& other : Root().inAppManager->liveInventory) {
+        if (other.itemCategory != product.itemCategory) continue;
+        ++position;
+        if (other.productId == product.productId) return position;
+    }
+    return 0;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(Store);
+REGISTER_COMPONENT(PanelLiveStore);
+REGISTER_COMPONENT(InGameStore);
+
+std::string FormatReward(int amount) {
+    const std::string digits = fmt::format("{:02}", std::abs(static_cast<long long>(amount)));
+    std::string text = amount < 0 ? "-" : "";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+        text += digits[i];
+    }
+    return text;
+}
+
+void Store::OnCreate() {
+    tglCoins = &Find<Toggle>("TglGroup/TglCoins");
+    tglDiamonds = &Find<Toggle>("TglGroup/TglDiamonds");
+    tglOffers = &Find<Toggle>("TglGroup/TglOffers");
+    storeOffer = Root().gameDataHandler->GetStoreOffer();
+    isOfferAvailable = storeOffer.offer_ON_OFF == 1;
+    tglCoins->onValueChanged.Add(this, &Store::OnToggleCoins);
+    tglDiamonds->onValueChanged.Add(this, &Store::OnToggleDiamonds);
+    tglOffers->onValueChanged.Add(this, &Store::OnToggleOffers);
+    Find<Button>("BtnBack").onClick.Add(this, &Store::OnClickBack);
+    Find<Button>("BtnAdsFree").onClick.Add(this, &Store::BuyAdsFree);
+    Find<Button>("BtnInstallApps").onClick.Add(this, &Store::InstallandEarn);
+    BuildTiles();
+    ShowOffers();
+}
+
+void Store::OnEnable() {
+    BackKey().AddEscClickDelegate(this, &Store::OnClickBack);
+    tglDiamonds->Select();
+}
+
+void Store::OnDisable() { BackKey().RemoveEscClickDelegate(this, &Store::OnClickBack); }
+
+void Store::BuildTiles() {
+    for (const LiveProductInfo& product : Root().inAppManager->liveInventory) {
+        const bool isCoins = product.itemCategory == LiveItemsCategory::GOLD;
+        if (!isCoins && product.itemCategory != LiveItemsCategory::DIAMOND) continue;
+        Node& node = Content(GetNode(), isCoins ? "CoinsContent" : "DiamondsContent").Instantiate(kTile);
+        node.SetName(product.productId);
+        auto& tile = node.Get<PanelLiveStore>();
+        tile.SetData(product);
+        Button*& first = isCoins ? btnCoinPrefab : btnDiamondPrefab;
+        if (!first) first = &tile.BuyButton();
+    }
+}
+
+void Store::ShowOffers() {
+    LogStore("Store_Offers");
+    if (storeOffer.offer_ON_OFF == 0) return Log::Info("<b>No offers currently available</b>");
+    TimeSpan remaining{};
+    if (const auto end = ParseDate(storeOffer.offer_ends)) {
+        remaining = end->asWritten - Service<Clock>().LocalNow();
+        if (remaining < TimeSpan{}) {
+            Log::Info("Offer already ended, you are late");
+            isOfferAvailable = false;
+            return;
+        }
+    } else {
+        Log::Error("Couldn't parse endTime: {}", storeOffer.offer_ends);
+    }
+    isOfferAvailable = true;
+    Node& tiles = Content(GetNode(), "OffersContent");
+    for (std::size_t i = 0; i < storeOffer.products.size(); ++i) {
+        const StoreProduct& offer = storeOffer.products[i];
+        if (offer.imgURL != "Coins" && offer.imgURL != "Diamonds" && offer.imgURL != "DiamondsnCoins")
+            continue;
+        Node& tile = tiles.Instantiate("economy/store/SaleOffer");
+        tile.SetName(offer.storeID);
+        tile.Get<SaleOffer>().SetOfferData(offer);
+        if (i == 0) btnOfferPrefab = &tile.Find<Button>("ImgYellowBg/BtnBuy");
+    }
+    const auto seconds = std::chrono::round<std::chrono::seconds>(remaining).count();
+    SaleOffer::InitTimer(Find<DeviceTimer>("OfferTimer"), static_cast<int>(seconds));
+    if (storeOffer.MerchandiseOffer == 1) {
+        Node& tile = tiles.Instantiate("economy/store/MechandiseOffer");
+        tile.Find<Button>("ImgYellowBg/BtnBuy").onClick.Add(this, &Store::OpenMerchandise);
+    }
+}
+
+void Store::OpenMerchandise() {
+    LogClick("Merchandise");
+    // Only http, https and mailto open, and never through a shell.
+    Service<Device>().OpenUrl(storeOffer.MerchandiseOfferURL);
+}
+
+Routine Store::RefreshOfferTexts() {
+    auto& timer = Find<DeviceTimer>("OfferTimer");
+    while (timer.GetIsTimerRunning()) {
+        SaleOffer::UpdateTimerTexts(timer, Content(GetNode(), "OffersContent"));
+        co_await Seconds(1);
+    }
+}
+
+void Store::SetPanel(Toggle* toggle) {
+    if (!toggle) return;
+    toggle->SetIsOn(true);
+    AddNavigation(toggle == tglCoins ? Tab::Coins : toggle == tglDiamonds ? Tab::Diamonds : Tab::Offers);
+}
+
+void Store::ShowTab(Tab tab, bool isOn) {
+    const char* content = tab == Tab::Coins      ? "CoinsContent"
+                          : tab == Tab::Diamonds ? "DiamondsContent"
+                                                 : "OffersContent";
+    Find(fmt::format("ScrollView/{}", content)).SetActive(isOn);
+    if (isOn) AddNavigation(tab);
+}
+
+void Store::OnToggleCoins(bool isOn) {
+    ShowTab(Tab::Coins, isOn);
+    LogStore("Store_More_Coins");
+}
+
+void Store::OnToggleDiamonds(bool isOn) {
+    ShowTab(Tab::Diamonds, isOn);
+    LogStore("Store_More_Diamonds");
+}
+
+void Store::OnToggleOffers(bool isOn) {
+    if (storeOffer.offer_ON_OFF == 0) {
+        if (isOn) tglCoins->SetIsOn(true);
+        return;
+    }
+    ShowTab(Tab::Offers, isOn);
+    Find("ScrollView/TxtNoOffer").SetActive(isOn && !isOfferAvailable);
+    if (isOn) {
+        SaleOffer::InitTimer(Find<DeviceTimer>("OfferTimer"), 0);
+        StopAllRoutines();
+        StartRoutine(RefreshOfferTexts());
+    } else {
+        StopAllRoutines();
+    }
+}
+
+void Store::AddNavigation(Tab tab) {
+    tglCoins->SetLink(Direction::Right, tglDiamonds);
+    tglDiamonds->SetLink(Direction::Left, tglCoins);
+    tglDiamonds->SetLink(Direction::Right, tglOffers);
+    tglOffers->SetLink(Direction::Left, tglDiamonds);
+    Button* down = tab == Tab::Coins      ? btnCoinPrefab
+                   : tab == Tab::Diamonds ? btnDiamondPrefab
+                                          : btnOfferPrefab;
+    if (!down) return;
+    for (Toggle* toggle : {tglCoins, tglDiamonds, tglOffers}) toggle->SetLink(Direction::Down, down);
+}
+
+void Store::OnClickBack() {
+    GameConstants::IsStoreOpenedFromLobby.Set(0);
+    GoBack();
+}
+
+void Store::BuyAdsFree() {
+    LogClick("Ad_Free");
+    Root().inAppManager->BuyProduct(InAppManager::kNoAdsProductId, {this, &Store::OnAdsFreeBought});
+}
+
+void Store::OnAdsFreeBought(const PurchaseRecord* purchase) {
+    const LiveProductInfo* product = Root().inAppManager->Find(InAppManager::kNoAdsProductId);
+    if (!purchase || purchase->productId != InAppManager::kNoAdsProductId || !product) return;
+    Log::Info("Bought ads free");
+    Root().inAppManager->Deliver(*product, *purchase);
+    Root().analyticsManager->LogEvent("no_ads_purchase_success_popup");
+}
+
+void Store::InstallandEarn() {
+    OpenScreen(UiScreenState::CustomPromoPopup, FooterIs::Hidden);
+    LogClick("Install_App");
+}
+
+void PanelLiveStore::OnCreate() { BuyButton().onClick.Add(this, &PanelLiveStore::OnClickBuy); }
+
+Button& PanelLiveStore::BuyButton() const { return Find<Button>("BtnBuy"); }
+
+void PanelLiveStore::SetData(const LiveProductInfo& product) {
+    productInfo = product;
+    GetNode().Set("isGems", product.itemCategory == LiveItemsCategory::DIAMOND);
+    SetPlainText(Find("InnerBg/Text"), FormatReward(product.purchaseReward));
+    PaintPrice();
+    // Repaints once the service has its prices.
+    Root().inAppManager->AddInApInitialisedDelegate({this, &PanelLiveStore::PaintPrice});
+}
+
+void PanelLiveStore::PaintPrice() {
+    const std::string price = Root().inAppManager->GetLiveIAPPrize(productInfo.productId);
+    if (price == InAppManager::kLoadingPrice) return SetTerm(Find("BtnBuy/Text"), Locale::Loading_price_);
+    SetPlainText(Find("BtnBuy/Text"), price);
+}
+
+void PanelLiveStore::SetSelection() { BuyButton().Select(); }
+
+void PanelLiveStore::OnClickBuy() {
+    Log::Info("Buying");
+    Root().inAppManager->BuyProduct(productInfo.productId, {this, &PanelLiveStore::OnPurchased});
+}
+
+void PanelLiveStore::OnPurchased(const PurchaseRecord* purchase) {
+    if (!purchase || purchase->productId != productInfo.productId) return;
+    const bool isCoins = productInfo.itemCategory == LiveItemsCategory::GOLD;
+    if (!isCoins && productInfo.itemCategory != LiveItemsCategory::DIAMOND) return;
+    Root().inAppManager->Deliver(productInfo, *purchase);
+    // PENDING: the flight of coins or gems to the wallet, with the currency animation
+    if (isCoins) {
+        LogClick(fmt::format("com.brimvale.coinspack{}", PositionOf(productInfo)));
+    } else {
+        const bool isFromLobby = GameConstants::IsStoreOpenedFromLobby.Get() == 1;
+        LogClick(fmt::format("com.brimvale.diamondspack{}{}", PositionOf(productInfo),
+                             isFromLobby ? " - Lobby" : " - Menu"));
+    }
+    if (!isCoins && Screens().currState == UiScreenState::GameState) {
+        if (auto* ludo = BV::GameController::GetInstance())
+            ludo->inGameController().inGameUIManager->TransitionToState(INGAME_STATE::UNDO_MESSAGE_SCREEN);
+        return;
+    }
+    const int store = StateOfCurrentGame(UiScreenState::Store, UIState::StoreSNL);
+    if (Screens().IsStateOn(store)) GoBack();
+}
+
+void InGameStore::OnCreate() {
+    Find<Button>("ImgBg/BtnBack").onClick.Add(this, &InGameStore::OnClickBack);
+    Node& tiles = Find("ImgBg/ScrollView/Viewport/Content");
+    for (const LiveProductInfo& product : Root().inAppManager->liveInventory) {
+        if (product.itemCategory != LiveItemsCategory::DIAMOND) continue;
+        Node& node = tiles.Instantiate(kTile);
+        node.SetName(product.productId);
+        node.Get<PanelLiveStore>().SetData(product);
+    }
+}
+
+void InGameStore::OnEnable() {
+    BackKey().AddEscClickDelegate(this, &InGameStore::OnClickBack);
+    Node& tiles = Find("ImgBg/ScrollView/Viewport/Content");
+    for (int i = 0; i < tiles.ChildCount(); ++i) {
+        if (tiles.Child(i).IsActive()) return tiles.Child(i).Get<PanelLiveStore>().SetSelection();
+    }
+}
+
+void InGameStore::OnDisable() { BackKey().RemoveEscClickDelegate(this, &InGameStore::OnClickBack); }
+
+void InGameStore::OnClickBack() {
+    if (auto* ludo = BV::GameController::GetInstance())
+        ludo->inGameController().inGameUIManager->TransitionToState(INGAME_STATE::UNDO_MESSAGE_SCREEN);
+}
+
+}  // namespace Tarvelo

@@ -1,0 +1,50 @@
+// See Store.h.
+import QtQuick
+import Kit
+
+Screen {
+    title: "Store"
+    components: ["Store"]
+
+    component Tiles: List {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 300
+        width: 1660
+        height: 560
+        columns: 4
+        spacing: 40
+    }
+
+    BackButton { name: "BtnBack" }
+    Node { name: "OfferTimer"; components: ["DeviceTimer"] }
+    ToggleGroup {
+        name: "TglGroup"
+        container: tabs
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 180
+
+        Row {
+            id: tabs
+            spacing: 30
+            Tab { name: "TglCoins"; term: "Coins"; width: 300 }
+            Tab { name: "TglDiamonds"; term: "Diamonds"; width: 300 }
+            Tab { name: "TglOffers"; term: "Offers"; width: 300 }
+        }
+    }
+    Node {
+        name: "ScrollView"
+        anchors.fill: parent
+
+        Tiles { name: "CoinsContent" }
+        Tiles { name: "DiamondsContent"; active: false }
+        Tiles { name: "OffersContent"; active: false; columns: 3 }
+        Label { name: "TxtNoOffer"; active: false; term: "No_offers_available"; y: 520; width: parent.width; size: Theme.textLarge; header: true }
+    }
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 900
+        spacing: 40
+        Button { name: "BtnAdsFree"; term: "Ad_Free"; width: 380 }
+        Button { name: "BtnInstallApps"; term: "Install_and_Earn"; width: 380 }
+    }
+}

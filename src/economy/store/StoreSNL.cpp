@@ -1,0 +1,50 @@
+#include "economy/store/StoreSNL.h"
+
+#include "data/prefs/Pref.h"
+#include "economy/store/Store.h"
+#include "engine/ui/Controls.h"
+#include "shell/Shell.h"
+#include "shell/localization/LocalizeMe.h"
+#include "shell/screens/ButtonHandler.h"
+
+namespace Tarvelo {
+namespace {
+
+// The videos left in the free-coins cycle, kept by the free-coins video.
+constexpr IntPref kVideoCounter{"videoCounter"};
+
+}  // namespace
+
+REGISTER_COMPONENT(StoreSNL);
+
+void StoreSNL::OnCreate() {
+    Find<Button>("BtnBack").onClick.Add(this, &StoreSNL::OnClickBack);
+    Node& tiles = Find("Main/Viewport/Content");
+    for (const LiveProductInfo& product : Root().inAppManager->liveInventory) {
+        if (product.itemCategory != LiveItemsCategory::GOLD) continue;
+        Node& node = tiles.Instantiate("economy/store/PanelLiveStore");
+        node.SetName(product.productId);
+        auto& tile = node.Get<PanelLiveStore>();
+        tile.SetData(product);
+        if (!firstBtn) firstBtn = &tile.BuyButton();
+    }
+    Find<Button>("Video/BtnBuy").onClick.Add(this, &StoreSNL::InstallandEarn);
+    SetPlainText(Find("Video/BtnBuy/Count/TxtCount"), std::to_string(kVideoCounter.Get()));
+}
+
+void StoreSNL::OnEnable() {
+    BackKey().AddEscClickDelegate(this, &StoreSNL::OnClickBack);
+    Find("Video").SetActive(kVideoCounter.Get() > 0);
+    if (firstBtn) firstBtn->Select();
+}
+
+void StoreSNL::OnDisable() { BackKey().RemoveEscClickDelegate(this, &StoreSNL::OnClickBack); }
+
+void StoreSNL::OnClickBack() {
+    PlayClick();
+    GoBack();
+}
+
+void StoreSNL::InstallandEarn() { OpenScreen(UIState::CustomPromoPopup, FooterIs::Hidden); }
+
+}  // namespace Tarvelo

@@ -1,0 +1,43 @@
+// See StoreSNL.h.
+import QtQuick
+import Kit
+
+Screen {
+    title: "Store"
+    components: ["StoreSNL"]
+
+    BackButton { name: "BtnBack" }
+    List {
+        name: "Main"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 220
+        width: 1660
+        height: 600
+        columns: 4
+        spacing: 40
+    }
+    Node {
+        name: "Video"
+        active: false
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 860
+        width: 520
+        height: 110
+
+        Button {
+            name: "BtnBuy"
+            anchors.fill: parent
+            term: "Install_and_Earn"
+            Node {
+                name: "Count"
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.margins: -18
+                width: 56
+                height: 56
+                Slab { color: Theme.gold; radius: 28 }
+                Label { name: "TxtCount"; anchors.fill: parent; header: true; color: Theme.ink }
+            }
+        }
+    }
+}

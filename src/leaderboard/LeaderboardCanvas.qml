@@ -1,0 +1,147 @@
+// One game's leaderboard, over the game scene: the board, its header and its panels. See
+// LeaderboardManager.h.
+import QtQuick
+import Kit
+
+Layer {
+    id: canvas
+    property bool snl: false
+    components: ["LeaderboardManager", "LeaderboardDataHandler", "LeaderboardPainter"]
+
+    component PeriodTab: Button {
+        property bool chosen: false
+        width: 300
+        height: 80
+        radius: 40
+        size: Theme.textBody
+        color: chosen ? Theme.gold : Theme.quiet
+    }
+
+    Screen {
+        name: "MainPanel"
+        components: ["LBMainMenu"]
+
+        Backdrop { sprite: canvas.snl ? "backdrops/snl" : "backdrops/ludo" }
+        Layer {
+            name: "MainLeaderBoardBox"
+
+            Node {
+                name: "Header"
+                components: ["LBHeaderDataUIHandler"]
+                x: Theme.marginX
+                y: Theme.marginY
+                width: 1920 - 2 * Theme.marginX
+                height: 120
+
+                Node { name: "Timer0"; components: ["GlobalTimer"] }
+                Node { name: "Timer1"; components: ["GlobalTimer"] }
+                Node { name: "Timer2"; components: ["GlobalTimer"] }
+                Label { name: "TitleText"; term: "Leaderboard"; x: 0; y: 4; width: 760; size: Theme.textTitle; header: true; raised: true; color: Theme.gold; align: Text.AlignLeft }
+                Label { name: "YearText"; x: 0; y: 78; width: 200; size: Theme.textSmall; color: Theme.textSoft; align: Text.AlignLeft }
+                Node {
+                    name: "TimerBg"
+                    x: 820
+                    y: 18
+                    width: 620
+                    height: 76
+                    Well { anchors.fill: parent }
+                    Label { name: "TimerText"; anchors.fill: parent; anchors.margins: 10; header: true }
+                }
+                IconButton { name: "InfoBtn"; icon: "info"; x: parent.width - width; y: 8 }
+            }
+            Node {
+                name: "Tabs"
+                x: Theme.marginX
+                y: 196
+                width: tabs.width
+                height: tabs.height
+                Row {
+                    id: tabs
+                    spacing: 24
+                    PeriodTab { name: "BtnDaily"; term: "Daily"; chosen: true; firstFocus: true }
+                    PeriodTab { name: "BtnWeekly"; term: "Weekly" }
+                    PeriodTab { name: "BtnMonthly"; term: "Monthly" }
+                    PeriodTab { name: "BtnAllTime"; term: "All_Time" }
+                }
+            }
+            Label { term: "Rank"; x: 208; y: 294; width: 110; size: Theme.textSmall; color: Theme.textSoft }
+            Label { term: "Name"; x: 518; y: 294; width: 600; size: Theme.textSmall; color: Theme.textSoft; align: Text.AlignLeft }
+            Label { term: "Level"; x: 1258; y: 294; width: 160; size: Theme.textSmall; color: Theme.textSoft }
+            Label { term: "Rating"; x: 1468; y: 294; width: 200; size: Theme.textSmall; color: Theme.textSoft }
+            Well { x: Theme.marginX - 12; y: 336; width: 1920 - 2 * Theme.marginX + 24; height: 480 }
+            List {
+                name: "Middle"
+                property real rowHeight: 112
+                takesFocus: true
+                x: Theme.marginX - 12
+                y: 336
+                width: 1920 - 2 * Theme.marginX + 24
+                height: 480
+                padding: 24
+                spacing: 16
+            }
+            Node {
+                name: "LoadingStrip"
+                active: false
+                x: 900
+                y: 760
+                width: 120
+                height: 48
+                Spinner { anchors.centerIn: parent; width: 44; height: 44 }
+            }
+            Node {
+                name: "MyDataContainer"
+                x: 108
+                y: 832
+                width: 1690
+                height: 96
+                LeaderboardRow { name: "MyRow"; own: true; active: false }
+            }
+            Node {
+                name: "Buttons"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 946
+                width: buttons.width
+                height: buttons.height
+              Row {
+                id: buttons
+                spacing: 28
+
+                Button { name: "BtnBack"; term: "Back"; width: 300 }
+                Button {
+                    name: "BtnRefresh"
+                    icon: "refresh"
+                    width: 120
+                    Picture { name: "Fill"; visible: false }
+                }
+                Button {
+                    name: "BtnGift"
+                    term: "Prize_Won"
+                    width: 340
+                    Box { name: "GiftWonBadge"; active: false; x: parent.width - 26; y: -10; width: 36; height: 36; radius: 18; color: Theme.danger }
+                }
+                Button { name: "BtnWinnerHistory"; term: "Winner"; width: 300 }
+              }
+            }
+        }
+        Node {
+            name: "LoadingFullScreen"
+            anchors.fill: parent
+            Shade {}
+            Spinner { anchors.centerIn: parent; width: 120; height: 120 }
+        }
+        Layer { name: "InfoPanel"; source: "leaderboard/InfoPanel"; active: false }
+        Layer { name: "GiftBox"; source: "leaderboard/GiftBox"; active: false }
+        Layer { name: "WinnerHistory"; source: "leaderboard/WinnerHistory"; active: false }
+        Popup {
+            name: "NoDataPopup"
+            PopupFrame {
+                title: "Leaderboard"
+                width: 1000
+                height: 440
+                Label { term: "No_data_Available_Please_try_a"; x: 60; y: 110; width: 880; wrap: true; header: true }
+                Button { name: "BtnOk"; term: "OK"; primary: true; firstFocus: true; anchors.horizontalCenter: parent.horizontalCenter; y: 290 }
+            }
+        }
+    }
+}

@@ -1,0 +1,7 @@
+// The Snakes-and-Ladders leaderboard.
+import QtQuick
+import Kit
+
+LeaderboardCanvas {
+    snl: true
+}

@@ -1,0 +1,39 @@
+#include "social/challenges/ChallengeRequest.h"
+
+#include "data/profile/PlayerDataHandler.h"
+#include "online/rooms/LeaveGameScreen.h"
+#include "shell/Shell.h"
+#include "shell/localization/LocalizeMe.h"
+
+namespace Tarvelo::ChallengeRequest {
+
+bool HasCoinsFor(const NewChallengeData& challenge) {
+    if (Profile().nTotalChips >= challenge.iLobbyChips) return true;
+    Screens().ShowToast(Locale::Not_enough_coins_to_play_in_th, 3);
+    return false;
+}
+
+std::string EventNameOfCurrentGame() {
+    switch (Root().currGameType) {
+        case Games::LUDO: return "LUDO_private_room";
+        case Games::SNL: return "SNL_private_room";
+        default: return "";
+    }
+}
+
+void Accept(const NewChallengeData& challenge, const std::string& eventName) {
+    // The pending coins stay with the next exchange; only the gems may travel here, once.
+    RoomRequest request = RoomRequest::Prepare(eventName, challenge.iLobbyChips);
+    request.payload["vPrivateCode"] = challenge.vPrivateCode;
+    request.payload["iLobbyChips"] = challenge.iLobbyChips;
+    if (challenge.bUndo == 1) request.payload["bUndo"] = 1U;
+    request.AddGems();
+    request.payload["bCheckOtherTable"] = 1;
+    request.AddCountry();
+    PerRun<ChallengeAcceptance>().Send(std::move(request));
+
+    auto& list = PlayerDataHandler::GetPlayerChallengesData().challengesList;
+    std::erase_if(list, [&](const NewChallengeData& entry) { return entry._id == challenge._id; });
+}
+
+}  // namespace Tarvelo::ChallengeRequest

@@ -1,0 +1,67 @@
+#include "social/challenges/ChallengesList.h"
+
+#include "data/profile/PlayerDataHandler.h"
+#include "engine/base/Json.h"
+#include "engine/base/Strings.h"
+#include "net/socket/SocketHandler.h"
+#include "shell/Shell.h"
+#include "social/challenges/ChallengeRequest.h"
+
+namespace Tarvelo::ChallengesList {
+
+std::optional<bool> Read(const std::string& data) {
+    const std::optional<Json> json = ParseJson(data);
+    if (!json || !json->is_array()) {
+        Log::Warning("The list of challenges is no list; it is kept");
+        return std::nullopt;
+    }
+    auto& list = PlayerDataHandler::GetPlayerChallengesData().challengesList;
+    list.clear();
+    for (const Json& entry : *json) {
+        NewChallengeData challenge;
+        if (!Records::Read(entry, challenge)) {
+            Log::Warning("An unsound challenge was dropped");
+            continue;
+        }
+        if (challenge.IsPlayableHere()) list.push_back(std::move(challenge));
+    }
+    return json->empty();
+}
+
+std::string GameNumberOf(const std::string& eGameType) {
+    if (ParseNumber<int>(eGameType)) return eGameType;
+    for (const Games game : {Games::NONE, Games::LUDO, Games::SNL}) {
+        if (eGameType == NameOf(game)) return std::to_string(static_cast<int>(game));
+    }
+    Log::Debug("The game {} of a challenge cannot be read", eGameType);
+    return eGameType;
+}
+
+std::vector<NewChallengeData> OfCurrentGame() {
+    const std::string current = std::to_string(static_cast<int>(Root().currGameType));
+    std::vector<NewChallengeData> shown;
+    for (const NewChallengeData& challenge : PlayerDataHandler::GetPlayerChallengesData().challengesList) {
+        if (GameNumberOf(challenge.eGameType) == current) shown.push_back(challenge);
+    }
+    return shown;
+}
+
+std::string BetText(const NewChallengeData& challenge) {
+    const std::string kind = challenge.bUndo == 0   ? "CLASSIC"
+                             : challenge.bUndo == 1 ? "POPULAR"
+                                                    : std::to_string(challenge.bUndo);
+    return kind + ">" + std::to_string(challenge.iLobbyChips);
+}
+
+void Accept(const NewChallengeData& challenge) {
+    if (!ChallengeRequest::HasCoinsFor(challenge)) return;
+    ChallengeRequest::Accept(challenge, ChallengeRequest::EventNameOfCurrentGame());
+}
+
+void Decline(const NewChallengeData& challenge) {
+    Root().socketHandler->ChallengeDeclineRequestToServer(challenge._id, challenge.eGameType);
+    std::erase_if(PlayerDataHandler::GetPlayerChallengesData().challengesList,
+                  [&](const NewChallengeData& entry) { return entry._id == challenge._id; });
+}
+
+}  // namespace Tarvelo::ChallengesList

@@ -1,0 +1,51 @@
+// See NewChallengePopUp.h.
+import QtQuick
+import Kit
+
+Popup {
+    components: ["NewChallengePopUp"]
+
+    PopupFrame {
+        name: "PopupElements"
+        title: "Challenge"
+        width: 900
+        height: 470
+
+        Node {
+            name: "BtnProfile"
+            x: 60
+            y: 90
+            width: 180
+            height: 180
+
+            Avatar { name: "ImgProfile"; anchors.fill: parent; rim: Theme.gold; sprite: "Avatar/Avatars/00" }
+        }
+        Label {
+            name: "TxtChallengerName"
+            x: 280
+            y: 100
+            width: 560
+            height: 70
+            size: 46
+            header: true
+            align: Text.AlignLeft
+        }
+        Label {
+            name: "TxtBetAmount"
+            x: 280
+            y: 180
+            width: 560
+            height: 70
+            size: 40
+            align: Text.AlignLeft
+        }
+        ButtonRow {
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 50
+            anchors.horizontalCenter: parent.horizontalCenter
+
+            Button { name: "BtnAccept"; term: "ACCEPT"; primary: true; firstFocus: true }
+            Button { name: "BtnClose"; term: "Later" }
+        }
+    }
+}

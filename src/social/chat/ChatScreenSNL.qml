@@ -1,0 +1,6 @@
+// See ChatController.h.
+import QtQuick
+
+ChatScreen {
+    components: ["IngameTVScreensSNL", "ChatController"]
+}

@@ -1,0 +1,6 @@
+// See GiftScreen.h.
+import QtQuick
+
+GiftScreen {
+    components: ["IngameTVScreensSNL", "GiftScreen"]
+}

@@ -1,0 +1,6 @@
+// See UserProfileManager.h.
+import QtQuick
+
+UserProfileScreen {
+    components: ["IngameTVScreensSNL", "UserProfileManager"]
+}

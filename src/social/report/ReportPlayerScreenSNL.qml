@@ -1,0 +1,6 @@
+// See ReportPlayerManager.h.
+import QtQuick
+
+ReportPlayerScreen {
+    components: ["IngameTVScreensSNL", "ReportPlayerManager"]
+}

@@ -1,0 +1,227 @@
+#include "data/profile/PlayerDataHandler.h"
+#include "engine/net/Network.h"
+#include "net/NetworkConstant.h"
+#include "net/socket/SocketEventReceiver.h"
+#include "net/socket/UiSocketHandler.h"
+#include "shell/localization/LocalizeMe.h"
+#include "social/buddies/BuddiesManager.h"
+#include "social/challenges/ChallengeRequest.h"
+#include "social/challenges/ChallengesList.h"
+#include "tests/support/Embedded.h"
+#include "tests/support/ServerJourney.h"
+
+namespace Tarvelo {
+namespace {
+
+constexpr std::uint32_t kStake = 1000;
+
+class BuddiesAndChallenges : public ServerJourney {
+protected:
+    struct Challenger {
+        std::string id;
+        std::string token;
+        std::unique_ptr<SocketProbe> probe;
+    };
+
+    Challenger Join(const std::string& device) {
+        HttpRequest login{HttpMethod::Post, Origin() + "/api/v1/auth/guest", {}};
+        login.SetForm(EncryptionDecryptionManager::APIFormData({{"did", device}, {"sName", "Ravi"}}));
+        const HttpResponse response = Server().routes.Handle(login);
+        const Json answer =
+            Json::parse(EncryptionDecryptionManager::DecryptedString(response.body, "test").value());
+        Challenger challenger{
+            answer.at("_id"), response.Header("authorization"),
+            std::make_unique<SocketProbe>(Service<Network>(), Origin(), response.Header("authorization"),
+                                          std::vector<std::string>{"tableInit", "buddyRequest"})};
+        game->Wait(0.5);
+        return challenger;
+    }
+
+    HttpResponse Call(const Challenger& from, HttpMethod method, const std::string& path,
+                      const Json& payload) {
+        HttpRequest request{method, Origin() + "/api/v1" + path, {{"authorization", "Bearer " + from.token}}};
+        request.SetForm({{"data", Sealed(JsonText(payload))}});
+        return Server().routes.Handle(request);
+    }
+
+    // The challenger opens a private Ludo table for 1,000 and invites the player.
+    void Challenge(Challenger& challenger) {
+        challenger.probe->client.Emit("LUDO_private_room",
+                                      {{"data", Sealed(JsonText({{"vPrivateCode", "newTable"},
+                                                                 {"iLobbyId", 4},
+                                                                 {"iLobbyChips", kStake},
+                                                                 {"nGemsToAdd", ""}}))}});
+        game->Wait(1);
+        const StandIn::Table* table = Server().tables.TableOf(challenger.id);
+        ASSERT_NE(table, nullptr);
+        code = table->code;
+        ASSERT_EQ(Call(challenger, HttpMethod::Post, "/challenge/new",
+                       {{"_receiverId", Profile()._id}, {"vPrivateCode", code}, {"eGameType", "LUDO"}})
+                      .status,
+                  200);
+        game->Wait(1);
+    }
+
+    void SetCoins(std::uint64_t coins) {
+        Server().accounts.Update(Profile()._id,
+                                 [&](StandIn::Account& account) { account.nTotalChips = coins; });
+        Profile().nTotalChips = coins;
+    }
+
+    int Sent(const std::string& name) const {
+        return static_cast<int>(std::ranges::count_if(Wire().sentFrames, [&](const std::string& frame) {
+            return frame.find("[\"" + name + "\"") != std::string::npos;
+        }));
+    }
+
+    static std::string Origin() { return Service<Settings>().Get("server.url"); }
+
+    static std::vector<std::string> Ids(const std::vector<BuddyUserData>& list) {
+        std::vector<std::string> ids;
+        for (const BuddyUserData& entry : list) ids.push_back(entry.buddyUserId);
+        return ids;
+    }
+
+    std::string code;
+};
+
+TEST_F(BuddiesAndChallenges, AChallengeForAThousandNeedsAThousandCoinsAndThenLeadsToTheChallengersRoom) {
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv");
+    Challenge(ravi);
+    Wire().sentFrames.clear();
+    ASSERT_EQ(game->Screen(), "NewChallengePopUp");
+    EXPECT_EQ(game->TextAt("PopupElements/TxtChallengerName"), "Ravi");
+    EXPECT_EQ(game->TextAt("PopupElements/TxtBetAmount"), "CLASSIC - 1,000 ");
+
+    SetCoins(999);
+    game->Press("PopupElements/BtnAccept");
+    game->Wait(0.3);
+    EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::Not_enough_coins_to_play_in_th));
+    EXPECT_EQ(Sent("LUDO_private_room"), 0);
+    EXPECT_EQ(game->Screen(), "NewChallengePopUp");
+
+    // Another challenge arriving behind the popup does not change what Accept takes.
+    Root().uiSocketHandler->newChallengeData.vPrivateCode = "999999";
+    Root().uiSocketHandler->newChallengeData.iLobbyChips = 5;
+    SetCoins(1000);
+    game->Press("PopupElements/BtnAccept");
+    game->Wait(1.5);
+    EXPECT_EQ(Sent("LUDO_private_room"), 1);
+    const StandIn::Table* table = Server().tables.TableOf(Profile()._id);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->code, code);
+    EXPECT_EQ(game->Screen(), "WaitingForPlayerScreen");
+}
+
+TEST_F(BuddiesAndChallenges, ThePopupHidesItselfAndLaterSendsNothing) {
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv");
+    Challenge(ravi);
+    ASSERT_EQ(game->Screen(), "NewChallengePopUp");
+    ExpectFitForTheSofa();
+    Wire().sentFrames.clear();
+    game->Wait(7);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+
+    Push("newInvitation", Json::parse(ToJson(Root().uiSocketHandler->newChallengeData)));
+    ASSERT_EQ(game->Screen(), "NewChallengePopUp");
+    game->Press("PopupElements/BtnClose");
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    EXPECT_EQ(Sent("LUDO_private_room"), 0);
+
+    // Later left it in the challenges list, from which it can be declined.
+    std::optional<bool> isEmpty;
+    const auto read = [&](const std::string& data) { isEmpty = ChallengesList::Read(data); };
+    Bus().onGetChallengesListCallback.Add(this, read);
+    Root().socketHandler->SendHttpRequest(NetworkConstant::GET_CHALLENGES_LIST_HTTP);
+    game->Wait(1);
+    EXPECT_EQ(isEmpty, false);
+    const std::vector<NewChallengeData> listed = ChallengesList::OfCurrentGame();
+    ASSERT_EQ(listed.size(), 1U);
+    EXPECT_EQ(listed[0].vPrivateCode, code);
+    ChallengesList::Decline(listed[0]);
+    EXPECT_TRUE(PlayerDataHandler::GetPlayerChallengesData().challengesList.empty());
+    game->Wait(1);
+    Root().socketHandler->SendHttpRequest(NetworkConstant::GET_CHALLENGES_LIST_HTTP);
+    game->Wait(1);
+    EXPECT_EQ(isEmpty, true);
+    Bus().onGetChallengesListCallback.Remove(this, read);
+    EXPECT_EQ(Sent("LUDO_private_room"), 0);
+}
+
+TEST_F(BuddiesAndChallenges, ABuddyRequestAcceptedInItsPopupIsInBothListsAfterARestartUntilRemoved) {
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv");
+    const auto listOf = [&](const Challenger& who) {
+        HttpRequest request{
+            HttpMethod::Get, Origin() + "/api/v1/buddy/list?n=1", {{"authorization", "Bearer " + who.token}}};
+        return Json::parse(
+            EncryptionDecryptionManager::DecryptedString(Server().routes.Handle(request).body, "test")
+                .value());
+    };
+
+    ASSERT_EQ(Call(ravi, HttpMethod::Post, "/buddy/request", {{"_receiver", Profile()._id}}).status, 200);
+    game->Wait(1);
+    ASSERT_EQ(game->Screen(), "BuddyRequestPopUp");
+    EXPECT_EQ(game->TextAt("PopupElements/TxtBuddyUsername"), "Ravi");
+    EXPECT_EQ(Ids(PlayerDataHandler::GetPlayerBuddyData().pendingBuddyList),
+              (std::vector<std::string>{ravi.id}));
+    ExpectFitForTheSofa();
+    // A later request behind the popup does not change whom Accept takes.
+    Root().buddiesManager->buddyUserData.buddyUserId = "someone-else";
+    game->Press("PopupElements/BtnAccept");
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    EXPECT_EQ(Ids(PlayerDataHandler::GetPlayerBuddyData().buddyList), (std::vector<std::string>{ravi.id}));
+    EXPECT_TRUE(PlayerDataHandler::GetPlayerBuddyData().pendingBuddyList.empty());
+    EXPECT_EQ(ravi.probe->lastArguments.at("buddyRequest").at(0).at("type"), "accept");
+    EXPECT_EQ(listOf(ravi).at(0).at("_buddyId"), Profile()._id);
+    EXPECT_EQ(listOf(ravi).at(0).at("eStatus"), 1);
+
+    game->Restart();
+    game->ReachMainMenu();
+    ASSERT_TRUE(game->WaitUntil([] { return IsConnected() && Profile().isSynced; }));
+    EXPECT_TRUE(PlayerDataHandler::GetPlayerBuddyData().buddyList.empty());
+    Root().buddiesManager->EmitGetAllBuddiesListGlobal();
+    game->Wait(1);
+    const auto& restored = PlayerDataHandler::GetPlayerBuddyData().buddyList;
+    ASSERT_EQ(restored.size(), 1U);
+    EXPECT_EQ(restored[0].buddyUserId, ravi.id);
+    EXPECT_EQ(restored[0].buddyUserName, "Ravi");
+    EXPECT_EQ(restored[0].requestStatus, 1);
+    EXPECT_TRUE(restored[0].isOnline);
+    EXPECT_EQ(listOf(ravi).at(0).at("_buddyId"), Profile()._id);
+
+    Root().buddiesManager->CallBuddyRequestDecline(ravi.id);
+    game->Wait(1);
+    EXPECT_EQ(listOf(ravi), Json::array());
+    Root().buddiesManager->EmitGetAllBuddiesListGlobal();
+    game->Wait(1);
+    EXPECT_TRUE(PlayerDataHandler::GetPlayerBuddyData().buddyList.empty());
+}
+
+TEST_F(BuddiesAndChallenges, ABuddyRequestSentFromHereIsSettledByTheAnswer) {
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv");
+    Profile().buddyReqsSent.push_back({ravi.id, 2});
+    Root().buddiesManager->EmitBuddyRequest(ravi.id, 2);
+    game->Wait(1);
+    EXPECT_EQ(Profile().buddyReqsSent.size(), 1U);
+    ASSERT_EQ(Call(ravi, HttpMethod::Post, "/buddy/request", {{"_receiver", Profile()._id}}).status, 200);
+    game->Wait(1);
+    EXPECT_EQ(Ids(PlayerDataHandler::GetPlayerBuddyData().buddyList), (std::vector<std::string>{ravi.id}));
+    EXPECT_TRUE(Profile().buddyReqsSent.empty());
+
+    // A request that the server refuses no longer shows as sent.
+    Profile().buddyReqsSent.push_back({"asha", 2});
+    Answer("/buddy/request", {.status = 500, .body = "{}"});
+    Root().buddiesManager->EmitBuddyRequest("asha", 2);
+    game->Wait(1);
+    EXPECT_TRUE(Profile().buddyReqsSent.empty());
+    EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::Something_went_wrong_try_again));
+}
+
+}  // namespace
+}  // namespace Tarvelo

@@ -1,0 +1,59 @@
+#include "ads/AdController.h"
+#include "data/prefs/PlayerConstants.h"
+#include "economy/rewards/DailyRewardPopup.h"
+#include "engine/ui/Input.h"
+#include "tests/support/ServerJourney.h"
+
+namespace Tarvelo {
+namespace {
+
+class DailyRewardJourney : public ServerJourney {
+protected:
+    void Show(int day, int amount) {
+        Profile().bonus = DailyBonusServerData{day, amount};
+        OpenScreen(UiScreenState::DailyRewardPopup);
+        game->Wait(1);
+    }
+    static DailyRewardPopup& Popup() {
+        return Root().UIPanels[UiScreenState::DailyRewardPopup]->Get<DailyRewardPopup>();
+    }
+};
+
+TEST_F(DailyRewardJourney, TheDoubleUpIsPaidAsPendingAndEachShowingCountsItsOwnTotal) {
+    LaunchOnline();
+    const std::uint64_t coins = Profile().nTotalChips;
+    const std::int64_t pending = PlayerConstants::ChipsToAdd.Value();
+    Show(3, 500);
+    EXPECT_EQ(game->TextAt("DayCountBg/Text"), "DAY 3");
+    EXPECT_EQ(game->TextAt("TxtDynamicValues"), "500 coins");
+    EXPECT_EQ(game->TextAt("Bg/TxtValues"), "Next Day Bonus: 400 Coins");
+    EXPECT_EQ(Popup().totalReward, 500);
+
+    Popup().RewardVideoCallback(AdStatus::REWARDED);
+    EXPECT_EQ(game->TextAt("TxtDynamicValues"), "500 x 2 = 1,000 coins");
+    EXPECT_EQ(Popup().totalReward, 1000);
+    game->Hit(Key::Back);
+    game->Wait(1);
+    EXPECT_EQ(Screens().currState, UiScreenState::MainMenu);
+    // The bonus was in the balance already; the doubling is this device's own.
+    EXPECT_EQ(Profile().nTotalChips, coins + 500);
+    EXPECT_EQ(PlayerConstants::ChipsToAdd.Value(), pending + 500);
+    EXPECT_EQ(Profile().bonus->nConsecutive, 0);
+
+    Show(1, 100);
+    EXPECT_EQ(Popup().totalReward, 100);
+    EXPECT_EQ(game->TextAt("Bg/TxtValues"), "Next Day Bonus: 200 Coins");
+    game->Press("RewardPopup/BtnClose");
+    EXPECT_EQ(Profile().nTotalChips, coins + 500);
+}
+
+TEST(DailyRewardTest, TheNextDayComesFromTheListWithinItsEnds) {
+    const std::vector<int> amounts = {100, 200, 300};
+    EXPECT_EQ(DailyReward::NextDayAmount(amounts, 1), 200);
+    EXPECT_EQ(DailyReward::NextDayAmount(amounts, 9), 300);
+    EXPECT_EQ(DailyReward::NextDayAmount(amounts, -1), 100);
+    EXPECT_EQ(DailyReward::NextDayAmount({}, 3), 0);
+}
+
+}  // namespace
+}  // namespace Tarvelo

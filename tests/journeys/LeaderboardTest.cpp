@@ -1,0 +1,174 @@
+#include <fstream>
+
+#include "data/profile/PlayerDataHandler.h"
+#include "leaderboard/LBConstants.h"
+#include "net/socket/SocketHandler.h"
+#include "shell/Shell.h"
+#include "shell/screens/LoadUnloadPanel.h"
+#include "tests/support/ServerJourney.h"
+
+namespace Tarvelo {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr const char* kBoard = "Leaderboard/LudoCanvas/MainPanel/MainLeaderBoardBox/";
+
+class Leaderboards : public ServerJourney {
+protected:
+    // Starts a few minutes before midnight in India.
+    void LaunchBeforeMidnight() {
+        std::ofstream(folder.Path() / "drive.clock") << "2027-01-15T18:20:00.000Z";
+        LaunchOnline();
+    }
+    // Others who have played online today.
+    std::string Rival(const std::string& name, int rating) {
+        const StandIn::Account rival = Server().accounts.Create(name + "-tv");
+        Server().accounts.Update(rival._id, [&](StandIn::Account& account) { account.sName = name; });
+        Server().leaderboards.AddRating(rival._id, StandIn::Game::Ludo, rating);
+        return rival._id;
+    }
+    void Rate(int rating) { Server().leaderboards.AddRating(Profile()._id, StandIn::Game::Ludo, rating); }
+    void OpenBoard() {
+        game->Press("BtnLeaderBoard");
+        game->Wait(2);
+    }
+    std::string Row(int index, const char* field) {
+        return game->TextAt(fmt::format("Middle/Viewport/Content/{}/{}", index, field)).value_or("?");
+    }
+    std::string Own(const char* field) { return game->TextAt(fmt::format("MyRow/{}", field)).value_or("?"); }
+    // To a second before the next midnight in India, then past it.
+    void CloseDay() {
+        const DateTime now = Service<Clock>().UtcNow();
+        const DateTime midnight = std::chrono::floor<std::chrono::days>(now + StandIn::kIndiaOffset) +
+                                  std::chrono::days(1) - StandIn::kIndiaOffset;
+        game->Wait(TotalSeconds(midnight - now) + 2);
+    }
+};
+
+TEST_F(Leaderboards, ShowThePlayersInOrderWithMedalsAndTheOwnRankAndItsChange) {
+    LaunchOnline();
+    Rival("Asha", 50);
+    Rival("Ben", 30);
+    Rate(40);
+    OpenBoard();
+    ASSERT_EQ(game->Screen(), "LeaderBoardState");
+    EXPECT_EQ(Row(0, "Name"), "Asha");
+    EXPECT_EQ(Row(1, "Score"), "40");
+    EXPECT_EQ(Row(2, "Rank"), "3");
+    EXPECT_EQ(Own("Rank"), "2");
+    EXPECT_FALSE(game->TextAt("MyRow/RankDiff/Text"));
+    ExpectFitForTheSofa();
+    game->Press("InfoBtn");
+    EXPECT_THAT(game->FocusPath(), HasSubstr("BtnRewards"));
+    ExpectFitForTheSofa();
+    game->Press("BtnRules");
+    ExpectFitForTheSofa();
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    EXPECT_THAT(game->FocusPath(), HasSubstr("InfoBtn"));
+
+    // Back, a better game, and the board again after its cooldown.
+    game->Hit(Key::Back);
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    Rate(20);
+    game->Wait(60);
+    OpenBoard();
+    EXPECT_EQ(Own("Rank"), "1");
+    EXPECT_EQ(game->TextAt("MyRow/RankDiff/Text"), " 1");
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+TEST_F(Leaderboards, AWinnerClaimsAPrizeOnceAndTheServerSetsTheWallet) {
+    LaunchBeforeMidnight();
+    Rate(40);
+    Rival("Asha", 10);
+    CloseDay();
+    game->Wait(2);
+    // The winner's menu shows the box.
+    ASSERT_TRUE(game->WaitUntil([&] { return game->FocusPath().find("BtnOpen") != std::string::npos; }, 10))
+        << game->FocusPath();
+    ExpectFitForTheSofa();
+    game->Press("BtnOpen");
+    game->Wait(3.5);
+    ExpectFitForTheSofa();
+    game->Press("Options/1");
+    game->Press("GiftClaimBtnOnFlashPanel");
+    game->Wait(2);
+    EXPECT_EQ(Profile().nTotalChips, static_cast<std::uint64_t>(Account().nTotalChips));
+    EXPECT_EQ(Server().database.Run("SELECT chosen FROM lb_prizes")[0][0], "1");
+    EXPECT_EQ(Account().nLUDODaily, 0);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+TEST_F(Leaderboards, APrizeLeftForLaterWaitsInTheGiftBox) {
+    LaunchBeforeMidnight();
+    Rate(40);
+    CloseDay();
+    ASSERT_TRUE(game->WaitUntil([&] { return game->FocusPath().find("BtnOpen") != std::string::npos; }, 10));
+    game->Press("BtnOpen");
+    game->Wait(4);
+    game->Hit(Key::Back);
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    EXPECT_EQ(LBConstants::GiftWonLocalDataCount.Get(), 1);
+
+    Rival("Asha", 10);
+    OpenBoard();
+    game->Press("BtnGift");
+    game->Wait(2);
+    EXPECT_THAT(game->FocusPath(), HasSubstr("ClaimBtn"));
+    ExpectFitForTheSofa();
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+TEST_F(Leaderboards, APrizeWonAwayFromTheMenuWaitsForIt) {
+    LaunchBeforeMidnight();
+    Rate(40);
+    game->Press("BtnSetting");
+    CloseDay();
+    EXPECT_EQ(game->Screen(), "SettingsScreen");
+    EXPECT_EQ(LBConstants::IsLBWinnerDeclaredDuringGame.Get(), 1);
+    game->Hit(Key::Back);
+    ASSERT_TRUE(game->WaitUntil([&] { return game->FocusPath().find("BtnOpen") != std::string::npos; }, 10));
+    EXPECT_EQ(LBConstants::IsLBWinnerDeclaredDuringGame.Get(), 0);
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+TEST_F(Leaderboards, TheHistorySurvivesARestartAndASilentServerGivesTheNoDataView) {
+    LaunchBeforeMidnight();
+    Rate(40);
+    CloseDay();
+    ASSERT_TRUE(game->WaitUntil([&] { return game->FocusPath().find("BtnOpen") != std::string::npos; }, 10));
+    game->Press("BtnOpen");
+    game->Wait(4);
+    game->Hit(Key::Back);
+    game->Wait(1);
+    Rival("Asha", 10);
+    OpenBoard();
+    game->Press("BtnWinnerHistory");
+    game->Wait(2);
+    EXPECT_THAT(game->TextAt("DailyPanel/Viewport/Content/0/Rows/1/Name").value_or(""), HasSubstr("Guest"));
+    ExpectFitForTheSofa();
+
+    game->Restart();
+    game->ReachMainMenu();
+    Wire().intercept = [](const HttpRequest& request) -> std::optional<HttpResponse> {
+        if (request.url.find("/lb/") == std::string::npos) return std::nullopt;
+        return HttpResponse{500, ""};
+    };
+    game->Wait(2);
+    OpenBoard();
+    EXPECT_THAT(game->FocusPath(), HasSubstr("NoDataPopup/BtnOk"));
+    game->Press("BtnOk");
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    const std::optional<LBSaveData> saved = LBConstants::ReadSavedData();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->winnerData.dailyData.data.size(), 1);
+}
+
+}  // namespace
+}  // namespace Tarvelo

@@ -1,0 +1,359 @@
+#include "data/prefs/GameConstants.h"
+#include "economy/popups/NotEnoughPopup.h"
+#include "economy/promo/InstallAndEarn.h"
+#include "economy/store/InAppManager.h"
+#include "economy/store/PurchaseQueues.h"
+#include "economy/store/Store.h"
+#include "economy/wallet/InventoryManager.h"
+#include "engine/devices/Device.h"
+#include "engine/ui/Controls.h"
+#include "ludo/match/InGameController.h"
+#include "ludo/match/InGameUIManager.h"
+#include "shell/root/GameControllers.h"
+#include "snl/match/InGameUi.h"
+#include "tests/support/ServerJourney.h"
+
+namespace Tarvelo {
+namespace {
+
+constexpr const char* kPurchase = "/iap/purchase";
+constexpr const char* kSheet = "PurchaseSheet/Bg/";
+constexpr int kFirstCoinPack = 5000;
+
+class Purchase : public ServerJourney {
+protected:
+    // Opens the store from the main menu and presses the first coin pack's buy button, by keys.
+    // The store opens only while connected; `beforeBuying` may then stop the server.
+    void AskForCoins(const std::function<void()>& beforeBuying = {}) {
+        if (game->Screen() != "Store") game->Press("ObjectOnTop/BtnCoinStore");
+        ASSERT_EQ(game->Screen(), "Store");
+        if (beforeBuying) beforeBuying();
+        game->Press("com.brimvale.coins.5000/BtnBuy");
+        ASSERT_TRUE(game->TextAt(std::string(kSheet) + "TxtTestMark"));
+    }
+
+    static int Coins() { return static_cast<int>(Root().inventoryManager->GetCoins()); }
+    static std::size_t Queued() { return CoinsQueue().Entries().size(); }
+};
+
+TEST_F(Purchase, CoinsBoughtWithTheServerStoppedArriveOnceOnEachSideAfterARestart) {
+    LaunchOnline();
+    const int before = Coins();
+    const auto accountBefore = Account().nTotalChips;
+    AskForCoins([&] { Wire().StopServer(); });
+    EXPECT_EQ(*game->TextAt(std::string(kSheet) + "TxtTestMark"), "Test purchase: no money is charged");
+    game->Press("BtnBuy");
+    game->Wait(2);
+    EXPECT_EQ(Coins(), before + kFirstCoinPack);
+    EXPECT_EQ(Queued(), 1U);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+
+    game->Restart();
+    Wire().requests.clear();
+    Wire().StartServer();
+    game->ReachMainMenu();
+    EXPECT_TRUE(game->WaitUntil([&] { return Queued() == 0; }, 15));
+    game->Wait(3);
+    EXPECT_EQ(CountOf(kPurchase), 1);
+    EXPECT_EQ(Account().nTotalChips, accountBefore + kFirstCoinPack);
+    EXPECT_EQ(Coins(), before + kFirstCoinPack);
+    EXPECT_EQ(CoinsQueue().KindOf().columns.front().Get(), "[  ]");
+}
+
+TEST_F(Purchase, CancellingBuysNothing) {
+    LaunchOnline();
+    const int before = Coins();
+    AskForCoins();
+    game->Hit(Key::Back);
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "Store") << "the back key closes the sheet alone";
+    EXPECT_FALSE(game->TextAt(std::string(kSheet) + "TxtTestMark"));
+    AskForCoins();
+    game->Press("BtnCancel");
+    game->Wait(3);
+    EXPECT_EQ(Coins(), before);
+    EXPECT_EQ(Queued(), 0U);
+    EXPECT_EQ(CountOf(kPurchase), 0);
+    EXPECT_TRUE(Prefs().GetString(LocalPurchases::kUnfinishedKey, "[]") == "[]");
+}
+
+TEST_F(Purchase, APurchasePaidAndNotYetCreditedIsDeliveredAfterARestart) {
+    LaunchOnline();
+    const int before = Coins();
+    const auto accountBefore = Account().nTotalChips;
+    AskForCoins();
+    game->Hit(Key::Select);
+    // Paid, and the game goes before the service delivers.
+    game->Step();
+    EXPECT_EQ(Coins(), before);
+    game->Restart();
+    game->ReachMainMenu();
+    EXPECT_TRUE(game->WaitUntil([&] { return Queued() == 0 && Account().nTotalChips != accountBefore; }, 15));
+    game->Wait(3);
+    EXPECT_EQ(Coins(), before + kFirstCoinPack);
+    EXPECT_EQ(Account().nTotalChips, accountBefore + kFirstCoinPack);
+    EXPECT_EQ(CountOf(kPurchase), 1);
+}
+
+TEST_F(Purchase, TheServerBooksAReceiptOnce) {
+    LaunchOnline();
+    const auto accountBefore = Account().nTotalChips;
+    const std::string receipt = LocalPurchases::MakeReceipt("com.brimvale.coins.5000", "t1");
+    // The same purchase queued twice over, as after a flush that overlapped an earlier one.
+    for (int i = 0; i < 2; ++i) {
+        CoinsQueue().Enqueue({"t1", receipt, "com.brimvale.coins.5000", "5000"});
+        CoinsQueue().Flush();
+    }
+    game->Wait(2);
+    EXPECT_EQ(Account().nTotalChips, accountBefore + kFirstCoinPack);
+    EXPECT_EQ(Queued(), 0U);
+    EXPECT_EQ(CountOf(kPurchase), 2);
+}
+
+TEST_F(Purchase, AnOfferAnswerRemovesTheOfferItAnswers) {
+    LaunchOnline();
+    const char* offer = "brimvale.offer.coins";
+    // The first is refused, so only the second may leave.
+    OffersQueue().Enqueue({"o1", "not a receipt", offer, "0", "0"});
+    OffersQueue().Enqueue({"o2", LocalPurchases::MakeReceipt(offer, "o2"), offer, "0", "0"});
+    OffersQueue().Flush();
+    game->Wait(2);
+    ASSERT_EQ(OffersQueue().Entries().size(), 1U);
+    EXPECT_EQ(OffersQueue().Entries()[0][0], "o1");
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+TEST_F(Purchase, TwoPressesPayOnceAndAPurchaseWithoutAScreenIsStillCredited) {
+    LaunchOnline();
+    const int before = Coins();
+    int credited = 0;
+    Object caller;
+    const auto credit = [&](const PurchaseRecord* purchase) {
+        if (purchase) ++credited;
+    };
+    AskForCoins();
+    Root().inAppManager->BuyProduct("com.brimvale.coins.5000", {&caller, credit});
+    game->Wait(3);
+    game->Press("BtnBuy");
+    game->Wait(3);
+    EXPECT_EQ(credited, 0) << "the second press was refused while the sheet was open";
+    EXPECT_EQ(Coins(), before + kFirstCoinPack) << "and the purchase was credited by its category";
+    EXPECT_EQ(Account().nTotalChips, Profile().nTotalChips);
+}
+
+TEST_F(Purchase, BuddySlotsRaiseTheLimitAndARefundPushLowersItAgain) {
+    LaunchOnline();
+    const int limit = Profile().iMaxBuddyCount;
+    Root().inAppManager->BuyProduct("com.brimvale.buddy.tier11", {});
+    game->Wait(0.5);
+    game->Press("BtnBuy");
+    game->Wait(3);
+    EXPECT_EQ(Profile().iMaxBuddyCount, limit + 10);
+    EXPECT_TRUE(game->WaitUntil([] { return BuddiesQueue().Entries().empty(); }));
+    EXPECT_EQ(Account().iMaxBuddyCount, limit + 10);
+
+    const std::string transaction = Server().database.Run("SELECT transaction_id FROM purchases")[0][0];
+    Server().sockets.PushPlain(Profile()._id, "iapStatusChange", Json{{"status", 4}, {"data", "unsound"}});
+    ASSERT_TRUE(Server().purchases.Refund(Profile()._id, transaction));
+    game->Wait(1);
+    EXPECT_EQ(Profile().iMaxBuddyCount, limit + 10) << "applied 3 seconds later";
+    game->Wait(3);
+    EXPECT_EQ(Profile().iMaxBuddyCount, limit);
+    EXPECT_TRUE(Root().inAppManager->validationFailedBool);
+    EXPECT_EQ(Root().inAppManager->validationFailed.status, "4");
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+TEST_F(Purchase, TheNotEnoughPopupsLeadToTheStoreOrBack) {
+    LaunchOnline();
+    ASSERT_EQ(NotEnoughPopup::StoreState(), 0) << "no lobby has chosen a store yet";
+    OpenScreen(UiScreenState::NotEnoughPopup);
+    game->Wait(1);
+    game->Press("BtnGetMoreCoin");
+    EXPECT_EQ(game->Screen(), "Store");
+    game->Hit(Key::Back);
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "NotEnoughPopup");
+    game->Hit(Key::Back);
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+
+    OpenScreen(UiScreenState::NotEnoughDiamondsPopup);
+    game->Wait(1);
+    EXPECT_EQ(game->TextAt("BtnFreeDiamonds/Count/TxtCount"), "3") << "a new player has every gem video";
+    ExpectFitForTheSofa();
+    game->Press("BtnBuyNow");
+    EXPECT_EQ(game->Screen(), "Store");
+    EXPECT_TRUE(Root().UIPanels[UiScreenState::Store]->Get<Store>().tglDiamonds->IsOn());
+    EXPECT_EQ(GameConstants::IsStoreOpenedFromLobby.Get(), 1);
+    game->Press("BtnBack");
+    EXPECT_EQ(GameConstants::IsStoreOpenedFromLobby.Get(), 0);
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+TEST_F(Purchase, TheSnakesAndLaddersStoreSellsCoinPacksAndReturns) {
+    LaunchOnline();
+    const int before = Coins();
+    game->Press("ObjectsOnMiddle/BtnSnl");
+    game->Wait(3);
+    game->Press("ObjectsOnTop/BtnStore");
+    ASSERT_EQ(game->Screen(), "StoreSNL");
+    EXPECT_EQ(game->FocusPath().ends_with("com.brimvale.coins.5000/BtnBuy"), true) << game->FocusPath();
+    EXPECT_FALSE(game->TextAt("Video/BtnBuy/Count/TxtCount")) << "no free-coin videos are left";
+    ExpectFitForTheSofa();
+    game->Press("com.brimvale.coins.15000/BtnBuy");
+    game->Press("BtnBuy");
+    game->Wait(3);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    EXPECT_EQ(Coins(), before + 15000);
+    EXPECT_TRUE(game->WaitUntil([] { return Queued() == 0; }));
+    EXPECT_EQ(Account().nTotalChips, before + 15000);
+}
+
+TEST_F(Purchase, GemsBoughtInAMatchReturnToTheUndoPopup) {
+    LaunchOnline();
+    const int gems = static_cast<int>(Root().inventoryManager->GetDiamonds());
+    for (const char* button : {"BtnComputerMode", "BtnNext", "BtnPlay"}) game->Press(button);
+    InGameUIManager& match = *BV::GameController::GetInstance()->inGameController().inGameUIManager;
+    match.TransitionToState(INGAME_STATE::INGAME_STORE);
+    game->Wait(1);
+    EXPECT_TRUE(game->FocusPath().ends_with("com.brimvale.gems.20/BtnBuy")) << game->FocusPath();
+    game->Press("com.brimvale.gems.60/BtnBuy");
+    game->Press("BtnBuy");
+    game->Wait(3);
+    EXPECT_EQ(Root().inventoryManager->GetDiamonds(), gems + 60);
+    EXPECT_EQ(game->MatchState(), "UNDO_MESSAGE_SCREEN");
+    EXPECT_TRUE(game->WaitUntil([] { return GemsQueue().Entries().empty(); }));
+
+    match.TransitionToState(INGAME_STATE::INGAME_BUDDIES_STORE);
+    game->Wait(1);
+    EXPECT_TRUE(game->FocusPath().ends_with("com.brimvale.buddy.tier11/BtnBuy")) << game->FocusPath();
+    game->Hit(Key::Back);
+    game->Wait(1);
+    EXPECT_EQ(game->MatchState(), "USER_PROFILE");
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+TEST_F(Purchase, TheBuddyStoreOffersEachChainInTurnAndAgainAfterARefund) {
+    LaunchOnline();
+    const int limit = Profile().iMaxBuddyCount;
+    const auto shown = [this] {
+        std::vector<std::string> strips;
+        Node& content =
+            Root().UIPanels[UiScreenState::BuddiesStoreScreen]->Find("BuddiesStoreParent/Viewport/Content");
+        for (int i = 0; i < content.ChildCount(); ++i) {
+            if (content.Child(i).IsActive()) strips.push_back(content.Child(i).Name().substr(19));
+        }
+        return strips;
+    };
+    OpenScreen(UiScreenState::BuddiesStoreScreen);
+    game->Wait(1);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"tier11", "tier21", "single"}));
+    ExpectFitForTheSofa();
+    game->Press("com.brimvale.buddy.tier11/BtnBuy");
+    game->Press("BtnBuy");
+    game->Wait(3);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"tier12", "tier21", "single"}));
+    EXPECT_EQ(Profile().iMaxBuddyCount, limit + 10);
+    EXPECT_EQ(game->TextAt("Txtheading"), fmt::format("BRIMVALE BUDDIES (0/{})", limit + 10));
+    ASSERT_TRUE(game->WaitUntil([] { return BuddiesQueue().Entries().empty(); }));
+
+    game->Hit(Key::Back);
+    game->Wait(1);
+    const std::string transaction = Server().database.Run("SELECT transaction_id FROM purchases")[0][0];
+    ASSERT_TRUE(Server().purchases.Refund(Profile()._id, transaction));
+    game->Wait(4);
+    EXPECT_EQ(Profile().iMaxBuddyCount, limit);
+    OpenScreen(UiScreenState::BuddiesStoreScreen);
+    game->Wait(1);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"tier11", "tier21", "single"}));
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+TEST_F(Purchase, AComboOfferCreditsItsGemsAndCoinsOnceOnEachSide) {
+    LaunchOnline();
+    const int coins = Coins();
+    const auto gems = Root().inventoryManager->GetDiamonds();
+    game->Press("ObjectOnTop/BtnCoinStore");
+    game->Press("TglOffers");
+    EXPECT_TRUE(game->TextAt("brimvale.offer.bundle/ImgYellowBg/TxtEndsIn")->starts_with("Ends in "));
+    EXPECT_EQ(game->TextAt("brimvale.offer.bundle/ImgBlueStrip/ComboOffer/TxtDiamonds"), "150 +");
+    ExpectFitForTheSofa();
+    game->Press("brimvale.offer.bundle/ImgYellowBg/BtnBuy");
+    game->Press("BtnBuy");
+    game->Wait(3);
+    EXPECT_EQ(Coins(), coins + 30000);
+    EXPECT_EQ(Root().inventoryManager->GetDiamonds(), gems + 150);
+    ASSERT_TRUE(game->WaitUntil([] { return OffersQueue().Entries().empty(); }));
+    EXPECT_EQ(Account().nTotalChips, coins + 30000);
+    EXPECT_EQ(Account().nTotalGems, gems + 150);
+}
+
+TEST_F(Purchase, AnInstallFoundAfterAClaimPaysItsRewardOnceAsPendingCoins) {
+    LaunchOnline();
+    const int coins = Coins();
+    game->Press("ObjectOnTop/BtnCoinStore");
+    game->Press("BtnInstallApps");
+    ASSERT_EQ(game->Screen(), "CustomPromoPopup");
+    EXPECT_TRUE(game->TextAt("Empty/LblNothing_here_yet")) << game->Texts().size();
+    Node& content =
+        Root().UIPanels[UiScreenState::CustomPromoPopup]->Find("AddsScroll View/Viewport/Content");
+    // Nothing fills the list yet; the list empties itself each time it shows.
+    const auto place = [&]() -> Node& {
+        Node& tile = content.Instantiate("economy/promo/InstallAndEarnPrefab");
+        tile.Get<PromoAppPrefabData>().CreateInstallAndEarnObject(
+            {.id = "com.tarvelo.other",
+             .chips = 500,
+             .game_id = 7,
+             .redirect = "https://brimvale.example/other"});
+        game->Wait(0.5);
+        return tile;
+    };
+    place();
+    game->Press("BtnClaim");
+    EXPECT_EQ(Service<Device>().LastOpenedUrl(), "https://brimvale.example/other");
+    EXPECT_EQ(game->Screen(), "GetRewardAfterGameInstallPopup");
+    EXPECT_EQ(game->TextAt("ImgBg/TxtReward"), "You will be rewarded 500 coins once the app is installed.");
+    game->Press("BtnExit");
+    EXPECT_EQ(game->Screen(), "CustomPromoPopup");
+    Node& tile = place();
+    game->Wait(11);
+    EXPECT_EQ(Coins(), coins) << "not installed yet";
+    EXPECT_EQ(PromoClaims().Entries().size(), 1U);
+
+    Service<Device>().facts.installedPackages.push_back("com.tarvelo.other");
+    game->Wait(6);
+    EXPECT_EQ(Coins(), coins + 500);
+    EXPECT_FALSE(tile.IsActive());
+    EXPECT_TRUE(game->WaitUntil([] { return PromoClaims().Entries().empty(); }));
+    game->Wait(2);
+    EXPECT_EQ(Coins(), coins + 500) << "the acknowledgement adds nothing";
+
+    // Claimed again and found installed again: it pays no more.
+    Node& again = place();
+    again.Get<PromoAppPrefabData>().OnClickClaim();
+    game->Wait(1);
+    game->Press("BtnExit");
+    place();
+    game->Wait(6);
+    EXPECT_EQ(Coins(), coins + 500);
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+TEST_F(Purchase, TheBuddyStoreOfASnakesAndLaddersMatchLeadsBackToTheOpponent) {
+    LaunchToMenu({.server = "none"});
+    Root().TransitToGame(Games::SNL);
+    game->Wait(0.5);
+    game->Press("BtnComputerMode");
+    SNL::InGameUi& ui = GameControllerSNL::GetInstance()->inGameUi();
+    ui.TransitionState(SNL::InGameState::IngameBuddiesStore);
+    game->Wait(1);
+    EXPECT_TRUE(game->FocusPath().ends_with("com.brimvale.buddy.tier11/BtnBuy")) << game->FocusPath();
+    game->Hit(Key::Back);
+    game->Wait(1);
+    EXPECT_EQ(ui.currentState, SNL::InGameState::UserProfileScreenSNL);
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+}  // namespace
+}  // namespace Tarvelo

@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/Embedded.h"
+
+namespace Tarvelo::StandIn {
+namespace {
+
+using enum HttpMethod;
+
+class RewardsTest : public EmbeddedTest {
+protected:
+    Account Stored() { return Server().accounts.Get(player.id); }
+    void Change(const std::function<void(Account&)>& change) { Server().accounts.Update(player.id, change); }
+    Json Pushed(SocketProbe& probe) {
+        const Json& argument = probe.lastArguments["userData"][0];
+        return argument.is_string() ? Opened(argument.get<std::string>()) : argument;
+    }
+
+    const Player player = LogIn("living-room-tv");
+};
+
+TEST_F(RewardsTest, AFreeSpinIsBookedOnceAndRefusedUntilItIsDueAgain) {
+    const std::int64_t before = Stored().nTotalChips;
+    const HttpResponse spin = Call(Get, "/spin/free", player.token);
+    ASSERT_EQ(spin.status, 200);
+    const Json won = Opened(spin.body);
+    const int value = won["slice"][1].get<int>();
+    EXPECT_THAT(Server().rewards.SectorValues(), testing::Contains(value));
+    EXPECT_EQ(Stored().nTotalChips, before + value);
+    EXPECT_EQ(Stored().nSpinValue, value);
+
+    const HttpResponse again = Call(Get, "/spin/free", player.token);
+    EXPECT_EQ(again.status, 422);
+    EXPECT_EQ(Json::parse(again.body)["dNextSpinWheel"], won["dNextSpinWheel"]);
+    EXPECT_EQ(Stored().nTotalChips, before + value);
+
+    clock.Advance(Rewards::kFreeSpinEvery);
+    EXPECT_EQ(Call(Get, "/spin/free", player.token).status, 200);
+}
+
+TEST_F(RewardsTest, TheSpinPackDoublesTheBookedWin) {
+    Change([](Account& account) { account.eSpinPack = 1; });
+    const std::int64_t before = Stored().nTotalChips;
+    const Json won = Opened(Call(Get, "/spin/free", player.token).body);
+    EXPECT_EQ(Stored().nTotalChips, before + 2 * won["slice"][1].get<int>());
+}
+
+TEST_F(RewardsTest, SpinAgainGrantsOneSpinWhileVideosAreLeftAndBooksNothing) {
+    ASSERT_EQ(Call(Get, "/spin/free", player.token).status, 200);
+    Change([](Account& account) { account.nSpinVideoCap = 1; });
+    const std::int64_t before = Stored().nTotalChips;
+
+    const HttpResponse grant = Call(Get, "/player/spinAgain", player.token);
+    ASSERT_EQ(grant.status, 200);
+    const Json fields = Opened(grant.body);
+    EXPECT_EQ(fields["dNextSpinWheel"], Stored().dNextSpinWheel);
+    EXPECT_EQ(fields["nSpinVideoCap"], 0);
+    EXPECT_FALSE(fields.contains("slice"));
+    EXPECT_EQ(Stored().nTotalChips, before);
+
+    EXPECT_EQ(Call(Get, "/player/spinAgain", player.token).status, 422);
+    EXPECT_EQ(Call(Get, "/spin/free", player.token).status, 200);
+    EXPECT_EQ(Call(Get, "/spin/free", player.token).status, 422);
+}
+
+TEST_F(RewardsTest, ALevelIsRewardedOnce) {
+    const Account before = Stored();
+    EXPECT_EQ(Call(Get, "/rv/level", player.token).status, 422);
+    Change([](Account& account) { account.nLevel = 2; });
+    EXPECT_EQ(Call(Get, "/rv/level", player.token).status, 200);
+    EXPECT_EQ(Call(Get, "/rv/level", player.token).status, 422);
+    EXPECT_EQ(Stored().nTotalChips, before.nTotalChips + Rewards::kLevelCoins);
+    EXPECT_EQ(Stored().nTotalGems, before.nTotalGems + Rewards::kLevelGems);
+}
+
+TEST_F(RewardsTest, TheDailyBonusIsBookedOnceADayAndTravelsInOnePush) {
+    const std::int64_t before = Stored().nTotalChips;
+    // A new player's first day brings none.
+    EXPECT_EQ(Pushed(*Connect(player.token))["bonus"]["nConsecutive"], 0);
+    EXPECT_EQ(Stored().nTotalChips, before);
+
+    // As if the last bonus had come yesterday in the server's zone.
+    const DateTime yesterday = clock.UtcNow() + std::chrono::seconds(19800) - std::chrono::days(1);
+    const auto cameYesterday = [&](Account& account) {
+        account.dLastBonus = FormatDate(yesterday, "%Y-%m-%d");
+    };
+    Change(cameYesterday);
+    const Json first = Pushed(*Connect(player.token));
+    EXPECT_EQ(first["bonus"]["nConsecutive"], 1);
+    EXPECT_EQ(first["bonus"]["nAmount"], 100);
+    EXPECT_EQ(first["nTotalChips"], before + 100);
+
+    EXPECT_EQ(Pushed(*Connect(player.token))["bonus"]["nConsecutive"], 0);
+    EXPECT_EQ(Opened(Call(Get, "/player/profile", player.token).body)["bonus"]["nConsecutive"], 0);
+    EXPECT_EQ(Stored().nTotalChips, before + 100);
+
+    Change(cameYesterday);
+    EXPECT_EQ(Pushed(*Connect(player.token))["bonus"]["nConsecutive"], 2);
+    EXPECT_EQ(Stored().nTotalChips, before + 300);
+}
+
+}  // namespace
+}  // namespace Tarvelo::StandIn
