@@ -42,10 +42,10 @@ game=$!
 started+=($game)
 
 wait_for "the language screen" grep -q 'to State : 4, SelectLanguageScreen' "$folder/log"
-# By the wall clock. The process takes a moment to start, and the game catches up on a few frames after
-# a stall, so either may seem a little longer or shorter than it is.
-expect_between "The boot scene" "$launched" "$(logged 'Loading Game : LUDO')" 1.9 3.5
-expect_between "The logo" "$(logged 'OnSceneLoaded: LUDO')" "$(logged 'to State : 4')" 2.3 3.5
+# By the wall clock, which a busy machine stretches and the game's catching up on frames after a stall
+# shortens: so this only checks that neither wait is skipped. The exact times are the driver tests' work.
+expect_between "The boot scene" "$launched" "$(logged 'Loading Game : LUDO')" 1.5 60
+expect_between "The logo" "$(logged 'OnSceneLoaded: LUDO')" "$(logged 'to State : 4')" 1.5 60
 xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Brimvale$')"
 sleep 0.5
 xdotool key --delay 200 Right Return
