@@ -6,28 +6,30 @@ import Kit
 Layer {
     components: ["LBGiftWonFlashPanelUIHandler"]
 
+    // One item of an option: its picture beside its amount.
     component Item: Node {
         property int kind: 0
-        width: 280
-        height: 64
-        Picture { x: 20; y: 6; width: 52; sprite: ["common/coin", "common/gem", "common/star", "common/trophy"][parent.kind] }
-        Label { name: "Value"; x: 84; y: 12; width: 180; align: Text.AlignLeft; header: true; color: Theme.ink }
+        width: 300
+        height: 84
+        Picture { x: 24; y: 6; width: 72; sprite: ["common/coin", "common/gem", "common/star", "common/trophy"][parent.kind] }
+        Label { name: "Value"; x: 112; y: 18; width: 176; align: Text.AlignLeft; size: Theme.textLarge; header: true; color: Theme.ink }
     }
+    // An option's items stand together in the middle of its tile, however many it shows.
     component Option: Control {
         id: option
         property bool chosen: false
         width: 420
-        height: 340
+        height: 300
         Slab { color: option.chosen ? Theme.gold : Theme.cream }
         Icon { glyph: "check_circle"; size: 48; x: option.width - 64; y: 14; color: Theme.good; visible: option.chosen }
         Node {
             name: "Items"
-            x: 60
-            y: 40
-            width: 300
-            height: 280
+            anchors.centerIn: parent
+            width: items.width
+            height: items.height
             Column {
-                spacing: 4
+                id: items
+                spacing: 8
                 Item { name: "0" }
                 Item { name: "1" }
                 Item { name: "2" }
@@ -80,9 +82,9 @@ Layer {
             Node {
                 name: "Options"
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 230
+                y: 260
                 width: options.width
-                height: 340
+                height: 300
                 Row {
                     id: options
                     spacing: 40

@@ -68,7 +68,9 @@ Layer {
             Label { term: "Name"; x: 518; y: 294; width: 600; size: Theme.textSmall; color: Theme.textSoft; align: Text.AlignLeft }
             Label { term: "Level"; x: 1258; y: 294; width: 160; size: Theme.textSmall; color: Theme.textSoft }
             Label { term: "Rating"; x: 1468; y: 294; width: 200; size: Theme.textSmall; color: Theme.textSoft }
-            Well { x: Theme.marginX - 12; y: 336; width: 1920 - 2 * Theme.marginX + 24; height: 480 }
+            // Four whole rows: the padding matches the spacing, so that no part of a fifth row shows
+            // above the own row.
+            Well { x: Theme.marginX - 12; y: 336; width: 1920 - 2 * Theme.marginX + 24; height: 464 }
             List {
                 name: "Middle"
                 property real rowHeight: 112
@@ -76,8 +78,8 @@ Layer {
                 x: Theme.marginX - 12
                 y: 336
                 width: 1920 - 2 * Theme.marginX + 24
-                height: 480
-                padding: 24
+                height: 464
+                padding: 16
                 spacing: 16
             }
             Node {

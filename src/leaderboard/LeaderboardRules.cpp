@@ -106,7 +106,7 @@ TimeSpan TimeToReset(LeaderboardType type, DateTime indiaNow) {
         }
         case LeaderboardType::AllTime: return TimeSpan::zero();
     }
-    return ceil<seconds>(reset - indiaNow);
+    return reset - indiaNow;
 }
 
 std::string CountdownText(LeaderboardType type, TimeSpan left, std::string_view prefix) {

@@ -24,9 +24,9 @@ inline constexpr int kMostRows = 10;
 // How the own rank moved since `previous` (0: never shown): above 0 is better.
 inline int RankChange(int previous, int rank) { return previous >= 1 ? previous - rank : 0; }
 
-// From `indiaNow` (India time) to the period's next reset, rounded up to whole seconds so that it is never
-// zero: a countdown started just before a reset counts to that reset, and one started on it counts the
-// whole next period. All time never resets: zero.
+// From `indiaNow` (India time) to the period's next reset, exactly, so that a countdown ends on the reset
+// itself: it reads the whole seconds left, and when it ends the next one counts the whole next period. It
+// is never zero, since a countdown started on a reset counts to the next one. All time never resets: zero.
 TimeSpan TimeToReset(LeaderboardType type, DateTime indiaNow);
 // "Ends in: " and the time left as the offers show it; empty for all time.
 std::string CountdownText(LeaderboardType type, TimeSpan left, std::string_view prefix);

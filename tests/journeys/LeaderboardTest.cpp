@@ -5,6 +5,7 @@
 #include "net/socket/SocketHandler.h"
 #include "shell/Shell.h"
 #include "shell/screens/LoadUnloadPanel.h"
+#include "shell/time/TimeFormator.h"
 #include "tests/support/ServerJourney.h"
 
 namespace Tarvelo {
@@ -77,6 +78,29 @@ TEST_F(Leaderboards, ShowThePlayersInOrderWithMedalsAndTheOwnRankAndItsChange) {
     OpenBoard();
     EXPECT_EQ(Own("Rank"), "1");
     EXPECT_EQ(game->TextAt("MyRow/RankDiff/Text"), " 1");
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+// The line reads the whole seconds left as of the countdown's last tick, so it may trail the clock by a
+// second at most, never more.
+TEST_F(Leaderboards, TheCountdownTrailsTheClockByASecondAtMost) {
+    std::ofstream(folder.Path() / "drive.clock") << "2027-01-15T11:58:00.250Z";
+    LaunchOnline();
+    OpenBoard();
+    const DateTime start = Service<Clock>().UtcNow();
+    const DateTime midnightInIndia = std::chrono::floor<std::chrono::days>(start + StandIn::kIndiaOffset) +
+                                     std::chrono::days(1) - StandIn::kIndiaOffset;
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        const auto left =
+            std::chrono::floor<std::chrono::seconds>(midnightInIndia - Service<Clock>().UtcNow());
+        const std::string shown = game->TextAt("TimerBg/TimerText").value_or("?");
+        const auto line = [](std::chrono::seconds span) {
+            return "Ends in: " + TimeFormator::FormatedTimeForOffers(span);
+        };
+        ASSERT_TRUE(shown == line(left) || shown == line(left + std::chrono::seconds(1)))
+            << shown << " with " << line(left) << " left";
+        game->Wait(1.0 / 60);
+    }
     EXPECT_EQ(game->Errors(), 0);
 }
 

@@ -78,19 +78,18 @@ TEST(LeaderboardRulesTest, CountdownsRunToMidnightInIndia) {
         Type type;
         std::int64_t seconds;
     } cases[] = {
-        {"2024-05-15 23:00:00", Type::Daily, 3600},
-        {"2024-05-15 00:00:00", Type::Daily, 86400},
-        {"2024-05-18 23:59:30", Type::Weekly, 30},
-        {"2024-05-19 00:00:00", Type::Weekly, 7 * 86400},
-        {"2024-12-31 12:00:00", Type::Monthly, 12 * 3600},
-        {"2024-02-29 12:00:00", Type::Monthly, 12 * 3600},
-        // Just before a reset the countdown still ends on it, never at once.
-        {"2024-05-15 23:59:59.400", Type::Daily, 1},
+        {"2024-05-15 23:00:00", Type::Daily, 3600},        {"2024-05-15 00:00:00", Type::Daily, 86400},
+        {"2024-05-18 23:59:30", Type::Weekly, 30},         {"2024-05-19 00:00:00", Type::Weekly, 7 * 86400},
+        {"2024-12-31 12:00:00", Type::Monthly, 12 * 3600}, {"2024-02-29 12:00:00", Type::Monthly, 12 * 3600},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(std::chrono::duration_cast<seconds>(TimeToReset(c.type, At(c.india))).count(), c.seconds)
             << c.india;
     }
+    // Just before a reset the countdown still ends on it, never at once, and never after it: rounded up,
+    // the line would read a second too many.
+    EXPECT_EQ(TimeToReset(Type::Daily, At("2024-05-15 23:59:59.400")), std::chrono::milliseconds(600));
+    EXPECT_EQ(TimeToReset(Type::Daily, At("2024-05-15 17:59:59.250")), std::chrono::milliseconds(21600750));
 }
 
 TEST(LeaderboardRulesTest, WinnersAreAskedForOncePerFinishedPeriod) {

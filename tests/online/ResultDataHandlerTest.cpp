@@ -68,6 +68,35 @@ TEST(ResultDataHandler, SnakesAndLaddersPaysTheWinnerAlone) {
     EXPECT_EQ(CalculateCoinsAfterWinSNL(1, 15, false, 3, {}), 29u);
 }
 
+// A malformed table record can name a rank, or a player count, that the multiplier table cannot hold:
+// the rating takes the losing multiplier instead of failing, so a win earns the floor alone.
+TEST(ResultDataHandler, RatingRefusesARankTheTableCannotHold) {
+    const struct {
+        int players, rank;
+        const char* status;
+        bool isPrivate;
+        float rating;
+    } cases[] = {
+        // -1 x (8 + 3 - 1) is raised to the floor of the players.
+        {2, 3, "Won", false, 2},
+        {4, 5, "Won", false, 4},
+        {4, -1, "Won", false, 4},
+        {4, 1000000, "Won", true, 4},
+        // Player counts beyond the table, with ranks within them.
+        {6, 1, "Won", false, 6},
+        {5, 2, "Won", false, 5},
+        {0, 1, "Won", false, 0},
+        // The losing branches never look a rank up.
+        {2, 7, "Lost", false, 0},
+        {2, 7, "Exit", false, -9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        EXPECT_FLOAT_EQ(CalculatePerformanceRating(c.players, 4, c.status, c.rank, 3, 1, 4, c.isPrivate),
+                        c.rating);
+    }
+}
+
 TEST(ResultDataHandler, RatingsFollowTheResult) {
     const struct {
         int players;
@@ -100,7 +129,6 @@ TEST(ResultDataHandler, RatingsFollowTheResult) {
                                                    c.isPrivate),
                         c.rating);
     }
-    EXPECT_THROW(CalculatePerformanceRating(2, 4, "Won", 3, 0, 0, 4, false), std::out_of_range);
 
     EXPECT_FLOAT_EQ(CalculatePerformanceRatingSNL(2, 100, 3, 1, "Won", false), 10);
     EXPECT_FLOAT_EQ(CalculatePerformanceRatingSNL(2, 60, 1, 4, "Won", false), 2);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <stdexcept>
 
 #include "data/prefs/GamePlayPrefs.h"
 #include "data/static/GameDataHandler.h"
@@ -20,6 +19,7 @@ constexpr std::uint64_t kPublicSnlShare = 10;
 
 // By rank + 4 - players; the first is also that of the losing branches.
 constexpr std::array kRankMultipliers{-1.0f, 2.0f, 1.5f, 1.0f, -1.0f};
+constexpr int kMostPlayers = 4;
 
 bool IsExempt(const std::vector<int>& excluded, std::uint32_t lobbyNumber) {
     const bool isExempt = std::ranges::any_of(
@@ -92,10 +92,15 @@ float CalculatePerformanceRating(int totalPlayers, int totalTokens, std::string_
                                  int totalCaptured, int totalDeath, int tokenInHome, bool isPrivateRoom) {
     const float players = static_cast<float>(totalPlayers);
     const int rank = myRank == 0 ? totalPlayers : myRank;
+    // A rank or player count that the table cannot hold (a malformed table record) is refused: it
+    // takes the losing multiplier, so that a win is worth no more than the floor.
     const auto multiplier = [&] {
         const int index = rank + 4 - totalPlayers;
-        if (rank < 1 || rank > totalPlayers || index < 0 || index >= std::ssize(kRankMultipliers))
-            throw std::out_of_range("no rank multiplier for that rank");
+        if (rank < 1 || rank > totalPlayers || totalPlayers > kMostPlayers || index < 0 ||
+            index >= std::ssize(kRankMultipliers)) {
+            Log::Warning("No rank multiplier for rank {} of {} players", rank, totalPlayers);
+            return kRankMultipliers[0];
+        }
         return kRankMultipliers[static_cast<std::size_t>(index)];
     };
     const float captured = static_cast<float>(totalCaptured), died = static_cast<float>(totalDeath);

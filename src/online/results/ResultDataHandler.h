@@ -36,7 +36,7 @@ std::uint64_t CalculateCoinsAfterWinSNL(std::uint32_t winRank, std::uint64_t ent
 std::uint64_t CalculateCoinsAfterWinSNL(std::uint32_t winRank, std::uint64_t entryAmount, bool isPrivate);
 
 // `status` is the name of a Status, compared exactly; `myRank` 0 counts as the last place. A rank outside
-// 1 to `totalPlayers` otherwise throws.
+// 1 to `totalPlayers` otherwise, or a player count beyond four, takes the losing multiplier.
 float CalculatePerformanceRating(int totalPlayers, int totalTokens, std::string_view status, int myRank,
                                  int totalCaptured, int totalDeath, int tokenInHome, bool isPrivateRoom);
 // `tokenPosition` is the player's square, 100 when finished.
