@@ -144,6 +144,29 @@ TEST_P(SpinPackPurchase, BuyingThePackOwnsItHidesTheOfferAndHasTheServerConfirmI
     EXPECT_EQ(game->Errors(), 0);
 }
 
+TEST_F(SpinWheelJourney, AWinLeftBySpinningAgainGrowsTheServersWalletOnceToo) {
+    LaunchOnline();
+    const std::int64_t accountBefore = Account().nTotalChips;
+    const std::uint64_t before = Profile().nTotalChips;
+    game->Press("SpinWheel");
+    game->Press("SpinButton");
+    ASSERT_TRUE(game->WaitUntil([] { return Shows(SPINWHEELSTATES::SpinWheelCongratsUI); }, 20));
+    const int win = Screen().winAmount;
+    game->Press("SpinWheelCongratsUI/ReawardPopup/BtnSpinAgain");
+    Screen().AdCallbackHandler(AdStatus::REWARDED);
+    game->Wait(2);
+    EXPECT_EQ(PlayerConstants::ChipsToAdd.Value(), win);
+
+    // The pending win goes up with the next exchange, after a restart.
+    game->Restart();
+    game->ReachMainMenu();
+    ASSERT_TRUE(game->WaitUntil([] { return PlayerConstants::ChipsToAdd.Value() == 0; }, 15));
+    game->Wait(2);
+    EXPECT_EQ(Account().nTotalChips, accountBefore + win);
+    EXPECT_EQ(Profile().nTotalChips, before + win);
+    EXPECT_EQ(game->Errors(), 0);
+}
+
 TEST_F(SpinWheelJourney, AFailedSpinStopsTheWheelAndLeavesWithTheWayBackOpen) {
     LaunchOnline();
     Answer("/spin/free", HttpResponse{500, "", {}});
