@@ -108,9 +108,8 @@ struct Account {
     // Books what the game says was won or spent offline.
     void AddReported(int chips, int gems) {
         nSpinWinUnreported = 0;
-        if (chips > 0 && nSpinWinRebooked > 0) {
-            chips -= std::min(chips, std::exchange(nSpinWinRebooked, 0));
-        }
+        // The reported change is a sum, offline losses included, so the win comes off it whole.
+        if (chips != 0) chips -= std::exchange(nSpinWinRebooked, 0);
         AddToTotal(nTotalChips, std::min(chips, nTempChipsLimit));
         AddToTotal(nTotalGems, gems);
     }

@@ -80,6 +80,14 @@ TEST_F(RewardsTest, AFreeSpinWinReportedAgainAfterASpinAgainIsBookedOnce) {
     report(won);
     EXPECT_EQ(Stored().nTotalChips, before + 2 * won + 40);
 
+    // The shown win less 30 coins lost offline: the 30 go.
+    clock.Advance(Rewards::kFreeSpinEvery);
+    const std::int64_t lost = Stored().nTotalChips;
+    const int third = 2 * Opened(Call(Get, "/spin/free", player.token).body)["slice"][1].get<int>();
+    ASSERT_EQ(Call(Get, "/player/spinAgain", player.token).status, 200);
+    report(third - 30);
+    EXPECT_EQ(Stored().nTotalChips, lost + third - 30);
+
     // A win that the game has reported since (the result was closed, then a video spin asked for from the
     // wheel) is not taken off the coins reported after.
     clock.Advance(Rewards::kFreeSpinEvery);
