@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "engine/base/Record.h"
 
@@ -82,7 +83,12 @@ struct Account {
     int nSpinValue = 0;
     int nSpinVideoCap = 3;
     int nSpinsGranted = 0;  // Won by videos, and due whatever the time.
-    DailyBonus bonus;       // Set for the one push that brings it.
+    // The last free spin's booked win, while the game has reported nothing since: a spin won by a video from
+    // the result makes the game report that win again, as offline coins.
+    int nSpinWinUnreported = 0;
+    // What the next report of offline coins brings again of a booked spin win, and is not booked twice.
+    int nSpinWinRebooked = 0;
+    DailyBonus bonus;  // Set for the one push that brings it.
     int nBonusStreak = 0;
     std::string dLastBonus;  // The day of the last bonus, "YYYY-MM-DD" in the server's zone.
     int nLevelRewarded = 1;
@@ -95,11 +101,15 @@ struct Account {
            nTempChipsLimit, nLevel, nExp, LCW, LCL, LMW, LML, SCW, SCL, SMW, SML, nLUDOWinStreak,
            nSNLWinStreak, nLUDORatings, nSNLRatings, nTokenCaptured, nTokenDied, nSnakeBites, nLadderClimbed,
            nLUDODaily, nLUDOWeekly, nLUDOMonthly, nSNLDaily, nSNLWeekly, nSNLMonthly, eNoAds, eSpinPack,
-           eVideoPack, iMaxBuddyCount, dNextSpinWheel, nSpinValue, nSpinVideoCap, nSpinsGranted, bonus,
-           nBonusStreak, dLastBonus, nLevelRewarded, aLastGame, aNotifyQueue, aBuddyPackages)
+           eVideoPack, iMaxBuddyCount, dNextSpinWheel, nSpinValue, nSpinVideoCap, nSpinsGranted,
+           nSpinWinUnreported, nSpinWinRebooked, bonus, nBonusStreak, dLastBonus, nLevelRewarded, aLastGame,
+           aNotifyQueue, aBuddyPackages)
 
     // Books what the game says was won or spent offline.
     void AddReported(int chips, int gems) {
+        nSpinWinUnreported = 0;
+        // The reported change is a sum, offline losses included, so the win comes off it whole.
+        if (chips != 0) chips -= std::exchange(nSpinWinRebooked, 0);
         AddToTotal(nTotalChips, std::min(chips, nTempChipsLimit));
         AddToTotal(nTotalGems, gems);
     }

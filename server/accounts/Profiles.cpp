@@ -77,7 +77,8 @@ Json Profiles::Describe(const std::string& accountId) const {
     for (const char* key : {"aLastGame", "aNotifyQueue", "aBuddyPackages"})
         profile[key] = JsonText(profile[key]);
     // The server's own bookkeeping.
-    for (const char* key : {"nSpinsGranted", "nBonusStreak", "dLastBonus", "nLevelRewarded"})
+    for (const char* key : {"nSpinsGranted", "nSpinWinUnreported", "nSpinWinRebooked", "nBonusStreak",
+                            "dLastBonus", "nLevelRewarded"})
         profile.erase(key);
     const std::int64_t now = ToUnixMilliseconds(server.clock.UtcNow());
     profile["TS"] = now;

@@ -51,7 +51,8 @@ HttpResponse Rewards::FreeSpin(const Request& request) {
             changed.dNextSpinWheel = IsoDateText(now + kFreeSpinEvery);
         }
         changed.nSpinValue = sectorValues[static_cast<std::size_t>(slice)];
-        AddToTotal(changed.nTotalChips, changed.nSpinValue * (changed.eSpinPack != 0 ? 2 : 1));
+        changed.nSpinWinUnreported = changed.nSpinValue * (changed.eSpinPack != 0 ? 2 : 1);
+        AddToTotal(changed.nTotalChips, changed.nSpinWinUnreported);
     });
     return TextResponse(server.payloads.Seal(SpinFields(account, slice)));
 }
@@ -63,6 +64,9 @@ HttpResponse Rewards::SpinAgain(const Request& request) {
     const Account account = server.accounts.Update(request.accountId, [](Account& changed) {
         --changed.nSpinVideoCap;
         ++changed.nSpinsGranted;
+        // Asked for from the result of a free spin, the game reports that win again as offline coins,
+        // which must not be booked a second time.
+        changed.nSpinWinRebooked += std::exchange(changed.nSpinWinUnreported, 0);
     });
     return TextResponse(server.payloads.Seal(SpinFields(account, std::nullopt)));
 }

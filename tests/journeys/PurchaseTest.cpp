@@ -1,3 +1,4 @@
+#include "ads/AdController.h"
 #include "data/prefs/GameConstants.h"
 #include "economy/popups/NotEnoughPopup.h"
 #include "economy/promo/InstallAndEarn.h"
@@ -161,6 +162,31 @@ TEST_F(Purchase, BuddySlotsRaiseTheLimitAndARefundPushLowersItAgain) {
     EXPECT_EQ(Profile().iMaxBuddyCount, limit);
     EXPECT_TRUE(Root().inAppManager->validationFailedBool);
     EXPECT_EQ(Root().inAppManager->validationFailed.status, "4");
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+TEST_F(Purchase, TheRemoveAdsPurchaseSurvivesARestart) {
+    LaunchOnline();
+    game->Press("BtnRemoveAds");
+    ASSERT_EQ(game->Screen(), "PurchaseAdsPopup");
+    game->Press("ImgBg/Btnprice");
+    ASSERT_TRUE(game->TextAt(std::string(kSheet) + "TxtTestMark"));
+    game->Press(std::string(kSheet) + "BtnBuy");
+    game->Wait(2);
+    EXPECT_EQ(Profile().eNoAds, 1);
+    EXPECT_EQ(game->Screen(), "PurchaseAdsPopup") << "the popup stays open";
+    EXPECT_FALSE(AdController::instance->CanShowAd());
+    EXPECT_TRUE(game->WaitUntil([] { return NoAdsQueue().Entries().empty(); }));
+    EXPECT_EQ(Account().eNoAds, 1);
+
+    game->Restart();
+    game->ReachMainMenu();
+    game->Wait(3);
+    EXPECT_EQ(Profile().eNoAds, 1);
+    EXPECT_FALSE(AdController::instance->CanShowAd());
+    EXPECT_FALSE(AdController::instance->IsAdAvailable(AdType::INTERSTITIAL_POST));
+    EXPECT_TRUE(AdController::instance->IsAdAvailable(AdType::VIDEO));
+    EXPECT_TRUE(NoAdsQueue().Entries().empty()) << "confirmed once, before the restart";
     EXPECT_EQ(game->Errors(), 0);
 }
 

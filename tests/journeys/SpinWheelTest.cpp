@@ -4,6 +4,7 @@
 #include "economy/spin/SpinWheel.h"
 #include "economy/spin/SpinWheelModule.h"
 #include "economy/spin/SpinWheelUIManager.h"
+#include "economy/store/PurchaseQueues.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Input.h"
 #include "tests/support/ServerJourney.h"
@@ -83,6 +84,87 @@ TEST_F(SpinWheelJourney, TheSpinPackDoublesTheWinThatIsPaid) {
     game->Press("SpinWheelCongratsUI/BottomObjects/BackButton");
     game->Wait(1);
     EXPECT_EQ(Profile().nTotalChips, before + 600);
+}
+
+// Both panels that offer the spin pack buy it alike; each moves the focus to its own way out.
+struct SpinPackOffer {
+    const char* panel;
+    const char* offer;
+    const char* back;
+};
+
+class SpinPackPurchase : public SpinWheelJourney, public testing::WithParamInterface<SpinPackOffer> {};
+
+INSTANTIATE_TEST_SUITE_P(Panels, SpinPackPurchase,
+                         testing::Values(SpinPackOffer{"SpinWheelCongratsUI", "BottomObjects/BuySpinPack",
+                                                       "BottomObjects/BackButton"},
+                                         SpinPackOffer{"WatchVideoSpinUI", "BuySpinPack", "BackButton"}));
+
+TEST_P(SpinPackPurchase, BuyingThePackOwnsItHidesTheOfferAndHasTheServerConfirmIt) {
+    const SpinPackOffer where = GetParam();
+    LaunchOnline();
+    const std::uint64_t before = Profile().nTotalChips;
+    SpinTo(300);
+    if (std::string(where.panel) == "WatchVideoSpinUI") {
+        // The next free spin is not due, so the video panel lies over the wheel.
+        game->Press("SpinWheelCongratsUI/BottomObjects/BackButton");
+        game->Wait(1);
+        game->Press("SpinWheel");
+        game->Wait(1);
+        ASSERT_TRUE(Shows(SPINWHEELSTATES::WatchVideoSpinUI));
+    }
+    const std::string offer = std::string(where.panel) + "/" + where.offer;
+    ASSERT_TRUE(Screen().Find(offer).IsLive());
+    EXPECT_EQ(game->TextAt(offer + "/BtnBuy/TxtPrice"), "₹ 149.00");
+
+    // A purchase of something else changes nothing.
+    const PurchaseRecord coins{"com.brimvale.coins.5000", "x1", "receipt"};
+    EXPECT_FALSE(Screen().TakeSpinPack(&coins));
+    EXPECT_FALSE(Screen().TakeSpinPack(nullptr));
+    EXPECT_EQ(Profile().eSpinPack, 0);
+
+    game->Press(offer + "/BtnBuy");
+    ASSERT_TRUE(game->TextAt("PurchaseSheet/Bg/TxtTestMark"));
+    game->Press("PurchaseSheet/Bg/BtnBuy");
+    game->Wait(2);
+    EXPECT_EQ(Profile().eSpinPack, 1);
+    EXPECT_FALSE(Screen().Find(offer).IsLive());
+    EXPECT_TRUE(game->FocusPath().ends_with(std::string(where.panel) + "/" + where.back))
+        << game->FocusPath();
+    EXPECT_TRUE(game->WaitUntil([] { return SpinPackQueue().Entries().empty(); }));
+    EXPECT_EQ(Account().eSpinPack, 1);
+    EXPECT_EQ(CountOf("/iap/purchase"), 1);
+
+    if (std::string(where.panel) == "SpinWheelCongratsUI") {
+        // The win already shown is paid as it was, not doubled.
+        game->Hit(Key::Back);
+        game->Wait(1);
+        EXPECT_EQ(Profile().nTotalChips, before + 300);
+    }
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+TEST_F(SpinWheelJourney, AWinLeftBySpinningAgainGrowsTheServersWalletOnceToo) {
+    LaunchOnline();
+    const std::int64_t accountBefore = Account().nTotalChips;
+    const std::uint64_t before = Profile().nTotalChips;
+    game->Press("SpinWheel");
+    game->Press("SpinButton");
+    ASSERT_TRUE(game->WaitUntil([] { return Shows(SPINWHEELSTATES::SpinWheelCongratsUI); }, 20));
+    const int win = Screen().winAmount;
+    game->Press("SpinWheelCongratsUI/ReawardPopup/BtnSpinAgain");
+    Screen().AdCallbackHandler(AdStatus::REWARDED);
+    game->Wait(2);
+    EXPECT_EQ(PlayerConstants::ChipsToAdd.Value(), win);
+
+    // The pending win goes up with the next exchange, after a restart.
+    game->Restart();
+    game->ReachMainMenu();
+    ASSERT_TRUE(game->WaitUntil([] { return PlayerConstants::ChipsToAdd.Value() == 0; }, 15));
+    game->Wait(2);
+    EXPECT_EQ(Account().nTotalChips, accountBefore + win);
+    EXPECT_EQ(Profile().nTotalChips, before + win);
+    EXPECT_EQ(game->Errors(), 0);
 }
 
 TEST_F(SpinWheelJourney, AFailedSpinStopsTheWheelAndLeavesWithTheWayBackOpen) {

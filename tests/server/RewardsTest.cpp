@@ -63,6 +63,42 @@ TEST_F(RewardsTest, SpinAgainGrantsOneSpinWhileVideosAreLeftAndBooksNothing) {
     EXPECT_EQ(Call(Get, "/spin/free", player.token).status, 422);
 }
 
+// A spin won by a video from the result of a free spin has the game report that win again, as offline coins.
+TEST_F(RewardsTest, AFreeSpinWinReportedAgainAfterASpinAgainIsBookedOnce) {
+    Change([](Account& account) { account.eSpinPack = 1; });
+    const std::int64_t before = Stored().nTotalChips;
+    const int won = 2 * Opened(Call(Get, "/spin/free", player.token).body)["slice"][1].get<int>();
+    ASSERT_EQ(Call(Get, "/player/spinAgain", player.token).status, 200);
+    const auto report = [&](int chips) {
+        const Json fields = {{"nChips", chips}};
+        ASSERT_EQ(Call(Put, "/player/profile", player.token, Sealed(fields)).status, 200);
+    };
+    // The shown win and 40 coins of offline play, in one report: the 40 are booked.
+    report(won + 40);
+    EXPECT_EQ(Stored().nTotalChips, before + won + 40);
+    // Only once.
+    report(won);
+    EXPECT_EQ(Stored().nTotalChips, before + 2 * won + 40);
+
+    // The shown win less 30 coins lost offline: the 30 go.
+    clock.Advance(Rewards::kFreeSpinEvery);
+    const std::int64_t lost = Stored().nTotalChips;
+    const int third = 2 * Opened(Call(Get, "/spin/free", player.token).body)["slice"][1].get<int>();
+    ASSERT_EQ(Call(Get, "/player/spinAgain", player.token).status, 200);
+    report(third - 30);
+    EXPECT_EQ(Stored().nTotalChips, lost + third - 30);
+
+    // A win that the game has reported since (the result was closed, then a video spin asked for from the
+    // wheel) is not taken off the coins reported after.
+    clock.Advance(Rewards::kFreeSpinEvery);
+    const std::int64_t second = Stored().nTotalChips;
+    const int next = 2 * Opened(Call(Get, "/spin/free", player.token).body)["slice"][1].get<int>();
+    report(50);
+    ASSERT_EQ(Call(Get, "/player/spinAgain", player.token).status, 200);
+    report(100);
+    EXPECT_EQ(Stored().nTotalChips, second + next + 150);
+}
+
 TEST_F(RewardsTest, ALevelIsRewardedOnce) {
     const Account before = Stored();
     EXPECT_EQ(Call(Get, "/rv/level", player.token).status, 422);

@@ -77,6 +77,11 @@ Node& SpinWheelUIManager::Panel(SPINWHEELSTATES state) const {
 void SpinWheelUIManager::OnCreate() {
     spinWheelApi = &Api();
     spinWheelTimer = &GetNode().GetOrAdd<GlobalTimer>();
+    for (const LiveProductInfo& product : Root().inAppManager->liveInventory) {
+        if (product.itemCategory != LiveItemsCategory::SPINPACK) continue;
+        productInfo = product;
+        spinPackPrice = Root().inAppManager->GetLiveIAPPrize(product.productId);
+    }
 }
 
 void SpinWheelUIManager::OnEnable() {
@@ -190,6 +195,27 @@ void SpinWheelUIManager::CreditWin(bool isOfflineTransaction) {
 }
 
 void SpinWheelUIManager::UpdateSpinAgainReward() { CreditWin(true); }
+
+void SpinWheelUIManager::DisplayPrice(Component& panel, const std::string& buttonPath) const {
+    Node& price = panel.Find(buttonPath + "/TxtPrice");
+    if (spinPackPrice == InAppManager::kLoadingPrice) return SetTerm(price, Locale::Loading_price_);
+    SetPlainText(price, spinPackPrice);
+}
+
+void SpinWheelUIManager::BuySpinPack(IAPPurchaseSucced bought) const {
+    // Without a spin pack in the catalogue there is nothing to buy.
+    if (productInfo.productId.empty()) return;
+    Root().inAppManager->BuyProduct(productInfo.productId, std::move(bought));
+}
+
+bool SpinWheelUIManager::TakeSpinPack(const PurchaseRecord* purchase) const {
+    if (!purchase || purchase->productId != productInfo.productId ||
+        productInfo.itemCategory != LiveItemsCategory::SPINPACK)
+        return false;
+    // Owned, queued with its transaction and receipt, and the queue flushed.
+    Root().inAppManager->Deliver(productInfo, *purchase);
+    return true;
+}
 
 void SpinWheelUIManager::OnExitSpinWheel() {
     if (spinWheelUI().escNotAllowed) {
@@ -311,8 +337,8 @@ void SpinWheelCongratsUI::OnCreate() {
     manager = &GetInParents<SpinWheelUIManager>();
     Find<Button>("ReawardPopup/BtnSpinAgain").onClick.Add(this, &SpinWheelCongratsUI::OnClickSpinAgain);
     Find<Button>("BottomObjects/BackButton").onClick.Add(this, &SpinWheelCongratsUI::OnClickClose);
-    // PENDING: buying the spin pack here, once the purchase manager can buy
-    Find("BottomObjects/BuySpinPack").SetActive(false);
+    manager->DisplayPrice(*this, "BottomObjects/BuySpinPack/BtnBuy");
+    Find<Button>("BottomObjects/BuySpinPack/BtnBuy").onClick.Add(this, &SpinWheelCongratsUI::OnClickBuy);
 }
 
 void SpinWheelCongratsUI::OnEnable() {
@@ -360,6 +386,15 @@ void SpinWheelCongratsUI::OnClickSpinAgain() {
     manager->WatchVideo();
 }
 
+void SpinWheelCongratsUI::OnClickBuy() { manager->BuySpinPack({this, &SpinWheelCongratsUI::OnPurchased}); }
+
+// The win already shown stays as it is: the pack doubles the later ones.
+void SpinWheelCongratsUI::OnPurchased(const PurchaseRecord* purchase) {
+    if (!manager->TakeSpinPack(purchase)) return;
+    Find("BottomObjects/BuySpinPack").SetActive(false);
+    Find<Button>("BottomObjects/BackButton").Select();
+}
+
 void SpinWheelCongratsUI::OnClickClose() {
     if (!firstTime) return manager->OnExitSpinWheel();
     firstTime = false;
@@ -373,8 +408,8 @@ void WatchVideoSpinUI::OnCreate() {
     manager = &GetInParents<SpinWheelUIManager>();
     Find<Button>("BackButton").onClick.Add(manager, &SpinWheelUIManager::OnExitSpinWheel);
     Find<Button>("ReawardPopup/BtnSpinAgain").onClick.Add(manager, &SpinWheelUIManager::WatchVideo);
-    // PENDING: buying the spin pack here, once the purchase manager can buy
-    Find("BuySpinPack").SetActive(false);
+    manager->DisplayPrice(*this, "BuySpinPack/BtnBuy");
+    Find<Button>("BuySpinPack/BtnBuy").onClick.Add(this, &WatchVideoSpinUI::OnClickBuy);
 }
 
 void WatchVideoSpinUI::OnEnable() {
@@ -386,5 +421,15 @@ void WatchVideoSpinUI::OnEnable() {
 }
 
 void WatchVideoSpinUI::OnDisable() { manager->spinWheelUI().EnableButtons(); }
+
+void WatchVideoSpinUI::OnClickBuy() { manager->BuySpinPack({this, &WatchVideoSpinUI::OnPurchased}); }
+
+void WatchVideoSpinUI::OnPurchased(const PurchaseRecord* purchase) {
+    if (!manager->TakeSpinPack(purchase)) return;
+    Find("BuySpinPack").SetActive(false);
+    Root().analyticsManager->LogEvent("in_app_purchase_clicks", "IAP_Clicks",
+                                      std::string("com.brimvale.spinpack"));
+    Find<Button>("BackButton").Select();
+}
 
 }  // namespace Tarvelo

@@ -7,6 +7,7 @@
 // or, after a spin-again video, as a pending amount. The server books free-spin wins itself.
 #pragma once
 
+#include "economy/store/InAppManager.h"
 #include "engine/core/Component.h"
 
 namespace Tarvelo {
@@ -31,6 +32,9 @@ public:
     bool isSpinAgain = false;
     SPINWHEELSTATES spinWheelCurrState = SPINWHEELSTATES::SpinState;
     SPINWHEELSTATES spinWheelPrevState = SPINWHEELSTATES::SpinState;
+    // The spin pack, which doubles every later win, and its price when the screen was made.
+    LiveProductInfo productInfo;
+    std::string spinPackPrice;
 
     RotateSpinWheel& rotateSpinWheel() const;
     SpinWheelUI& spinWheelUI() const;
@@ -49,6 +53,13 @@ public:
     void OnExitSpinWheel();
     // The result panel's win went to the wallet: credits the coins and rewrites the menu's wallet.
     void CreditWin(bool isOfflineTransaction);
+    // Writes the spin pack's price on a panel's buy button.
+    void DisplayPrice(Component& panel, const std::string& buttonPath) const;
+    // Asks for the spin pack; `bought` is told of the purchase that the service completes.
+    void BuySpinPack(IAPPurchaseSucced bought) const;
+    // A purchase of the spin pack: owns it from now on and has the server confirm it. False for any
+    // other purchase, or none, which changes nothing.
+    bool TakeSpinPack(const PurchaseRecord* purchase) const;
 
 private:
     void OnCreate() override;
@@ -107,6 +118,8 @@ private:
     void ShowRewardPrice();
     void ShowWatchCounter();
     void OnClickSpinAgain();
+    void OnClickBuy();
+    void OnPurchased(const PurchaseRecord* purchase);
 
     SpinWheelUIManager* manager = nullptr;
 };
@@ -116,6 +129,8 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnClickBuy();
+    void OnPurchased(const PurchaseRecord* purchase);
 
     SpinWheelUIManager* manager = nullptr;
 };

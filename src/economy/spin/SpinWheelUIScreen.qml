@@ -129,7 +129,13 @@ Screen {
                 y: 360
                 width: 560
                 height: Theme.controlHeight
-                Button { name: "BtnBuy"; width: 560; term: "Spin_Pack_Bonus"; Label { name: "TxtPrice"; visible: false } }
+                Button {
+                    name: "BtnBuy"
+                    width: 560
+
+                    Label { x: 24; width: 330; height: parent.height - Theme.depth; term: "Spin_Pack_Bonus" }
+                    Label { name: "TxtPrice"; x: 360; width: 180; height: parent.height - Theme.depth; header: true; text: "Loading.." }
+                }
             }
             Button { name: "BackButton"; x: 200; y: 480; width: 360; term: "Back"; icon: "arrow_back" }
         }
@@ -197,10 +203,21 @@ Screen {
                 y: 560
                 width: 760
                 height: 140
-                Button { name: "BackButton"; x: 200; y: 20; width: 360; term: "Claim"; primary: true }
+                Button { name: "BackButton"; x: 30; y: 20; width: 320; term: "Claim"; primary: true }
                 Node {
                     name: "BuySpinPack"
-                    Button { name: "BtnBuy"; term: "Spin_Pack_Bonus"; Label { name: "TxtPrice"; visible: false } }
+                    x: 370
+                    y: 20
+                    width: 360
+                    height: Theme.controlHeight
+
+                    Button {
+                        name: "BtnBuy"
+                        width: 360
+
+                        Label { x: 16; width: 200; height: parent.height - Theme.depth; term: "Spin_Pack_Bonus" }
+                        Label { name: "TxtPrice"; x: 220; width: 128; height: parent.height - Theme.depth; header: true; text: "Loading.." }
+                    }
                 }
             }
         }
