@@ -82,6 +82,12 @@ protected:
         return ids;
     }
 
+    // Whether a label shows at or under `path`.
+    bool Shows(const std::string& path) const {
+        return std::ranges::any_of(
+            game->Texts(), [&](const auto& text) { return text.first.find(path) != std::string::npos; });
+    }
+
     std::string code;
 };
 
@@ -221,6 +227,55 @@ TEST_F(BuddiesAndChallenges, ABuddyRequestSentFromHereIsSettledByTheAnswer) {
     game->Wait(1);
     EXPECT_TRUE(Profile().buddyReqsSent.empty());
     EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::Something_went_wrong_try_again));
+}
+
+TEST_F(BuddiesAndChallenges, TheBuddiesTabListsTheBuddiesAndRemovesOneByKeys) {
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv");
+    ASSERT_EQ(Call(ravi, HttpMethod::Post, "/buddy/request", {{"_receiver", Profile()._id}}).status, 200);
+    game->Wait(7);
+    Root().buddiesManager->EmitBuddyRequest(ravi.id, 1);
+    game->Wait(1);
+    ASSERT_EQ(Ids(PlayerDataHandler::GetPlayerBuddyData().buddyList), (std::vector<std::string>{ravi.id}));
+
+    game->Press("BtnBuddy");
+    game->Wait(1);
+    ASSERT_EQ(game->Screen(), "BuddiesMenuScreen");
+    const std::string tabs = "BuddiesContentParent/TglGroup/Toggle";
+    const std::string panels = "BuddiesContentParent/ImgBg/";
+    EXPECT_TRUE(Shows(panels + "PopUpChallenges"));
+    EXPECT_FALSE(Shows(panels + "PopUpBuddies"));
+
+    game->Press(tabs + "3");
+    game->Wait(1);
+    EXPECT_FALSE(Shows(panels + "PopUpChallenges"));
+    const std::string list = panels + "PopUpBuddies/";
+    EXPECT_EQ(game->TextAt(list + "Txtheading"), "BRIMVALE BUDDIES (1/10)");
+    EXPECT_FALSE(Shows(list + "TxtNoBuddiesMsg"));
+    const std::string row = list + "Parent/Viewport/Content/Ravi/";
+    EXPECT_EQ(game->TextAt(row + "TxtUserName"), "Ravi");
+    EXPECT_TRUE(Shows(row + "BtnInvite"));
+    EXPECT_FALSE(Shows(row + "RequestPendingText"));
+    ExpectFitForTheSofa();
+
+    game->Press(row + "BtnClose");
+    EXPECT_TRUE(Shows(row + "RemoveBuddyUI"));
+    game->Press(row + "RemoveBuddyUI/BtnRemoveBuddy");
+    game->Wait(1);
+    EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::Removed_from_your_buddy_list_));
+    EXPECT_TRUE(PlayerDataHandler::GetPlayerBuddyData().buddyList.empty());
+    EXPECT_THAT(game->FocusPath(), testing::EndsWith(tabs + "3"));
+    EXPECT_FALSE(Shows(row));
+    Root().buddiesManager->EmitGetAllBuddiesListGlobal();
+    game->Wait(1);
+    EXPECT_TRUE(PlayerDataHandler::GetPlayerBuddyData().buddyList.empty());
+    EXPECT_TRUE(Shows(list + "TxtNoBuddiesMsg"));
+    EXPECT_EQ(game->TextAt(list + "Txtheading"), "BRIMVALE BUDDIES (0/10)");
+
+    // Back goes through the challenges tab to the main menu.
+    game->Hit(Key::Back);
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "MainMenu");
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+// The buddy list as rows: the buddies tab of the buddies screen, with its count header. Each row is a
+// BuddiesPrefabsList: name, picture, online badge, the invite button of a private table and the strip
+// that removes the buddy.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "social/buddies/BuddyRecords.h"
+
+namespace Tarvelo {
+
+class BuddiesPrefabsList final : public Component {
+public:
+    std::string buddyID;
+
+    void CreateBuddyObject(const BuddyUserData& buddyUserData, Node& buddyObjCloneOutside);
+    void OnBuddyInvited();
+    void SetInviteData();
+    void EmitPrivateInvite();
+    void OnClose();
+    void OnRemoveBuddyClose();
+    void OnRemoveBuddy();
+
+private:
+    void OnCreate() override;
+    Routine DestroyAfter(float seconds);
+};
+
+class ShowBuddiesList final : public Component {
+public:
+    void LoadBuddyContent(const std::string& eventString);
+    void SetBuddiesCount(const std::string& eventString);
+    void DestroyAllChildren();
+    void DestroyObject() { DestroyAllChildren(); }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace Tarvelo
