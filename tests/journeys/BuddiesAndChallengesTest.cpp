@@ -1,10 +1,15 @@
+#include "data/prefs/GamePlayPrefs.h"
 #include "data/profile/PlayerDataHandler.h"
 #include "engine/net/Network.h"
 #include "net/NetworkConstant.h"
 #include "net/socket/SocketEventReceiver.h"
 #include "net/socket/UiSocketHandler.h"
+#include "online/table/TableInit.h"
+#include "shell/Shell.h"
 #include "shell/localization/LocalizeMe.h"
+#include "shell/root/GameControllers.h"
 #include "social/buddies/BuddiesManager.h"
+#include "social/buddies/ShowBuddiesList.h"
 #include "social/challenges/ChallengeRequest.h"
 #include "social/challenges/ChallengesList.h"
 #include "tests/support/Embedded.h"
@@ -23,9 +28,9 @@ protected:
         std::unique_ptr<SocketProbe> probe;
     };
 
-    Challenger Join(const std::string& device) {
+    Challenger Join(const std::string& device, const std::string& name = "Ravi") {
         HttpRequest login{HttpMethod::Post, Origin() + "/api/v1/auth/guest", {}};
-        login.SetForm(EncryptionDecryptionManager::APIFormData({{"did", device}, {"sName", "Ravi"}}));
+        login.SetForm(EncryptionDecryptionManager::APIFormData({{"did", device}, {"sName", name}}));
         const HttpResponse response = Server().routes.Handle(login);
         const Json answer =
             Json::parse(EncryptionDecryptionManager::DecryptedString(response.body, "test").value());
@@ -276,6 +281,55 @@ TEST_F(BuddiesAndChallenges, TheBuddiesTabListsTheBuddiesAndRemovesOneByKeys) {
     game->Hit(Key::Back);
     game->Wait(1);
     EXPECT_EQ(game->Screen(), "MainMenu");
+}
+
+TEST_F(BuddiesAndChallenges, TheInviteListKeepsOneRowPerBuddyAndSearchesWhateverTheCase) {
+    LaunchOnline();
+    for (const auto& [device, name] : {std::pair{"ravi-tv", "Ravi"}, {"asha-tv", "Asha"}}) {
+        Challenger buddy = Join(device, name);
+        ASSERT_EQ(Call(buddy, HttpMethod::Post, "/buddy/request", {{"_receiver", Profile()._id}}).status,
+                  200);
+        game->Wait(7);
+        Root().buddiesManager->EmitBuddyRequest(buddy.id, 1);
+        game->Wait(1);
+    }
+    ASSERT_EQ(PlayerDataHandler::GetPlayerBuddyData().buddyList.size(), 2U);
+
+    GamePlayPrefs::GetTableInit() = {};
+    GamePlayPrefs::GetTableInit().eRoomMode = "Private";
+    OpenScreen(UiScreenState::WaitingForPlayerScreen);
+    game->Wait(0.5);
+    OpenScreen(UiScreenState::AddFriendAndBuddyScreen);
+    game->Wait(1);
+    const std::string rows = "BuddyList/Parent/Viewport/Content/";
+    const auto shown = [&] {
+        std::vector<std::string> names;
+        for (const auto& [path, text] : game->Texts())
+            if (path.find(rows) != std::string::npos && path.ends_with("TxtUserName")) names.push_back(text);
+        std::ranges::sort(names);
+        return names;
+    };
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Asha", "Ravi"}));
+    // A second reply replaces the rows; the map of shown texts would hide a doubled one.
+    Root().buddiesManager->EmitGetAllBuddiesListGlobal();
+    game->Wait(1);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Asha", "Ravi"}));
+    EXPECT_EQ(BV::GameController::GetInstance()->GetNode().AllInChildren<BuddiesPrefabsList>().size(), 2U);
+    EXPECT_FALSE(game->TextAt("BuddyList/TxtNoBuddiesMsg"));
+    ExpectFitForTheSofa();
+
+    for (const auto& [typed, expected] :
+         std::vector<std::pair<std::string, std::vector<std::string>>>{{"RAV", {"Ravi"}},
+                                                                       {"sha", {"Asha"}},
+                                                                       {"a", {"Asha", "Ravi"}},
+                                                                       {"zz", {}},
+                                                                       {"", {"Asha", "Ravi"}}}) {
+        SCOPED_TRACE(typed);
+        game->Press("Searching/InputField");
+        game->Type(typed);
+        game->Wait(0.3);
+        EXPECT_EQ(shown(), expected);
+    }
 }
 
 }  // namespace

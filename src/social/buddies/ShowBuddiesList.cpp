@@ -2,6 +2,7 @@
 
 #include "data/prefs/GamePlayPrefs.h"
 #include "data/profile/PlayerDataHandler.h"
+#include "engine/base/Strings.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
 #include "engine/ui/ScrollView.h"
@@ -24,6 +25,7 @@ namespace Tarvelo {
 
 REGISTER_COMPONENT(BuddiesPrefabsList);
 REGISTER_COMPONENT(ShowBuddiesList);
+REGISTER_COMPONENT(ShowBuddiesListPMP);
 
 namespace {
 
@@ -190,6 +192,56 @@ void ShowBuddiesList::SetBuddiesCount(const std::string& /*eventString*/) {
     Find("TxtNoBuddiesMsg").SetActive(count == 0);
     SetTerm(Find("Txtheading"), Locale::BRIMVALE_BUDDIES_d1_d2_,
             {std::to_string(count), std::to_string(Profile().iMaxBuddyCount)});
+}
+
+void ShowBuddiesListPMP::OnCreate() {
+    SetTerm(Find("Searching/InputField/Placeholder"), Locale::Search_your_buddy_);
+    Find<InputField>("Searching/InputField").onValueChanged.Add(this, &ShowBuddiesListPMP::OnSearch);
+}
+
+void ShowBuddiesListPMP::OnEnable() {
+    Bus().onUpdateBuddiesList.Add(this, &ShowBuddiesListPMP::LoadBuddyContent);
+    Find("Searching").SetActive(false);
+}
+
+void ShowBuddiesListPMP::OnDisable() {
+    Bus().onUpdateBuddiesList.Remove(this, &ShowBuddiesListPMP::LoadBuddyContent);
+    DestroyObject();
+}
+
+void ShowBuddiesListPMP::DestroyObject() { Find<ScrollView>("Parent").Content().DestroyChildren(); }
+
+void ShowBuddiesListPMP::DisableAllBuddiesFromFriendsList() {
+    for (Node* row : Find<ScrollView>("Parent").Content().Children()) row->SetActive(false);
+}
+
+void ShowBuddiesListPMP::EnableAllBuddiesFromFriendsList() {
+    for (Node* row : Find<ScrollView>("Parent").Content().Children()) row->SetActive(true);
+}
+
+void ShowBuddiesListPMP::LoadBuddyContent(const std::string& /*eventString*/) {
+    const std::vector<BuddyUserData>& list = PlayerDataHandler::GetPlayerBuddyData().buddyList;
+    Find("TxtNoBuddiesMsg").SetActive(list.empty());
+    Find("Searching").SetActive(!list.empty());
+    // Each reply brings the whole list: the rows of the one before go.
+    DestroyObject();
+    Node& content = Find<ScrollView>("Parent").Content();
+    for (const BuddyUserData& buddy : list) {
+        Node& row = content.Instantiate(kRowTemplate);
+        row.Get<BuddiesPrefabsList>().CreateBuddyObject(buddy, row);
+    }
+    Find<ScrollSelectionHandler>("Parent").GetTotalChildren(static_cast<int>(list.size()));
+    OnSearch("");
+}
+
+void ShowBuddiesListPMP::OnSearch(const std::string& /*searchStr*/) {
+    const std::string wanted = ToLower(Find<InputField>("Searching/InputField").GetText());
+    if (wanted.empty()) {
+        SetTerm(Find("Searching/InputField/Placeholder"), Locale::Search_your_buddy_);
+        return EnableAllBuddiesFromFriendsList();
+    }
+    for (Node* row : Find<ScrollView>("Parent").Content().Children())
+        row->SetActive(ToLower(row->Name()).find(wanted) != std::string::npos);
 }
 
 }  // namespace Tarvelo

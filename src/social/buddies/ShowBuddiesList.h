@@ -37,4 +37,20 @@ private:
     void OnDisable() override;
 };
 
+// The buddies tab of the screen that picks whom to invite to a private table, with a search by name.
+class ShowBuddiesListPMP final : public Component {
+public:
+    void LoadBuddyContent(const std::string& eventString);
+    // Reads the field, not `searchStr`. Case does not matter on either side.
+    void OnSearch(const std::string& searchStr);
+    void DisableAllBuddiesFromFriendsList();
+    void EnableAllBuddiesFromFriendsList();
+    void DestroyObject();
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
 }  // namespace Tarvelo
