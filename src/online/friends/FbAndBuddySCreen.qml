@@ -50,11 +50,11 @@ Screen {
             active: false
             components: ["ShowBuddiesListPMP"]
 
-            Label { name: "TxtEntry"; x: 60; y: 130; width: 760; height: 60; align: Text.AlignLeft; header: true; color: Theme.gold }
+            Label { name: "TxtEntry"; x: 60; y: 150; width: 760; height: 60; align: Text.AlignLeft; header: true; color: Theme.gold }
             Node {
                 name: "Searching"
                 x: 900
-                y: 116
+                y: 136
 
                 Field { name: "InputField"; width: 700; height: 84; characterLimit: 20 }
             }
@@ -63,9 +63,9 @@ Screen {
                 name: "Parent"
                 components: ["ScrollSelectionHandler"]
                 x: 30
-                y: 220
+                y: 236
                 width: 1600
-                height: 570
+                height: 554
             }
         }
     }
