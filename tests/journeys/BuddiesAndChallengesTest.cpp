@@ -332,5 +332,46 @@ TEST_F(BuddiesAndChallenges, TheInviteListKeepsOneRowPerBuddyAndSearchesWhatever
     }
 }
 
+TEST_F(BuddiesAndChallenges, TheRequestsTabAcceptsOneRequestAndDeclinesTheOther) {
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv", "Ravi");
+    Challenger asha = Join("asha-tv", "Asha");
+    for (const Challenger* from : {&ravi, &asha}) {
+        ASSERT_EQ(Call(*from, HttpMethod::Post, "/buddy/request", {{"_receiver", Profile()._id}}).status,
+                  200);
+        game->Wait(7);
+    }
+    game->Press("BtnBuddy");
+    game->Wait(1);
+    ASSERT_EQ(game->Screen(), "BuddiesMenuScreen");
+    game->Press("BuddiesContentParent/TglGroup/Toggle1");
+    game->Wait(1);
+    const std::string rows = "BuddiesContentParent/ImgBg/PopUpBuddyRequest/Parent/Viewport/Content/";
+    EXPECT_EQ(game->TextAt(rows + ravi.id + "/TxtUserName"), "Ravi");
+    EXPECT_EQ(game->TextAt(rows + asha.id + "/TxtUserName"), "Asha");
+    EXPECT_FALSE(game->TextAt("PopUpBuddyRequest/TxtNoDataMsg"));
+    ExpectFitForTheSofa();
+    if (const char* shots = std::getenv("BRIMVALE_SHOTS"))
+        game->Shot(std::string(shots) + "/buddy-requests.png");
+
+    game->Press(rows + asha.id + "/BtnCancel");
+    EXPECT_EQ(Ids(PlayerDataHandler::GetPlayerBuddyData().pendingBuddyList),
+              (std::vector<std::string>{ravi.id}));
+    EXPECT_THAT(game->FocusPath(), testing::EndsWith("TglGroup/Toggle0"));
+    // The open tab chosen again asks for nothing; another tab and back reads the list again.
+    game->Press("BuddiesContentParent/TglGroup/Toggle0");
+    game->Press("BuddiesContentParent/TglGroup/Toggle1");
+    game->Wait(1);
+    EXPECT_FALSE(game->TextAt(rows + asha.id + "/TxtUserName"));
+    game->Press(rows + ravi.id + "/BtnAccept");
+    game->Wait(1);
+    EXPECT_EQ(Ids(PlayerDataHandler::GetPlayerBuddyData().buddyList), (std::vector<std::string>{ravi.id}));
+    EXPECT_TRUE(PlayerDataHandler::GetPlayerBuddyData().pendingBuddyList.empty());
+    game->Press("BuddiesContentParent/TglGroup/Toggle0");
+    game->Press("BuddiesContentParent/TglGroup/Toggle1");
+    game->Wait(1);
+    EXPECT_TRUE(game->TextAt("PopUpBuddyRequest/TxtNoDataMsg"));
+}
+
 }  // namespace
 }  // namespace Tarvelo

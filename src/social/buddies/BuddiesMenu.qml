@@ -54,8 +54,17 @@ Screen {
             Layer {
                 name: "PopUpBuddyRequest"
                 active: false
+                components: ["PendingBuddyRequestsListUI"]
 
                 Note { name: "TxtNoDataMsg"; term: "You_don_t_have_any_buddy_reque" }
+                List {
+                    name: "Parent"
+                    components: ["ScrollSelectionHandler"]
+                    x: 30
+                    y: 20
+                    width: 1600
+                    height: 650
+                }
             }
             Layer {
                 name: "PopUpFBFriends"
