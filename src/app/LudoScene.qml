@@ -81,7 +81,7 @@ Layer {
         Layer { name: "PlayerStatisticsPopup"; source: "menus/profile/PlayerStatistics" }
         Layer { name: "MerchandisePopup"; source: "app/Unbuilt" }
         Layer { name: "ReportPlayer"; source: "app/Unbuilt" }
-        Layer { name: "BuddiesMenuScreen"; source: "app/Unbuilt" }
+        Layer { name: "BuddiesMenuScreen"; source: "social/buddies/BuddiesMenu" }
         Layer { name: "LevelUpPopUp"; source: "economy/rewards/LevelUpPopUp" }
         Layer { name: "BuddyRequestPopUp"; source: "social/buddies/NewBuddyRequestManager" }
         Layer { name: "SpinWheelUIScreen"; source: "economy/spin/SpinWheelUIScreen" }

@@ -26,7 +26,7 @@ Layer {
         Layer { name: "AddFriendAndBuddyScreen"; source: "online/friends/FbAndBuddySCreen" }
         Layer { name: "ResumingPopup"; source: "online/results/ResumeScreenSNL" }
         Layer { name: "NotEnoughPopup"; source: "economy/popups/NotEnoughPopup" }
-        Layer { name: "BuddiesMenuScreen"; source: "app/Unbuilt" }
+        Layer { name: "BuddiesMenuScreen"; source: "social/buddies/BuddiesMenu" }
         Layer { name: "BuddiesStoreScreen"; source: "economy/store/BuddiesStoreScreen" }
         Layer { name: "BuddyRequestPopUpSNL"; source: "social/buddies/NewBuddyRequestManager" }
         Layer { name: "StoreSNL"; source: "economy/store/StoreSNL" }

@@ -1,10 +1,15 @@
+#include "data/prefs/GamePlayPrefs.h"
 #include "data/profile/PlayerDataHandler.h"
 #include "engine/net/Network.h"
 #include "net/NetworkConstant.h"
 #include "net/socket/SocketEventReceiver.h"
 #include "net/socket/UiSocketHandler.h"
+#include "online/table/TableInit.h"
+#include "shell/Shell.h"
 #include "shell/localization/LocalizeMe.h"
+#include "shell/root/GameControllers.h"
 #include "social/buddies/BuddiesManager.h"
+#include "social/buddies/ShowBuddiesList.h"
 #include "social/challenges/ChallengeRequest.h"
 #include "social/challenges/ChallengesList.h"
 #include "tests/support/Embedded.h"
@@ -23,9 +28,9 @@ protected:
         std::unique_ptr<SocketProbe> probe;
     };
 
-    Challenger Join(const std::string& device) {
+    Challenger Join(const std::string& device, const std::string& name = "Ravi") {
         HttpRequest login{HttpMethod::Post, Origin() + "/api/v1/auth/guest", {}};
-        login.SetForm(EncryptionDecryptionManager::APIFormData({{"did", device}, {"sName", "Ravi"}}));
+        login.SetForm(EncryptionDecryptionManager::APIFormData({{"did", device}, {"sName", name}}));
         const HttpResponse response = Server().routes.Handle(login);
         const Json answer =
             Json::parse(EncryptionDecryptionManager::DecryptedString(response.body, "test").value());
@@ -80,6 +85,12 @@ protected:
         std::vector<std::string> ids;
         for (const BuddyUserData& entry : list) ids.push_back(entry.buddyUserId);
         return ids;
+    }
+
+    // Whether a label shows at or under `path`.
+    bool Shows(const std::string& path) const {
+        return std::ranges::any_of(
+            game->Texts(), [&](const auto& text) { return text.first.find(path) != std::string::npos; });
     }
 
     std::string code;
@@ -221,6 +232,145 @@ TEST_F(BuddiesAndChallenges, ABuddyRequestSentFromHereIsSettledByTheAnswer) {
     game->Wait(1);
     EXPECT_TRUE(Profile().buddyReqsSent.empty());
     EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::Something_went_wrong_try_again));
+}
+
+TEST_F(BuddiesAndChallenges, TheBuddiesTabListsTheBuddiesAndRemovesOneByKeys) {
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv");
+    ASSERT_EQ(Call(ravi, HttpMethod::Post, "/buddy/request", {{"_receiver", Profile()._id}}).status, 200);
+    game->Wait(7);
+    Root().buddiesManager->EmitBuddyRequest(ravi.id, 1);
+    game->Wait(1);
+    ASSERT_EQ(Ids(PlayerDataHandler::GetPlayerBuddyData().buddyList), (std::vector<std::string>{ravi.id}));
+
+    game->Press("BtnBuddy");
+    game->Wait(1);
+    ASSERT_EQ(game->Screen(), "BuddiesMenuScreen");
+    const std::string tabs = "BuddiesContentParent/TglGroup/Toggle";
+    const std::string panels = "BuddiesContentParent/ImgBg/";
+    EXPECT_TRUE(Shows(panels + "PopUpChallenges"));
+    EXPECT_FALSE(Shows(panels + "PopUpBuddies"));
+
+    game->Press(tabs + "3");
+    game->Wait(1);
+    EXPECT_FALSE(Shows(panels + "PopUpChallenges"));
+    const std::string list = panels + "PopUpBuddies/";
+    EXPECT_EQ(game->TextAt(list + "Txtheading"), "BRIMVALE BUDDIES (1/10)");
+    EXPECT_FALSE(Shows(list + "TxtNoBuddiesMsg"));
+    const std::string row = list + "Parent/Viewport/Content/Ravi/";
+    EXPECT_EQ(game->TextAt(row + "TxtUserName"), "Ravi");
+    EXPECT_TRUE(Shows(row + "BtnInvite"));
+    EXPECT_FALSE(Shows(row + "RequestPendingText"));
+    ExpectFitForTheSofa();
+
+    game->Press(row + "BtnClose");
+    EXPECT_TRUE(Shows(row + "RemoveBuddyUI"));
+    game->Press(row + "RemoveBuddyUI/BtnRemoveBuddy");
+    game->Wait(1);
+    EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::Removed_from_your_buddy_list_));
+    EXPECT_TRUE(PlayerDataHandler::GetPlayerBuddyData().buddyList.empty());
+    EXPECT_THAT(game->FocusPath(), testing::EndsWith(tabs + "3"));
+    EXPECT_FALSE(Shows(row));
+    Root().buddiesManager->EmitGetAllBuddiesListGlobal();
+    game->Wait(1);
+    EXPECT_TRUE(PlayerDataHandler::GetPlayerBuddyData().buddyList.empty());
+    EXPECT_TRUE(Shows(list + "TxtNoBuddiesMsg"));
+    EXPECT_EQ(game->TextAt(list + "Txtheading"), "BRIMVALE BUDDIES (0/10)");
+
+    // Back goes through the challenges tab to the main menu.
+    game->Hit(Key::Back);
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+}
+
+TEST_F(BuddiesAndChallenges, TheInviteListKeepsOneRowPerBuddyAndSearchesWhateverTheCase) {
+    LaunchOnline();
+    for (const auto& [device, name] : {std::pair{"ravi-tv", "Ravi"}, {"asha-tv", "Asha"}}) {
+        Challenger buddy = Join(device, name);
+        ASSERT_EQ(Call(buddy, HttpMethod::Post, "/buddy/request", {{"_receiver", Profile()._id}}).status,
+                  200);
+        game->Wait(7);
+        Root().buddiesManager->EmitBuddyRequest(buddy.id, 1);
+        game->Wait(1);
+    }
+    ASSERT_EQ(PlayerDataHandler::GetPlayerBuddyData().buddyList.size(), 2U);
+
+    GamePlayPrefs::GetTableInit() = {};
+    GamePlayPrefs::GetTableInit().eRoomMode = "Private";
+    OpenScreen(UiScreenState::WaitingForPlayerScreen);
+    game->Wait(0.5);
+    OpenScreen(UiScreenState::AddFriendAndBuddyScreen);
+    game->Wait(1);
+    const std::string rows = "BuddyList/Parent/Viewport/Content/";
+    const auto shown = [&] {
+        std::vector<std::string> names;
+        for (const auto& [path, text] : game->Texts())
+            if (path.find(rows) != std::string::npos && path.ends_with("TxtUserName")) names.push_back(text);
+        std::ranges::sort(names);
+        return names;
+    };
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Asha", "Ravi"}));
+    // A second reply replaces the rows; the map of shown texts would hide a doubled one.
+    Root().buddiesManager->EmitGetAllBuddiesListGlobal();
+    game->Wait(1);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Asha", "Ravi"}));
+    EXPECT_EQ(BV::GameController::GetInstance()->GetNode().AllInChildren<BuddiesPrefabsList>().size(), 2U);
+    EXPECT_FALSE(game->TextAt("BuddyList/TxtNoBuddiesMsg"));
+    ExpectFitForTheSofa();
+
+    for (const auto& [typed, expected] :
+         std::vector<std::pair<std::string, std::vector<std::string>>>{{"RAV", {"Ravi"}},
+                                                                       {"sha", {"Asha"}},
+                                                                       {"a", {"Asha", "Ravi"}},
+                                                                       {"zz", {}},
+                                                                       {"", {"Asha", "Ravi"}}}) {
+        SCOPED_TRACE(typed);
+        game->Press("Searching/InputField");
+        game->Type(typed);
+        game->Wait(0.3);
+        EXPECT_EQ(shown(), expected);
+    }
+}
+
+TEST_F(BuddiesAndChallenges, TheRequestsTabAcceptsOneRequestAndDeclinesTheOther) {
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv", "Ravi");
+    Challenger asha = Join("asha-tv", "Asha");
+    for (const Challenger* from : {&ravi, &asha}) {
+        ASSERT_EQ(Call(*from, HttpMethod::Post, "/buddy/request", {{"_receiver", Profile()._id}}).status,
+                  200);
+        game->Wait(7);
+    }
+    game->Press("BtnBuddy");
+    game->Wait(1);
+    ASSERT_EQ(game->Screen(), "BuddiesMenuScreen");
+    game->Press("BuddiesContentParent/TglGroup/Toggle1");
+    game->Wait(1);
+    const std::string rows = "BuddiesContentParent/ImgBg/PopUpBuddyRequest/Parent/Viewport/Content/";
+    EXPECT_EQ(game->TextAt(rows + ravi.id + "/TxtUserName"), "Ravi");
+    EXPECT_EQ(game->TextAt(rows + asha.id + "/TxtUserName"), "Asha");
+    EXPECT_FALSE(game->TextAt("PopUpBuddyRequest/TxtNoDataMsg"));
+    ExpectFitForTheSofa();
+    if (const char* shots = std::getenv("BRIMVALE_SHOTS"))
+        game->Shot(std::string(shots) + "/buddy-requests.png");
+
+    game->Press(rows + asha.id + "/BtnCancel");
+    EXPECT_EQ(Ids(PlayerDataHandler::GetPlayerBuddyData().pendingBuddyList),
+              (std::vector<std::string>{ravi.id}));
+    EXPECT_THAT(game->FocusPath(), testing::EndsWith("TglGroup/Toggle0"));
+    // The open tab chosen again asks for nothing; another tab and back reads the list again.
+    game->Press("BuddiesContentParent/TglGroup/Toggle0");
+    game->Press("BuddiesContentParent/TglGroup/Toggle1");
+    game->Wait(1);
+    EXPECT_FALSE(game->TextAt(rows + asha.id + "/TxtUserName"));
+    game->Press(rows + ravi.id + "/BtnAccept");
+    game->Wait(1);
+    EXPECT_EQ(Ids(PlayerDataHandler::GetPlayerBuddyData().buddyList), (std::vector<std::string>{ravi.id}));
+    EXPECT_TRUE(PlayerDataHandler::GetPlayerBuddyData().pendingBuddyList.empty());
+    game->Press("BuddiesContentParent/TglGroup/Toggle0");
+    game->Press("BuddiesContentParent/TglGroup/Toggle1");
+    game->Wait(1);
+    EXPECT_TRUE(game->TextAt("PopUpBuddyRequest/TxtNoDataMsg"));
 }
 
 }  // namespace

@@ -247,7 +247,7 @@ TEST_F(OnlineLobbies, ThePickerWatchesThePrivateTable) {
     OpenScreen(UiScreenState::AddFriendAndBuddyScreen);
     game->Wait(0.5);
     EXPECT_THAT(game->FocusPath(), testing::EndsWith("TglGroup/Toggle0"));
-    EXPECT_EQ(game->TextAt("BuddyList/Searching/Text"), "Entry: 1,000 Coins");
+    EXPECT_EQ(game->TextAt("BuddyList/TxtEntry"), "Entry: 1,000 Coins");
     EXPECT_EQ(game->TextAt("Toggle1/Label"), "Buddies (0/10)");
     ExpectFitForTheSofa();
 

@@ -65,7 +65,7 @@ void FbAndBuddySCreen::OnEnable() {
 
     HideBoth();
     for (Toggle* tab : tglGroupBuddies) tab->SetIsOn(false);
-    SetTerm(Find("BuddyList/Searching/Text"), Locale::Entry_d1_Coins,
+    SetTerm(Find("BuddyList/TxtEntry"), Locale::Entry_d1_Coins,
             {FormatAmount(GamePlayPrefs::GetTableInit().iLobbyChips)});
     SetBuddiesCount("");
     pmpBuddiesOrFBList = PMPBuddiesOrFBList::BuddiesList;

@@ -48,15 +48,25 @@ Screen {
         Layer {
             name: "BuddyList"
             active: false
+            components: ["ShowBuddiesListPMP"]
 
+            Label { name: "TxtEntry"; x: 60; y: 150; width: 760; height: 60; align: Text.AlignLeft; header: true; color: Theme.gold }
             Node {
                 name: "Searching"
-                x: 60
-                y: 150
+                x: 900
+                y: 136
 
-                Label { name: "Text"; width: 1540; height: 60; align: Text.AlignLeft; header: true; color: Theme.gold }
+                Field { name: "InputField"; width: 700; height: 84; characterLimit: 20 }
             }
-            Note { y: 300; term: "No_buddies_yet_Play_Online_mul" }
+            Note { name: "TxtNoBuddiesMsg"; y: 300; term: "No_buddies_yet_Play_Online_mul" }
+            List {
+                name: "Parent"
+                components: ["ScrollSelectionHandler"]
+                x: 30
+                y: 236
+                width: 1600
+                height: 554
+            }
         }
     }
 }

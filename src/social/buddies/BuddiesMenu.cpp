@@ -1,0 +1,136 @@
+#include "social/buddies/BuddiesMenu.h"
+
+#include "data/prefs/GamePlayPrefs.h"
+#include "data/static/GameDataHandler.h"
+#include "engine/ui/Controls.h"
+#include "net/NetworkConstant.h"
+#include "net/socket/SocketHandler.h"
+#include "online/table/TableInit.h"
+#include "shell/Shell.h"
+#include "social/buddies/BuddiesManager.h"
+
+namespace Tarvelo {
+
+REGISTER_COMPONENT(BuddiesMenu);
+
+namespace {
+
+constexpr const char* kPanels[] = {"PopUpChallenges", "PopUpBuddyRequest", "PopUpFBFriends", "PopUpBuddies"};
+constexpr const char* kContent = "BuddiesContentParent/ImgBg/";
+
+bool IsBoardGame() { return Root().currGameType == Games::LUDO || Root().currGameType == Games::SNL; }
+
+}  // namespace
+
+void BuddiesMenu::OnCreate() {
+    for (int tab = 0; tab < std::ssize(tglGroupBuddies); ++tab)
+        tglGroupBuddies[tab] = &Find<Toggle>("BuddiesContentParent/TglGroup/Toggle" + std::to_string(tab));
+    Find<Button>("BtnBack").onClick.Add(this, &BuddiesMenu::OnClickBack);
+    Find<Button>("BuddiesContentParent/BtnBuyMoreBuddies")
+        .onClick.Add(this, &BuddiesMenu::OnClickBuyMoreBuddies);
+    ListenToTogglesExcept(-1);
+}
+
+void BuddiesMenu::OnEnable() {
+    BackKey().AddEscClickDelegate(this, &BuddiesMenu::OnClickBack);
+    HideAllPanels();
+    buddiesMenuType = BuddiesMenuType::CHallenge;
+    ShowPanel(buddiesMenuType);
+    if (GameData().Get_IAP_Buddy_On_Off() == 1)
+        Find<Button>("BuddiesContentParent/BtnBuyMoreBuddies").Select();
+    else
+        tglGroupBuddies[0]->Select();
+    tglGroupBuddies[0]->SetIsOn(true);
+    OnChallengeSelected(true);
+    // PENDING: the challenges panel's rows, fed by the challenge-list reply.
+    // An empty record: a buddy row invited from here takes the way of invitations made outside a room.
+    GamePlayPrefs::GetTableInit() = TableInit{};
+    if (!isOpenedOnce) BuyMoreBuddiesEnable();
+    isOpenedOnce = true;
+}
+
+void BuddiesMenu::OnDisable() { BackKey().RemoveEscClickDelegate(this, &BuddiesMenu::OnClickBack); }
+
+void BuddiesMenu::HideAllPanels() {
+    for (const char* panel : kPanels) Find(std::string(kContent) + panel).SetActive(false);
+}
+
+void BuddiesMenu::ShowPanel(BuddiesMenuType type) {
+    Find(std::string(kContent) + kPanels[static_cast<int>(type)]).SetActive(true);
+}
+
+void BuddiesMenu::ListenToTogglesExcept(int chosen) {
+    using Handler = void (BuddiesMenu::*)(bool);
+    static constexpr Handler kHandlers[] = {
+        &BuddiesMenu::OnChallengeSelected, &BuddiesMenu::OnPendingBuddyRequestSelected,
+        &BuddiesMenu::ONfbFriendListSelected, &BuddiesMenu::OnBuddiesListSelected};
+    for (int tab = 0; tab < std::ssize(tglGroupBuddies); ++tab) {
+        for (Handler handler : kHandlers) tglGroupBuddies[tab]->onValueChanged.Remove(this, handler);
+        if (tab != chosen) tglGroupBuddies[tab]->onValueChanged.Add(this, kHandlers[tab]);
+    }
+}
+
+void BuddiesMenu::OnChallengeSelected(bool isOn) {
+    if (!isOn) return;
+    HideAllPanels();
+    buddiesMenuType = BuddiesMenuType::CHallenge;
+    ShowPanel(buddiesMenuType);
+    EmitGetAllChallenges();
+    ListenToTogglesExcept(0);
+}
+
+void BuddiesMenu::OnPendingBuddyRequestSelected(bool isOn) {
+    if (!isOn) return;
+    HideAllPanels();
+    buddiesMenuType = BuddiesMenuType::Request;
+    ShowPanel(buddiesMenuType);
+    Root().buddiesManager->EmitGetPendingBuddyRequests();
+    ListenToTogglesExcept(1);
+}
+
+void BuddiesMenu::ONfbFriendListSelected(bool isOn) {
+    if (!isOn) return;
+    HideAllPanels();
+    buddiesMenuType = BuddiesMenuType::FbFriendList;
+    ShowPanel(buddiesMenuType);
+    ListenToTogglesExcept(2);
+}
+
+void BuddiesMenu::OnBuddiesListSelected(bool isOn) {
+    if (!isOn) return;
+    HideAllPanels();
+    buddiesMenuType = BuddiesMenuType::BuddiesList;
+    ShowPanel(buddiesMenuType);
+    Root().buddiesManager->EmitGetAllBuddiesListGlobal();
+    ListenToTogglesExcept(3);
+}
+
+void BuddiesMenu::EmitGetAllChallenges() {
+    Root().socketHandler->SendHttpRequest(NetworkConstant::GET_CHALLENGES_LIST_HTTP);
+}
+
+void BuddiesMenu::OnClickBack() {
+    ResetAllToggles();
+    if (!IsBoardGame()) return;
+    Screens().TransitionToState(MainMenuState(), true, false, true, ScreenAnimType::ForwardScaleTransition,
+                                true, LoadUnloadPanel::screenTransitionTime);
+}
+
+void BuddiesMenu::OnClickBuyMoreBuddies() {
+    ResetAllToggles();
+    if (!IsBoardGame()) return;
+    Screens().TransitionToState(
+        StateOfCurrentGame(UiScreenState::BuddiesStoreScreen, UIState::BuddiesStoreScreen), false, false,
+        true, ScreenAnimType::ForwardScaleTransition, true, LoadUnloadPanel::screenTransitionTime);
+}
+
+void BuddiesMenu::ResetAllToggles() { tglGroupBuddies[0]->SetIsOn(true); }
+void BuddiesMenu::SelectCloseButton() { tglGroupBuddies[3]->Select(); }
+void BuddiesMenu::SelectChallengeToggle() { tglGroupBuddies[0]->Select(); }
+
+void BuddiesMenu::BuyMoreBuddiesEnable() {
+    if (GameData().Get_IAP_Buddy_On_Off() == 0)
+        Find("BuddiesContentParent/BtnBuyMoreBuddies").SetActive(false);
+}
+
+}  // namespace Tarvelo
