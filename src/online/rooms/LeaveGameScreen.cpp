@@ -17,6 +17,7 @@
 #include "shell/root/GameControllers.h"
 #include "snl/match/InGameUi.h"
 #include "social/challenges/ChallengeRecords.h"
+#include "social/challenges/ChallengeRequest.h"
 #include "social/profile/UserProfileManager.h"
 
 namespace Tarvelo {
@@ -82,21 +83,8 @@ void LeaveGameScreen::OnClickBtnYes() {
 }
 
 void LeaveGameScreen::EmitChallengeAccepted(const std::string& gameMode) {
-    const NewChallengeData challenge = Root().uiSocketHandler->newChallengeData;
     GameConstants::Run().IsJoiningRoomViaChallenge = 1;
-
-    // Only the gems travel here, and only when no exchange carries them; the coins follow with the next one.
-    RoomRequest request = RoomRequest::Prepare(gameMode, challenge.iLobbyChips);
-    request.payload["vPrivateCode"] = challenge.vPrivateCode;
-    request.payload["iLobbyChips"] = challenge.iLobbyChips;
-    if (challenge.bUndo == 1) request.payload["bUndo"] = 1U;
-    request.AddGems();
-    request.payload["bCheckOtherTable"] = 1;
-    request.AddCountry();
-    PerRun<ChallengeAcceptance>().Send(std::move(request));
-
-    auto& list = PlayerDataHandler::GetPlayerChallengesData().challengesList;
-    std::erase_if(list, [&](const NewChallengeData& entry) { return entry._id == challenge._id; });
+    ChallengeRequest::Accept(Root().uiSocketHandler->newChallengeData, gameMode);
 }
 
 void ChallengeAcceptance::Send(RoomRequest request) {
