@@ -54,16 +54,6 @@ void RefreshBadges() {
         ludo->Screen<MainMenuScreen>("MainMenu").CheckingGiftWonCountBadge();
 }
 
-// The items of an option in the order coins, gems, buddies, cash.
-std::vector<std::pair<int, std::string>> ItemsOf(const RewardItem& option) {
-    std::vector<std::pair<int, std::string>> items;
-    if (option.chips > 0) items.emplace_back(0, std::to_string(option.chips));
-    if (option.gems > 0) items.emplace_back(1, std::to_string(option.gems));
-    if (option.buddies > 0) items.emplace_back(2, std::to_string(option.buddies));
-    if (!option.cash.empty()) items.emplace_back(3, option.cash);
-    return items;
-}
-
 }  // namespace
 
 // Data
@@ -387,7 +377,7 @@ void LBGiftWonFlashPanelUIHandler::ShowAnimatedGiftBoxPanel() {
         const bool isShown = slot < std::ssize(prize.aItems);
         option.SetActive(isShown);
         if (!isShown) continue;
-        const auto items = ItemsOf(prize.aItems[slot]);
+        const auto items = LeaderboardRules::ItemsOf(prize.aItems[slot]);
         for (int k = 0; k < 4; ++k) {
             Node& item = option.Find(fmt::format("Items/{}", k));
             item.SetActive(k < std::ssize(items));

@@ -31,15 +31,6 @@ const LeaderboardInfo* InfoOf(Leaderboard::GameType game) {
     return game == Leaderboard::GameType::LUDO ? &info->LUDO : &info->SNL;
 }
 
-std::vector<std::pair<int, std::string>> ItemsOf(const RewardItem& option) {
-    std::vector<std::pair<int, std::string>> items;
-    if (option.chips > 0) items.emplace_back(0, std::to_string(option.chips));
-    if (option.gems > 0) items.emplace_back(1, std::to_string(option.gems));
-    if (option.buddies > 0) items.emplace_back(2, std::to_string(option.buddies));
-    if (!option.cash.empty()) items.emplace_back(3, option.cash);
-    return items;
-}
-
 }  // namespace
 
 Node& LBHeaderDataUIHandler::InfoPanel() const { return Manager(*this).Find("MainPanel/InfoPanel"); }
@@ -177,8 +168,8 @@ void LBRewardInfoUIHandler::OnEnable() {
             const std::vector<RewardItem>& options = (*periods[period])[rank].items;
             for (int slot = 0; slot < block.Find("Options").ChildCount(); ++slot) {
                 Node& option = block.Find("Options").Child(slot);
-                const auto items =
-                    slot < std::ssize(options) ? ItemsOf(options[slot]) : decltype(ItemsOf({})){};
+                const auto items = slot < std::ssize(options) ? LeaderboardRules::ItemsOf(options[slot])
+                                                              : decltype(LeaderboardRules::ItemsOf({})){};
                 option.SetActive(!items.empty());
                 for (int k = 0; k < option.ChildCount(); ++k) {
                     Node& item = option.Child(k);

@@ -196,5 +196,14 @@ std::pair<std::vector<ClaimedValue>, int> ClaimedValues(const std::vector<Reward
 
 std::string ClaimedValueText(std::int64_t value) { return FormatAmount(value); }
 
+std::vector<std::pair<int, std::string>> ItemsOf(const RewardItem& option) {
+    std::vector<std::pair<int, std::string>> items;
+    if (option.chips > 0) items.emplace_back(0, std::to_string(option.chips));
+    if (option.gems > 0) items.emplace_back(1, std::to_string(option.gems));
+    if (option.buddies > 0) items.emplace_back(2, std::to_string(option.buddies));
+    if (!option.cash.empty()) items.emplace_back(3, option.cash);
+    return items;
+}
+
 }  // namespace LeaderboardRules
 }  // namespace Tarvelo

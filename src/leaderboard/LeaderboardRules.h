@@ -21,6 +21,10 @@ std::vector<LeaderboardData> RowsOfReply(const std::vector<LeaderboardData>& rep
                                          int maxIndex, int held);
 inline constexpr int kMostRows = 10;
 
+// The items of a prize option, as (kind, amount): 0 coins, 1 gems, 2 buddies, 3 cash, in that order, each
+// only when it is there.
+std::vector<std::pair<int, std::string>> ItemsOf(const RewardItem& option);
+
 // How the own rank moved since `previous` (0: never shown): above 0 is better.
 inline int RankChange(int previous, int rank) { return previous >= 1 ? previous - rank : 0; }
 
