@@ -3,6 +3,7 @@
 #include "data/prefs/PlayerConstants.h"
 #include "data/profile/PlayerDataHandler.h"
 #include "data/static/GameDataHandler.h"
+#include "economy/popups/NotEnoughPopup.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
 #include "menus/modes/SelectGameMode.h"
@@ -86,6 +87,7 @@ TEST_F(OnlineLobbies, ThePublicSetUpTakesTheStakeAndTheSizeOfTheTable) {
     Profile().nTotalChips = 249;
     game->Press("BtnPlay");
     EXPECT_EQ(game->Screen(), "NotEnoughPopup");
+    EXPECT_EQ(NotEnoughPopup::StoreState(), UiScreenState::Store) << "the popup's button leads to this store";
     OpenOnlineSetUp(BV::SelectGameMode::kClassic);
     Profile().nTotalChips = 250;
     game->Press("BtnPlay");

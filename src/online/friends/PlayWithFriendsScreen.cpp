@@ -4,7 +4,7 @@
 #include "data/prefs/GamePlayPrefs.h"
 #include "data/prefs/PlayerConstants.h"
 #include "data/profile/PlayerDataHandler.h"
-#include "economy/store/NotEnoughPopup.h"
+#include "economy/popups/NotEnoughPopup.h"
 #include "economy/wallet/InventoryManager.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/Controls.h"
@@ -80,7 +80,7 @@ void PlayWithFriendsScreen::OnDisable() {
 
 void PlayWithFriendsScreen::OnclickCreateRoom() {
     if (Profile().nTotalChips < PrivateSetUp().selectedLobbyValue) {
-        NotEnoughPopup::Run().StoreState = UiScreenState::Store;
+        NotEnoughPopup::StoreState() = UiScreenState::Store;
         return OpenScreen(UiScreenState::NotEnoughPopup);
     }
     Tarvelo::PrivateRoom::Run().isMeOwner = true;

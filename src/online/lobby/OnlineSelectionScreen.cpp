@@ -4,7 +4,7 @@
 #include "data/prefs/GamePlayPrefs.h"
 #include "data/profile/PlayerDataHandler.h"
 #include "data/static/GameDataHandler.h"
-#include "economy/store/NotEnoughPopup.h"
+#include "economy/popups/NotEnoughPopup.h"
 #include "economy/wallet/InventoryManager.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/Controls.h"
@@ -79,7 +79,7 @@ Node& OnlineSelectionScreen::NotEnoughDiamondsPopup() const {
 void OnlineSelectionScreen::OnClickPlay() {
     const APIInGameData& setUp = PublicSetUp();
     if (Profile().nTotalChips < setUp.selectedLobbyValue) {
-        NotEnoughPopup::Run().StoreState = UiScreenState::Store;
+        NotEnoughPopup::StoreState() = UiScreenState::Store;
         return OpenScreen(UiScreenState::NotEnoughPopup);
     }
     if (BV::SelectGameMode::OMPModeSelection.Get() != BV::SelectGameMode::kPopular) {

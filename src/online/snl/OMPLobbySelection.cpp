@@ -4,7 +4,7 @@
 #include "data/prefs/GamePlayPrefs.h"
 #include "data/profile/PlayerDataHandler.h"
 #include "data/static/GameDataHandler.h"
-#include "economy/store/NotEnoughPopup.h"
+#include "economy/popups/NotEnoughPopup.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
@@ -80,7 +80,7 @@ void OMPLobbySelection::OnClickRoom(int roomId, std::uint64_t entryAmount) {
     PlayClick();
     Root().adController->HideBanner(AdType::BANNER);
     if (Profile().nTotalChips < entryAmount) {
-        NotEnoughPopup::Run().StoreState = UIState::StoreSNL;
+        NotEnoughPopup::StoreState() = UIState::StoreSNL;
         return OpenScreen(UIState::NotEnoughPopup);
     }
     SNLConstants::Run().selectedLobbyIndex = roomId;

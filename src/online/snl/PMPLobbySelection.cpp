@@ -4,7 +4,7 @@
 #include "data/prefs/GamePlayPrefs.h"
 #include "data/profile/PlayerDataHandler.h"
 #include "data/static/GameDataHandler.h"
-#include "economy/store/NotEnoughPopup.h"
+#include "economy/popups/NotEnoughPopup.h"
 #include "economy/wallet/InventoryManager.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/Controls.h"
@@ -158,7 +158,7 @@ void PMPLobbySelection::OnclickCreateRoom() {
     Log::Debug("<b>(-_0) chips:</b> {} <b>entry:</b> {}", Profile().nTotalChips, entry);
     if (Profile().nTotalChips < entry) {
         Log::Debug("<color=green> No enough chips </color>");
-        NotEnoughPopup::Run().StoreState = UIState::StoreSNL;
+        NotEnoughPopup::StoreState() = UIState::StoreSNL;
         return OpenScreen(UIState::NotEnoughPopup);
     }
     strDefaultRoomCode = "newTable";
