@@ -70,7 +70,7 @@ Layer {
         Layer { name: "SupportEmailScreen"; source: "menus/support/SupportEmailScreen" }
         Layer { name: "LBWinnerState"; active: false }
         Layer { name: "CongratulationPopup"; source: "economy/rewards/CongratulationPopup" }
-        Layer { name: "OfferPopup"; source: "app/Unbuilt" }
+        Layer { name: "OfferPopup"; source: "economy/offers/OfferPopup" }
         Layer { name: "BlockedPopup"; source: "menus/notices/BlockedPopup" }
         Layer { name: "NoTableFoundPopUp"; source: "menus/notices/NoTableFoundPopUp" }
         Layer { name: "ConnectionLostPopup"; source: "net/socket/ConnectionLostPopup" }
@@ -79,7 +79,7 @@ Layer {
         Layer { name: "RateUsPopup"; source: "shell/popups/RateUsPopup" }
         Layer { name: "ResumingPopup"; source: "online/results/ResumingPopup" }
         Layer { name: "PlayerStatisticsPopup"; source: "menus/profile/PlayerStatistics" }
-        Layer { name: "MerchandisePopup"; source: "app/Unbuilt" }
+        Layer { name: "MerchandisePopup"; source: "economy/offers/MerchandisePopup" }
         Layer { name: "ReportPlayer"; source: "app/Unbuilt" }
         Layer { name: "BuddiesMenuScreen"; source: "social/buddies/BuddiesMenu" }
         Layer { name: "LevelUpPopUp"; source: "economy/rewards/LevelUpPopUp" }

@@ -1,15 +1,21 @@
 #include "ads/AdController.h"
 #include "data/prefs/GameConstants.h"
+#include "data/prefs/GamePlayPrefs.h"
 #include "economy/popups/NotEnoughPopup.h"
 #include "economy/promo/InstallAndEarn.h"
 #include "economy/store/InAppManager.h"
 #include "economy/store/PurchaseQueues.h"
 #include "economy/store/Store.h"
+#include "economy/wallet/CurrencyAnimation.h"
 #include "economy/wallet/InventoryManager.h"
+#include "engine/base/Strings.h"
 #include "engine/devices/Device.h"
 #include "engine/ui/Controls.h"
 #include "ludo/match/InGameController.h"
 #include "ludo/match/InGameUIManager.h"
+#include "menus/modes/SelectGameMode.h"
+#include "online/lobby/LobbySelection.h"
+#include "shell/localization/LocalizationManager.h"
 #include "shell/root/GameControllers.h"
 #include "snl/match/InGameUi.h"
 #include "tests/support/ServerJourney.h"
@@ -35,6 +41,27 @@ protected:
 
     static int Coins() { return static_cast<int>(Root().inventoryManager->GetCoins()); }
     static std::size_t Queued() { return CoinsQueue().Entries().size(); }
+    static const CurrencyAnimation& Flights() {
+        return Root().currentGameController->uiManager().Get<CurrencyAnimation>();
+    }
+    static std::string Panel(int state, const std::string& path) {
+        return Root().UIPanels[state]->Find<Text>(path).GetText();
+    }
+
+    // With BRIMVALE_SHOTS set, a picture of the top screen in English, Hindi and Arabic, for looking at.
+    void Shoot(const std::string& name) {
+        const char* shots = std::getenv("BRIMVALE_SHOTS");
+        if (!shots) return;
+        LocalizationManager& texts = *Root().localizationManager;
+        const LanguageType before = texts.currentLanguage;
+        for (const LanguageType language : {LanguageType::EN, LanguageType::HI, LanguageType::AR}) {
+            texts.currentLanguage = language;
+            texts.SetLanguage();
+            game->Shot(fmt::format("{}/{}-{}.png", shots, name, static_cast<int>(language)));
+        }
+        texts.currentLanguage = before;
+        texts.SetLanguage();
+    }
 };
 
 TEST_F(Purchase, CoinsBoughtWithTheServerStoppedArriveOnceOnEachSideAfterARestart) {
@@ -378,6 +405,128 @@ TEST_F(Purchase, TheBuddyStoreOfASnakesAndLaddersMatchLeadsBackToTheOpponent) {
     game->Hit(Key::Back);
     game->Wait(1);
     EXPECT_EQ(ui.currentState, SNL::InGameState::UserProfileScreenSNL);
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+TEST_F(Purchase, ABoughtPackFliesToTheWalletOfTheScreenTheStoreWasOpenedFrom) {
+    LaunchOnline();
+    // Reads the balance as it is once the count has ended: the server's word may have come meanwhile.
+    const auto expectCounted = [&](int state, const std::string& text, const std::uint64_t& balance) {
+        game->Wait(0.6);
+        EXPECT_NE(Panel(state, text), FormatAmount(static_cast<std::int64_t>(balance))) << "still counting";
+        game->Wait(2);
+        EXPECT_EQ(Panel(state, text), FormatAmount(static_cast<std::int64_t>(balance)));
+    };
+    AskForCoins();
+    game->Press("BtnBuy");
+    EXPECT_TRUE(game->WaitUntil([&] { return game->Screen() == "MainMenu"; }, 5));
+    EXPECT_EQ(Flights().Particles(CurrencyType::CHIPS).size(), 50U);
+    expectCounted(UiScreenState::MainMenu, "ObjectOnTop/BtnCoinStore/TxtCoinValue", Profile().nTotalChips);
+
+    game->Press("ObjectOnTop/BtnDiamondStore");
+    game->Press("com.brimvale.gems.60/BtnBuy");
+    game->Press("BtnBuy");
+    EXPECT_TRUE(game->WaitUntil([&] { return game->Screen() == "MainMenu"; }, 5));
+    EXPECT_EQ(Flights().Particles(CurrencyType::GEMS).size(), 50U);
+    expectCounted(UiScreenState::MainMenu, "ObjectOnTop/BtnDiamondStore/Text", Profile().nTotalGems);
+
+    // Short of the stake: the coins go to the set-up behind the not-enough popup.
+    BV::SelectGameMode::OMPModeSelection.Set(BV::SelectGameMode::kClassic);
+    Profile().nTotalChips = 249;
+    OpenScreen(UiScreenState::OnlineSelectionScreen);
+    game->Wait(0.5);
+    game->Press("BtnPlay");
+    ASSERT_EQ(game->Screen(), "NotEnoughPopup");
+    game->Press("BtnGetMoreCoin");
+    ASSERT_EQ(game->Screen(), "Store");
+    game->Press("TglCoins");
+    game->Press("com.brimvale.coins.5000/BtnBuy");
+    game->Press("BtnBuy");
+    EXPECT_TRUE(game->WaitUntil([&] { return game->Screen() == "NotEnoughPopup"; }, 5));
+    EXPECT_EQ(Panel(UiScreenState::OnlineSelectionScreen, "TopObject/CoinsImg/CoinText"), "249");
+    expectCounted(UiScreenState::OnlineSelectionScreen, "TopObject/CoinsImg/CoinText", Profile().nTotalChips);
+
+    game->Hit(Key::Back);
+    Screens().TransitionToSingleState(UiScreenState::MainMenu);
+    game->Wait(0.5);
+    game->Press("ObjectsOnMiddle/BtnSnl");
+    game->Wait(3);
+    game->Press("ObjectsOnTop/BtnStore");
+    game->Press("com.brimvale.coins.5000/BtnBuy");
+    game->Press("BtnBuy");
+    EXPECT_TRUE(game->WaitUntil([&] { return game->Screen() == "MainMenu"; }, 5));
+    EXPECT_EQ(Flights().Particles(CurrencyType::CHIPS).size(), 50U);
+    expectCounted(UIState::MainMenu, "ObjectsOnTop/ImgCoin/TxtCoinValue", Profile().nTotalChips);
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+TEST_F(Purchase, TheGemWarningGoesOnToTheTableOrToTheNotEnoughPopupByTheStake) {
+    LaunchOnline();
+    GamePlayPrefs::SetUndoGemArray({1, 2, 3});
+    Profile().nTotalGems = 0;
+    const auto playPopular = [&] {
+        BV::SelectGameMode::OMPModeSelection.Set(BV::SelectGameMode::kPopular);
+        Screens().TransitionToSingleState(UiScreenState::MainMenu);
+        OpenScreen(UiScreenState::OnlineSelectionScreen);
+        game->Wait(0.5);
+        Profile().nTotalChips = PublicSetUp().selectedLobbyValue;
+        game->Press("BtnPlay");
+    };
+    Node& warning = BV::GameController::GetInstance()->uiManager().Find("NotEnoughDiamondsPopup");
+    playPopular();
+    ASSERT_TRUE(warning.IsLive());
+    // The coins fall short of the stake while the warning is up.
+    Profile().nTotalChips = PublicSetUp().selectedLobbyValue - 1;
+    game->Press("BtnContinue");
+    EXPECT_EQ(game->Screen(), "NotEnoughPopup");
+    EXPECT_FALSE(warning.IsLive());
+
+    // Every second press warns; the one between goes straight on.
+    playPopular();
+    EXPECT_EQ(game->Screen(), "WaitingForPlayerScreenOMP2p");
+    playPopular();
+    ASSERT_TRUE(warning.IsLive());
+    game->Press("BtnContinue");
+    EXPECT_EQ(game->Screen(), "WaitingForPlayerScreenOMP2p");
+}
+
+TEST_F(Purchase, AShortBuddyCatalogueEndsInTheNothingToBuyNote) {
+    LaunchOnline();
+    // Only the first tier of a chain: buying it reveals a second tier that is not there.
+    std::erase_if(Root().inAppManager->liveInventory, [](const LiveProductInfo& product) {
+        return product.itemCategory == LiveItemsCategory::BUDDIES_SLOT &&
+               product.productId != "com.brimvale.buddy.tier11";
+    });
+    OpenScreen(UiScreenState::BuddiesStoreScreen);
+    game->Wait(1);
+    Node& screen = *Root().UIPanels[UiScreenState::BuddiesStoreScreen];
+    EXPECT_FALSE(screen.Find("NoIAPText").IsActive());
+    game->Press("com.brimvale.buddy.tier11/BtnBuy");
+    game->Press("BtnBuy");
+    game->Wait(3);
+    EXPECT_TRUE(screen.Find("NoIAPText").IsLive());
+    EXPECT_EQ(game->Screen(), "BuddiesStoreScreen");
+    EXPECT_TRUE(game->FocusPath().ends_with("BtnBack")) << game->FocusPath();
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+TEST_F(Purchase, TheOfferPopupsShowTheirOfferAndLeadNowhere) {
+    LaunchOnline();
+    for (const auto& [state, name] : {std::pair{UiScreenState::OfferPopup, "offer-popup"},
+                                      std::pair{UiScreenState::MerchandisePopup, "merchandise-popup"}}) {
+        OpenScreen(state);
+        game->Wait(1);
+        EXPECT_TRUE(game->FocusPath().ends_with("ImgBg/BtnBuy")) << game->FocusPath();
+        ExpectFitForTheSofa();
+        Shoot(name);
+        const int coins = Coins();
+        game->Press("ImgBg/BtnBuy");
+        EXPECT_EQ(Screens().currState, state) << "buying goes through the store";
+        EXPECT_EQ(Coins(), coins);
+        EXPECT_FALSE(game->TextAt(std::string(kSheet) + "TxtTestMark"));
+        Screens().TransitionToSingleState(UiScreenState::MainMenu);
+        game->Wait(0.5);
+    }
     EXPECT_EQ(game->Errors(), 0);
 }
 

@@ -1,17 +1,18 @@
 #include "economy/popups/NotEnoughPopup.h"
 
 #include "data/prefs/GameConstants.h"
+#include "data/profile/PlayerDataHandler.h"
 #include "economy/store/Store.h"
+#include "economy/videos/WatchedGemsVideo.h"
 #include "engine/ui/Controls.h"
+#include "online/lobby/LobbySelection.h"
+#include "online/lobby/OnlineSelectionScreen.h"
 #include "shell/Shell.h"
 #include "shell/localization/LocalizeMe.h"
 #include "shell/screens/ButtonHandler.h"
 
 namespace Tarvelo {
 namespace {
-
-// The gem videos left in the cycle, kept by the gem-video popup.
-constexpr IntPref kGemVideos{"GemVideos", NotEnoughDiamondsPopup::kGemVideosPerCycle};
 
 struct RunValues {
     int storeState = 0;
@@ -49,7 +50,7 @@ void NotEnoughDiamondsPopup::OnCreate() {
     Find<Button>("ImgBg/BtnFreeDiamonds").onClick.Add(this, &NotEnoughDiamondsPopup::OnClickBtnFreeDiamonds);
     Find<Button>("ImgBg/BtnContinue").onClick.Add(this, &NotEnoughDiamondsPopup::OnClickBtnContinue);
     Find<Button>("ImgBg/BtnClose").onClick.Add(this, &NotEnoughDiamondsPopup::OnClickBtnClose);
-    SetPlainText(Find("ImgBg/BtnFreeDiamonds/Count/TxtCount"), std::to_string(kGemVideos.Get()));
+    SetPlainText(Find("ImgBg/BtnFreeDiamonds/Count/TxtCount"), std::to_string(GemVideos::StoredCounter()));
 }
 
 void NotEnoughDiamondsPopup::OnEnable() {
@@ -75,9 +76,10 @@ void NotEnoughDiamondsPopup::OnClickBtnFreeDiamonds() {
 }
 
 void NotEnoughDiamondsPopup::OnClickBtnContinue() {
-    // PENDING: the stake of the online selection screen's first game, which decides between the not-enough
-    // popup and its next screen
-    OpenScreen(UiScreenState::NotEnoughPopup);
+    Node* selection = Root().UIPanels[UiScreenState::OnlineSelectionScreen];
+    const bool isShort = Profile().nTotalChips < PublicSetUp().selectedLobbyValue;
+    OpenScreen(isShort || !selection ? UiScreenState::NotEnoughPopup
+                                     : selection->Get<OnlineSelectionScreen>().NextScreen());
     Hide();
 }
 

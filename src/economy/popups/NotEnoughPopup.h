@@ -6,7 +6,7 @@
 //
 // NotEnoughDiamondsPopup (Ludo): not enough gems for the undo tables. It lies over the online selection
 // screen, which shows it by activating it, and offers the gem store, a free-gem video, going on without
-// gems, or closing.
+// gems (to the waiting room, or to the not-enough popup when the coins fall short of the stake), or closing.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -31,9 +31,6 @@ private:
 
 class NotEnoughDiamondsPopup final : public Component {
 public:
-    // The gem videos of a cycle, shown to a player who has not watched one yet.
-    static constexpr int kGemVideosPerCycle = 3;
-
     void OnClickBtnBuyNow();
     void OnClickBtnFreeDiamonds();
     void OnClickBtnContinue();

@@ -3,10 +3,12 @@
 #include "data/prefs/GameConstants.h"
 #include "data/static/GameDataHandler.h"
 #include "economy/store/SaleOffer.h"
+#include "economy/wallet/CurrencyAnimation.h"
 #include "engine/devices/Device.h"
 #include "engine/ui/Controls.h"
 #include "ludo/match/InGameController.h"
 #include "ludo/match/InGameUIManager.h"
+#include "online/ludo/ProfileServerPlayer.h"
 #include "shell/Shell.h"
 #include "shell/localization/Locale.h"
 #include "shell/localization/LocalizeMe.h"
@@ -19,6 +21,8 @@ namespace Tarvelo {
 namespace {
 
 constexpr const char* kTile = "economy/store/PanelLiveStore";
+// The coins or gems that fly to the wallet after a purchase.
+constexpr int kFlightParticles = 50;
 
 Node& Content(Node& screen, const char* name) {
     return screen.Find(fmt::format("ScrollView/{}/Viewport/Content", name));
@@ -243,24 +247,83 @@ void PanelLiveStore::OnClickBuy() {
 
 void PanelLiveStore::OnPurchased(const PurchaseRecord* purchase) {
     if (!purchase || purchase->productId != productInfo.productId) return;
-    const bool isCoins = productInfo.itemCategory == LiveItemsCategory::GOLD;
-    if (!isCoins && productInfo.itemCategory != LiveItemsCategory::DIAMOND) return;
-    Root().inAppManager->Deliver(productInfo, *purchase);
-    // PENDING: the flight of coins or gems to the wallet, with the currency animation
-    if (isCoins) {
-        LogClick(fmt::format("com.brimvale.coinspack{}", PositionOf(productInfo)));
-    } else {
-        const bool isFromLobby = GameConstants::IsStoreOpenedFromLobby.Get() == 1;
-        LogClick(fmt::format("com.brimvale.diamondspack{}{}", PositionOf(productInfo),
-                             isFromLobby ? " - Lobby" : " - Menu"));
+    if (productInfo.itemCategory == LiveItemsCategory::GOLD) {
+        Root().inAppManager->Deliver(productInfo, *purchase);
+        // Chosen before the store closes: where the store was opened from decides it.
+        const WalletFlight flight = CoinFlight();
+        LeaveStore();
+        Fly(CurrencyType::CHIPS, flight, productInfo.purchaseReward);
+        return LogClick(fmt::format("com.brimvale.coinspack{}", PositionOf(productInfo)));
     }
-    if (!isCoins && Screens().currState == UiScreenState::GameState) {
+    if (productInfo.itemCategory != LiveItemsCategory::DIAMOND) return;
+    Root().inAppManager->Deliver(productInfo, *purchase);
+    std::string suffix = "_Ingame";
+    if (Screens().currState == UiScreenState::GameState) {
         if (auto* ludo = BV::GameController::GetInstance())
             ludo->inGameController().inGameUIManager->TransitionToState(INGAME_STATE::UNDO_MESSAGE_SCREEN);
-        return;
+    } else {
+        LeaveStore();
+        suffix = GameConstants::IsStoreOpenedFromLobby.Get() == 1 ? " - Lobby" : " - Menu";
     }
+    LogClick(fmt::format("com.brimvale.diamondspack{}{}", PositionOf(productInfo), suffix));
+    GemsAnimation();
+}
+
+void PanelLiveStore::LeaveStore() {
     const int store = StateOfCurrentGame(UiScreenState::Store, UIState::StoreSNL);
     if (Screens().IsStateOn(store)) GoBack();
+}
+
+PanelLiveStore::WalletFlight PanelLiveStore::CoinFlight() {
+    const bool isSnl = Root().currGameType == Games::SNL;
+    Node& menu = *Root().UIPanels[MainMenuState()];
+    WalletFlight toMenu = isSnl ? WalletFlight{&menu.Find("ObjectsOnTop/ImgCoin"),
+                                               &menu.Find("ObjectsOnTop/ImgCoin/TxtCoinValue")}
+                                : WalletFlight{&menu.Find("ObjectOnTop/BtnCoinStore"),
+                                               &menu.Find("ObjectOnTop/BtnCoinStore/TxtCoinValue")};
+    const int popup = StateOfCurrentGame(UiScreenState::NotEnoughPopup, UIState::NotEnoughPopup);
+    if (Screens().GetPreState() != popup) return toMenu;
+    // The popup lies over a lobby, whose own wallet receives the coins.
+    const int lobby = Root().screens.at(popup);
+    Node* panel = nullptr;
+    if (lobby >= 0 && lobby < std::ssize(Root().UIPanels)) panel = Root().UIPanels[lobby];
+    if (isSnl) {
+        const char* pill = lobby == UIState::PMPLobbySelection   ? "GameSelectionPanel"
+                           : lobby == UIState::OMPLobbySelection ? "Panel"
+                                                                 : nullptr;
+        if (!pill || !panel) return toMenu;
+        return {&panel->Find(fmt::format("{}/ImgCoins", pill)),
+                &panel->Find(fmt::format("{}/TxtCoins", pill))};
+    }
+    Log::Info("<b>pre-pre state:</b> {}",
+              lobby >= 0 && lobby < UiScreenState::Total ? UiScreenState::names[lobby] : "none");
+    const char* text = lobby == UiScreenState::PlayWithFriendsScreen   ? "TxtCoinValue"
+                       : lobby == UiScreenState::OnlineSelectionScreen ? "CoinText"
+                                                                       : nullptr;
+    if (!text || !panel) return {};
+    return {&panel->Find("TopObject/CoinsImg"), &panel->Find(fmt::format("TopObject/CoinsImg/{}", text))};
+}
+
+void PanelLiveStore::GemsAnimation() {
+    WalletFlight flight;
+    if (Screens().currState == UiScreenState::GameState) {
+        const std::vector<ProfileServerPlayer*> cards = ProfileServerPlayer::Profiles();
+        if (!cards.empty() && cards.front()) {
+            Node& gems = cards.front()->GetNode().Find("ProfileServerPlayer/ChipGemsHolder/imgGems");
+            flight = {&gems, &gems.Find("txtGemsAmount")};
+        }
+    } else if (Screens().currState == UiScreenState::MainMenu) {
+        Node& menu = *Root().UIPanels[UiScreenState::MainMenu];
+        flight = {&menu.Find("ObjectOnTop/BtnDiamondStore"), &menu.Find("ObjectOnTop/BtnDiamondStore/Text")};
+    }
+    Fly(CurrencyType::GEMS, flight, productInfo.purchaseReward);
+}
+
+void PanelLiveStore::Fly(CurrencyType type, const WalletFlight& flight, int amount) {
+    if (!flight.target || !flight.text) return;
+    CurrencyAnimation& flights = Root().currentGameController->uiManager().Get<CurrencyAnimation>();
+    flights.PlayToWallet(type, *flight.target, kFlightParticles);
+    flights.PlayWalletText(*flight.text, static_cast<unsigned>(amount), type);
 }
 
 void InGameStore::OnCreate() {

@@ -1,11 +1,12 @@
 // The store of the Ludo scene: coins and gems for real money, and the sale offers, on three tabs. The
 // openers switch to the screen and then call SetPanel with the tab to show. The coin and gem tiles
-// (PanelLiveStore) do the buying; a bought pack is credited and queued by InAppManager::Deliver, and the
-// store returns to the screen it was opened from.
+// (PanelLiveStore) do the buying; a bought pack is credited and queued by InAppManager::Deliver, the
+// store returns to the screen it was opened from, and the coins or gems fly to the wallet shown there.
 #pragma once
 
 #include "data/static/StaticGameData.h"
 #include "economy/store/InAppManager.h"
+#include "economy/wallet/CurrencyAnimation.h"
 #include "engine/core/Component.h"
 
 namespace Tarvelo {
@@ -61,8 +62,18 @@ public:
 private:
     void OnCreate() override;
     void PaintPrice();
+    // A wallet icon that the coins or gems fly to, and the number beside it that counts them up.
+    struct WalletFlight {
+        Node* target = nullptr;
+        Node* text = nullptr;
+    };
+
     void OnClickBuy();
     void OnPurchased(const PurchaseRecord* purchase);
+    void LeaveStore();
+    static WalletFlight CoinFlight();
+    void GemsAnimation();
+    static void Fly(CurrencyType type, const WalletFlight& flight, int amount);
 
     LiveProductInfo productInfo;
 };

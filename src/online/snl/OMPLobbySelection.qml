@@ -11,7 +11,7 @@ Screen {
         name: "Panel"
         anchors.fill: parent
 
-        Amount { labelName: "TxtCoins"; x: 1536; y: 78; width: 280 }
+        Amount { labelName: "TxtCoins"; iconName: "ImgCoins"; x: 1536; y: 78; width: 280 }
         Panel { x: 130; y: 190; width: 1660; height: 780 }
         Node {
             name: "RoomGrid"

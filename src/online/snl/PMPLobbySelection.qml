@@ -12,7 +12,7 @@ Screen {
 
         BackButton {}
         Label { term: "PLAY_WITH_FRIENDS"; x: 460; y: Theme.marginY + 8; width: 840; size: Theme.textTitle; header: true; raised: true; color: Theme.gold }
-        Amount { labelName: "TxtCoins"; x: 1536; y: 78; width: 280 }
+        Amount { labelName: "TxtCoins"; iconName: "ImgCoins"; x: 1536; y: 78; width: 280 }
         Panel {
             x: 130
             y: 190
