@@ -1,6 +1,9 @@
 #include "ads/AdController.h"
 #include "data/prefs/GameConstants.h"
 #include "data/prefs/GamePlayPrefs.h"
+#include "data/prefs/PlayerConstants.h"
+#include "data/static/GameDataHandler.h"
+#include "economy/popups/GlobalIAP.h"
 #include "economy/popups/NotEnoughPopup.h"
 #include "economy/promo/InstallAndEarn.h"
 #include "economy/store/InAppManager.h"
@@ -527,6 +530,104 @@ TEST_F(Purchase, TheOfferPopupsShowTheirOfferAndLeadNowhere) {
         Screens().TransitionToSingleState(UiScreenState::MainMenu);
         game->Wait(0.5);
     }
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+TEST_F(Purchase, TheStoresAdFreeButtonQueuesTheOrderAndTheServersProfileBringsTheSwitch) {
+    LaunchOnline();
+    game->Press("ObjectOnTop/BtnCoinStore");
+    Wire().StopServer();
+    game->Press("BtnAdsFree");
+    game->Press("BtnBuy");
+    game->Wait(2);
+    EXPECT_EQ(Profile().eNoAds, 0) << "the store only queues";
+    EXPECT_EQ(NoAdsQueue().Entries().size(), 1U);
+    Wire().StartServer();
+    EXPECT_TRUE(game->WaitUntil([] { return NoAdsQueue().Entries().empty() && Profile().eNoAds == 1; }, 30));
+    EXPECT_EQ(Account().eNoAds, 1);
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+TEST_F(Purchase, QuickBuyGemsAreQueuedOnceAndNothingIsBoughtWithoutACoveringPack) {
+    LaunchOnline();
+    Node& popup = BV::GameController::GetInstance()->uiManager().Instantiate("economy/popups/GlobalIAP");
+    GlobalIAP& quickBuy = popup.Get<GlobalIAP>();
+    const auto gems = Root().inventoryManager->GetDiamonds();
+    const auto accountGems = Account().nTotalGems;
+
+    quickBuy.ShowBuyPopup(GlobalIAPState::DIAMONDS, 1'000'000);
+    game->Wait(0.5);
+    EXPECT_EQ(game->TextAt("Popup/TextMessage"), "You are out of DIAMONDS.");
+    quickBuy.OnBuyClick();
+    game->Wait(1);
+    EXPECT_FALSE(game->TextAt(std::string(kSheet) + "TxtTestMark")) << "no pack covers it";
+
+    quickBuy.ShowBuyPopup(GlobalIAPState::DIAMONDS, static_cast<int>(gems) + 50);
+    game->Wait(0.5);
+    EXPECT_EQ(game->TextAt("Popup/TextMessage"), "You are out of DIAMONDS.\nBuy 60 DIAMONDS \nfor ₹ 199.00");
+    Shoot("quick-buy");
+    game->Press("ButtonBuy");
+    game->Press("BtnBuy");
+    game->Wait(2);
+    EXPECT_EQ(Root().inventoryManager->GetDiamonds(), gems + 60);
+    EXPECT_EQ(PlayerConstants::GemsToAdd.Value(), 0) << "the server books it from the queue";
+    EXPECT_TRUE(game->WaitUntil([] { return GemsQueue().Entries().empty(); }));
+    EXPECT_EQ(Account().nTotalGems, accountGems + 60);
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+TEST_F(Purchase, EveryStoreScreenFitsTheSofaAndTheMerchandiseTileOpensItsShop) {
+    LaunchOnline();
+    StoreOffer& offer = GameData().staticGameData.Store_Offer;
+    offer.MerchandiseOffer = 1;
+    offer.MerchandiseOfferURL = "https://brimvale.example/shop";
+    game->Press("ObjectOnTop/BtnCoinStore");
+    for (const char* tab : {"TglCoins", "TglDiamonds", "TglOffers"}) {
+        game->Press(tab);
+        Shoot(fmt::format("store-{}", tab));
+    }
+    ExpectFitForTheSofa();
+    game->Press("MechandiseOffer/ImgYellowBg/BtnBuy");
+    EXPECT_EQ(Service<Device>().LastOpenedUrl(), "https://brimvale.example/shop");
+    game->Press("TglCoins");
+    game->Press("com.brimvale.coins.5000/BtnBuy");
+    Shoot("purchase-sheet");
+    game->Press("BtnCancel");
+    game->Wait(1);
+    game->Press("BtnInstallApps");
+    Shoot("install-and-earn");
+    Screens().TransitionToSingleState(UiScreenState::MainMenu);
+    game->Wait(0.5);
+    for (const auto& [state, name] :
+         {std::pair{UiScreenState::BuddiesStoreScreen, "buddies-store"},
+          std::pair{UiScreenState::NotEnoughPopup, "not-enough-coins"},
+          std::pair{UiScreenState::NotEnoughDiamondsPopup, "not-enough-gems"},
+          std::pair{UiScreenState::PurchaseAdsPopup, "remove-ads"},
+          std::pair{UiScreenState::GetRewardAfterGameInstallPopup, "install-reward"}}) {
+        OpenScreen(state);
+        game->Wait(1);
+        Shoot(name);
+        Screens().TransitionToSingleState(UiScreenState::MainMenu);
+        game->Wait(0.5);
+    }
+    for (const char* button : {"BtnComputerMode", "BtnNext", "BtnPlay"}) game->Press(button);
+    BV::GameController::GetInstance()->inGameController().inGameUIManager->TransitionToState(
+        INGAME_STATE::INGAME_STORE);
+    game->Wait(1);
+    ExpectFitForTheSofa();
+    Shoot("in-match-store");
+
+    Root().TransitToGame(Games::SNL);
+    game->Wait(3);
+    game->Press("ObjectsOnTop/BtnStore");
+    ASSERT_EQ(game->Screen(), "StoreSNL");
+    Shoot("snl-store");
+    Screens().TransitionToSingleState(UIState::MainMenu);
+    game->Wait(0.5);
+    OpenScreen(UIState::NotEnoughPopup);
+    game->Wait(1);
+    ExpectFitForTheSofa();
+    Shoot("snl-not-enough-coins");
     EXPECT_EQ(game->Errors(), 0);
 }
 

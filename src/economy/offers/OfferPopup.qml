@@ -8,7 +8,7 @@ Popup {
     PopupFrame {
         name: "ImgBg"
         width: 1200
-        height: 680
+        height: 610
 
         Node {
             name: "ImgTitleBg"

@@ -61,6 +61,7 @@ void GlobalIAP::ShowBuyPopup(GlobalIAPState argState, int argRequireAmount) {
                            manager.coinEnergyInventry, manager.liveInventory);
     GetNode().SetActive(true);
     Find<Button>("Popup/ButtonBuy").SetInteractable(offer.has_value());
+    Find<Button>(offer ? "Popup/ButtonBuy" : "Popup/ButtonNo").Select();
     if (!offer)
         return SetPlainText(Find("Popup/TextMessage"), fmt::format("You are out of {}.", NameOf(argState)));
     const std::string cost = offer->state == GlobalIAPState::DIAMONDS

@@ -2,6 +2,7 @@
 
 #include "data/prefs/GameConstants.h"
 #include "data/static/GameDataHandler.h"
+#include "economy/store/PurchaseQueues.h"
 #include "economy/store/SaleOffer.h"
 #include "economy/wallet/CurrencyAnimation.h"
 #include "engine/devices/Device.h"
@@ -103,6 +104,9 @@ void Store::ShowOffers() {
     TimeSpan remaining{};
     if (const auto end = ParseDate(storeOffer.offer_ends)) {
         remaining = end->asWritten - Service<Clock>().LocalNow();
+        Log::Debug("<b><color=#fff>EndDate</color>:</b> {}", storeOffer.offer_ends);
+        Log::Debug("<i>Remaining Time:</i> {} s",
+                   std::chrono::round<std::chrono::seconds>(remaining).count());
         if (remaining < TimeSpan{}) {
             Log::Info("Offer already ended, you are late");
             isOfferAvailable = false;
@@ -124,8 +128,10 @@ void Store::ShowOffers() {
     }
     const auto seconds = std::chrono::round<std::chrono::seconds>(remaining).count();
     SaleOffer::InitTimer(Find<DeviceTimer>("OfferTimer"), static_cast<int>(seconds));
+    Log::Debug("<color=#00f>Merchandise Offer:</color> {}", storeOffer.MerchandiseOffer);
     if (storeOffer.MerchandiseOffer == 1) {
         Node& tile = tiles.Instantiate("economy/store/MechandiseOffer");
+        tile.SetName("MechandiseOffer");
         tile.Find<Button>("ImgYellowBg/BtnBuy").onClick.Add(this, &Store::OpenMerchandise);
     }
 }
@@ -207,10 +213,12 @@ void Store::BuyAdsFree() {
 }
 
 void Store::OnAdsFreeBought(const PurchaseRecord* purchase) {
-    const LiveProductInfo* product = Root().inAppManager->Find(InAppManager::kNoAdsProductId);
-    if (!purchase || purchase->productId != InAppManager::kNoAdsProductId || !product) return;
+    if (!purchase || purchase->productId != InAppManager::kNoAdsProductId) return;
     Log::Info("Bought ads free");
-    Root().inAppManager->Deliver(*product, *purchase);
+    // Only queued: the ad-free switch comes with the server's profile once the server has booked the order.
+    StoreNoAdsPurchaseProcessToServer::setNoAdsIAPInQueue(purchase->transactionId,
+                                                          InAppManager::kNoAdsProductId);
+    StoreNoAdsPurchaseProcessToServer::UpdateIAPNoAdsPurchase();
     Root().analyticsManager->LogEvent("no_ads_purchase_success_popup");
 }
 
@@ -249,6 +257,8 @@ void PanelLiveStore::OnPurchased(const PurchaseRecord* purchase) {
     if (!purchase || purchase->productId != productInfo.productId) return;
     if (productInfo.itemCategory == LiveItemsCategory::GOLD) {
         Root().inAppManager->Deliver(productInfo, *purchase);
+        if (Root().currGameType == Games::SNL)
+            Log::Info("Bought {} coins in SNL", productInfo.purchaseReward);
         // Chosen before the store closes: where the store was opened from decides it.
         const WalletFlight flight = CoinFlight();
         LeaveStore();
