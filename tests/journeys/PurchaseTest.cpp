@@ -460,6 +460,21 @@ TEST_F(Purchase, ABoughtPackFliesToTheWalletOfTheScreenTheStoreWasOpenedFrom) {
     EXPECT_TRUE(game->WaitUntil([&] { return game->Screen() == "MainMenu"; }, 5));
     EXPECT_EQ(Flights().Particles(CurrencyType::CHIPS).size(), 50U);
     expectCounted(UIState::MainMenu, "ObjectsOnTop/ImgCoin/TxtCoinValue", Profile().nTotalChips);
+
+    // The same from the private-room lobby of Snakes and Ladders.
+    Profile().nTotalChips = 50;
+    OpenScreen(UIState::PMPLobbySelection);
+    game->Wait(0.5);
+    game->Press("BtnCreate");
+    game->Press("BtnCreateRoom");
+    ASSERT_EQ(game->Screen(), "NotEnoughPopup");
+    game->Press("BtnGetMoreCoin");
+    ASSERT_EQ(game->Screen(), "StoreSNL");
+    game->Press("com.brimvale.coins.5000/BtnBuy");
+    game->Press("BtnBuy");
+    EXPECT_TRUE(game->WaitUntil([&] { return game->Screen() == "NotEnoughPopup"; }, 5));
+    EXPECT_EQ(Panel(UIState::PMPLobbySelection, "GameSelectionPanel/TxtCoins"), "50");
+    expectCounted(UIState::PMPLobbySelection, "GameSelectionPanel/TxtCoins", Profile().nTotalChips);
     EXPECT_EQ(game->Errors(), 0);
 }
 
