@@ -597,6 +597,7 @@ TEST_F(Purchase, EveryStoreScreenFitsTheSofaAndTheMerchandiseTileOpensItsShop) {
     offer.MerchandiseOffer = 1;
     offer.MerchandiseOfferURL = "https://brimvale.example/shop";
     game->Press("ObjectOnTop/BtnCoinStore");
+    EXPECT_TRUE(game->FocusPath().ends_with("TglCoins")) << "on the tab shown: " << game->FocusPath();
     for (const char* tab : {"TglCoins", "TglDiamonds", "TglOffers"}) {
         game->Press(tab);
         Shoot(fmt::format("store-{}", tab));

@@ -80,6 +80,10 @@ void Store::OnCreate() {
 
 void Store::OnEnable() {
     BackKey().AddEscClickDelegate(this, &Store::OnClickBack);
+    // The focus starts on the tab shown.
+    for (Toggle* toggle : {tglCoins, tglDiamonds, tglOffers}) {
+        if (toggle->IsOn()) return toggle->Select();
+    }
     tglDiamonds->Select();
 }
 
@@ -153,6 +157,7 @@ Routine Store::RefreshOfferTexts() {
 void Store::SetPanel(Toggle* toggle) {
     if (!toggle) return;
     toggle->SetIsOn(true);
+    toggle->Select();
     AddNavigation(toggle == tglCoins ? Tab::Coins : toggle == tglDiamonds ? Tab::Diamonds : Tab::Offers);
 }
 
