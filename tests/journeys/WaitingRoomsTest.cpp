@@ -13,6 +13,7 @@
 #include "online/rooms/PublicRoom.h"
 #include "online/rooms/WaitingForPlayerScreenOMP4p.h"
 #include "online/table/TableInit.h"
+#include "server/rules/LudoRules.h"
 #include "shell/localization/LocalizeMe.h"
 #include "shell/root/GameControllers.h"
 #include "snl/SNLConstants.h"
@@ -23,12 +24,14 @@
 namespace Tarvelo {
 namespace {
 
+using StandIn::TableStatus;
 using testing::HasSubstr;
 using testing::MatchesRegex;
 using testing::StartsWith;
 
 constexpr std::uint64_t kLobby2Stake = 250;
 constexpr std::uint64_t kLobby1Stake = 100;
+constexpr int kHome = StandIn::LudoRules::kHome;
 
 // Another television, as far as the server can tell: a guest with a socket.
 struct Stranger {
@@ -245,6 +248,67 @@ TEST_F(WaitingRooms, ThreePlayersMeetInAPrivateRoomByItsCodeAndTheOwnerStarts) {
         EXPECT_EQ(Server().accounts.Get(stranger->id).nTotalChips, 2500 - kLobby1Stake);
     }
     EXPECT_EQ(Root().prefabsDataManager->staticsOfPrivateMPMode.classicData.at(0).numberOfUsers, 4);
+}
+
+// Three wallets of 100 at a private table of 100, which keeps a tenth of the pot: the first takes 170, the
+// second their stake back and the last nothing. The game joins by the code, typed on the remote.
+TEST_F(WaitingRooms, AThreeSeatPrivateTablePaysTheFirstTheRestOfThePotAndTheSecondTheStake) {
+    LaunchOnline();
+    const auto setWallet = [&](const std::string& id) {
+        Server().accounts.Update(id, [](StandIn::Account& account) { account.nTotalChips = kLobby1Stake; });
+    };
+    setWallet(Profile()._id);
+    Wire().DropConnections();
+    ASSERT_TRUE(game->WaitUntil(
+        [] { return IsConnected() && Root().inventoryManager->GetCoins() == kLobby1Stake; }, 15));
+    game->Wait(1);
+    Stranger owner = Join("tv-owner");
+    setWallet(owner.id);
+    Emit(owner, "LUDO_private_room",
+         {{"vPrivateCode", "newTable"}, {"iLobbyId", 1}, {"iLobbyChips", kLobby1Stake}});
+    const std::string code = Server().tables.TableOf(owner.id)->code;
+
+    game->Press("BtnPlayewithfriendMode");
+    game->Press("BtnJoin");
+    game->Press("JoinRoom/InputField");
+    game->Type(code);
+    game->Press("BtnJoinRoom");
+    game->Wait(0.5);
+    ASSERT_EQ(game->Screen(), "WaitingForPlayerScreen");
+    EXPECT_EQ(game->TextAt("TxtRoomCodeValues"), code);
+    Stranger last = Join("tv-last");
+    setWallet(last.id);
+    Emit(last, "LUDO_private_room", {{"vPrivateCode", code}, {"iLobbyChips", kLobby1Stake}});
+    EXPECT_EQ(GamePlayPrefs::GetTableInit().GetTotalPlayers(), 3);
+    // Only the owner may start.
+    EXPECT_FALSE(Root().currentGameController->uiManager().Find("WaitingForPlayerScreen/BtnPlay").IsActive());
+
+    StandIn::Table& table = *Server().tables.TableOf(owner.id);
+    Emit(owner, "startPvtTableGame", {{"_tableId", table.id}});
+    ASSERT_EQ(table.status, TableStatus::Running);
+    // Each seat one token short of the end: the owner rolls too little, then the game and the last come
+    // home in turn. The two others never press anything, and the server plays their turns at the deadline.
+    for (StandIn::Side& side : table.board) side.tokens = {kHome, kHome, kHome, kHome - 3};
+    Server().referee.dice.script = {1, 3, 3};
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "GameState"; }, 10));
+    EXPECT_EQ(Root().inventoryManager->GetCoins(), 0);
+
+    game->Play();
+    EXPECT_EQ(game->MatchState(), "RESULT_OMP");
+    ASSERT_TRUE(game->WaitUntil([&] { return table.status == TableStatus::Finished; }, 60));
+    game->Wait(1);
+    // The game heads the list.
+    EXPECT_EQ(game->TextAt("ResultScreenOnline/Image/PlayerInfo1/NameText"), Profile().sName);
+    EXPECT_EQ(game->TextAt("ResultScreenOnline/Image/PlayerInfo1/CoinsText"), "170");
+    EXPECT_EQ(game->TextAt("ResultScreenOnline/Image/PlayerInfo2/CoinsText"), "100");
+    EXPECT_EQ(game->TextAt("ResultScreenOnline/Image/PlayerInfo3/CoinsText"), Term(Locale::Lost));
+    EXPECT_EQ(Account().nTotalChips, 170U);
+    EXPECT_EQ(Server().accounts.Get(last.id).nTotalChips, kLobby1Stake);
+    EXPECT_EQ(Server().accounts.Get(owner.id).nTotalChips, 0U);
+
+    game->Press("ResultScreenOnline/Image/Stats/BtnMenu");
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "MainMenu"; }, 5));
+    EXPECT_EQ(game->TextAt("MainMenu/ObjectOnTop/BtnCoinStore/TxtCoinValue"), "170");
 }
 
 TEST_F(WaitingRooms, TheQuitPopupLeavesThePrivateRoomAndItsTable) {
