@@ -391,7 +391,22 @@ TEST_F(WaitingRooms, ARefusedChallengeAnswersWithAToastAndTheMainMenu) {
     game->Wait(0.5);
     EXPECT_EQ(Sent("LUDO_private_room"), 1);
     ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "MainMenu"; }, 3));
-    EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::Invalid_private_room_code_));
+    EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::Room_not_found_May_be_version_));
+    game->Wait(4);
+
+    // A room that is there, with a wallet that the server finds too small for it.
+    Stranger challenger = Join("tv-challenger");
+    Emit(challenger, "LUDO_private_room",
+         {{"vPrivateCode", "newTable"}, {"iLobbyId", 1}, {"iLobbyChips", kLobby1Stake}});
+    Server().accounts.Update(Profile()._id, [](StandIn::Account& account) { account.nTotalChips = 50; });
+    OpenScreen(UiScreenState::WaitingForPlayerScreen);
+    game->Wait(0.5);
+    Root().uiSocketHandler->newChallengeData = {.vPrivateCode = Server().tables.TableOf(challenger.id)->code,
+                                                .iLobbyChips = kLobby1Stake};
+    LeaveGameScreen::EmitChallengeAccepted("LUDO_private_room");
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "MainMenu"; }, 3));
+    EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::You_don_t_have_enough_balance_));
+    EXPECT_EQ(Server().tables.TableOf(challenger.id)->seats.size(), 1U);
 }
 
 // Opponents keep the place where they were first seen, and a record moves the count by one at most.

@@ -110,10 +110,8 @@ void ChallengeAcceptance::Check() {
 void ChallengeAcceptance::OnGetRoom(const std::string& response) {
     isAwaitingAnswer = false;
     Events().onGetRoom.Remove(this, &ChallengeAcceptance::OnGetRoom);
-    const std::optional<GetRoom> room = FromJson<GetRoom>(response);
-    if (room && room->status == "200") return GamePlayPrefs::SetConnectedRoomData(*room);
-    Screens().ShowToast(room && room->status == "400" ? Locale::Not_enough_coins_to_play_in_th
-                                                      : Locale::Invalid_private_room_code_);
+    // With the toast of a refusal for want of coins or of the room, as when a code is typed.
+    if (TakePrivateRoomAnswer(response)) return;
     GamePlayPrefs::RunningGameTableId.Set("");
     GamePlayPrefs::GetTableInit() = {};
     Screens().TransitionToSingleState(MainMenuState());
