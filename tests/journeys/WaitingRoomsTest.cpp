@@ -448,6 +448,27 @@ TEST_F(WaitingRooms, TheFourSeatRoomFillsItsPlacesInTheOrderOfFirstSight) {
     EXPECT_EQ(GamePlayPrefs::RunningGameTableId.Get(), "t4");
 }
 
+// The four-seat room pauses a second before it starts the match; a running record heard again meanwhile
+// must not take the stake again.
+TEST_F(WaitingRooms, TheFourSeatRoomTakesItsStakeOnceThoughTheRunningRecordComesTwice) {
+    LaunchOnline();
+    SetUpPublic(4);
+    const std::int64_t before = Root().inventoryManager->GetCoins();
+    std::string running;
+    Bus().onTableInit.Add(this, [&](const std::string& record) {
+        if (running.empty() && record.find(R"("eStatus":"Running")") != std::string::npos) running = record;
+    });
+    OpenScreen(UiScreenState::WaitingForPlayerScreenOMP4p);
+    ASSERT_TRUE(game->WaitUntil([&] { return !running.empty(); }, 30));
+    Push("tableInit", Json::parse(running));
+    EXPECT_EQ(game->Screen(), "WaitingForPlayerScreenOMP4p");
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "GameState"; }, 10));
+    Bus().onTableInit.RemoveAll(this);
+    EXPECT_EQ(Root().inventoryManager->GetCoins(), before - static_cast<std::int64_t>(kLobby2Stake));
+    EXPECT_EQ(Account().nTotalChips, static_cast<std::uint64_t>(before) - kLobby2Stake);
+    EXPECT_EQ(Root().prefabsDataManager->staticsOfPublicMPMode.classicData.at(0).numberOfUsers, 4);
+}
+
 TEST_F(WaitingRooms, SnakesAndLaddersFindsAPublicTableInTheSameRoom) {
     LaunchOnline();
     Root().TransitToGame(Games::SNL);
