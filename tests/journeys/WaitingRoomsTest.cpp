@@ -514,6 +514,43 @@ TEST_F(WaitingRooms, AcceptingAChallengeInAMatchLeavesItForTheChallengersRoom) {
     EXPECT_EQ(game->TextAt("TxtRoomCodeValues"), code);
     EXPECT_EQ(GamePlayPrefs::GetTableInit().GetTotalPlayers(), 2);
     EXPECT_FALSE(Root().currentGameController->uiManager().Find("WaitingForPlayerScreen/BtnPlay").IsActive());
+
+    // The match is given up: quitting the room leads to the main menu alone.
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    game->Press("QuitRoomPopup/Parent/BtnYes");
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "MainMenu"; }, 3));
+    EXPECT_FALSE(Screens().IsStateOn(UiScreenState::GameState));
+    EXPECT_EQ(Server().tables.TableOf(Profile()._id), nullptr);
+}
+
+// The gems pending on the device go with the request; the coins wait for the next exchange. Neither is
+// booked twice.
+TEST_F(WaitingRooms, AnAcceptedChallengeTakesThePendingGemsOnceAndLeavesTheCoinsToTheExchange) {
+    LaunchOnline();
+    Stranger challenger = Join("tv-challenger");
+    Emit(challenger, "LUDO_private_room",
+         {{"vPrivateCode", "newTable"}, {"iLobbyId", 1}, {"iLobbyChips", kLobby1Stake}});
+    const StandIn::Account before = Account();
+    PlayerConstants::ChipsToAdd.Add(300);
+    PlayerConstants::GemsToAdd.Add(4);
+    OpenScreen(UiScreenState::WaitingForPlayerScreen);
+    game->Wait(0.5);
+    Root().uiSocketHandler->newChallengeData = {.vPrivateCode = Server().tables.TableOf(challenger.id)->code,
+                                                .iLobbyChips = kLobby1Stake};
+    LeaveGameScreen::EmitChallengeAccepted("LUDO_private_room");
+    game->Wait(1);
+    EXPECT_EQ(Server().tables.TableOf(Profile()._id), Server().tables.TableOf(challenger.id));
+    EXPECT_EQ(Account().nTotalGems, before.nTotalGems + 4);
+    EXPECT_EQ(Account().nTotalChips, before.nTotalChips);
+    EXPECT_EQ(PlayerConstants::GemsToAdd.Value(), 0);
+    EXPECT_EQ(PlayerConstants::ChipsToAdd.Value(), 300);
+
+    PlayerDataHandler::Send4in1Request();
+    ASSERT_TRUE(game->WaitUntil([] { return PlayerConstants::ChipsToAdd.Value() == 0; }, 10));
+    game->Wait(0.5);
+    EXPECT_EQ(Account().nTotalChips, before.nTotalChips + 300);
+    EXPECT_EQ(Account().nTotalGems, before.nTotalGems + 4);
 }
 
 TEST_F(WaitingRooms, AcceptingAChallengeInASnakesAndLaddersMatchOpensItsPrivateRoom) {
