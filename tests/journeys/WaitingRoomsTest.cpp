@@ -448,6 +448,46 @@ TEST_F(WaitingRooms, TheFourSeatRoomFillsItsPlacesInTheOrderOfFirstSight) {
     EXPECT_EQ(GamePlayPrefs::RunningGameTableId.Get(), "t4");
 }
 
+// Alone at the end of the countdown, the four-seat room gives way to the no-table popup; with company that
+// never came to a start, to the main menu. Each visit opens a new window, and listens once.
+TEST_F(WaitingRooms, TheFourSeatCountdownEndsByWhoHasCome) {
+    LaunchOnline();
+    SetUpPublic(4);
+    GamePlayPrefs::isMusicOn.Set(false);
+    std::optional<int> firstListeners;
+    for (const bool hasCompany : {false, true}) {
+        SCOPED_TRACE(hasCompany ? "with company" : "alone");
+        OpenScreen(UiScreenState::WaitingForPlayerScreenOMP4p);
+        game->Wait(1);
+        Node& back =
+            Root().currentGameController->uiManager().Find("WaitingForPlayerScreenOMP4p/Back/BtnBackLock");
+        EXPECT_TRUE(back.Get<Button>().IsInteractable());
+        EXPECT_FALSE(back.Find("ImgLock").IsActive());
+        // Nothing is left over from the visit before.
+        const int listeners = SocketEventReceiver::onUserData.Count();
+        EXPECT_EQ(listeners, firstListeners.value_or(listeners));
+        firstListeners = listeners;
+        game->Wait(4.5);
+        EXPECT_TRUE(back.Find("ImgLock").IsActive());
+        // The music is off, so its "off" half is the one that shows.
+        EXPECT_THAT(game->FocusPath(), testing::EndsWith("BtnMusic/BtnMusicOff"));
+        EXPECT_EQ(SocketEventReceiver::onUserData.Count(), listeners + 1);
+        // Nobody comes to fill it.
+        Server().tables.TableOf(Profile()._id)->dueAt = Service<Clock>().UtcNow() + std::chrono::minutes(5);
+        if (hasCompany) {
+            Json record = Json::parse(ToJson(GamePlayPrefs::GetTableInit()));
+            record["aPlayers"].push_back({{"_userId", "Bela"}, {"sName", "Bela Surname"}, {"sImage", "3"}});
+            Push("tableInit", record);
+            EXPECT_EQ(game->TextAt("P2/NameHolder/PlayerName"), "Bela");
+        }
+        const std::string expected = hasCompany ? "MainMenu" : "NoTableFoundPopUp";
+        ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == expected; }, 40));
+        game->Wait(0.5);
+        if (!hasCompany) game->Press("NoTableFoundPopUp/ImgBg/BtnOk");
+        ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "MainMenu"; }, 2));
+    }
+}
+
 // The four-seat room pauses a second before it starts the match; a running record heard again meanwhile
 // must not take the stake again.
 TEST_F(WaitingRooms, TheFourSeatRoomTakesItsStakeOnceThoughTheRunningRecordComesTwice) {
