@@ -280,6 +280,9 @@ TEST_F(WaitingRooms, AThreeSeatPrivateTablePaysTheFirstTheRestOfThePotAndTheSeco
     setWallet(last.id);
     Emit(last, "LUDO_private_room", {{"vPrivateCode", code}, {"iLobbyChips", kLobby1Stake}});
     EXPECT_EQ(GamePlayPrefs::GetTableInit().GetTotalPlayers(), 3);
+    // The hint of the first visit has gone, and the focus waits on the place still free.
+    EXPECT_FALSE(Root().currentGameController->uiManager().Find("TutorialMainMenu").IsActive());
+    EXPECT_THAT(game->FocusPath(), testing::EndsWith("P4/BtnAddPlayer"));
     // Only the owner may start.
     EXPECT_FALSE(Root().currentGameController->uiManager().Find("WaitingForPlayerScreen/BtnPlay").IsActive());
 
