@@ -112,6 +112,9 @@ void ChallengeAcceptance::OnGetRoom(const std::string& response) {
     Events().onGetRoom.Remove(this, &ChallengeAcceptance::OnGetRoom);
     // With the toast of a refusal for want of coins or of the room, as when a code is typed.
     if (TakePrivateRoomAnswer(response)) return;
+    const std::optional<GetRoom> room = FromJson<GetRoom>(response);
+    if (!room || (room->status != "400" && room->status != "404"))
+        Screens().ShowToast(Locale::Something_went_wrong_);
     GamePlayPrefs::RunningGameTableId.Set("");
     GamePlayPrefs::GetTableInit() = {};
     Screens().TransitionToSingleState(MainMenuState());
