@@ -13,6 +13,7 @@
 #include "online/rooms/PublicRoom.h"
 #include "online/rooms/WaitingForPlayerScreenOMP4p.h"
 #include "online/table/TableInit.h"
+#include "server/rules/LudoRules.h"
 #include "shell/localization/LocalizeMe.h"
 #include "shell/root/GameControllers.h"
 #include "snl/SNLConstants.h"
@@ -23,12 +24,14 @@
 namespace Tarvelo {
 namespace {
 
+using StandIn::TableStatus;
 using testing::HasSubstr;
 using testing::MatchesRegex;
 using testing::StartsWith;
 
 constexpr std::uint64_t kLobby2Stake = 250;
 constexpr std::uint64_t kLobby1Stake = 100;
+constexpr int kHome = StandIn::LudoRules::kHome;
 
 // Another television, as far as the server can tell: a guest with a socket.
 struct Stranger {
@@ -247,6 +250,70 @@ TEST_F(WaitingRooms, ThreePlayersMeetInAPrivateRoomByItsCodeAndTheOwnerStarts) {
     EXPECT_EQ(Root().prefabsDataManager->staticsOfPrivateMPMode.classicData.at(0).numberOfUsers, 4);
 }
 
+// Three wallets of 100 at a private table of 100, which keeps a tenth of the pot: the first takes 170, the
+// second their stake back and the last nothing. The game joins by the code, typed on the remote.
+TEST_F(WaitingRooms, AThreeSeatPrivateTablePaysTheFirstTheRestOfThePotAndTheSecondTheStake) {
+    LaunchOnline();
+    const auto setWallet = [&](const std::string& id) {
+        Server().accounts.Update(id, [](StandIn::Account& account) { account.nTotalChips = kLobby1Stake; });
+    };
+    setWallet(Profile()._id);
+    Wire().DropConnections();
+    ASSERT_TRUE(game->WaitUntil(
+        [] { return IsConnected() && Root().inventoryManager->GetCoins() == kLobby1Stake; }, 15));
+    game->Wait(1);
+    Stranger owner = Join("tv-owner");
+    setWallet(owner.id);
+    Emit(owner, "LUDO_private_room",
+         {{"vPrivateCode", "newTable"}, {"iLobbyId", 1}, {"iLobbyChips", kLobby1Stake}});
+    const std::string code = Server().tables.TableOf(owner.id)->code;
+
+    game->Press("BtnPlayewithfriendMode");
+    game->Press("BtnJoin");
+    game->Press("JoinRoom/InputField");
+    game->Type(code);
+    game->Press("BtnJoinRoom");
+    game->Wait(0.5);
+    ASSERT_EQ(game->Screen(), "WaitingForPlayerScreen");
+    EXPECT_EQ(game->TextAt("TxtRoomCodeValues"), code);
+    Stranger last = Join("tv-last");
+    setWallet(last.id);
+    Emit(last, "LUDO_private_room", {{"vPrivateCode", code}, {"iLobbyChips", kLobby1Stake}});
+    EXPECT_EQ(GamePlayPrefs::GetTableInit().GetTotalPlayers(), 3);
+    // The hint of the first visit has gone, and the focus waits on the place still free.
+    EXPECT_FALSE(Root().currentGameController->uiManager().Find("TutorialMainMenu").IsActive());
+    EXPECT_THAT(game->FocusPath(), testing::EndsWith("P4/BtnAddPlayer"));
+    // Only the owner may start.
+    EXPECT_FALSE(Root().currentGameController->uiManager().Find("WaitingForPlayerScreen/BtnPlay").IsActive());
+
+    StandIn::Table& table = *Server().tables.TableOf(owner.id);
+    Emit(owner, "startPvtTableGame", {{"_tableId", table.id}});
+    ASSERT_EQ(table.status, TableStatus::Running);
+    // Each seat one token short of the end: the owner rolls too little, then the game and the last come
+    // home in turn. The two others never press anything, and the server plays their turns at the deadline.
+    for (StandIn::Side& side : table.board) side.tokens = {kHome, kHome, kHome, kHome - 3};
+    Server().referee.dice.script = {1, 3, 3};
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "GameState"; }, 10));
+    EXPECT_EQ(Root().inventoryManager->GetCoins(), 0);
+
+    game->Play();
+    EXPECT_EQ(game->MatchState(), "RESULT_OMP");
+    ASSERT_TRUE(game->WaitUntil([&] { return table.status == TableStatus::Finished; }, 60));
+    game->Wait(1);
+    // The game heads the list.
+    EXPECT_EQ(game->TextAt("ResultScreenOnline/Image/PlayerInfo1/NameText"), Profile().sName);
+    EXPECT_EQ(game->TextAt("ResultScreenOnline/Image/PlayerInfo1/CoinsText"), "170");
+    EXPECT_EQ(game->TextAt("ResultScreenOnline/Image/PlayerInfo2/CoinsText"), "100");
+    EXPECT_EQ(game->TextAt("ResultScreenOnline/Image/PlayerInfo3/CoinsText"), Term(Locale::Lost));
+    EXPECT_EQ(Account().nTotalChips, 170U);
+    EXPECT_EQ(Server().accounts.Get(last.id).nTotalChips, kLobby1Stake);
+    EXPECT_EQ(Server().accounts.Get(owner.id).nTotalChips, 0U);
+
+    game->Press("ResultScreenOnline/Image/Stats/BtnMenu");
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "MainMenu"; }, 5));
+    EXPECT_EQ(game->TextAt("MainMenu/ObjectOnTop/BtnCoinStore/TxtCoinValue"), "170");
+}
+
 TEST_F(WaitingRooms, TheQuitPopupLeavesThePrivateRoomAndItsTable) {
     LaunchOnline();
     OpenPrivateRoom();
@@ -327,7 +394,22 @@ TEST_F(WaitingRooms, ARefusedChallengeAnswersWithAToastAndTheMainMenu) {
     game->Wait(0.5);
     EXPECT_EQ(Sent("LUDO_private_room"), 1);
     ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "MainMenu"; }, 3));
-    EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::Invalid_private_room_code_));
+    EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::Room_not_found_May_be_version_));
+    game->Wait(4);
+
+    // A room that is there, with a wallet that the server finds too small for it.
+    Stranger challenger = Join("tv-challenger");
+    Emit(challenger, "LUDO_private_room",
+         {{"vPrivateCode", "newTable"}, {"iLobbyId", 1}, {"iLobbyChips", kLobby1Stake}});
+    Server().accounts.Update(Profile()._id, [](StandIn::Account& account) { account.nTotalChips = 50; });
+    OpenScreen(UiScreenState::WaitingForPlayerScreen);
+    game->Wait(0.5);
+    Root().uiSocketHandler->newChallengeData = {.vPrivateCode = Server().tables.TableOf(challenger.id)->code,
+                                                .iLobbyChips = kLobby1Stake};
+    LeaveGameScreen::EmitChallengeAccepted("LUDO_private_room");
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "MainMenu"; }, 3));
+    EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::You_don_t_have_enough_balance_));
+    EXPECT_EQ(Server().tables.TableOf(challenger.id)->seats.size(), 1U);
 }
 
 // Opponents keep the place where they were first seen, and a record moves the count by one at most.
@@ -367,6 +449,67 @@ TEST_F(WaitingRooms, TheFourSeatRoomFillsItsPlacesInTheOrderOfFirstSight) {
     EXPECT_EQ(names(), (std::vector<std::string>{"Bela", "Cora", "Dana"}));
     EXPECT_EQ(game->TextAt("P4/NameHolder/PlayerName"), "Dana");
     EXPECT_EQ(GamePlayPrefs::RunningGameTableId.Get(), "t4");
+}
+
+// Alone at the end of the countdown, the four-seat room gives way to the no-table popup; with company that
+// never came to a start, to the main menu. Each visit opens a new window, and listens once.
+TEST_F(WaitingRooms, TheFourSeatCountdownEndsByWhoHasCome) {
+    LaunchOnline();
+    SetUpPublic(4);
+    GamePlayPrefs::isMusicOn.Set(false);
+    std::optional<int> firstListeners;
+    for (const bool hasCompany : {false, true}) {
+        SCOPED_TRACE(hasCompany ? "with company" : "alone");
+        OpenScreen(UiScreenState::WaitingForPlayerScreenOMP4p);
+        game->Wait(1);
+        Node& back =
+            Root().currentGameController->uiManager().Find("WaitingForPlayerScreenOMP4p/Back/BtnBackLock");
+        EXPECT_TRUE(back.Get<Button>().IsInteractable());
+        EXPECT_FALSE(back.Find("ImgLock").IsActive());
+        // Nothing is left over from the visit before.
+        const int listeners = SocketEventReceiver::onUserData.Count();
+        EXPECT_EQ(listeners, firstListeners.value_or(listeners));
+        firstListeners = listeners;
+        game->Wait(4.5);
+        EXPECT_TRUE(back.Find("ImgLock").IsActive());
+        // The music is off, so its "off" half is the one that shows.
+        EXPECT_THAT(game->FocusPath(), testing::EndsWith("BtnMusic/BtnMusicOff"));
+        EXPECT_EQ(SocketEventReceiver::onUserData.Count(), listeners + 1);
+        // Nobody comes to fill it.
+        Server().tables.TableOf(Profile()._id)->dueAt = Service<Clock>().UtcNow() + std::chrono::minutes(5);
+        if (hasCompany) {
+            Json record = Json::parse(ToJson(GamePlayPrefs::GetTableInit()));
+            record["aPlayers"].push_back({{"_userId", "Bela"}, {"sName", "Bela Surname"}, {"sImage", "3"}});
+            Push("tableInit", record);
+            EXPECT_EQ(game->TextAt("P2/NameHolder/PlayerName"), "Bela");
+        }
+        const std::string expected = hasCompany ? "MainMenu" : "NoTableFoundPopUp";
+        ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == expected; }, 40));
+        game->Wait(0.5);
+        if (!hasCompany) game->Press("NoTableFoundPopUp/ImgBg/BtnOk");
+        ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "MainMenu"; }, 2));
+    }
+}
+
+// The four-seat room pauses a second before it starts the match; a running record heard again meanwhile
+// must not take the stake again.
+TEST_F(WaitingRooms, TheFourSeatRoomTakesItsStakeOnceThoughTheRunningRecordComesTwice) {
+    LaunchOnline();
+    SetUpPublic(4);
+    const std::int64_t before = Root().inventoryManager->GetCoins();
+    std::string running;
+    Bus().onTableInit.Add(this, [&](const std::string& record) {
+        if (running.empty() && record.find(R"("eStatus":"Running")") != std::string::npos) running = record;
+    });
+    OpenScreen(UiScreenState::WaitingForPlayerScreenOMP4p);
+    ASSERT_TRUE(game->WaitUntil([&] { return !running.empty(); }, 30));
+    Push("tableInit", Json::parse(running));
+    EXPECT_EQ(game->Screen(), "WaitingForPlayerScreenOMP4p");
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "GameState"; }, 10));
+    Bus().onTableInit.RemoveAll(this);
+    EXPECT_EQ(Root().inventoryManager->GetCoins(), before - static_cast<std::int64_t>(kLobby2Stake));
+    EXPECT_EQ(Account().nTotalChips, static_cast<std::uint64_t>(before) - kLobby2Stake);
+    EXPECT_EQ(Root().prefabsDataManager->staticsOfPublicMPMode.classicData.at(0).numberOfUsers, 4);
 }
 
 TEST_F(WaitingRooms, SnakesAndLaddersFindsAPublicTableInTheSameRoom) {
@@ -414,6 +557,43 @@ TEST_F(WaitingRooms, AcceptingAChallengeInAMatchLeavesItForTheChallengersRoom) {
     EXPECT_EQ(game->TextAt("TxtRoomCodeValues"), code);
     EXPECT_EQ(GamePlayPrefs::GetTableInit().GetTotalPlayers(), 2);
     EXPECT_FALSE(Root().currentGameController->uiManager().Find("WaitingForPlayerScreen/BtnPlay").IsActive());
+
+    // The match is given up: quitting the room leads to the main menu alone.
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    game->Press("QuitRoomPopup/Parent/BtnYes");
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "MainMenu"; }, 3));
+    EXPECT_FALSE(Screens().IsStateOn(UiScreenState::GameState));
+    EXPECT_EQ(Server().tables.TableOf(Profile()._id), nullptr);
+}
+
+// The gems pending on the device go with the request; the coins wait for the next exchange. Neither is
+// booked twice.
+TEST_F(WaitingRooms, AnAcceptedChallengeTakesThePendingGemsOnceAndLeavesTheCoinsToTheExchange) {
+    LaunchOnline();
+    Stranger challenger = Join("tv-challenger");
+    Emit(challenger, "LUDO_private_room",
+         {{"vPrivateCode", "newTable"}, {"iLobbyId", 1}, {"iLobbyChips", kLobby1Stake}});
+    const StandIn::Account before = Account();
+    PlayerConstants::ChipsToAdd.Add(300);
+    PlayerConstants::GemsToAdd.Add(4);
+    OpenScreen(UiScreenState::WaitingForPlayerScreen);
+    game->Wait(0.5);
+    Root().uiSocketHandler->newChallengeData = {.vPrivateCode = Server().tables.TableOf(challenger.id)->code,
+                                                .iLobbyChips = kLobby1Stake};
+    LeaveGameScreen::EmitChallengeAccepted("LUDO_private_room");
+    game->Wait(1);
+    EXPECT_EQ(Server().tables.TableOf(Profile()._id), Server().tables.TableOf(challenger.id));
+    EXPECT_EQ(Account().nTotalGems, before.nTotalGems + 4);
+    EXPECT_EQ(Account().nTotalChips, before.nTotalChips);
+    EXPECT_EQ(PlayerConstants::GemsToAdd.Value(), 0);
+    EXPECT_EQ(PlayerConstants::ChipsToAdd.Value(), 300);
+
+    PlayerDataHandler::Send4in1Request();
+    ASSERT_TRUE(game->WaitUntil([] { return PlayerConstants::ChipsToAdd.Value() == 0; }, 10));
+    game->Wait(0.5);
+    EXPECT_EQ(Account().nTotalChips, before.nTotalChips + 300);
+    EXPECT_EQ(Account().nTotalGems, before.nTotalGems + 4);
 }
 
 TEST_F(WaitingRooms, AcceptingAChallengeInASnakesAndLaddersMatchOpensItsPrivateRoom) {

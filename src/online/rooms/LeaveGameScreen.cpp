@@ -110,10 +110,11 @@ void ChallengeAcceptance::Check() {
 void ChallengeAcceptance::OnGetRoom(const std::string& response) {
     isAwaitingAnswer = false;
     Events().onGetRoom.Remove(this, &ChallengeAcceptance::OnGetRoom);
+    // With the toast of a refusal for want of coins or of the room, as when a code is typed.
+    if (TakePrivateRoomAnswer(response)) return;
     const std::optional<GetRoom> room = FromJson<GetRoom>(response);
-    if (room && room->status == "200") return GamePlayPrefs::SetConnectedRoomData(*room);
-    Screens().ShowToast(room && room->status == "400" ? Locale::Not_enough_coins_to_play_in_th
-                                                      : Locale::Invalid_private_room_code_);
+    if (!room || (room->status != "400" && room->status != "404"))
+        Screens().ShowToast(Locale::Something_went_wrong_);
     GamePlayPrefs::RunningGameTableId.Set("");
     GamePlayPrefs::GetTableInit() = {};
     Screens().TransitionToSingleState(MainMenuState());

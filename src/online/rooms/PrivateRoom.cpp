@@ -11,6 +11,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
+#include "engine/ui/Selection.h"
 #include "ludo/match/PlayerDisplayData.h"
 #include "menus/main/MainMenuScreen.h"
 #include "menus/main/MainMenuScreenHandler.h"
@@ -199,9 +200,14 @@ void PrivateRoom::HideTutorial() {
     if (!isBV) return;
     Node& tutorial = Root().currentGameController->uiManager().Find("TutorialMainMenu");
     if (!tutorial.IsActive()) return;
+    const Selectable* focus = Service<Selection>().Current();
+    bool isFocusInHint = false;
+    for (const Node* node = focus ? &focus->GetNode() : nullptr; node && !isFocusInHint;
+         node = node->Parent())
+        isFocusInHint = node == &tutorial;
     tutorial.Get<TutorialMainMenuController>().HideScreen();
-    // The focus was in the hint.
-    btnBack->Select();
+    // A place that has just been filled has handed the focus on already.
+    if (isFocusInHint) btnBack->Select();
 }
 
 void PrivateRoom::OnAnyTableInit(const std::string& response) {

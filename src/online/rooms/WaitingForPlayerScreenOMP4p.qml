@@ -16,23 +16,28 @@ Screen {
     RoomBack { withWindow: true }
     RoomSwitches {}
 
-    RoomSeat {
-        name: "Player1"
-        x: 270
+    // Only the places that show take room, so the row stays centred as it fills.
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
         y: 250
-        rim: Theme.gold
+        spacing: 50
 
-        Node {
-            name: "Bg"
-            anchors.fill: parent
+        RoomSeat {
+            name: "Player1"
+            rim: Theme.gold
 
-            Avatar { name: "ImgPic"; anchors.fill: parent; rim: Theme.gold; sprite: "Avatar/Avatars/00" }
+            Node {
+                name: "Bg"
+                anchors.fill: parent
+
+                Avatar { name: "ImgPic"; anchors.fill: parent; rim: Theme.gold; sprite: "Avatar/Avatars/00" }
+            }
         }
+        Opponent { name: "P2" }
+        Opponent { name: "P3" }
+        Opponent { name: "P4" }
     }
-    Opponent { name: "P2"; x: 620; y: 250 }
-    Opponent { name: "P3"; x: 970; y: 250 }
-    Opponent { name: "P4"; x: 1320; y: 250 }
     RoomClock { x: 845; y: 680 }
-    RoomPot { x: 885; y: 480 }
+    RoomPot { x: 1140; y: 725 }
     Label { name: "TxtPlayerCount"; x: 560; y: 930; width: 800; color: Theme.textSoft }
 }
