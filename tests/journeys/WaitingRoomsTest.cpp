@@ -7,6 +7,7 @@
 #include "ludo/match/InGameController.h"
 #include "ludo/match/InGameUIManager.h"
 #include "net/socket/UiSocketHandler.h"
+#include "online/ludo/ProfileServerPlayer.h"
 #include "online/rooms/BackButtonDeacivate.h"
 #include "online/rooms/LeaveGameScreen.h"
 #include "online/rooms/PrivateRoom.h"
@@ -387,6 +388,8 @@ TEST_F(WaitingRooms, AcceptingAChallengeInAMatchLeavesItForTheChallengersRoom) {
     EXPECT_EQ(game->TextAt("TxtRoomCodeValues"), code);
     EXPECT_EQ(GamePlayPrefs::GetTableInit().GetTotalPlayers(), 2);
     EXPECT_FALSE(Root().currentGameController->uiManager().Find("WaitingForPlayerScreen/BtnPlay").IsActive());
+    EXPECT_EQ(ProfileServerPlayer::OnClickUndo.Count(), 0)
+        << "the undo popup of the match left listens no more";
 }
 
 TEST_F(WaitingRooms, AcceptingAChallengeInASnakesAndLaddersMatchOpensItsPrivateRoom) {
