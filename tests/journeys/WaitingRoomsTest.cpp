@@ -7,6 +7,7 @@
 #include "ludo/match/InGameController.h"
 #include "ludo/match/InGameUIManager.h"
 #include "net/socket/UiSocketHandler.h"
+#include "online/ludo/ProfileServerPlayer.h"
 #include "online/rooms/BackButtonDeacivate.h"
 #include "online/rooms/LeaveGameScreen.h"
 #include "online/rooms/PrivateRoom.h"
@@ -18,7 +19,6 @@
 #include "shell/root/GameControllers.h"
 #include "snl/SNLConstants.h"
 #include "snl/match/InGameUi.h"
-#include "tests/support/Embedded.h"
 #include "tests/support/ServerJourney.h"
 
 namespace Tarvelo {
@@ -32,12 +32,6 @@ using testing::StartsWith;
 constexpr std::uint64_t kLobby2Stake = 250;
 constexpr std::uint64_t kLobby1Stake = 100;
 constexpr int kHome = StandIn::LudoRules::kHome;
-
-// Another television, as far as the server can tell: a guest with a socket.
-struct Stranger {
-    std::string id;
-    std::unique_ptr<SocketProbe> probe;
-};
 
 class WaitingRooms : public ServerJourney {
 protected:
@@ -58,25 +52,6 @@ protected:
         }));
     }
 
-    Stranger Join(const std::string& device) {
-        HttpRequest login{HttpMethod::Post, Origin() + "/api/v1/auth/guest", {}};
-        login.SetForm(EncryptionDecryptionManager::APIFormData({{"did", device}}));
-        const HttpResponse response = Server().routes.Handle(login);
-        const Json answer =
-            Json::parse(EncryptionDecryptionManager::DecryptedString(response.body, "test").value());
-        Stranger stranger{
-            answer.at("_id"),
-            std::make_unique<SocketProbe>(Service<Network>(), Origin(), response.Header("authorization"),
-                                          std::vector<std::string>{"tableInit"})};
-        game->Wait(0.5);
-        return stranger;
-    }
-
-    void Emit(Stranger& stranger, const std::string& event, const Json& payload) {
-        stranger.probe->client.Emit(event, {{"data", Sealed(JsonText(payload))}});
-        game->Wait(0.5);
-    }
-
     // As the play-with-friends screen does.
     void OpenPrivateRoom() {
         OpenScreen(UiScreenState::WaitingForPlayerScreen);
@@ -87,7 +62,6 @@ protected:
         game->Wait(1);
     }
 
-    static std::string Origin() { return Service<Settings>().Get("server.url"); }
     static BackButtonDeacivate& Window(const std::string& room) {
         return Root().currentGameController->uiManager().Find<BackButtonDeacivate>(room +
                                                                                    "/Back/BtnBackLock");
@@ -557,6 +531,8 @@ TEST_F(WaitingRooms, AcceptingAChallengeInAMatchLeavesItForTheChallengersRoom) {
     EXPECT_EQ(game->TextAt("TxtRoomCodeValues"), code);
     EXPECT_EQ(GamePlayPrefs::GetTableInit().GetTotalPlayers(), 2);
     EXPECT_FALSE(Root().currentGameController->uiManager().Find("WaitingForPlayerScreen/BtnPlay").IsActive());
+    EXPECT_EQ(ProfileServerPlayer::OnClickUndo.Count(), 0)
+        << "the undo popup of the match left listens no more";
 
     // The match is given up: quitting the room leads to the main menu alone.
     game->Hit(Key::Back);

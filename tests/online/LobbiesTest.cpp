@@ -2,10 +2,12 @@
 
 #include "engine/base/Json.h"
 #include "engine/core/Services.h"
+#include "online/friends/PrivateLobbyPanel.h"
 #include "online/lobby/LobbyData.h"
 #include "online/lobby/PlayerCountHandler.h"
 #include "online/prizes/PanelInfoPwf.h"
 #include "online/table/OnlinePlayerCount.h"
+#include "shell/localization/Locale.h"
 
 namespace Tarvelo {
 namespace {
@@ -63,6 +65,24 @@ TEST(Lobbies, TheStepperOffersAndEscalatesAsConfigured) {
     EXPECT_EQ(LobbyChoice::Bounded(12, 12), 0);
     EXPECT_EQ(LobbyChoice::Bounded(-1, 12), 0);
     EXPECT_EQ(LobbyChoice::Bounded(11, 12), 11);
+}
+
+// Both games refuse an empty or short code on the device; only Ludo's codes must begin with a zero.
+TEST(Lobbies, ARoomCodeIsCheckedAsItsGameWritesThem) {
+    using PrivateLobbyPanel::CodeRefusal;
+    const std::optional<int> none;
+    // Code: the toast in Ludo, and in Snakes and Ladders.
+    for (const auto& [code, ludo, snakes] :
+         {std::tuple{"", std::optional(Locale::Please_enter_private_room_code),
+                     std::optional(Locale::Please_enter_private_room_code)},
+          {"0123456", std::optional(Locale::Invalid_private_room_code_),
+           std::optional(Locale::Invalid_private_room_code_)},
+          {"12345678", std::optional(Locale::Invalid_private_room_code_), none},
+          {"01234567", none, none},
+          {"012345678", none, none}}) {
+        EXPECT_EQ(CodeRefusal(code, true), ludo) << code;
+        EXPECT_EQ(CodeRefusal(code, false), snakes) << code;
+    }
 }
 
 TEST(Lobbies, PrivatePrizesTakeTheShareOfThePot) {

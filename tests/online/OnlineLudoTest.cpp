@@ -378,6 +378,29 @@ TEST_F(OnlineLudo, TheThrowAndThePickGoOutOnceATurnAndAReportOutlivesTheRecord) 
     EXPECT_FALSE(GamePlayPrefs::GetTableInit().aPlayers.front().isPlayerReported);
 }
 
+// A record that still runs the table but has the local player out ends the match for that player, once:
+// the table is no longer the running one, so its later texts are dropped.
+TEST_F(OnlineLudo, ARunningTableThatHasThePlayerOutShowsTheResultOnce) {
+    StartTable(false, {6, 3});
+    ASSERT_TRUE(AwaitOwnRoll());
+    isComparing = false;
+    Json record = Json::parse(lastRecord);
+    record["bNewTurnStart"] = false;
+    for (Json& player : record["aPlayers"]) {
+        if (player["_userId"] == Profile()._id) player["eStatus"] = "Exit";
+    }
+    Bus().onTableInit(JsonText(record));
+    game->Wait(0.5);
+    EXPECT_EQ(game->MatchState(), "RESULT_OMP");
+    EXPECT_EQ(GamePlayPrefs::RunningGameTableId.Get(), "");
+    EXPECT_TRUE(Match().requestHandler->ResultShown);
+
+    record["iTurnCounter"] = GamePlayPrefs::GetTableInit().iTurnCounter + 1;
+    record["sOwnerName"] = "later";
+    Bus().onTableInit(JsonText(record));
+    EXPECT_NE(GamePlayPrefs::GetTableInit().sOwnerName, "later") << "dropped";
+}
+
 TEST_F(OnlineLudo, ACutConnectionComesBackToTheServersBoard) {
     StartTable(false, {});
     ASSERT_TRUE(game->WaitUntil([] { return GamePlayPrefs::GetTableInit().iTurnCounter >= 6; }, 120));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/profile/PlayerDataHandler.h"
+#include "engine/base/Json.h"
 #include "online/table/TableInit.h"
 #include "online/table/TableMessages.h"
 
@@ -38,6 +39,33 @@ TEST(TableRecords, NamesAreReadExactly) {
     EXPECT_EQ(TableInitPlayerData{.eStatus = "won"}.GetCurrStatus(), TableInitPlayerData::Status::Playing);
     EXPECT_EQ(TableInit{.eStatus = "Finished"}.GetCurrStatus(), TableInit::EStatusCode::Finished);
     EXPECT_EQ(TableInit{}.GetCurrStatus(), std::nullopt);
+}
+
+// The running table is overwritten by each text: what a text leaves out stays, but its players replace
+// the earlier ones whole. Messages keep the fields that only the server reads.
+TEST(TableRecords, ATextOverwritesTheTableInPlaceAndItsPlayersWhole) {
+    TableInit table;
+    ASSERT_TRUE(OverwriteFromJson(
+        R"({"_id":"t","vPrivateCode":"01234567","aPlayers":[{"_userId":"a","iMaxInitiateCount":3},)"
+        R"({"_userId":"b"},{"_userId":"c"}]})",
+        table));
+    ASSERT_TRUE(OverwriteFromJson(R"({"iTurnCounter":4,"aPlayers":[{"_userId":"c","sName":"Ira"}]})", table));
+    EXPECT_EQ(table.vPrivateCode, "01234567");
+    EXPECT_EQ(table.iTurnCounter, 4U);
+    ASSERT_EQ(table.aPlayers.size(), 1U);
+    EXPECT_EQ(table.aPlayers[0]._userId, "c");
+    EXPECT_EQ(table.aPlayers[0].sImage, "-1") << "a player without a picture";
+    EXPECT_EQ(table.aPlayers[0].iMaxInitiateCount, 0U);
+    EXPECT_FALSE(TableInit{.eRoomMode = "private"}.IsPrivateRoom());
+    EXPECT_EQ(TableInitPlayerDataTokenInfo{}.GetTokenPathIndex(4), -1);
+
+    const std::optional<UserActionData> action = FromJson<UserActionData>(
+        R"({"iTurnCounter":7,"iCurrentTurnId":2,"_id":"t-7","iDiceValue":5,"bCanMove":1,"bUndoAction":1,)"
+        R"("bUserAction":true,"bAutoStatus":1,"iTokenNewIndex":12,"iTokenId":"L2"})");
+    ASSERT_TRUE(action);
+    EXPECT_EQ(action->GetTokenId(), 2);
+    EXPECT_EQ(action->iTokenNewIndex, 12);
+    EXPECT_EQ(ToJson(*action), ToJson(FromJson<UserActionData>(ToJson(*action)).value())) << "and back";
 }
 
 }  // namespace

@@ -204,6 +204,23 @@ TEST_F(StateMachine, AToastMakesWayForTheFocusAtTheFoot) {
     }
 }
 
+// The box is measured as it stands for its own texts: a message without a heading is lower than one
+// with it, and keeps to the foot under a control that only the taller box would reach.
+TEST_F(StateMachine, AToastIsMeasuredWithItsOwnLines) {
+    Node& toast = Screens().GetNode().Find("../CanvasToast/Toast");
+    auto& near = Panel(S::MainMenu).Instantiate("kit/Button").Get<Button>();
+    const float buttonHeight = near.GetNode().Size().y;
+    // Its lower edge 30 units above a box of one line, which a box of two lines overlaps.
+    near.GetNode().SetWorldPosition({0, -340 + buttonHeight / 2});
+    near.Select();
+    for (const auto& [name, isAtTop] : {std::pair{"Asha", true}, {"", false}}) {
+        Screens().ShowToast(name, std::to_string(Locale::Retry), true);
+        game->Step();
+        EXPECT_EQ(toast.Config<bool>("atTop"), isAtTop) << "heading \"" << name << '"';
+        game->Wait(3.5);
+    }
+}
+
 TEST_F(StateMachine, ADoubleClickOnAWrappedButtonActsOnceAfterThePress) {
     auto& button = Panel(S::MainMenu).Instantiate("kit/Button").Get<Button>();
     int actions = 0;

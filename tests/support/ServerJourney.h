@@ -5,6 +5,7 @@
 #include "net/EncryptionDecryptionManager.h"
 #include "net/socket/SocketHandler.h"
 #include "shell/Shell.h"
+#include "tests/support/Embedded.h"
 #include "tests/support/Journey.h"
 #include "tools/drive/EmbeddedNetwork.h"
 
@@ -12,6 +13,13 @@ namespace Tarvelo {
 
 class ServerJourney : public Journey {
 protected:
+    // Another television, as far as the server can tell: a guest with a socket, which keeps the last
+    // message of each of `heard`.
+    struct Stranger {
+        std::string id;
+        std::unique_ptr<SocketProbe> probe;
+    };
+
     // To the main menu, connected and in step with the server, and with no request on record.
     void LaunchOnline() {
         LaunchToMenu();
@@ -21,6 +29,25 @@ protected:
         Wire().socketUrls.clear();
     }
 
+    Stranger Join(const std::string& device, const std::vector<std::string>& heard = {"tableInit"}) {
+        HttpRequest login{HttpMethod::Post, Origin() + "/api/v1/auth/guest", {}};
+        login.SetForm(EncryptionDecryptionManager::APIFormData({{"did", device}}));
+        const HttpResponse response = Server().routes.Handle(login);
+        const Json answer =
+            Json::parse(EncryptionDecryptionManager::DecryptedString(response.body, "test").value());
+        Stranger stranger{answer.at("_id"),
+                          std::make_unique<SocketProbe>(Service<Network>(), Origin(),
+                                                        response.Header("authorization"), heard)};
+        game->Wait(0.5);
+        return stranger;
+    }
+
+    void Emit(Stranger& stranger, const std::string& event, const Json& payload) {
+        stranger.probe->client.Emit(event, {{"data", Sealed(JsonText(payload))}});
+        game->Wait(0.5);
+    }
+
+    static std::string Origin() { return Service<Settings>().Get("server.url"); }
     EmbeddedNetwork& Wire() const { return game->Embedded(); }
     StandIn::Server& Server() const { return Wire().Server(); }
     StandIn::Account Account() const { return Server().accounts.Get(Profile()._id); }

@@ -8,6 +8,8 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
 #include "online/friends/PlayWithFriendsScreen.h"
+#include "online/friends/PrivateLobbyPanel.h"
+#include "online/lobby/LobbyStepper.h"
 #include "online/table/OnlinePlayerCount.h"
 #include "shell/Shell.h"
 #include "shell/localization/LocalizeMe.h"
@@ -62,17 +64,7 @@ void PMPLobbySelection::OnClickJoinRoom() {
     prefsPannelIndex.Set(1);
 }
 
-void PMPLobbySelection::ShowTab(bool isCreate) {
-    for (const char* tab : {"BtnCreate", "BtnJoin"}) {
-        Find(std::string(tab) + "/BackGroundOff").SetActive(false);
-        Find(std::string(tab) + "/BackGroundOn").SetActive(false);
-    }
-    Find("CreateRoom").SetActive(false);
-    Find("JoinRoom").SetActive(false);
-    Find(isCreate ? "BtnCreate/BackGroundOn" : "BtnJoin/BackGroundOn").SetActive(true);
-    Find(isCreate ? "BtnJoin/BackGroundOff" : "BtnCreate/BackGroundOff").SetActive(true);
-    Find(isCreate ? "CreateRoom" : "JoinRoom").SetActive(true);
-}
+void PMPLobbySelection::ShowTab(bool isCreate) { PrivateLobbyPanel::ShowTab(GetNode(), isCreate); }
 
 void PMPLobbySelection::SetLobbyEscalted() {
     int& index = PrivateSetUp().selectedLobbyIndex;
@@ -91,10 +83,7 @@ void PMPLobbySelection::SetLobbyEscalted() {
 }
 
 void PMPLobbySelection::SetButtonsState() {
-    const LobbyChoice::Buttons shown =
-        LobbyChoice::ButtonsAt(PrivateSetUp().selectedLobbyIndex, newLobbyCount);
-    btnMinus->GetNode().SetActive(shown.minus);
-    btnPlus->GetNode().SetActive(shown.plus);
+    LobbyStepper::SetButtons(*btnPlus, *btnMinus, PrivateSetUp().selectedLobbyIndex, newLobbyCount);
 }
 
 void PMPLobbySelection::ShowLobbyData(int index) {
@@ -102,10 +91,8 @@ void PMPLobbySelection::ShowLobbyData(int index) {
         return Log::Error("There is no private Ludo lobby {}", index);
     }
     const LobbyData& row = lobbyValues.lobbyDatas[index];
-    Find<Text>("CreateRoom/LobbyLists/EntryValueText")
-        .SetText(FormatAmount(static_cast<std::int64_t>(row.entryAmount)));
+    PrivateLobbyPanel::ShowStake(GetNode(), row);
     PrivateSetUp().selectedLobbyValue = row.entryAmount;
-    Find<Image>("CreateRoom/LobbyLists/ImgColor").SetColor(row.lobbyColor.ToColor());
 }
 
 void PMPLobbySelection::OnClickPlus() {
@@ -114,11 +101,7 @@ void PMPLobbySelection::OnClickPlus() {
     ShowLobbyData(index);
     prefsPMPLobbyIndex.Set(index);
     Log::Debug("selectedLobbyIndex: {}", index);
-    btnMinus->GetNode().SetActive(true);
-    if (index + 1 == newLobbyCount) {
-        btnPlus->GetNode().SetActive(false);
-        btnMinus->Select();
-    }
+    LobbyStepper::AfterStep(*btnPlus, *btnMinus, index, newLobbyCount, true);
 }
 
 void PMPLobbySelection::OnClickMinus() {
@@ -126,18 +109,13 @@ void PMPLobbySelection::OnClickMinus() {
     index = std::max(index - 1, 0);
     ShowLobbyData(index);
     prefsPMPLobbyIndex.Set(index);
-    btnPlus->GetNode().SetActive(true);
-    if (index == 0) {
-        btnMinus->GetNode().SetActive(false);
-        btnPlus->Select();
-    }
+    LobbyStepper::AfterStep(*btnPlus, *btnMinus, index, newLobbyCount, false);
 }
 
 Routine PMPLobbySelection::SetPlayerCount() {
-    co_await Until([this] { return GetNode().TryFind("CreateRoom/LobbyLists/PlayerCount") != nullptr; });
+    co_await Until([this] { return PrivateLobbyPanel::HasPlayerCount(GetNode()); });
     const auto& counts = GamePlayPrefs::GetOnlinePlayerCount();
-    SetTerm(Find("CreateRoom/LobbyLists/PlayerCount"), Locale::Players_d1,
-            {FormatAmount(counts ? counts->gs.lp : 0)});
+    PrivateLobbyPanel::ShowPlayerCount(GetNode(), counts ? counts->gs.lp : 0);
 }
 
 }  // namespace Tarvelo

@@ -12,6 +12,7 @@
 #include "net/NetworkConstant.h"
 #include "net/socket/SocketEventReceiver.h"
 #include "online/friends/PMPLobbySelection.h"
+#include "online/friends/PrivateLobbyPanel.h"
 #include "online/friends/PrivateRoom.h"
 #include "online/rooms/RoomRequest.h"
 #include "online/table/TableMessages.h"
@@ -26,17 +27,12 @@ namespace {
 
 constexpr std::array kColours{"TglBlue", "TglRed", "TglGreen", "TglYellow"};
 constexpr std::string_view kNewRoom = "newTable";
-constexpr std::size_t kRoomCodeLength = 8;
 
 }  // namespace
 
 APIInGameData& PrivateSetUp() { return Root().prefabsDataManager->staticsOfPrivateMPMode.classicData.at(0); }
 
 namespace BV {
-
-bool PlayWithFriendsScreen::IsRoomCode(std::string_view code) {
-    return code.size() >= kRoomCodeLength && code.front() == '0';
-}
 
 void PlayWithFriendsScreen::OnCreate() {
     inpRoomCode = &Find<InputField>("GameSelectionPannel/JoinRoom/InputField");
@@ -89,9 +85,8 @@ void PlayWithFriendsScreen::OnclickCreateRoom() {
 }
 
 void PlayWithFriendsScreen::OnClickJoinRoom() {
-    const std::string& typed = inpRoomCode->GetText();
-    if (typed.empty()) return Screens().ShowToast(Locale::Please_enter_private_room_code);
-    if (!IsRoomCode(typed)) return Screens().ShowToast(Locale::Invalid_private_room_code_);
+    if (const std::optional<int> refusal = PrivateLobbyPanel::CodeRefusal(inpRoomCode->GetText(), true))
+        return Screens().ShowToast(*refusal);
     Tarvelo::PrivateRoom::Run().isMeOwner = false;
     PrivateRoom();
 }

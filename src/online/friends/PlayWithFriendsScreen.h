@@ -17,9 +17,6 @@ namespace BV {
 
 class PlayWithFriendsScreen final : public Component {
 public:
-    // A room code has eight characters and begins with the digit zero.
-    static bool IsRoomCode(std::string_view code);
-
     InputField& RoomCodeInput() const { return *inpRoomCode; }
 
     void OnclickCreateRoom();

@@ -7,6 +7,7 @@
 #include "engine/base/Strings.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
+#include "online/lobby/LobbyStepper.h"
 #include "online/table/OnlinePlayerCount.h"
 #include "shell/Shell.h"
 #include "shell/localization/LocalizeMe.h"
@@ -64,10 +65,7 @@ void LobbySelection::SetLobbyEscalted() {
 }
 
 void LobbySelection::SetButtonsState() {
-    const LobbyChoice::Buttons shown =
-        LobbyChoice::ButtonsAt(PublicSetUp().selectedLobbyIndex, newLobbyCount);
-    btnMinus->GetNode().SetActive(shown.minus);
-    btnPlus->GetNode().SetActive(shown.plus);
+    LobbyStepper::SetButtons(*btnPlus, *btnMinus, PublicSetUp().selectedLobbyIndex, newLobbyCount);
 }
 
 void LobbySelection::OnClickPlus() {
@@ -75,11 +73,7 @@ void LobbySelection::OnClickPlus() {
     index = std::min(index + 1, newLobbyCount - 1);
     ompLobbyIndex.Set(index);
     ShowLobbyData(index);
-    btnMinus->GetNode().SetActive(true);
-    if (index + 1 == newLobbyCount) {
-        btnPlus->GetNode().SetActive(false);
-        btnMinus->Select();
-    }
+    LobbyStepper::AfterStep(*btnPlus, *btnMinus, index, newLobbyCount, true);
 }
 
 void LobbySelection::OnClickMinus() {
@@ -87,11 +81,7 @@ void LobbySelection::OnClickMinus() {
     index = std::max(index - 1, 0);
     ompLobbyIndex.Set(index);
     ShowLobbyData(index);
-    btnPlus->GetNode().SetActive(true);
-    if (index == 0) {
-        btnMinus->GetNode().SetActive(false);
-        btnPlus->Select();
-    }
+    LobbyStepper::AfterStep(*btnPlus, *btnMinus, index, newLobbyCount, false);
 }
 
 void LobbySelection::ShowLobbyData(int index) {

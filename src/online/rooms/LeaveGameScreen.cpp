@@ -10,6 +10,7 @@
 #include "net/socket/SocketHandler.h"
 #include "net/socket/UiSocketHandler.h"
 #include "online/ludo/InGameSocketWrapper.h"
+#include "online/ludo/UndoHandeler.h"
 #include "online/table/TableInit.h"
 #include "online/table/TableMessages.h"
 #include "shell/Shell.h"
@@ -72,7 +73,10 @@ void LeaveGameScreen::OnClickBtnYes() {
         match.Reset();
         GamePlayPrefs::GetTableInit() = {};
         BackKey().RemoveEscClickDelegate(&ui, &InGameUIManager::OnClickBack);
-        if (isOnline) ui.Find<UserProfileManager>("UserProfileScreen").RemoveListners();
+        if (isOnline) {
+            ui.Find<UserProfileManager>("UserProfileScreen").RemoveListners();
+            ui.ScreenOf(INGAME_STATE::UNDO_MESSAGE_SCREEN).Get<UndoHandeler>().RemoveListners();
+        }
         EmitChallengeAccepted("LUDO_private_room");
         SetActive(false);
         Screens().TransitionToState(UiScreenState::WaitingForPlayerScreen, true, false, true,

@@ -11,6 +11,8 @@
 #include "engine/ui/Graphics.h"
 #include "net/NetworkConstant.h"
 #include "net/socket/SocketEventReceiver.h"
+#include "online/friends/PrivateLobbyPanel.h"
+#include "online/lobby/LobbyStepper.h"
 #include "online/rooms/RoomRequest.h"
 #include "online/table/OnlinePlayerCount.h"
 #include "shell/Shell.h"
@@ -25,7 +27,6 @@ REGISTER_COMPONENT(SNL::PMPLobbySelection);
 namespace {
 
 constexpr int kMostLobbies = 9;
-constexpr std::size_t kShortestCode = 8;
 
 }  // namespace
 
@@ -73,14 +74,10 @@ void PMPLobbySelection::Bind() {
     inpRoomCode->onEndEdit.Add(this, [this](const std::string& code) { strDefaultRoomCode = code; });
 }
 
-void PMPLobbySelection::ShowTab(bool isCreate) {
-    for (const char* part : {"BtnCreate/BackGroundOff", "BtnCreate/BackGroundOn", "BtnJoin/BackGroundOff",
-                             "BtnJoin/BackGroundOn", "CreateRoom", "JoinRoom"})
-        trnRoot->Find(part).SetActive(false);
-    trnRoot->Find(isCreate ? "BtnCreate/BackGroundOn" : "BtnJoin/BackGroundOn").SetActive(true);
-    trnRoot->Find(isCreate ? "BtnJoin/BackGroundOff" : "BtnCreate/BackGroundOff").SetActive(true);
-    trnRoot->Find(isCreate ? "CreateRoom" : "JoinRoom").SetActive(true);
-}
+Button& PMPLobbySelection::Plus() const { return trnRoot->Find<Button>("CreateRoom/BtnPlus"); }
+Button& PMPLobbySelection::Minus() const { return trnRoot->Find<Button>("CreateRoom/BtnMinus"); }
+
+void PMPLobbySelection::ShowTab(bool isCreate) { PrivateLobbyPanel::ShowTab(*trnRoot, isCreate); }
 
 void PMPLobbySelection::OnClickCreateTab() {
     PlayClick();
@@ -115,17 +112,13 @@ void PMPLobbySelection::SetLobbyEscalted() {
 }
 
 void PMPLobbySelection::SetButtonsState(int index) {
-    const LobbyChoice::Buttons shown = LobbyChoice::ButtonsAt(index, newLobbyCount);
-    trnRoot->Find("CreateRoom/BtnMinus").SetActive(shown.minus);
-    trnRoot->Find("CreateRoom/BtnPlus").SetActive(shown.plus);
+    LobbyStepper::SetButtons(Plus(), Minus(), index, newLobbyCount);
 }
 
 void PMPLobbySelection::ShowLobbyData(int index) {
     const LobbyData& lobby = lobbies.at(index);
-    trnRoot->Find<Text>("CreateRoom/LobbyLists/EntryValueText")
-        .SetText(FormatAmount(static_cast<std::int64_t>(lobby.entryAmount)));
+    PrivateLobbyPanel::ShowStake(*trnRoot, lobby);
     SNLConstants::Run().selectedLobbyEntryAmount = lobby.entryAmount;
-    trnRoot->Find<Image>("CreateRoom/LobbyLists/ImgColor").SetColor(lobby.lobbyColor.ToColor());
     SNLConstants::Run().selectedLobbyIndex = index;
 }
 
@@ -133,22 +126,14 @@ void PMPLobbySelection::OnClickPlus() {
     PlayClick();
     const int index = SNLConstants::Run().selectedLobbyIndex;
     ShowLobbyData(index + 1 < newLobbyCount ? index + 1 : index);
-    trnRoot->Find("CreateRoom/BtnMinus").SetActive(true);
-    if (SNLConstants::Run().selectedLobbyIndex + 1 == newLobbyCount) {
-        trnRoot->Find("CreateRoom/BtnPlus").SetActive(false);
-        trnRoot->Find<Button>("CreateRoom/BtnMinus").Select();
-    }
+    LobbyStepper::AfterStep(Plus(), Minus(), SNLConstants::Run().selectedLobbyIndex, newLobbyCount, true);
 }
 
 void PMPLobbySelection::OnClickMinus() {
     PlayClick();
     const int index = SNLConstants::Run().selectedLobbyIndex;
     ShowLobbyData(index >= 1 ? index - 1 : index);
-    trnRoot->Find("CreateRoom/BtnPlus").SetActive(true);
-    if (SNLConstants::Run().selectedLobbyIndex == 0) {
-        trnRoot->Find("CreateRoom/BtnMinus").SetActive(false);
-        trnRoot->Find<Button>("CreateRoom/BtnPlus").Select();
-    }
+    LobbyStepper::AfterStep(Plus(), Minus(), SNLConstants::Run().selectedLobbyIndex, newLobbyCount, false);
 }
 
 void PMPLobbySelection::OnclickCreateRoom() {
@@ -167,9 +152,8 @@ void PMPLobbySelection::OnclickCreateRoom() {
 
 void PMPLobbySelection::OnClickJoinRoom() {
     PlayClick();
-    const std::string& typed = inpRoomCode->GetText();
-    if (typed.empty()) return Screens().ShowToast(Locale::Please_enter_private_room_code);
-    if (typed.size() < kShortestCode) return Screens().ShowToast(Locale::Invalid_private_room_code_);
+    if (const std::optional<int> refusal = PrivateLobbyPanel::CodeRefusal(inpRoomCode->GetText(), false))
+        return Screens().ShowToast(*refusal);
     SendRequest();
 }
 
@@ -196,10 +180,9 @@ void PMPLobbySelection::OnGetRoom(const std::string& response) {
 }
 
 Routine PMPLobbySelection::SetPlayerCount() {
-    co_await Until([this] { return trnRoot->TryFind("CreateRoom/LobbyLists/PlayerCount") != nullptr; });
+    co_await Until([this] { return PrivateLobbyPanel::HasPlayerCount(*trnRoot); });
     const auto& counts = GamePlayPrefs::GetOnlinePlayerCount();
-    SetTerm(trnRoot->Find("CreateRoom/LobbyLists/PlayerCount"), Locale::Players_d1,
-            {FormatAmount(counts ? counts->gs.sp : 0)});
+    PrivateLobbyPanel::ShowPlayerCount(*trnRoot, counts ? counts->gs.sp : 0);
     trnRoot->Find<Text>("TxtCoins").SetText(FormatAmount(Root().inventoryManager->GetCoins()));
 }
 

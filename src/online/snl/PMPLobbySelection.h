@@ -40,6 +40,8 @@ private:
     void SendRequest();
     void OnClickBack();
     Routine SetPlayerCount();
+    Button& Plus() const;
+    Button& Minus() const;
 
     Node* trnRoot = nullptr;
     InputField* inpRoomCode = nullptr;

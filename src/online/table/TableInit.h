@@ -35,6 +35,9 @@ struct TableInitPlayerData {
     std::uint32_t nTokenCaptured = 0, nTokenDied = 0, nLadderClimbed = 0, nSnakeBites = 0;
     std::uint32_t nLUDOWinStreak = 0, nSNLWinStreak = 0;
 
+    // The server's own, carried as they come.
+    std::uint32_t iMaxInitiateCount = 0, iInitiateFailCount = 0, consecutiveSix = 0;
+
     // This game.
     int iMissTurn = 0;
     std::uint32_t nGameTokenCaptured = 0, nGameTokenDied = 0, nGameLadderClimbed = 0, nGameSnakeBites = 0;
@@ -48,7 +51,8 @@ struct TableInitPlayerData {
     RECORD(_userId, sName, sCountryCode, sImage, sFacebookId, nLevel, nTotalChips, nTotalGems, iTurnId,
            eStatus, LMW, LML, LCW, LCL, SCW, SCL, SMW, SML, nTokenCaptured, nTokenDied, nLUDOWinStreak,
            iMissTurn, nGameTokenCaptured, nGameTokenDied, nGameLadderClimbed, nGameSnakeBites, iWonRank,
-           isPlayerReported, nLadderClimbed, nSnakeBites, nSNLWinStreak, bAutoStatus, aTokens)
+           isPlayerReported, nLadderClimbed, nSnakeBites, nSNLWinStreak, bAutoStatus, aTokens,
+           iMaxInitiateCount, iInitiateFailCount, consecutiveSix)
 
     int GetTurnId() const { return iTurnId - 1; }
     // Playing, unless eStatus names another.

@@ -12,8 +12,11 @@ struct GetRoom {
     std::string status;
     std::string _tableId;
     int iTurnId = 0;
+    // The server's, carried as they come.
+    std::uint32_t iWaitingTimer = 0;
     std::uint32_t cubeTransactionTime = CubeTimeOfCurrentGame();
-    RECORD(status, _tableId, iTurnId, cubeTransactionTime)
+    std::vector<std::uint32_t> aUndoReqGems;
+    RECORD(status, _tableId, iTurnId, iWaitingTimer, cubeTransactionTime, aUndoReqGems)
 
     int GetTurnId() const { return iTurnId - 1; }
     static std::uint32_t CubeTimeOfCurrentGame();
@@ -26,7 +29,10 @@ struct ThrowDiceData {
     std::string _tableId;
     std::string _id;
     int iDiceValue = 0;
-    RECORD(iTurnCounter, iCurrentTurnId, _userId, _tableId, _id, iDiceValue)
+    // The server's, carried as they come.
+    std::uint32_t bCanMove = 0;
+    std::uint32_t bUndoAction = 0;
+    RECORD(iTurnCounter, iCurrentTurnId, _userId, _tableId, _id, iDiceValue, bCanMove, bUndoAction)
 };
 
 struct UserActionData {
@@ -34,10 +40,16 @@ struct UserActionData {
     std::uint32_t iCurrentTurnId = 0;
     std::string _id;
     int iDiceValue = 0;
+    // The server's, carried as they come.
+    std::uint32_t bCanMove = 0;
+    std::uint32_t bUndoAction = 0;
+    bool bUserAction = false;
     // 1 when the server moved for an absent player.
     int bAutoStatus = 0;
+    int iTokenNewIndex = 0;
     std::string iTokenId;
-    RECORD(iTurnCounter, iCurrentTurnId, _id, iDiceValue, bAutoStatus, iTokenId)
+    RECORD(iTurnCounter, iCurrentTurnId, _id, iDiceValue, bCanMove, bUndoAction, bUserAction, bAutoStatus,
+           iTokenNewIndex, iTokenId)
 
     // 0 to 3 for "L0" to "L3", else -1.
     int GetTokenId() const;

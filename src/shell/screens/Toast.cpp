@@ -32,6 +32,9 @@ bool Toast::CoversTheFocus() {
     const Selectable* focus = Service<Selection>().Current();
     if (!focus || !focus->IsLive()) return false;
     Node& layer = GetNode();
+    // The box is measured after its lines have been laid out for the new texts: before that it still has
+    // the height of the last message, and a heading that has gone would push it up into the focus.
+    layer.UpdateLayout();
     // Where the message stands at the foot, in the world's units (y up).
     const Rect screen = layer.WorldBounds();
     const float unit = screen.Size().x / std::max(1.0f, layer.Config<float>("width", 1));
