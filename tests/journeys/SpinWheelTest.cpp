@@ -1,12 +1,15 @@
 #include "ads/AdController.h"
+#include "ads/AdmobHandler.h"
 #include "data/prefs/Constant.h"
 #include "data/prefs/PlayerConstants.h"
 #include "economy/spin/SpinWheel.h"
 #include "economy/spin/SpinWheelModule.h"
 #include "economy/spin/SpinWheelUIManager.h"
 #include "economy/store/PurchaseQueues.h"
+#include "economy/wallet/CurrencyAnimation.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Input.h"
+#include "shell/root/GameControllers.h"
 #include "tests/support/ServerJourney.h"
 
 namespace Tarvelo {
@@ -164,6 +167,41 @@ TEST_F(SpinWheelJourney, AWinLeftBySpinningAgainGrowsTheServersWalletOnceToo) {
     game->Wait(2);
     EXPECT_EQ(Account().nTotalChips, accountBefore + win);
     EXPECT_EQ(Profile().nTotalChips, before + win);
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+TEST_F(SpinWheelJourney, ASpinAgainVideoGivenUpLeavesTheWinToBePaidOnceAndALaterVideoPaysNothing) {
+    LaunchOnline();
+    const std::uint64_t before = Profile().nTotalChips;
+    const std::int64_t pendingBefore = PlayerConstants::ChipsToAdd.Value();
+    SpinTo(300);
+    // The video is given up by the back key half way.
+    game->Press("SpinWheelCongratsUI/ReawardPopup/BtnSpinAgain");
+    game->Wait(1);
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    EXPECT_TRUE(Shows(SPINWHEELSTATES::SpinWheelCongratsUI));
+    game->Press("SpinWheelCongratsUI/BottomObjects/BackButton");
+    // The win flies to the menu's wallet.
+    EXPECT_EQ(Root()
+                  .currentGameController->uiManager()
+                  .Get<CurrencyAnimation>()
+                  .Particles(CurrencyType::CHIPS)
+                  .size(),
+              50U);
+    game->Wait(1);
+    EXPECT_EQ(Profile().nTotalChips, before + 300);
+
+    // The free spin is not due: a video from the panel over the wheel earns a spin, and no old win.
+    game->Press("SpinWheel");
+    game->Wait(1);
+    ASSERT_TRUE(Shows(SPINWHEELSTATES::WatchVideoSpinUI));
+    game->Press("WatchVideoSpinUI/ReawardPopup/BtnSpinAgain");
+    game->Wait(AdNetwork().videoSeconds + 4.5);
+    EXPECT_TRUE(Shows(SPINWHEELSTATES::SpinWheelUI));
+    EXPECT_FALSE(Shows(SPINWHEELSTATES::WatchVideoSpinUI));
+    EXPECT_EQ(Profile().nTotalChips, before + 300);
+    EXPECT_EQ(PlayerConstants::ChipsToAdd.Value(), pendingBefore);
     EXPECT_EQ(game->Errors(), 0);
 }
 

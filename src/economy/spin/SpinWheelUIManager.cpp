@@ -6,6 +6,8 @@
 #include "economy/spin/SpinWheel.h"
 #include "economy/spin/SpinWheelApi.h"
 #include "economy/spin/SpinWheelModule.h"
+#include "economy/videos/RewardVideo.h"
+#include "economy/wallet/CurrencyAnimation.h"
 #include "economy/wallet/InventoryManager.h"
 #include "engine/base/Random.h"
 #include "engine/ui/Controls.h"
@@ -161,13 +163,17 @@ void SpinWheelUIManager::AdCallbackHandler(AdStatus status) {
             Root().analyticsManager->LogEvent("video_rewards", "Video_Loading_Failed",
                                               std::string("Video_Loading_Failed"));
             break;
-        case AdStatus::OPENED: GameUIHandler::instance->HideLoading(); break;
+        case AdStatus::OPENED:
+            GameUIHandler::instance->HideLoading();
+            RewardVideo::PauseAudio(true);
+            break;
         case AdStatus::CLOSED:
         case AdStatus::REWARDED:
             GameUIHandler::instance->HideLoading();
             Root().adController->UnRegisterCallBack(callback);
             Root().adController->RequestVideo(callback);
             if (status == AdStatus::REWARDED) OnRewardedVideo();
+            RewardVideo::PauseAudio(false);
             break;
         default: break;
     }
@@ -400,6 +406,7 @@ void SpinWheelCongratsUI::OnClickClose() {
     firstTime = false;
     manager->OnExitSpinWheel();
     manager->CreditWin(false);
+    PlayToMenuWallet(CurrencyType::CHIPS, static_cast<unsigned>(std::max(manager->winAmount, 0)));
 }
 
 // The video panel.
