@@ -79,7 +79,7 @@ Popup {
                 }
             }
             // Beside the spin button while that is offered, else in the middle.
-            Button { name: "OkayBtn"; x: spin.active ? 120 : 320; y: 490; width: 360; primary: true; Label { name: "Text"; term: "OKAY"; anchors.fill: parent; header: true; color: Theme.ink } }
+            Button { name: "OkayBtn"; x: spin.visible ? 120 : 320; y: 490; width: 360; primary: true; Label { name: "Text"; term: "OKAY"; anchors.fill: parent; header: true; color: Theme.ink } }
         }
         Node {
             name: "StarGroup"
