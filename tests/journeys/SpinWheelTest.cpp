@@ -7,6 +7,7 @@
 #include "economy/spin/SpinWheelUIManager.h"
 #include "economy/store/PurchaseQueues.h"
 #include "economy/wallet/CurrencyAnimation.h"
+#include "engine/devices/Audio.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Input.h"
 #include "shell/root/GameControllers.h"
@@ -178,8 +179,11 @@ TEST_F(SpinWheelJourney, ASpinAgainVideoGivenUpLeavesTheWinToBePaidOnceAndALater
     // The video is given up by the back key half way.
     game->Press("SpinWheelCongratsUI/ReawardPopup/BtnSpinAgain");
     game->Wait(1);
+    // The sound holds while the video plays.
+    EXPECT_TRUE(Service<Audio>().isPaused);
     game->Hit(Key::Back);
     game->Wait(0.5);
+    EXPECT_FALSE(Service<Audio>().isPaused);
     EXPECT_TRUE(Shows(SPINWHEELSTATES::SpinWheelCongratsUI));
     game->Press("SpinWheelCongratsUI/BottomObjects/BackButton");
     // The win flies to the menu's wallet.
