@@ -108,7 +108,11 @@ TEST_P(SpinPackPurchase, BuyingThePackOwnsItHidesTheOfferAndHasTheServerConfirmI
     const SpinPackOffer where = GetParam();
     LaunchOnline();
     const std::uint64_t before = Profile().nTotalChips;
-    SpinTo(300);
+    // A spin that the server books itself: the totals that it sends after the purchase hold the win.
+    game->Press("SpinWheel");
+    game->Press("SpinButton");
+    ASSERT_TRUE(game->WaitUntil([] { return Shows(SPINWHEELSTATES::SpinWheelCongratsUI); }, 20));
+    const auto win = static_cast<std::uint64_t>(Screen().winAmount);
     if (std::string(where.panel) == "WatchVideoSpinUI") {
         // The next free spin is not due, so the video panel lies over the wheel.
         game->Press("SpinWheelCongratsUI/BottomObjects/BackButton");
@@ -139,12 +143,12 @@ TEST_P(SpinPackPurchase, BuyingThePackOwnsItHidesTheOfferAndHasTheServerConfirmI
     EXPECT_EQ(Account().eSpinPack, 1);
     EXPECT_EQ(CountOf("/iap/purchase"), 1);
 
-    if (std::string(where.panel) == "SpinWheelCongratsUI") {
-        // The win already shown is paid as it was, not doubled.
-        game->Hit(Key::Back);
-        game->Wait(1);
-        EXPECT_EQ(Profile().nTotalChips, before + 300);
-    }
+    // The win already shown is paid as it was, not doubled, and once: the server's totals that came with
+    // the purchase hold it.
+    game->Hit(Key::Back);
+    game->Wait(1);
+    EXPECT_EQ(Profile().nTotalChips, before + win);
+    EXPECT_EQ(static_cast<std::uint64_t>(Account().nTotalChips), before + win);
     EXPECT_EQ(game->Errors(), 0);
 }
 

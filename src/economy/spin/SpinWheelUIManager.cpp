@@ -2,6 +2,7 @@
 
 #include "ads/AdController.h"
 #include "data/prefs/Constant.h"
+#include "data/prefs/PlayerConstants.h"
 #include "data/profile/PlayerDataHandler.h"
 #include "economy/spin/SpinWheel.h"
 #include "economy/spin/SpinWheelApi.h"
@@ -184,7 +185,7 @@ void SpinWheelUIManager::OnRewardedVideo() {
     spinWheelUI().SpinBlocker(false);
     spinWheelApi->SpinWheelDataRequest(NetworkConstant::SpinAgain);
     if (isSpinAgain) {
-        UpdateSpinAgainReward();
+        if (spinWheelCongratsUI().firstTime) UpdateSpinAgainReward();
         spinWheelCongratsUI().firstTime = false;
         isSpinAgain = false;
     }
@@ -195,12 +196,18 @@ void SpinWheelUIManager::OnRewardedVideo() {
     spinWheelUI().SpinBlocker(false);
 }
 
-void SpinWheelUIManager::CreditWin(bool isOfflineTransaction) {
-    Root().inventoryManager->AddCoins(winAmount, isOfflineTransaction);
+void SpinWheelUIManager::UpdateSpinAgainReward() { PayShownWin(true); }
+
+void SpinWheelUIManager::PayShownWin(bool isOfflineTransaction) {
+    if (!spinWheelCongratsUI().IsInServerTotals()) {
+        Root().inventoryManager->AddCoins(winAmount, isOfflineTransaction);
+    } else if (isOfflineTransaction) {
+        // The wallet has it from the server. A spin again still reports it as this device's own, as the
+        // server expects of it.
+        PlayerConstants::ChipsToAdd.Add(winAmount);
+    }
     RefreshMenuWallet();
 }
-
-void SpinWheelUIManager::UpdateSpinAgainReward() { CreditWin(true); }
 
 void SpinWheelUIManager::DisplayPrice(Component& panel, const std::string& buttonPath) const {
     Node& price = panel.Find(buttonPath + "/TxtPrice");
@@ -349,6 +356,7 @@ void SpinWheelCongratsUI::OnCreate() {
 
 void SpinWheelCongratsUI::OnEnable() {
     firstTime = true;
+    totalsAtShowing = PlayerDataHandler::Run().serverTotalsTaken;
     ShowRewardPrice();
     ShowWatchCounter();
     Find<Button>("BottomObjects/BackButton").Select();
@@ -357,7 +365,7 @@ void SpinWheelCongratsUI::OnEnable() {
 void SpinWheelCongratsUI::OnDisable() {
     if (Constant::Run().isSynced && firstTime) {
         firstTime = false;
-        manager->CreditWin(false);
+        manager->PayShownWin(false);
     }
     // A spin-again video that was given up must not pay this win again later.
     manager->isSpinAgain = false;
@@ -401,11 +409,15 @@ void SpinWheelCongratsUI::OnPurchased(const PurchaseRecord* purchase) {
     Find<Button>("BottomObjects/BackButton").Select();
 }
 
+bool SpinWheelCongratsUI::IsInServerTotals() const {
+    return PlayerDataHandler::Run().serverTotalsTaken != totalsAtShowing;
+}
+
 void SpinWheelCongratsUI::OnClickClose() {
     if (!firstTime) return manager->OnExitSpinWheel();
     firstTime = false;
     manager->OnExitSpinWheel();
-    manager->CreditWin(false);
+    manager->PayShownWin(false);
     PlayToMenuWallet(CurrencyType::CHIPS, static_cast<unsigned>(std::max(manager->winAmount, 0)));
 }
 
