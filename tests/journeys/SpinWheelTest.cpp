@@ -58,13 +58,23 @@ TEST_P(SpinWheelExit, AFreeSpinOf300LandsOn300AndPaysItOnceWhicheverWayTheResult
 
         switch (way) {
             case Way::Close: game->Press("SpinWheelCongratsUI/BottomObjects/BackButton"); break;
-            case Way::BackKey: game->Hit(Key::Back); break;
+            case Way::BackKey:
+                game->Hit(Key::Back);
+                game->Wait(0.4);
+                break;
             case Way::SpinAgain:
                 game->Press("SpinWheelCongratsUI/ReawardPopup/BtnSpinAgain");
                 Screen().AdCallbackHandler(AdStatus::REWARDED);
                 EXPECT_TRUE(Shows(SPINWHEELSTATES::SpinWheelUI));
                 break;
         }
+        // Closed or left, the win flies to the menu's wallet; spun again, it stays for the next spin.
+        EXPECT_EQ(Root()
+                      .currentGameController->uiManager()
+                      .Get<CurrencyAnimation>()
+                      .Particles(CurrencyType::CHIPS)
+                      .size(),
+                  way == Way::SpinAgain ? 0U : 50U);
         game->Wait(2);
         EXPECT_EQ(Profile().nTotalChips, before + 300);
         // Kept as it was: the spin-again path books the shown win as pending.

@@ -365,7 +365,7 @@ void SpinWheelCongratsUI::OnEnable() {
 void SpinWheelCongratsUI::OnDisable() {
     if (Constant::Run().isSynced && firstTime) {
         firstTime = false;
-        manager->PayShownWin(false);
+        PayToWallet();
     }
     // A spin-again video that was given up must not pay this win again later.
     manager->isSpinAgain = false;
@@ -417,6 +417,11 @@ void SpinWheelCongratsUI::OnClickClose() {
     if (!firstTime) return manager->OnExitSpinWheel();
     firstTime = false;
     manager->OnExitSpinWheel();
+    PayToWallet();
+}
+
+// The free spin's win, which the server books itself, with its flight to the menu's wallet.
+void SpinWheelCongratsUI::PayToWallet() {
     manager->PayShownWin(false);
     PlayToMenuWallet(CurrencyType::CHIPS, static_cast<unsigned>(std::max(manager->winAmount, 0)));
 }

@@ -124,6 +124,7 @@ private:
     void OnClickSpinAgain();
     void OnClickBuy();
     void OnPurchased(const PurchaseRecord* purchase);
+    void PayToWallet();
 
     SpinWheelUIManager* manager = nullptr;
     int totalsAtShowing = 0;
