@@ -223,6 +223,35 @@ TEST_F(SpinWheelJourney, ASpinAgainVideoGivenUpLeavesTheWinToBePaidOnceAndALater
     EXPECT_EQ(game->Errors(), 0);
 }
 
+TEST_F(SpinWheelJourney, AWinThatTheServersTotalsBroughtIsSpunAgainWithoutGrowingTheWalletTwice) {
+    LaunchOnline();
+    const std::int64_t accountBefore = Account().nTotalChips;
+    game->Press("SpinWheel");
+    game->Press("SpinButton");
+    ASSERT_TRUE(game->WaitUntil([] { return Shows(SPINWHEELSTATES::SpinWheelCongratsUI); }, 20));
+    const int win = Screen().winAmount;
+    // The purchase brings the server's totals, which hold the win.
+    game->Press("SpinWheelCongratsUI/BottomObjects/BuySpinPack/BtnBuy");
+    game->Press("PurchaseSheet/Bg/BtnBuy");
+    ASSERT_TRUE(game->WaitUntil(
+        [&] { return Profile().nTotalChips == static_cast<std::uint64_t>(accountBefore + win); }, 5));
+
+    game->Press("SpinWheelCongratsUI/ReawardPopup/BtnSpinAgain");
+    game->Wait(AdNetwork().videoSeconds + 4.5);
+    ASSERT_TRUE(Shows(SPINWHEELSTATES::SpinWheelUI));
+    EXPECT_EQ(Profile().nTotalChips, static_cast<std::uint64_t>(accountBefore + win));
+    // Still reported as the spin again's own, which the server takes off what it booked.
+    EXPECT_EQ(PlayerConstants::ChipsToAdd.Value(), win);
+
+    game->Restart();
+    game->ReachMainMenu();
+    ASSERT_TRUE(game->WaitUntil([] { return PlayerConstants::ChipsToAdd.Value() == 0; }, 15));
+    game->Wait(2);
+    EXPECT_EQ(Account().nTotalChips, accountBefore + win);
+    EXPECT_EQ(Profile().nTotalChips, static_cast<std::uint64_t>(accountBefore + win));
+    EXPECT_EQ(game->Errors(), 0);
+}
+
 TEST_F(SpinWheelJourney, AFailedSpinStopsTheWheelAndLeavesWithTheWayBackOpen) {
     LaunchOnline();
     Answer("/spin/free", HttpResponse{500, "", {}});
