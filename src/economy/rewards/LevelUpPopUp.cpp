@@ -13,6 +13,8 @@
 #include "shell/Shell.h"
 #include "shell/localization/Locale.h"
 #include "shell/localization/LocalizeMe.h"
+#include "shell/root/GameControllers.h"
+#include "shell/root/UiManager.h"
 
 namespace Tarvelo {
 
@@ -78,6 +80,8 @@ void LevelUpPopUp::OnEnable() {
     // Until the new level shows: an earlier claim would pay for a level that the popup has not marked.
     okay.SetInteractable(false);
     okay.Select();
+    if (Root().currGameType == Games::LUDO)
+        Root().currentGameController->uiManager().Get<UiManager>().HideTutorial();
 }
 
 void LevelUpPopUp::SetData() {
