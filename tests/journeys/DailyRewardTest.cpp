@@ -1,7 +1,10 @@
 #include "ads/AdController.h"
 #include "data/prefs/PlayerConstants.h"
 #include "economy/rewards/DailyRewardPopup.h"
+#include "economy/wallet/CurrencyAnimation.h"
+#include "engine/base/Strings.h"
 #include "engine/ui/Input.h"
+#include "shell/root/GameControllers.h"
 #include "tests/support/ServerJourney.h"
 
 namespace Tarvelo {
@@ -13,6 +16,9 @@ protected:
         Profile().bonus = DailyBonusServerData{day, amount};
         OpenScreen(UiScreenState::DailyRewardPopup);
         game->Wait(1);
+    }
+    static CurrencyAnimation& Flights() {
+        return Root().currentGameController->uiManager().Get<CurrencyAnimation>();
     }
     static DailyRewardPopup& Popup() {
         return Root().UIPanels[UiScreenState::DailyRewardPopup]->Get<DailyRewardPopup>();
@@ -33,8 +39,13 @@ TEST_F(DailyRewardJourney, TheDoubleUpIsPaidAsPendingAndEachShowingCountsItsOwnT
     EXPECT_EQ(game->TextAt("TxtDynamicValues"), "500 x 2 = 1,000 coins");
     EXPECT_EQ(Popup().totalReward, 1000);
     game->Hit(Key::Back);
+    // The total flies to the menu's wallet, whose number counts up to the balance.
+    EXPECT_EQ(Flights().Particles(CurrencyType::CHIPS).size(), 50U);
     game->Wait(1);
     EXPECT_EQ(Screens().currState, UiScreenState::MainMenu);
+    game->Wait(1);
+    EXPECT_EQ(game->TextAt("BtnCoinStore/TxtCoinValue"),
+              FormatAmount(static_cast<std::int64_t>(Profile().nTotalChips)));
     // The bonus was in the balance already; the doubling is this device's own.
     EXPECT_EQ(Profile().nTotalChips, coins + 500);
     EXPECT_EQ(PlayerConstants::ChipsToAdd.Value(), pending + 500);

@@ -3,9 +3,11 @@
 #include "data/profile/PlayerDataHandler.h"
 #include "data/static/GameDataHandler.h"
 #include "economy/store/InAppManager.h"
+#include "economy/wallet/CurrencyAnimation.h"
 #include "menus/main/PopupChain.h"
 #include "net/socket/SocketHandler.h"
 #include "shell/Shell.h"
+#include "shell/root/GameControllers.h"
 #include "tests/support/Journey.h"
 #include "tools/drive/EmbeddedNetwork.h"
 
@@ -135,6 +137,10 @@ TEST_F(Greetings, TheDailyBonusAndALevelUpComeOnceEach) {
     EXPECT_EQ(game->TextAt("CoinsSection/CoinsValue"), "2000");
     EXPECT_EQ(game->TextAt("DiamondsSection/DiamondValues"), "5");
     for (int press = 0; press < 3; ++press) game->Hit(Key::Select);
+    // Both rewards fly to their wallet icons on the menu.
+    const auto& flights = Root().currentGameController->uiManager().Get<CurrencyAnimation>();
+    ASSERT_TRUE(game->WaitUntil([&] { return flights.Particles(CurrencyType::GEMS).size() == 50; }, 1));
+    EXPECT_EQ(flights.Particles(CurrencyType::CHIPS).size(), 50U);
     game->Wait(1.5);
     EXPECT_EQ(game->Screen(), "MainMenu");
     EXPECT_EQ(Profile().nTotalChips, coins + 100 + 2000);

@@ -1,12 +1,16 @@
 #include "ads/AdController.h"
+#include "ads/AdmobHandler.h"
 #include "data/prefs/Constant.h"
 #include "data/prefs/PlayerConstants.h"
 #include "economy/spin/SpinWheel.h"
 #include "economy/spin/SpinWheelModule.h"
 #include "economy/spin/SpinWheelUIManager.h"
 #include "economy/store/PurchaseQueues.h"
+#include "economy/wallet/CurrencyAnimation.h"
+#include "engine/devices/Audio.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Input.h"
+#include "shell/root/GameControllers.h"
 #include "tests/support/ServerJourney.h"
 
 namespace Tarvelo {
@@ -54,13 +58,23 @@ TEST_P(SpinWheelExit, AFreeSpinOf300LandsOn300AndPaysItOnceWhicheverWayTheResult
 
         switch (way) {
             case Way::Close: game->Press("SpinWheelCongratsUI/BottomObjects/BackButton"); break;
-            case Way::BackKey: game->Hit(Key::Back); break;
+            case Way::BackKey:
+                game->Hit(Key::Back);
+                game->Wait(0.4);
+                break;
             case Way::SpinAgain:
                 game->Press("SpinWheelCongratsUI/ReawardPopup/BtnSpinAgain");
                 Screen().AdCallbackHandler(AdStatus::REWARDED);
                 EXPECT_TRUE(Shows(SPINWHEELSTATES::SpinWheelUI));
                 break;
         }
+        // Closed or left, the win flies to the menu's wallet; spun again, it stays for the next spin.
+        EXPECT_EQ(Root()
+                      .currentGameController->uiManager()
+                      .Get<CurrencyAnimation>()
+                      .Particles(CurrencyType::CHIPS)
+                      .size(),
+                  way == Way::SpinAgain ? 0U : 50U);
         game->Wait(2);
         EXPECT_EQ(Profile().nTotalChips, before + 300);
         // Kept as it was: the spin-again path books the shown win as pending.
@@ -104,7 +118,11 @@ TEST_P(SpinPackPurchase, BuyingThePackOwnsItHidesTheOfferAndHasTheServerConfirmI
     const SpinPackOffer where = GetParam();
     LaunchOnline();
     const std::uint64_t before = Profile().nTotalChips;
-    SpinTo(300);
+    // A spin that the server books itself: the totals that it sends after the purchase hold the win.
+    game->Press("SpinWheel");
+    game->Press("SpinButton");
+    ASSERT_TRUE(game->WaitUntil([] { return Shows(SPINWHEELSTATES::SpinWheelCongratsUI); }, 20));
+    const auto win = static_cast<std::uint64_t>(Screen().winAmount);
     if (std::string(where.panel) == "WatchVideoSpinUI") {
         // The next free spin is not due, so the video panel lies over the wheel.
         game->Press("SpinWheelCongratsUI/BottomObjects/BackButton");
@@ -135,12 +153,12 @@ TEST_P(SpinPackPurchase, BuyingThePackOwnsItHidesTheOfferAndHasTheServerConfirmI
     EXPECT_EQ(Account().eSpinPack, 1);
     EXPECT_EQ(CountOf("/iap/purchase"), 1);
 
-    if (std::string(where.panel) == "SpinWheelCongratsUI") {
-        // The win already shown is paid as it was, not doubled.
-        game->Hit(Key::Back);
-        game->Wait(1);
-        EXPECT_EQ(Profile().nTotalChips, before + 300);
-    }
+    // The win already shown is paid as it was, not doubled, and once: the server's totals that came with
+    // the purchase hold it.
+    game->Hit(Key::Back);
+    game->Wait(1);
+    EXPECT_EQ(Profile().nTotalChips, before + win);
+    EXPECT_EQ(static_cast<std::uint64_t>(Account().nTotalChips), before + win);
     EXPECT_EQ(game->Errors(), 0);
 }
 
@@ -164,6 +182,73 @@ TEST_F(SpinWheelJourney, AWinLeftBySpinningAgainGrowsTheServersWalletOnceToo) {
     game->Wait(2);
     EXPECT_EQ(Account().nTotalChips, accountBefore + win);
     EXPECT_EQ(Profile().nTotalChips, before + win);
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+TEST_F(SpinWheelJourney, ASpinAgainVideoGivenUpLeavesTheWinToBePaidOnceAndALaterVideoPaysNothing) {
+    LaunchOnline();
+    const std::uint64_t before = Profile().nTotalChips;
+    const std::int64_t pendingBefore = PlayerConstants::ChipsToAdd.Value();
+    SpinTo(300);
+    // The video is given up by the back key half way.
+    game->Press("SpinWheelCongratsUI/ReawardPopup/BtnSpinAgain");
+    game->Wait(1);
+    // The sound holds while the video plays.
+    EXPECT_TRUE(Service<Audio>().isPaused);
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    EXPECT_FALSE(Service<Audio>().isPaused);
+    EXPECT_TRUE(Shows(SPINWHEELSTATES::SpinWheelCongratsUI));
+    game->Press("SpinWheelCongratsUI/BottomObjects/BackButton");
+    // The win flies to the menu's wallet.
+    EXPECT_EQ(Root()
+                  .currentGameController->uiManager()
+                  .Get<CurrencyAnimation>()
+                  .Particles(CurrencyType::CHIPS)
+                  .size(),
+              50U);
+    game->Wait(1);
+    EXPECT_EQ(Profile().nTotalChips, before + 300);
+
+    // The free spin is not due: a video from the panel over the wheel earns a spin, and no old win.
+    game->Press("SpinWheel");
+    game->Wait(1);
+    ASSERT_TRUE(Shows(SPINWHEELSTATES::WatchVideoSpinUI));
+    game->Press("WatchVideoSpinUI/ReawardPopup/BtnSpinAgain");
+    game->Wait(AdNetwork().videoSeconds + 4.5);
+    EXPECT_TRUE(Shows(SPINWHEELSTATES::SpinWheelUI));
+    EXPECT_FALSE(Shows(SPINWHEELSTATES::WatchVideoSpinUI));
+    EXPECT_EQ(Profile().nTotalChips, before + 300);
+    EXPECT_EQ(PlayerConstants::ChipsToAdd.Value(), pendingBefore);
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+TEST_F(SpinWheelJourney, AWinThatTheServersTotalsBroughtIsSpunAgainWithoutGrowingTheWalletTwice) {
+    LaunchOnline();
+    const std::int64_t accountBefore = Account().nTotalChips;
+    game->Press("SpinWheel");
+    game->Press("SpinButton");
+    ASSERT_TRUE(game->WaitUntil([] { return Shows(SPINWHEELSTATES::SpinWheelCongratsUI); }, 20));
+    const int win = Screen().winAmount;
+    // The purchase brings the server's totals, which hold the win.
+    game->Press("SpinWheelCongratsUI/BottomObjects/BuySpinPack/BtnBuy");
+    game->Press("PurchaseSheet/Bg/BtnBuy");
+    ASSERT_TRUE(game->WaitUntil(
+        [&] { return Profile().nTotalChips == static_cast<std::uint64_t>(accountBefore + win); }, 5));
+
+    game->Press("SpinWheelCongratsUI/ReawardPopup/BtnSpinAgain");
+    game->Wait(AdNetwork().videoSeconds + 4.5);
+    ASSERT_TRUE(Shows(SPINWHEELSTATES::SpinWheelUI));
+    EXPECT_EQ(Profile().nTotalChips, static_cast<std::uint64_t>(accountBefore + win));
+    // Still reported as the spin again's own, which the server takes off what it booked.
+    EXPECT_EQ(PlayerConstants::ChipsToAdd.Value(), win);
+
+    game->Restart();
+    game->ReachMainMenu();
+    ASSERT_TRUE(game->WaitUntil([] { return PlayerConstants::ChipsToAdd.Value() == 0; }, 15));
+    game->Wait(2);
+    EXPECT_EQ(Account().nTotalChips, accountBefore + win);
+    EXPECT_EQ(Profile().nTotalChips, static_cast<std::uint64_t>(accountBefore + win));
     EXPECT_EQ(game->Errors(), 0);
 }
 

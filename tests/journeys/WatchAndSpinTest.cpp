@@ -2,6 +2,7 @@
 #include "data/prefs/PlayerConstants.h"
 #include "economy/rewards/RewardPopup.h"
 #include "economy/spin/WatchAndSpin.h"
+#include "economy/wallet/CurrencyAnimation.h"
 #include "engine/ui/Input.h"
 #include "shell/root/GameControllers.h"
 #include "tests/support/ServerJourney.h"
@@ -41,6 +42,9 @@ TEST_F(WatchAndSpinJourney, AVideoBringsTheWheelWhoseWinIsCreditedOnceAndEndsThe
     EXPECT_TRUE(WatchAndSpin::spinOn);
 
     game->Press("RewardPopup/Panel/BtnClose");
+    const auto& flights = Root().currentGameController->uiManager().Get<CurrencyAnimation>();
+    EXPECT_EQ(flights.Particles(CurrencyType::CHIPS).size(),
+              static_cast<std::size_t>(RewardPopup::Particles(won)));
     game->Wait(RewardPopup::kHideDelay + 0.5);
     EXPECT_FALSE(WatchAndSpin::spinOn);
     EXPECT_FALSE(Popup().IsActive());

@@ -31,6 +31,9 @@ struct RunValues {
     // The next exchange passes on the reply of the IP-country lookup.
     bool isCountryDataCalled = false;
     std::string countryDataResponse;
+    // Counts the times that the server's totals replaced the wallet: a gain that the server booked and the
+    // device shows before paying it can tell by it whether the wallet holds it already.
+    int serverTotalsTaken = 0;
 };
 inline RunValues& Run() { return PerRun<RunValues>(); }
 

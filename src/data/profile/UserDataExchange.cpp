@@ -145,6 +145,7 @@ bool TakeOver(const Json& profile, const Cargo& carried) {
         return false;
     }
     carried.AddTheRestToTotals(profile);
+    ++Run().serverTotalsTaken;
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include "ads/AdController.h"
 #include "data/profile/PlayerDataHandler.h"
 #include "data/static/GameDataHandler.h"
+#include "economy/videos/RewardVideo.h"
+#include "economy/wallet/CurrencyAnimation.h"
 #include "economy/wallet/InventoryManager.h"
 #include "engine/base/Strings.h"
 #include "engine/storage/Preferences.h"
@@ -118,6 +120,7 @@ void DailyRewardPopup::RewardVideoCallback(AdStatus status) {
             Root().analyticsManager->LogEvent("video_rewards", "Video_Loading_Failed",
                                               std::string("Video_Loading_Failed"));
             break;
+        case AdStatus::OPENED: RewardVideo::PauseAudio(true); break;
         case AdStatus::CLOSED:
         case AdStatus::REWARDED:
             Root().adController->UnRegisterCallBack(callback);
@@ -129,6 +132,7 @@ void DailyRewardPopup::RewardVideoCallback(AdStatus status) {
                                                   std::string("Daily_Bonus_Double_Up"));
             }
             GameUIHandler::instance->HideLoading();
+            RewardVideo::PauseAudio(false);
             break;
         default: break;
     }
@@ -167,6 +171,7 @@ void DailyRewardPopup::OnClickClose() {
     if (const int extra = totalReward - reward; extra > 0) Root().inventoryManager->AddCoins(extra, true);
     if (auto* menu = Root().UIPanels[UiScreenState::MainMenu]->TryGet<MainMenuScreen>())
         menu->UpdateInventoryOnUI();
+    PlayToMenuWallet(CurrencyType::CHIPS, static_cast<unsigned>(std::max(totalReward, 0)));
     GoBack();
     Profile().bonus = DailyBonusServerData{};
     PlayerDataHandler::SavePlayerProfile();

@@ -35,8 +35,8 @@ Popup {
                 height: 220
                 Well { anchors.fill: parent }
                 Picture { x: 40; y: 50; width: 120; sprite: "common/coin" }
-                Label { name: "TxtDynamicValues"; x: 180; y: 55; width: 580; height: 90; size: 56; header: true; color: Theme.gold }
-                Label { name: "TxtDoubleUp"; term: "Double_Up_"; active: false; x: 180; y: 120; width: 580; size: Theme.textBody }
+                Label { name: "TxtDynamicValues"; x: 180; y: 28; width: 580; height: 90; size: 56; header: true; color: Theme.gold }
+                Label { name: "TxtDoubleUp"; term: "Double_Up_"; active: false; x: 180; y: 118; width: 580; height: 40; size: Theme.textBody }
                 Node {
                     name: "TotalReward"
                     active: false
@@ -61,7 +61,16 @@ Popup {
                     anchors.fill: parent
                     header: true
                     color: Theme.ink
-                    Node { name: "Count"; x: -30; y: -30; Label { name: "TxtCount"; text: "0"; size: Theme.textBody } }
+                    // The videos left, as a badge at the button's start, clear of the focus ring.
+                    Node {
+                        name: "Count"
+                        x: 20
+                        y: (parent.height - height) / 2
+                        width: 56
+                        height: 56
+                        Box { anchors.fill: parent; radius: 28; color: Theme.danger; rim: Theme.text; rimWidth: 3 }
+                        Label { name: "TxtCount"; anchors.fill: parent; text: "0"; size: Theme.textBody; header: true }
+                    }
                 }
             }
             Button { name: "BtnOkay"; active: false; x: 530; y: 300; width: 360; term: "OKAY"; primary: true }

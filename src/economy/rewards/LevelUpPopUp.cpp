@@ -4,16 +4,17 @@
 #include "data/prefs/PlayerConstants.h"
 #include "data/profile/PlayerDataHandler.h"
 #include "economy/spin/SpinWheelUIManager.h"
+#include "economy/wallet/CurrencyAnimation.h"
 #include "economy/wallet/XPHandler.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
-#include "menus/main/MainMenuScreen.h"
 #include "net/Api.h"
 #include "net/InternetChecker.h"
 #include "shell/Shell.h"
 #include "shell/localization/Locale.h"
 #include "shell/localization/LocalizeMe.h"
-#include "snl/menu/MainMenuSNL.h"
+#include "shell/root/GameControllers.h"
+#include "shell/root/UiManager.h"
 
 namespace Tarvelo {
 
@@ -79,6 +80,8 @@ void LevelUpPopUp::OnEnable() {
     // Until the new level shows: an earlier claim would pay for a level that the popup has not marked.
     okay.SetInteractable(false);
     okay.Select();
+    if (Root().currGameType == Games::LUDO)
+        Root().currentGameController->uiManager().Get<UiManager>().HideTutorial();
 }
 
 void LevelUpPopUp::SetData() {
@@ -107,13 +110,14 @@ void LevelUpPopUp::OnClaimReply(const HttpReply& reply) {
 }
 
 void LevelUpPopUp::OnClickOkay() {
-    Profile().nTotalChips += static_cast<std::uint64_t>(animation->rewardedCoins);
-    Node* menu = Root().UIPanels[MainMenuState()].Get();
-    if (Root().currGameType == Games::SNL) {
-        if (auto* snl = menu ? menu->TryGet<SNL::MainMenuSNL>() : nullptr) snl->SetChipsOnUI();
-    } else {
-        Profile().nTotalGems += static_cast<std::uint64_t>(animation->rewardedDiamonds);
-        if (auto* ludo = menu ? menu->TryGet<MainMenuScreen>() : nullptr) ludo->UpdateInventoryOnUI();
+    const auto coins = static_cast<unsigned>(animation->rewardedCoins);
+    const auto gems = static_cast<unsigned>(animation->rewardedDiamonds);
+    Profile().nTotalChips += coins;
+    PlayToMenuWallet(CurrencyType::CHIPS, coins);
+    // The Snakes-and-Ladders menu shows no gems, and its reward is the coins alone.
+    if (Root().currGameType != Games::SNL) {
+        Profile().nTotalGems += gems;
+        PlayToMenuWallet(CurrencyType::GEMS, gems);
     }
     GoBack();
     levelUpPopupEvent();

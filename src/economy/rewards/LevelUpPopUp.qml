@@ -11,10 +11,13 @@ Popup {
         anchors.fill: parent
 
         PopupFrame {
+            id: frame
             name: "BG"
             title: "Level_Up"
             width: 1000
             height: 660
+            // Lower than the middle, so that the star above the ribbon stays inside the screen's margin.
+            anchors.verticalCenterOffset: 40
 
             Node {
                 name: "XPContainer"
@@ -75,12 +78,13 @@ Popup {
                     }
                 }
             }
-            Button { name: "OkayBtn"; x: 320; y: 490; width: 360; primary: true; Label { name: "Text"; term: "OKAY"; anchors.fill: parent; header: true; color: Theme.ink } }
+            // Beside the spin button while that is offered, else in the middle.
+            Button { name: "OkayBtn"; x: spin.visible ? 120 : 320; y: 490; width: 360; primary: true; Label { name: "Text"; term: "OKAY"; anchors.fill: parent; header: true; color: Theme.ink } }
         }
         Node {
             name: "StarGroup"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 14
+            y: Theme.marginY
             width: 140
             height: 140
             Node {
@@ -91,6 +95,7 @@ Popup {
             }
         }
         Button { name: "ShareFbBtn"; active: false; x: 200; y: 900; width: 300; Label { name: "ShareText"; term: "Share"; anchors.fill: parent } }
-        Button { name: "WatchVideoBtn"; x: 1420; y: 900; width: 300; term: "Spin"; icon: "play_circle" }
+        // In the frame's bottom row, to the right of Okay.
+        Button { id: spin; name: "WatchVideoBtn"; x: frame.x + 520; y: frame.y + 490; width: 360; term: "Spin"; icon: "play_circle" }
     }
 }

@@ -2,11 +2,14 @@
 
 #include "data/profile/PlayerDataHandler.h"
 #include "economy/spin/WatchAndSpin.h"
+#include "economy/wallet/CurrencyAnimation.h"
 #include "economy/wallet/InventoryManager.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
 #include "shell/Shell.h"
+#include "shell/localization/LocalizeMe.h"
+#include "shell/root/GameControllers.h"
 
 namespace Tarvelo {
 
@@ -39,11 +42,18 @@ void RewardPopup::OnEnable() {
 void RewardPopup::OnDisable() { BackKey().RemoveEscClickDelegate(this, &RewardPopup::OnClickClose); }
 
 void RewardPopup::OnClickClose() {
-    Text& text = Find<Text>(isCoins ? "Panel/TxtCoins" : "Panel/TxtGems");
-    // The popup's own wallet counts up to the balance; the flight of Particles(reward) belongs to the wallet.
-    text.SetText(
-        FormatAmount(static_cast<std::int64_t>(isCoins ? Profile().nTotalChips : Profile().nTotalGems)));
-    Log::Debug("Reward popup closes with {} particles", Particles(reward));
+    const CurrencyType kind = isCoins ? CurrencyType::CHIPS : CurrencyType::GEMS;
+    Node& target = Find(isCoins ? "Panel/ImgCoins" : "Panel/ImgGems");
+    Node& text = Find(isCoins ? "Panel/TxtCoins" : "Panel/TxtGems");
+    // The win flies to the popup's own wallet, whose number counts up to the balance.
+    if (Root().currentGameController) {
+        auto& flights = Root().currentGameController->uiManager().Get<CurrencyAnimation>();
+        flights.PlayToWallet(kind, target, Particles(reward), {}, &GetNode(), 0);
+        flights.PlayWalletText(text, static_cast<unsigned>(std::max<std::int64_t>(reward, 0)), kind);
+    } else {
+        SetPlainText(text, FormatAmount(static_cast<std::int64_t>(isCoins ? Profile().nTotalChips
+                                                                          : Profile().nTotalGems)));
+    }
     StartRoutine(HideLater());
 }
 

@@ -29,6 +29,8 @@ void SpinWheelModule::OnCreate() {
 }
 
 void SpinWheelModule::OnEnable() {
+    // The ready wheel needs no countdown badge.
+    if (isReady) Find("BgTimmer").SetActive(false);
     SocketEventReceiver::onUserData.Add(this, &SpinWheelModule::OnUserData);
     if (Constant::Run().isSynced) ResetData();
 }

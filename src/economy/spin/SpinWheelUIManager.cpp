@@ -2,10 +2,13 @@
 
 #include "ads/AdController.h"
 #include "data/prefs/Constant.h"
+#include "data/prefs/PlayerConstants.h"
 #include "data/profile/PlayerDataHandler.h"
 #include "economy/spin/SpinWheel.h"
 #include "economy/spin/SpinWheelApi.h"
 #include "economy/spin/SpinWheelModule.h"
+#include "economy/videos/RewardVideo.h"
+#include "economy/wallet/CurrencyAnimation.h"
 #include "economy/wallet/InventoryManager.h"
 #include "engine/base/Random.h"
 #include "engine/ui/Controls.h"
@@ -161,13 +164,17 @@ void SpinWheelUIManager::AdCallbackHandler(AdStatus status) {
             Root().analyticsManager->LogEvent("video_rewards", "Video_Loading_Failed",
                                               std::string("Video_Loading_Failed"));
             break;
-        case AdStatus::OPENED: GameUIHandler::instance->HideLoading(); break;
+        case AdStatus::OPENED:
+            GameUIHandler::instance->HideLoading();
+            RewardVideo::PauseAudio(true);
+            break;
         case AdStatus::CLOSED:
         case AdStatus::REWARDED:
             GameUIHandler::instance->HideLoading();
             Root().adController->UnRegisterCallBack(callback);
             Root().adController->RequestVideo(callback);
             if (status == AdStatus::REWARDED) OnRewardedVideo();
+            RewardVideo::PauseAudio(false);
             break;
         default: break;
     }
@@ -178,7 +185,7 @@ void SpinWheelUIManager::OnRewardedVideo() {
     spinWheelUI().SpinBlocker(false);
     spinWheelApi->SpinWheelDataRequest(NetworkConstant::SpinAgain);
     if (isSpinAgain) {
-        UpdateSpinAgainReward();
+        if (spinWheelCongratsUI().firstTime) UpdateSpinAgainReward();
         spinWheelCongratsUI().firstTime = false;
         isSpinAgain = false;
     }
@@ -189,12 +196,18 @@ void SpinWheelUIManager::OnRewardedVideo() {
     spinWheelUI().SpinBlocker(false);
 }
 
-void SpinWheelUIManager::CreditWin(bool isOfflineTransaction) {
-    Root().inventoryManager->AddCoins(winAmount, isOfflineTransaction);
+void SpinWheelUIManager::UpdateSpinAgainReward() { PayShownWin(true); }
+
+void SpinWheelUIManager::PayShownWin(bool isOfflineTransaction) {
+    if (!spinWheelCongratsUI().IsInServerTotals()) {
+        Root().inventoryManager->AddCoins(winAmount, isOfflineTransaction);
+    } else if (isOfflineTransaction) {
+        // The wallet has it from the server. A spin again still reports it as this device's own, as the
+        // server expects of it.
+        PlayerConstants::ChipsToAdd.Add(winAmount);
+    }
     RefreshMenuWallet();
 }
-
-void SpinWheelUIManager::UpdateSpinAgainReward() { CreditWin(true); }
 
 void SpinWheelUIManager::DisplayPrice(Component& panel, const std::string& buttonPath) const {
     Node& price = panel.Find(buttonPath + "/TxtPrice");
@@ -343,6 +356,7 @@ void SpinWheelCongratsUI::OnCreate() {
 
 void SpinWheelCongratsUI::OnEnable() {
     firstTime = true;
+    totalsAtShowing = PlayerDataHandler::Run().serverTotalsTaken;
     ShowRewardPrice();
     ShowWatchCounter();
     Find<Button>("BottomObjects/BackButton").Select();
@@ -351,7 +365,7 @@ void SpinWheelCongratsUI::OnEnable() {
 void SpinWheelCongratsUI::OnDisable() {
     if (Constant::Run().isSynced && firstTime) {
         firstTime = false;
-        manager->CreditWin(false);
+        PayToWallet();
     }
     // A spin-again video that was given up must not pay this win again later.
     manager->isSpinAgain = false;
@@ -395,11 +409,21 @@ void SpinWheelCongratsUI::OnPurchased(const PurchaseRecord* purchase) {
     Find<Button>("BottomObjects/BackButton").Select();
 }
 
+bool SpinWheelCongratsUI::IsInServerTotals() const {
+    return PlayerDataHandler::Run().serverTotalsTaken != totalsAtShowing;
+}
+
 void SpinWheelCongratsUI::OnClickClose() {
     if (!firstTime) return manager->OnExitSpinWheel();
     firstTime = false;
     manager->OnExitSpinWheel();
-    manager->CreditWin(false);
+    PayToWallet();
+}
+
+// The free spin's win, which the server books itself, with its flight to the menu's wallet.
+void SpinWheelCongratsUI::PayToWallet() {
+    manager->PayShownWin(false);
+    PlayToMenuWallet(CurrencyType::CHIPS, static_cast<unsigned>(std::max(manager->winAmount, 0)));
 }
 
 // The video panel.

@@ -4,7 +4,8 @@
 // WatchVideoSpinUI lies over the wheel while the free spin is not due.
 //
 // A win is paid once on every path: by closing the result, by leaving it with the back key or the countdown,
-// or, after a spin-again video, as a pending amount. The server books free-spin wins itself.
+// or, after a spin-again video, as a pending amount. The server books free-spin wins itself, so totals that
+// it sends while the win is shown (after a purchase, say) already hold it, and the win is not added again.
 #pragma once
 
 #include "economy/store/InAppManager.h"
@@ -51,8 +52,8 @@ public:
     void AdCallbackHandler(AdStatus status);
     void UpdateSpinAgainReward();
     void OnExitSpinWheel();
-    // The result panel's win went to the wallet: credits the coins and rewrites the menu's wallet.
-    void CreditWin(bool isOfflineTransaction);
+    // Pays the win shown by the result panel, once, unless the server's totals hold it already.
+    void PayShownWin(bool isOfflineTransaction);
     // Writes the spin pack's price on a panel's buy button.
     void DisplayPrice(Component& panel, const std::string& buttonPath) const;
     // Asks for the spin pack; `bought` is told of the purchase that the service completes.
@@ -109,6 +110,9 @@ public:
     // The shown win has not been paid yet.
     bool firstTime = false;
 
+    // The server's totals came in after the win was shown, so the wallet holds it already.
+    bool IsInServerTotals() const;
+
     void OnClickClose();
 
 private:
@@ -120,8 +124,10 @@ private:
     void OnClickSpinAgain();
     void OnClickBuy();
     void OnPurchased(const PurchaseRecord* purchase);
+    void PayToWallet();
 
     SpinWheelUIManager* manager = nullptr;
+    int totalsAtShowing = 0;
 };
 
 class WatchVideoSpinUI final : public Component {

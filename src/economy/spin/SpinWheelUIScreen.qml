@@ -145,8 +145,11 @@ Screen {
         name: "SpinWheelCongratsUI"
         components: ["SpinWheelCongratsUI"]
 
-        // The wheel panel is hidden meanwhile; this keeps its place.
-        Picture { x: 160; y: 180; width: 780; height: 780; sprite: "menu/wheel" }
+        // The wheel panel is hidden meanwhile: its place shows the win's coins in a glow.
+        Picture { x: 160; y: 160; width: 780; height: 780; sprite: "common/glow"; color: Theme.gold }
+        Picture { x: 370; y: 370; width: 360; height: 360; sprite: "common/coin" }
+        Picture { x: 300; y: 300; width: 90; sprite: "common/spark" }
+        Picture { x: 700; y: 660; width: 70; sprite: "common/spark" }
 
         Panel {
             x: 1040
@@ -195,7 +198,8 @@ Screen {
                 y: 480
                 width: 680
                 height: 60
-                Label { name: "TxtValues"; anchors.fill: parent; size: Theme.textBody; color: Theme.gold }
+                Label { width: 400; height: 60; term: "Next_Spin"; size: Theme.textBody; align: Text.AlignRight }
+                Label { name: "TxtValues"; x: 420; width: 260; height: 60; size: Theme.textBody; header: true; color: Theme.gold; align: Text.AlignLeft }
             }
             Node {
                 name: "BottomObjects"

@@ -4,6 +4,7 @@
 #include "data/prefs/GamePlayPrefs.h"
 #include "economy/rewards/RewardPopup.h"
 #include "economy/spin/SpinWheel.h"
+#include "economy/videos/RewardVideo.h"
 #include "engine/base/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Controls.h"
@@ -126,6 +127,7 @@ void WatchAndSpin::OnClickWatch() {
 
 void WatchAndSpin::AdCallback(AdStatus status) {
     Log::Debug("Watched ad for spin :: status: {0}", static_cast<int>(status));
+    if (status == AdStatus::OPENED) RewardVideo::PauseAudio(true);
     if (status == AdStatus::CLOSED) AdClosed();
     if (status != AdStatus::REWARDED) return;
     AdClosed();
@@ -138,6 +140,7 @@ void WatchAndSpin::AdClosed() {
     const Callback<AdStatus> callback{this, &WatchAndSpin::AdCallback};
     Root().adController->UnRegisterCallBack(callback);
     Root().adController->RequestVideo(callback);
+    RewardVideo::PauseAudio(false);
     GameUIHandler::instance->HideLoading();
 }
 

@@ -217,6 +217,7 @@ void InAppManager::ApplyStatus() {
     PlayerData& profile = Profile();
     if (const auto chips = ParsedTotal<std::uint64_t>(data.nTotalChips)) profile.nTotalChips = *chips;
     if (const auto gems = ParsedTotal<std::uint64_t>(data.nTotalGems)) profile.nTotalGems = *gems;
+    if (!data.nTotalChips.empty() || !data.nTotalGems.empty()) ++PlayerDataHandler::Run().serverTotalsTaken;
     if (const auto limit = ParsedTotal<int>(data.iMaxBuddyCount)) {
         profile.iMaxBuddyCount = *limit;
         if (!data.productId.empty()) {

@@ -310,14 +310,7 @@ void Self::OnClickBack() {
         return;
     }
     Screens().TransitionToState(menu, true, false, true, ScreenAnimType::ForwardScaleTransition, true, 0.2f);
-    if (totalReward > 0) {
-        Node& panel = *Root().UIPanels[menu];
-        const bool ludo = Root().currGameType != Games::SNL;
-        Node& icon = panel.Find(ludo ? "ObjectOnTop/BtnCoinStore" : "ObjectsOnTop/ImgCoin");
-        CurrencyAnimation& flights = Root().currentGameController->uiManager().Get<CurrencyAnimation>();
-        flights.PlayToWallet(CurrencyType::CHIPS, icon, 50, {}, nullptr, 0.25f);
-        flights.PlayWalletText(icon.Find("TxtCoinValue"), totalReward, CurrencyType::CHIPS);
-    }
+    if (totalReward > 0) PlayToMenuWallet(CurrencyType::CHIPS, static_cast<unsigned>(totalReward));
     totalReward = 0;
 }
 

@@ -19,7 +19,8 @@ Popup {
             Amount { labelName: "TxtGems"; sprite: "common/gem"; x: 700; y: 84; width: 280; height: 68 }
             Label { x: 340; y: 176; width: 640; height: 60; term: "Diamonds_Rewarded"; size: Theme.textLarge; header: true }
             Label { name: "TxtGemReward"; x: 340; y: 236; width: 640; height: 90; size: Theme.textHero; header: true; color: Theme.gem; text: "0" }
-            Label { x: 80; y: 350; width: 920; height: 50; term: "Watch_video_get_free_Diamonds"; color: Theme.textSoft }
+            // The countdown takes its place once the cycle is used up.
+            Label { x: 80; y: 350; width: 920; height: 50; term: "Watch_video_get_free_Diamonds"; color: Theme.textSoft; opacity: timer.visible ? 0 : 1 }
 
             Button {
                 id: again
@@ -45,6 +46,7 @@ Popup {
             Button { name: "BtnGetIt"; anchors.horizontalCenter: parent.horizontalCenter; y: 450; width: 420; term: "OK"; primary: true; firstFocus: true }
         }
         Node {
+            id: timer
             name: "Timer"
             x: 80
             y: 350

@@ -11,6 +11,7 @@
 #include "engine/ui/Graphics.h"
 #include "shell/Shell.h"
 #include "shell/localization/LocalizeMe.h"
+#include "shell/root/GameControllers.h"
 
 namespace Tarvelo {
 
@@ -161,6 +162,21 @@ void CurrencyAnimation::CancelAnimations() {
 void CurrencyAnimation::TestAnim() {
     if (endPos.empty() || !endPos[0]) return;
     PlayToPot(startPos, *endPos[0], endPos[0]->WorldPosition());
+}
+
+void PlayToMenuWallet(CurrencyType cType, unsigned amount) {
+    Node* menu = Root().UIPanels[MainMenuState()].Get();
+    if (!menu || !Root().currentGameController) return;
+    const bool ludo = Root().currGameType != Games::SNL;
+    if (!ludo && cType == CurrencyType::GEMS) return;
+    const char* icon = !ludo                         ? "ObjectsOnTop/ImgCoin"
+                       : cType == CurrencyType::GEMS ? "ObjectOnTop/BtnDiamondStore"
+                                                     : "ObjectOnTop/BtnCoinStore";
+    const char* label = cType == CurrencyType::GEMS ? "Text" : "TxtCoinValue";
+    Node& target = menu->Find(icon);
+    auto& flights = Root().currentGameController->uiManager().Get<CurrencyAnimation>();
+    flights.PlayToWallet(cType, target, 50, {}, nullptr, 0.25f);
+    flights.PlayWalletText(target.Find(label), amount, cType);
 }
 
 }  // namespace Tarvelo

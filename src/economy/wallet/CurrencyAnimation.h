@@ -52,4 +52,9 @@ private:
     std::vector<Handle<Node>> particlesGems;
 };
 
+// What a reward screen does as it returns to the main menu of the current game: 50 coins or gems fly to
+// that menu's wallet icon, and its number counts up by `amount` to the balance. The Snakes-and-Ladders
+// menu shows no gems, so a gem flight there shows nothing.
+void PlayToMenuWallet(CurrencyType cType, unsigned amount);
+
 }  // namespace Tarvelo
