@@ -262,8 +262,12 @@ void LBGiftBoxUIHandler::OnClaimRow(const LBGiftInfoDetails& prize, Node& button
     LBGiftWonFlashPanelUIHandler* panel = LBGiftWonFlashPanelUIHandler::instance;
     if (!panel) return;
     panel->giftWonTotalCount = 0;
-    button.Get<Button>().SetInteractable(false);
-    Invoke(3, [&button] { button.Get<Button>().SetInteractable(true); });
+    // The claim reply may take the row away before the button is given back.
+    const Handle<Button> claim = &button.Get<Button>();
+    claim->SetInteractable(false);
+    Invoke(3, [claim] {
+        if (claim) claim->SetInteractable(true);
+    });
     panel->lbGiftBoxDataHandlerObj = &Get<LBGiftBoxDataHandler>();
     panel->lbGiftBoxUIHandlerObj = this;
     panel->SetLBWinnerData(prize);

@@ -1,9 +1,14 @@
 #include <fstream>
 
 #include "data/profile/PlayerDataHandler.h"
+#include "engine/ui/Controls.h"
 #include "leaderboard/LBConstants.h"
+#include "leaderboard/LeaderboardManager.h"
+#include "leaderboard/LeaderboardToggler.h"
 #include "net/socket/SocketHandler.h"
 #include "shell/Shell.h"
+#include "shell/localization/Locale.h"
+#include "shell/localization/LocalizeMe.h"
 #include "shell/screens/LoadUnloadPanel.h"
 #include "shell/time/TimeFormator.h"
 #include "tests/support/ServerJourney.h"
@@ -14,6 +19,7 @@ namespace {
 using testing::HasSubstr;
 
 constexpr const char* kBoard = "Leaderboard/LudoCanvas/MainPanel/MainLeaderBoardBox/";
+constexpr const char* kToast = "Toast/txtMsg2";
 
 class Leaderboards : public ServerJourney {
 protected:
@@ -78,6 +84,97 @@ TEST_F(Leaderboards, ShowThePlayersInOrderWithMedalsAndTheOwnRankAndItsChange) {
     OpenBoard();
     EXPECT_EQ(Own("Rank"), "1");
     EXPECT_EQ(game->TextAt("MyRow/RankDiff/Text"), " 1");
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+// A board holds ten rows, so scrolling past them asks for page 2 once, and an empty page ends the wait
+// at once. A server that sent rows there would hold the board for the whole wait.
+TEST_F(Leaderboards, AFurtherPageIsAskedForOnceAndRowsThereHoldTheBoardUntilTheWaitEnds) {
+    LaunchOnline();
+    for (int i = 0; i < 12; ++i) Rival(fmt::format("Player {}", i), 100 - i);
+    OpenBoard();
+    ASSERT_EQ(Row(9, "Rank"), "10");
+    EXPECT_EQ(CountOf("page=2"), 0);
+    game->Focus("Middle");
+    const auto scrollToTheEnd = [&] {
+        for (int i = 0; i < 12; ++i) game->Hit(Key::Down);
+        game->Wait(1);
+    };
+    scrollToTheEnd();
+    EXPECT_EQ(CountOf("page=2"), 1);
+    game->Hit(Key::Up);
+    scrollToTheEnd();
+    EXPECT_EQ(CountOf("page=2"), 1) << "asked again before the list was drawn again";
+    EXPECT_FALSE(game->TextAt("Middle/Viewport/Content/10/Name"));
+
+    Answer("page=2", HttpResponse{200, Sealed(R"({"lb":[{"sName":"Late","_id":"late","nScore":1}],
+                                                 "self":{"nRank":"0","nScore":"0"}})")});
+    game->Press("BtnDaily");
+    game->Focus("Middle");
+    scrollToTheEnd();
+    EXPECT_EQ(CountOf("page=2"), 2);
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    EXPECT_EQ(game->TextAt(kToast), Term(Locale::BACK_KEY_FUNCTIONALITY_IS_NOT_));
+    game->Wait(30);
+    game->Hit(Key::Back);
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "LeaderBoardState") << "the wait lasts 35 s";
+    game->Wait(5);
+    game->Hit(Key::Back);
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    EXPECT_FALSE(game->TextAt("Middle/Viewport/Content/10/Name"));
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+// Refresh asks again only after its cooldown; in between the board shows what it has.
+TEST_F(Leaderboards, RefreshRestsForTenSecondsAfterEachLoad) {
+    LaunchOnline();
+    Rival("Asha", 50);
+    OpenBoard();
+    const Button& refresh = Root().leadeerboardToggler->lbmInstance().Find<Button>(
+        "MainPanel/MainLeaderBoardBox/Buttons/BtnRefresh");
+    EXPECT_EQ(CountOf("/lb/list"), 1);
+    EXPECT_FALSE(refresh.IsInteractable());
+    game->Wait(7);
+    EXPECT_FALSE(refresh.IsInteractable());
+    Rival("Ben", 60);
+    game->Wait(4);
+    ASSERT_TRUE(refresh.IsInteractable());
+    EXPECT_EQ(Row(0, "Name"), "Asha");
+    game->Press("BtnRefresh");
+    game->Wait(1);
+    EXPECT_EQ(CountOf("/lb/list"), 2);
+    EXPECT_EQ(Row(0, "Name"), "Ben");
+    EXPECT_FALSE(refresh.IsInteractable());
+    EXPECT_THAT(game->FocusPath(), HasSubstr("BtnDaily"));
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+// Wednesday 2024-05-15 12:00:00 UTC is 17:30 in India: read in the last seconds before it, each line
+// still shows 30 minutes. Each period's page loads before the next tab is taken.
+TEST_F(Leaderboards, TheCountdownsReadTheTimeLeftInIndiaForEachPeriod) {
+    std::ofstream(folder.Path() / "drive.clock") << "2024-05-15T11:58:00.000Z";
+    LaunchOnline();
+    Rival("Asha", 10);
+    OpenBoard();
+    ASSERT_THAT(game->FocusPath(), HasSubstr("BtnDaily"));
+    const DateTime noon = ParseDate("2024-05-15T12:00:00Z")->Utc();
+    ASSERT_TRUE(
+        game->WaitUntil([&] { return Service<Clock>().UtcNow() >= noon - std::chrono::seconds(2); }, 300));
+    const auto line = [&] { return game->TextAt("TimerBg/TimerText").value_or("?"); };
+    using testing::MatchesRegex;
+    EXPECT_THAT(line(), MatchesRegex("Ends in: 06h:30m:0[0-3]s"));
+    for (const char* left : {"03d:06h:30m:0[0-3]s", "16d:06h:30m:0[0-3]s"}) {
+        game->Hit(Key::Right);
+        game->Hit(Key::Select);
+        EXPECT_THAT(line(), MatchesRegex(std::string("Ends in: ") + left));
+        game->Wait(0.5);
+    }
+    EXPECT_LT(Service<Clock>().UtcNow(), noon);
+    game->Press("BtnAllTime");
+    EXPECT_FALSE(game->TextAt("TimerBg/TimerText"));
     EXPECT_EQ(game->Errors(), 0);
 }
 
