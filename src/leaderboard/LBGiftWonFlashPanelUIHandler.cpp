@@ -353,10 +353,11 @@ void LBGiftWonFlashPanelUIHandler::SetLBWinnerData(const LBGiftInfoDetails& priz
 }
 
 void LBGiftWonFlashPanelUIHandler::ShowAnimatedGiftBoxPanel() {
-    if (!IsSnl()) {
-        Screens().TransitionToState(UiScreenState::LBWinnerState, false, false, false,
-                                    ScreenAnimType::ForwardScaleTransition, true, 0.2f);
-    }
+    // The screen beneath steps aside, so that its back key and its buttons rest while the box shows.
+    // Snakes and Ladders has no winner's screen of its own and uses its empty leaderboard screen, where a
+    // claim from its gift box already is.
+    Screens().TransitionToState(StateOfCurrentGame(UiScreenState::LBWinnerState, UIState::LeaderBoardState),
+                                false, false, false, ScreenAnimType::ForwardScaleTransition, true, 0.2f);
     const LBGiftInfoDetails& prize = currentGiftWonFlashPanelData;
     Node& box = Find("AnimatedGiftBoxPanel");
     box.SetActive(true);
@@ -484,7 +485,7 @@ void LBGiftWonFlashPanelUIHandler::AddFlashGiftDataToMainGiftWonList() {
                                         ScreenAnimType::ForwardScaleTransition, true, 0.2f);
         }
         Toggler().lbmInstance().MainPanel().SetActive(true);
-    } else if (!IsSnl() || Screens().currState != MainMenuState()) {
+    } else {
         Screens().TransitionToState(MainMenuState(), false, false, true,
                                     ScreenAnimType::ForwardScaleTransition, true, 0.2f);
     }

@@ -1,10 +1,14 @@
 #include <fstream>
 
+#include "data/prefs/PlayerPrefsPlus.h"
 #include "data/profile/PlayerDataHandler.h"
 #include "engine/ui/Controls.h"
 #include "leaderboard/LBConstants.h"
 #include "leaderboard/LeaderboardManager.h"
 #include "leaderboard/LeaderboardToggler.h"
+#include "net/NetworkConstant.h"
+#include "net/login/FacebookHandler.h"
+#include "net/login/LoginManager.h"
 #include "net/socket/SocketHandler.h"
 #include "shell/Shell.h"
 #include "shell/localization/Locale.h"
@@ -291,5 +295,154 @@ TEST_F(Leaderboards, TheHistorySurvivesARestartAndASilentServerGivesTheNoDataVie
     EXPECT_EQ(saved->winnerData.dailyData.data.size(), 1);
 }
 
+// "Unchanged" is read as the list it comes with, except for prizes that the device holds already.
+TEST_F(Leaderboards, UnchangedRepliesAreReadLikeFreshOnesUnlessSavedPrizesWait) {
+    LaunchOnline();
+    const auto prize = [](const char* id) {
+        return fmt::format(R"({{"_id":"{}","eGameType":"LUDO","eRewardType":0,"nRank":1,"dDate":"2024-05-14",
+                               "aItems":[{{"chips":500}}]}})",
+                           id);
+    };
+    Answer("/lb/list", HttpResponse{304, Sealed(R"({"lb":[{"sName":"Asha","_id":"a","nScore":9}],
+                                                    "self":{"nRank":"0","nScore":"0"}})")});
+    OpenBoard();
+    EXPECT_EQ(Row(0, "Name"), "Asha");
+
+    LBConstants::Current().giftsWonData =
+        *FromJson<LBGiftInfoData>(fmt::format(R"({{"data":[{},{}]}})", prize("saved1"), prize("saved2")));
+    LBConstants::WriteSavedData();
+    LBConstants::IsMeAsLBWinnerLudo.Set(1);
+    Answer("/lb/", HttpResponse{304, Sealed(fmt::format(R"({{"data":[{}]}})", prize("sent")))});
+    game->Press("BtnGift");
+    game->Wait(1);
+    const auto shown = [&](const char* id) {
+        return game->TextAt(fmt::format("GiftWonScrollRect/Viewport/Content/{}/Text", id)).has_value();
+    };
+    EXPECT_TRUE(shown("saved1") && shown("saved2"));
+    EXPECT_FALSE(shown("sent"));
+    EXPECT_EQ(LBConstants::IsMeAsLBWinnerLudo.Get(), 0);
+
+    // The box starts afresh on its next opening, and then the list that comes is taken.
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    game->Press("BtnGift");
+    game->Wait(1);
+    EXPECT_TRUE(shown("sent"));
+    EXPECT_FALSE(shown("saved1"));
+    EXPECT_EQ(LBConstants::ReadSavedData()->giftsWonData.data.at(0).id, "sent");
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+// A file that cannot be read is left alone until the next save replaces it; the prize is still the
+// server's to give, so the gift box finds it again. Each read of the broken file says so.
+TEST_F(Leaderboards, ACorruptSavedFileIsReplacedByTheNextSave) {
+    expectedErrors = 3;
+    LaunchBeforeMidnight();
+    Rate(40);
+    Rival("Asha", 10);
+    CloseDay();
+    ASSERT_TRUE(game->WaitUntil([&] { return game->FocusPath().find("BtnOpen") != std::string::npos; }, 10));
+    const std::filesystem::path file = PlayerPrefsPlus::GetPath(Profile()._id).value();
+    const std::string broken = "not a saved file";
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << broken;
+
+    game->Restart();
+    game->ReachMainMenu();
+    game->Wait(1);
+    EXPECT_TRUE(LBConstants::Current().giftsWonData.data.empty());
+    EXPECT_EQ(std::filesystem::file_size(file), broken.size());
+    Rival("Ben", 10);
+    OpenBoard();
+    game->Press("BtnGift");
+    game->Wait(2);
+    EXPECT_THAT(game->FocusPath(), HasSubstr("ClaimBtn"));
+    const std::optional<LBSaveData> saved = LBConstants::ReadSavedData();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->giftsWonData.data.size(), 1);
+}
+
+// After a logout the gift box and the winners start afresh, and another player's prizes stay in that
+// player's own file.
+TEST_F(Leaderboards, AfterALogoutTheNextPlayerSeesOnlyOwnPrizes) {
+    LaunchBeforeMidnight();
+    Rate(40);
+    CloseDay();
+    ASSERT_TRUE(game->WaitUntil([&] { return game->FocusPath().find("BtnOpen") != std::string::npos; }, 10));
+    game->Press("BtnOpen");
+    game->Wait(4);
+    game->Hit(Key::Back);
+    game->Wait(1);
+    const std::string first = Profile()._id;
+    ASSERT_EQ(LBConstants::ReadSavedData()->giftsWonData.data.size(), 1);
+
+    const StandIn::Account other = Server().accounts.Create("other-tv");
+    Root().loginManager->OnFBLogOut();
+    Answer("/auth/fb", {200,
+                        JsonText({{"sName", "Asha"}, {"did", NetworkConstant::GetDeviceID()}}),
+                        {{"Authorization", Server().accounts.IssueToken(other._id)}}});
+    Profile().facebookId = "1234";
+    Profile().fbAccessToken = "facebook-secret";
+    Root().facebookManager->FBLoginSocketConnection();
+    ASSERT_TRUE(game->WaitUntil([&] { return Profile()._id == other._id && IsConnected(); }, 10));
+    Wire().intercept = nullptr;
+    Root().TransitToGame(Games::LUDO);
+    game->ReachMainMenu();
+    Rival("Ben", 10);
+    OpenBoard();
+    game->Press("BtnGift");
+    game->Wait(1);
+    EXPECT_EQ(game->TextAt("GiftBoxMsgText"), Term(Locale::You_have_not_received_any_gift));
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    game->Press("BtnWinnerHistory");
+    game->Wait(1);
+    EXPECT_THAT(game->TextAt("DailyPanel/Viewport/Content/0/Rows/1/Name").value_or(""), HasSubstr("Guest"));
+
+    const PlayerPrefsPlus::Loaded<LBSaveData> firstFile = PlayerPrefsPlus::GetFile<LBSaveData>(first);
+    ASSERT_TRUE(firstFile.object);
+    EXPECT_EQ(firstFile.object->giftsWonData.data.size(), 1);
+    EXPECT_TRUE(LBConstants::ReadSavedData()->giftsWonData.data.empty());
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+// In Snakes and Ladders the box opens over that game's menu and comes back to it; a prize left for later
+// waits in that game's gift box, is claimed from its row, and the server's wallet is the one shown.
+TEST_F(Leaderboards, ASnakesAndLaddersWinnerClaimsFromItsOwnGiftBox) {
+    LaunchBeforeMidnight();
+    game->Press("BtnSnl");
+    ASSERT_EQ(Root().currGameType, Games::SNL);
+    Server().leaderboards.AddRating(Profile()._id, StandIn::Game::Snakes, 40);
+    CloseDay();
+    ASSERT_TRUE(game->WaitUntil([&] { return game->FocusPath().find("BtnOpen") != std::string::npos; }, 10))
+        << game->FocusPath();
+    ExpectFitForTheSofa();
+    game->Press("BtnOpen");
+    game->Wait(4);
+    game->Hit(Key::Back);
+    game->Wait(1);
+    EXPECT_EQ(Root().currGameType, Games::SNL);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+
+    Server().leaderboards.AddRating(Profile()._id, StandIn::Game::Snakes, 5);
+    game->Press("BtnLeaderBoard");
+    game->Wait(2);
+    game->Press("BtnGift");
+    game->Wait(2);
+    ASSERT_THAT(game->FocusPath(), HasSubstr("SnlCanvas"));
+    game->Press("ClaimBtn");
+    game->Press("BtnOpen");
+    game->Wait(3.5);
+    game->Press("Options/0");
+    game->Press("GiftClaimBtnOnFlashPanel");
+    game->Wait(2);
+    EXPECT_EQ(Profile().nTotalChips, static_cast<std::uint64_t>(Account().nTotalChips));
+    EXPECT_EQ(Server().database.Run("SELECT chosen FROM lb_prizes")[0][0], "0");
+    EXPECT_EQ(game->Screen(), "LeaderBoardState");
+    EXPECT_EQ(game->TextAt("GiftBoxMsgText"), Term(Locale::You_have_not_received_any_gift));
+    game->Press("GiftClaimedPanelBtn");
+    game->Wait(1);
+    EXPECT_EQ(game->TextAt("GiftBoxMsgText").value_or(""), "");
+    EXPECT_EQ(game->Errors(), 0);
+}
 }  // namespace
 }  // namespace Tarvelo
