@@ -3,13 +3,17 @@
 #include "data/prefs/PlayerPrefsPlus.h"
 #include "data/profile/PlayerDataHandler.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/ScrollView.h"
 #include "leaderboard/LBConstants.h"
+#include "leaderboard/LBGiftWonFlashPanelUIHandler.h"
+#include "leaderboard/LBHeaderDataUIHandler.h"
 #include "leaderboard/LeaderboardManager.h"
 #include "leaderboard/LeaderboardToggler.h"
 #include "net/NetworkConstant.h"
 #include "net/login/FacebookHandler.h"
 #include "net/login/LoginManager.h"
 #include "net/socket/SocketHandler.h"
+#include "net/socket/UiSocketHandler.h"
 #include "shell/Shell.h"
 #include "shell/localization/Locale.h"
 #include "shell/localization/LocalizeMe.h"
@@ -21,6 +25,7 @@ namespace Tarvelo {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr const char* kBoard = "Leaderboard/LudoCanvas/MainPanel/MainLeaderBoardBox/";
 constexpr const char* kToast = "Toast/txtMsg2";
@@ -444,5 +449,33 @@ TEST_F(Leaderboards, ASnakesAndLaddersWinnerClaimsFromItsOwnGiftBox) {
     EXPECT_EQ(game->TextAt("GiftBoxMsgText").value_or(""), "");
     EXPECT_EQ(game->Errors(), 0);
 }
+// What the server names, a player, a prize or a picture, neither leaves its folder nor changes the address
+// that it goes into.
+TEST_F(Leaderboards, NamesFromTheServerStayInTheirFolderAndInTheirPlaceInAnAddress) {
+    LaunchOnline();
+    LeaderboardManager& board = Root().leadeerboardToggler->lbmInstance();
+    Node& rules = board.Find("MainPanel/InfoPanel/Frame/Rules");
+    rules.Get<LBRulesUIHandler>().SetRules(
+        {{"A", "a", "../../brand/logo"}, {"B", "b", "nowhere"}, {"C", "c", ""}});
+    Node& blocks = rules.Find<ScrollView>("List").Content();
+    for (int k = 0; k < 3; ++k) EXPECT_FALSE(blocks.Child(k).Find("Img").IsActive()) << k;
+
+    const std::string own = Profile()._id;
+    Profile()._id = "a/../../b?c=d";
+    LeaderboardNetworkHandler prizes;
+    prizes.GetLBGiftWonDataFromServer();
+    prizes.GetLBGiftClaimedDataFromServer();
+    Root().uiSocketHandler->EmitGetLBRewards();
+    game->Wait(0.5);
+    EXPECT_EQ(CountOf("/lb/reward"), 2);
+    EXPECT_EQ(CountOf("/lb/reward/claimed"), 1);
+    EXPECT_EQ(CountOf("/v1/reward/"), 1);
+    for (const HttpRequest& request : Wire().requests) EXPECT_THAT(request.url, Not(HasSubstr("a/..")));
+    for (const auto& file : std::filesystem::recursive_directory_iterator(folder.Path()))
+        EXPECT_THAT(file.path().string(), Not(HasSubstr("b?c"))) << file.path();
+    Profile()._id = own;
+    EXPECT_EQ(game->Errors(), 0);
+}
+
 }  // namespace
 }  // namespace Tarvelo
