@@ -1,5 +1,6 @@
 #include "leaderboard/LeaderboardManager.h"
 
+#include "ads/AdController.h"
 #include "data/IconManager.h"
 #include "data/profile/PlayerDataHandler.h"
 #include "engine/base/Strings.h"
@@ -217,6 +218,7 @@ void LeaderboardManager::DisplayLeaderboard() {
     if (!MainPanel().IsActive()) {
         OpenScreen(StateOfCurrentGame(UiScreenState::LeaderBoardState, UIState::LeaderBoardState));
     }
+    Root().adController->HideBanner(AdType::BANNER);
     if (Run().maxItemPerPage == 0) {
         Node& list = Find(kList);
         Run().maxItemPerPage = RowsPerPage(list.Config<float>("height"), list.Config<float>("rowHeight"));

@@ -210,6 +210,24 @@ TEST_F(Leaderboards, TheCountdownTrailsTheClockByASecondAtMost) {
     EXPECT_EQ(game->Errors(), 0);
 }
 
+// At midnight in India the daily countdown starts on the next day at once and goes on ticking.
+TEST_F(Leaderboards, TheDailyCountdownGoesOnAcrossMidnight) {
+    LaunchBeforeMidnight();
+    Rival("Asha", 10);
+    OpenBoard();
+    const DateTime now = Service<Clock>().UtcNow();
+    const DateTime midnight = std::chrono::floor<std::chrono::days>(now + StandIn::kIndiaOffset) +
+                              std::chrono::days(1) - StandIn::kIndiaOffset;
+    game->Wait(TotalSeconds(midnight - now) - 1.5);
+    const auto line = [&] { return game->TextAt("TimerBg/TimerText").value_or("?"); };
+    EXPECT_THAT(line(), testing::MatchesRegex("Ends in: 0[12]s"));
+    game->Wait(3);
+    EXPECT_THAT(line(), testing::MatchesRegex("Ends in: 23h:59m:5[6-9]s"));
+    game->Wait(60);
+    EXPECT_THAT(line(), testing::MatchesRegex("Ends in: 23h:58m:5[6-9]s"));
+    EXPECT_EQ(game->Errors(), 0);
+}
+
 TEST_F(Leaderboards, AWinnerClaimsAPrizeOnceAndTheServerSetsTheWallet) {
     LaunchBeforeMidnight();
     Rate(40);
