@@ -175,8 +175,8 @@ void LBGiftBoxUIHandler::OnGiftClaimedPanelBtn() {
 
 Routine LBGiftBoxUIHandler::SetGiftWonUI() {
     LBGiftBoxDataHandler& data = Get<LBGiftBoxDataHandler>();
-    Text& message = Find<Text>("Frame/GiftBoxMsgText");
-    message.SetText("");
+    // Plain, so that a change of language does not bring back the message of an empty box.
+    SetPlainText(Find("Frame/GiftBoxMsgText"), "");
     Find("Frame/ImgLoading").SetActive(true);
     data.LoadGiftWonDataFromLocal();
     data.SyncGiftWon();
@@ -197,15 +197,15 @@ Routine LBGiftBoxUIHandler::SetGiftWonUI() {
     }
     if (shown != wanted) co_await NextFrame();
     for (const LBGiftInfoDetails& prize : data.lbGiftWonInfoData.data) {
-        if (shown == wanted) break;
         if (!IsOfThisGame(prize) || !IsPlainId(prize.id)) continue;
+        // A row that stays is written again, in the language of now.
+        if (shown == wanted) {
+            FillWonRow(rows.Find(prize.id), prize);
+            continue;
+        }
         Node& row = rows.Instantiate("leaderboard/GiftWonRow");
         row.SetName(prize.id);
-        row.Find("Crown").Set("place", std::clamp(prize.nRank + 1, 1, 4));
-        row.Find<LocalizeMe>("Text").SetTerm(
-            Locale::_d1_d2_d3, TextStyle::Normal,
-            {Root().localizationManager->GetTerm(LBConstants::GetLocalizedKey(prize.eRewardType)),
-             Root().localizationManager->GetTerm(Locale::Winner), prize.dDate});
+        FillWonRow(row, prize);
         Button& claim = row.Find<Button>("ClaimBtn");
         const LBGiftInfoDetails kept = prize;
         claim.onClick.Add(this, [this, kept, &claim] { OnClaimRow(kept, claim.GetNode()); });
@@ -217,7 +217,7 @@ Routine LBGiftBoxUIHandler::SetGiftWonUI() {
 
 Routine LBGiftBoxUIHandler::SetGiftClaimedUI() {
     LBGiftBoxDataHandler& data = Get<LBGiftBoxDataHandler>();
-    Find<Text>("Frame/GiftBoxMsgText").SetText("");
+    SetPlainText(Find("Frame/GiftBoxMsgText"), "");
     Find("Frame/ImgLoading").SetActive(true);
     data.LoadGiftClaimedDataFromLocal();
     data.SyncGiftClaimed();
@@ -237,6 +237,14 @@ Routine LBGiftBoxUIHandler::SetGiftClaimedUI() {
     co_await NextFrame();
     for (const LBGiftInfoDetails* prize : prizes)
         FillClaimedRow(rows.Instantiate("leaderboard/GiftClaimedRow"), *prize);
+}
+
+void LBGiftBoxUIHandler::FillWonRow(Node& row, const LBGiftInfoDetails& prize) {
+    row.Find("Crown").Set("place", std::clamp(prize.nRank + 1, 1, 4));
+    row.Find<LocalizeMe>("Text").SetTerm(
+        Locale::_d1_d2_d3, TextStyle::Normal,
+        {Root().localizationManager->GetTerm(LBConstants::GetLocalizedKey(prize.eRewardType)),
+         Root().localizationManager->GetTerm(Locale::Winner), prize.dDate});
 }
 
 void LBGiftBoxUIHandler::FillClaimedRow(Node& row, const LBGiftInfoDetails& prize) {

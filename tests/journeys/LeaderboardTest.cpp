@@ -16,6 +16,7 @@
 #include "net/socket/UiSocketHandler.h"
 #include "shell/Shell.h"
 #include "shell/localization/Locale.h"
+#include "shell/localization/LocalizationManager.h"
 #include "shell/localization/LocalizeMe.h"
 #include "shell/screens/LoadUnloadPanel.h"
 #include "shell/time/TimeFormator.h"
@@ -269,6 +270,42 @@ TEST_F(Leaderboards, APrizeLeftForLaterWaitsInTheGiftBox) {
     game->Wait(2);
     EXPECT_THAT(game->FocusPath(), HasSubstr("ClaimBtn"));
     ExpectFitForTheSofa();
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+// A row that stays from the last opening is written again in the language of now, and the message of an
+// empty box does not come back with a change of language.
+TEST_F(Leaderboards, AKeptPrizeRowSpeaksTheLanguageOfNow) {
+    LaunchBeforeMidnight();
+    Rate(40);
+    CloseDay();
+    ASSERT_TRUE(game->WaitUntil([&] { return game->FocusPath().find("BtnOpen") != std::string::npos; }, 10));
+    game->Press("BtnOpen");
+    game->Wait(4);
+    game->Hit(Key::Back);
+    game->Wait(1);
+    Rival("Asha", 10);
+    OpenBoard();
+    game->Press("BtnGift");
+    game->Wait(2);
+    const LBGiftInfoDetails prize = LBConstants::ReadSavedData()->giftsWonData.data.at(0);
+    const std::string row = fmt::format("GiftWonScrollRect/Viewport/Content/{}/Text", prize.id);
+    const auto expected = [&] {
+        return Term(Locale::_d1_d2_d3, {Term(Locale::Daily), Term(Locale::Winner), prize.dDate});
+    };
+    EXPECT_EQ(game->TextAt(row), expected());
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+
+    LocalizationManager& texts = *Root().localizationManager;
+    texts.currentLanguage = LanguageType::HI;
+    texts.SetLanguage();
+    game->Press("BtnGift");
+    game->Wait(2);
+    EXPECT_EQ(game->TextAt(row), expected());
+    EXPECT_NE(expected(), Term(Locale::_d1_d2_d3, {"Daily", "Winner", prize.dDate}));
+    texts.SetLanguage();
+    EXPECT_EQ(game->TextAt("GiftBoxMsgText").value_or(""), "");
     EXPECT_EQ(game->Errors(), 0);
 }
 
