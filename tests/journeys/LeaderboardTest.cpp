@@ -188,6 +188,61 @@ TEST_F(Leaderboards, TheCountdownsReadTheTimeLeftInIndiaForEachPeriod) {
     EXPECT_EQ(game->Errors(), 0);
 }
 
+// While screens change, the board neither opens nor leaves, so that no screen is left blank.
+TEST_F(Leaderboards, OpeningAndLeavingWaitForTheChangeOfScreens) {
+    LaunchOnline();
+    Rival("Asha", 10);
+    OpenBoard();
+    game->Hit(Key::Back);
+    game->Wait(1);
+    ASSERT_EQ(game->Screen(), "MainMenu");
+    const Node& panel = Root().leadeerboardToggler->lbmInstance().MainPanel();
+
+    // Drawn from memory, the board takes the back key at once; during its opening it is ignored.
+    game->Focus("BtnLeaderBoard");
+    game->Hit(Key::Select);
+    ASSERT_TRUE(Screens().isInTransition);
+    game->Hit(Key::Back);
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "LeaderBoardState");
+    EXPECT_TRUE(panel.IsLive());
+    EXPECT_EQ(Row(0, "Name"), "Asha");
+
+    game->Hit(Key::Back);
+    ASSERT_TRUE(Screens().isInTransition);
+    Root().leadeerboardToggler->DisplayLeaderboard();
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    EXPECT_FALSE(panel.IsLive());
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+// Refresh draws the history again, also a tab that was drawn already.
+TEST_F(Leaderboards, RefreshRedrawsTheWinnerHistory) {
+    LaunchOnline();
+    const std::string today = FormatDate(Service<Clock>().UtcNow(), "%Y-%m-%d");
+    LBWinnerListData& daily = LBConstants::Current().winnerData.dailyData;
+    daily.date = today;
+    daily.data = {{"a", "Asha", "0", "EARTH", "3", "90", today}};
+    LBConstants::WriteSavedData();
+    Rival("Ben", 10);
+    OpenBoard();
+    game->Press("BtnWinnerHistory");
+    game->Wait(1);
+    const auto name = [&](int row) {
+        return game->TextAt(fmt::format("DailyPanel/Viewport/Content/0/Rows/{}/Name", row)).value_or("-");
+    };
+    EXPECT_EQ(name(1), "Asha");
+    EXPECT_EQ(CountOf("/lb/winners"), 0) << "the history is up to date";
+
+    daily.data.insert(daily.data.begin(), {"b", "Ben", "0", "EARTH", "2", "95", today});
+    game->Press("Frame/BtnRefresh");
+    game->Wait(1);
+    EXPECT_EQ(name(1), "Ben");
+    EXPECT_EQ(name(2), "Asha");
+    EXPECT_EQ(game->Errors(), 0);
+}
+
 // The line reads the whole seconds left as of the countdown's last tick, so it may trail the clock by a
 // second at most, never more.
 TEST_F(Leaderboards, TheCountdownTrailsTheClockByASecondAtMost) {
