@@ -12,12 +12,14 @@
 #include "net/NetworkConstant.h"
 #include "net/login/FacebookHandler.h"
 #include "net/login/LoginManager.h"
+#include "net/socket/SocketEventReceiver.h"
 #include "net/socket/SocketHandler.h"
 #include "net/socket/UiSocketHandler.h"
 #include "shell/Shell.h"
 #include "shell/localization/Locale.h"
 #include "shell/localization/LocalizationManager.h"
 #include "shell/localization/LocalizeMe.h"
+#include "shell/screens/ButtonHandler.h"
 #include "shell/screens/LoadUnloadPanel.h"
 #include "shell/time/TimeFormator.h"
 #include "tests/support/ServerJourney.h"
@@ -584,6 +586,80 @@ TEST_F(Leaderboards, NamesFromTheServerStayInTheirFolderAndInTheirPlaceInAnAddre
     for (const auto& file : std::filesystem::recursive_directory_iterator(folder.Path()))
         EXPECT_THAT(file.path().string(), Not(HasSubstr("b?c"))) << file.path();
     Profile()._id = own;
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+// Prize lists may come twice, with more options than the panel has room for, or with values that make no
+// sense. The back key keeps one handler, no option of an earlier prize stays to be claimed, the count of
+// prizes that wait is that of the list, and the gift box rebuilds rows that name other prizes.
+TEST_F(Leaderboards, PrizeListsInARowShowOnlyTheirOwnOptionsAndCountOnce) {
+    LaunchOnline();
+    const auto prize = [](const char* id, const char* items) {
+        return fmt::format(R"({{"_id":"{}","eGameType":"LUDO","eRewardType":7,"nRank":9,"dDate":"2024-05-14",
+                               "aItems":[{}]}})",
+                           id, items);
+    };
+    const std::string wide = prize("wide", R"({"chips":1},{"gems":2},{"buddies":3},{"cash":"lots"})");
+    const std::string single = prize("single", R"({"chips":500,"cash":"lots"})");
+    const auto pushList = [&](const std::string& prizes) {
+        Bus().onGetLbRewards(fmt::format(R"({{"data":[{}]}})", prizes));
+        game->Wait(0.5);
+    };
+    const auto usable = [&](const std::string& path) {
+        const Json controls = game->State()["controls"];
+        return std::ranges::any_of(controls,
+                                   [&](const Json& c) { return c.get<std::string>().ends_with(path); });
+    };
+
+    const int onTheMenu = BackKey().EscClickDelegateCount();
+    pushList(wide);
+    ASSERT_THAT(game->FocusPath(), HasSubstr("BtnOpen"));
+    const int handlers = BackKey().EscClickDelegateCount();
+    pushList(wide);
+    EXPECT_EQ(BackKey().EscClickDelegateCount(), handlers);
+    game->Press("BtnOpen");
+    game->Wait(3.5);
+    EXPECT_TRUE(usable("Options/2"));
+    EXPECT_FALSE(usable("Options/3"));
+    game->Hit(Key::Back);
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    EXPECT_EQ(LBConstants::GiftWonLocalDataCount.Get(), 1);
+
+    pushList(single);
+    game->Press("BtnOpen");
+    game->Wait(3.5);
+    EXPECT_TRUE(usable("Options/0"));
+    EXPECT_FALSE(usable("Options/1")) << "an option of the earlier prize";
+    EXPECT_EQ(game->TextAt("Options/0/Items/1/Value"), "lots");
+    game->Hit(Key::Back);
+    game->Wait(1);
+    pushList(single);
+    game->Press("BtnOpen");
+    game->Wait(3.5);
+    game->Hit(Key::Back);
+    game->Wait(1);
+    EXPECT_EQ(LBConstants::GiftWonLocalDataCount.Get(), 2) << "the same prize came twice";
+    EXPECT_EQ(BackKey().EscClickDelegateCount(), onTheMenu);
+
+    Rival("Asha", 10);
+    OpenBoard();
+    game->Press("BtnGift");
+    game->Wait(2);
+    const auto row = [&](const char* id) {
+        return game->TextAt(fmt::format("GiftWonScrollRect/Viewport/Content/{}/Text", id));
+    };
+    EXPECT_EQ(row("wide"),
+              Term(Locale::_d1_d2_d3, {Term(Locale::Daily), Term(Locale::Winner), "2024-05-14"}));
+    EXPECT_TRUE(row("single"));
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    Answer("/lb/reward", HttpResponse{200, Sealed(fmt::format(R"({{"data":[{},{}]}})",
+                                                              prize("other", R"({"chips":1})"), single))});
+    game->Press("BtnGift");
+    game->Wait(2);
+    EXPECT_TRUE(row("other"));
+    EXPECT_FALSE(row("wide"));
     EXPECT_EQ(game->Errors(), 0);
 }
 
