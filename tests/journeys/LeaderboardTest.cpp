@@ -9,6 +9,7 @@
 #include "leaderboard/LBHeaderDataUIHandler.h"
 #include "leaderboard/LeaderboardManager.h"
 #include "leaderboard/LeaderboardToggler.h"
+#include "net/Api.h"
 #include "net/NetworkConstant.h"
 #include "net/login/FacebookHandler.h"
 #include "net/login/LoginManager.h"
@@ -306,6 +307,35 @@ TEST_F(Leaderboards, AWinnerClaimsAPrizeOnceAndTheServerSetsTheWallet) {
     EXPECT_EQ(Server().database.Run("SELECT chosen FROM lb_prizes")[0][0], "1");
     EXPECT_EQ(Account().nLUDODaily, 0);
     EXPECT_EQ(game->Screen(), "MainMenu");
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+// The same claim sent again, as a second device would, is refused: toast 661, and neither the wallet nor
+// the lists change.
+TEST_F(Leaderboards, ASecondClaimOfAPrizeChangesNothing) {
+    LaunchBeforeMidnight();
+    Rate(40);
+    CloseDay();
+    ASSERT_TRUE(game->WaitUntil([&] { return game->FocusPath().find("BtnOpen") != std::string::npos; }, 10));
+    game->Press("BtnOpen");
+    game->Wait(3.5);
+    game->Press("Options/0");
+    game->Press("GiftClaimBtnOnFlashPanel");
+    game->Wait(2);
+    const std::uint64_t coins = Profile().nTotalChips;
+    ASSERT_EQ(coins, static_cast<std::uint64_t>(Account().nTotalChips));
+    const LBSaveData before = *LBConstants::ReadSavedData();
+    ASSERT_EQ(before.giftsClaimedData.data.size(), 1);
+
+    HttpRequest again = Api::Request(HttpMethod::Put, NetworkConstant::CLAIM_REWARD_HTTP);
+    again.SetForm({{"_rewardId", before.giftsClaimedData.data[0].id}, {"option", "1"}});
+    Service<Network>().Send(std::move(again), {&Bus(), &SocketEventReceiver::OnClaimRewardHTTP});
+    game->Wait(0.5);
+    EXPECT_EQ(game->TextAt(kToast), Term(Locale::Gift_already_claimed));
+    EXPECT_EQ(Profile().nTotalChips, coins);
+    EXPECT_EQ(Account().nTotalChips, coins);
+    EXPECT_EQ(Server().database.Run("SELECT chosen FROM lb_prizes")[0][0], "0");
+    EXPECT_EQ(ToJson(*LBConstants::ReadSavedData()), ToJson(before));
     EXPECT_EQ(game->Errors(), 0);
 }
 
