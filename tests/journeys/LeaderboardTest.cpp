@@ -409,6 +409,36 @@ TEST_F(Leaderboards, APrizeWonAwayFromTheMenuWaitsForIt) {
     EXPECT_EQ(game->Errors(), 0);
 }
 
+TEST_F(Leaderboards, APrizeWonDuringAMatchWaitsForTheMenu) {
+    LaunchBeforeMidnight();
+    Rate(40);
+    for (const char* button : {"BtnComputerMode", "TglTwoPlayers", "BtnNext", "TglRed", "BtnPlay"})
+        game->Press(button);
+    ASSERT_EQ(game->Screen(), "GameState");
+    CloseDay();
+    EXPECT_EQ(game->Screen(), "GameState");
+    EXPECT_THAT(game->FocusPath(), Not(HasSubstr("BtnOpen")));
+    EXPECT_EQ(LBConstants::IsLBWinnerDeclaredDuringGame.Get(), 1);
+    for (int press = 0; press < 240 && game->MatchState() != "EXIT"; ++press) {
+        game->Hit(Key::Back);
+        game->Wait(0.25);
+    }
+    ASSERT_EQ(game->MatchState(), "EXIT");
+    game->Press("BtnYes");
+    for (int press = 0; press < 20 && game->Screen() != "MainMenu"; ++press) {
+        if (game->TextAt("BtnMenu")) game->Press("BtnMenu");
+        game->Wait(1);
+    }
+    // The menu's advertisement after a match comes first.
+    game->Wait(1);
+    if (game->FocusPath().find("Interstitial") != std::string::npos)
+        game->Press("Interstitial/Frame/BtnClose");
+    ASSERT_TRUE(game->WaitUntil([&] { return game->FocusPath().find("BtnOpen") != std::string::npos; }, 10))
+        << game->Screen() << " " << game->FocusPath();
+    EXPECT_EQ(LBConstants::IsLBWinnerDeclaredDuringGame.Get(), 0);
+    EXPECT_EQ(game->Errors(), 0);
+}
+
 TEST_F(Leaderboards, TheHistorySurvivesARestartAndASilentServerGivesTheNoDataView) {
     LaunchBeforeMidnight();
     Rate(40);
