@@ -70,7 +70,8 @@ void LBHeaderDataUIHandler::SetHeaderTexts() {
     const LeaderboardInfo* info = InfoOf(Manager(*this).gameType);
     // Without texts in this language the layout's title stays.
     if (info) {
-        Find<Text>("TitleText").SetText(info->title);
+        // Plain, so that the layout's own term does not come back over it with a change of language.
+        SetPlainText(Find("TitleText"), info->title);
         InfoPanel().Find<LBRulesUIHandler>("Frame/Rules").SetRules(info->rules);
     }
     const DateTime india = TimeManagement::Instance().GetCurrentTime(TimeStandards::IST);
