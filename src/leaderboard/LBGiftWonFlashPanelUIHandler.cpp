@@ -175,8 +175,8 @@ void LBGiftBoxUIHandler::OnGiftClaimedPanelBtn() {
 
 Routine LBGiftBoxUIHandler::SetGiftWonUI() {
     LBGiftBoxDataHandler& data = Get<LBGiftBoxDataHandler>();
-    Text& message = Find<Text>("Frame/GiftBoxMsgText");
-    message.SetText("");
+    // Plain, so that a change of language does not bring back the message of an empty box.
+    SetPlainText(Find("Frame/GiftBoxMsgText"), "");
     Find("Frame/ImgLoading").SetActive(true);
     data.LoadGiftWonDataFromLocal();
     data.SyncGiftWon();
@@ -197,15 +197,15 @@ Routine LBGiftBoxUIHandler::SetGiftWonUI() {
     }
     if (shown != wanted) co_await NextFrame();
     for (const LBGiftInfoDetails& prize : data.lbGiftWonInfoData.data) {
-        if (shown == wanted) break;
         if (!IsOfThisGame(prize) || !IsPlainId(prize.id)) continue;
+        // A row that stays is written again, in the language of now.
+        if (shown == wanted) {
+            FillWonRow(rows.Find(prize.id), prize);
+            continue;
+        }
         Node& row = rows.Instantiate("leaderboard/GiftWonRow");
         row.SetName(prize.id);
-        row.Find("Crown").Set("place", std::clamp(prize.nRank + 1, 1, 4));
-        row.Find<LocalizeMe>("Text").SetTerm(
-            Locale::_d1_d2_d3, TextStyle::Normal,
-            {Root().localizationManager->GetTerm(LBConstants::GetLocalizedKey(prize.eRewardType)),
-             Root().localizationManager->GetTerm(Locale::Winner), prize.dDate});
+        FillWonRow(row, prize);
         Button& claim = row.Find<Button>("ClaimBtn");
         const LBGiftInfoDetails kept = prize;
         claim.onClick.Add(this, [this, kept, &claim] { OnClaimRow(kept, claim.GetNode()); });
@@ -217,7 +217,7 @@ Routine LBGiftBoxUIHandler::SetGiftWonUI() {
 
 Routine LBGiftBoxUIHandler::SetGiftClaimedUI() {
     LBGiftBoxDataHandler& data = Get<LBGiftBoxDataHandler>();
-    Find<Text>("Frame/GiftBoxMsgText").SetText("");
+    SetPlainText(Find("Frame/GiftBoxMsgText"), "");
     Find("Frame/ImgLoading").SetActive(true);
     data.LoadGiftClaimedDataFromLocal();
     data.SyncGiftClaimed();
@@ -237,6 +237,14 @@ Routine LBGiftBoxUIHandler::SetGiftClaimedUI() {
     co_await NextFrame();
     for (const LBGiftInfoDetails* prize : prizes)
         FillClaimedRow(rows.Instantiate("leaderboard/GiftClaimedRow"), *prize);
+}
+
+void LBGiftBoxUIHandler::FillWonRow(Node& row, const LBGiftInfoDetails& prize) {
+    row.Find("Crown").Set("place", std::clamp(prize.nRank + 1, 1, 4));
+    row.Find<LocalizeMe>("Text").SetTerm(
+        Locale::_d1_d2_d3, TextStyle::Normal,
+        {Root().localizationManager->GetTerm(LBConstants::GetLocalizedKey(prize.eRewardType)),
+         Root().localizationManager->GetTerm(Locale::Winner), prize.dDate});
 }
 
 void LBGiftBoxUIHandler::FillClaimedRow(Node& row, const LBGiftInfoDetails& prize) {
@@ -262,8 +270,12 @@ void LBGiftBoxUIHandler::OnClaimRow(const LBGiftInfoDetails& prize, Node& button
     LBGiftWonFlashPanelUIHandler* panel = LBGiftWonFlashPanelUIHandler::instance;
     if (!panel) return;
     panel->giftWonTotalCount = 0;
-    button.Get<Button>().SetInteractable(false);
-    Invoke(3, [&button] { button.Get<Button>().SetInteractable(true); });
+    // The claim reply may take the row away before the button is given back.
+    const Handle<Button> claim = &button.Get<Button>();
+    claim->SetInteractable(false);
+    Invoke(3, [claim] {
+        if (claim) claim->SetInteractable(true);
+    });
     panel->lbGiftBoxDataHandlerObj = &Get<LBGiftBoxDataHandler>();
     panel->lbGiftBoxUIHandlerObj = this;
     panel->SetLBWinnerData(prize);
@@ -349,10 +361,11 @@ void LBGiftWonFlashPanelUIHandler::SetLBWinnerData(const LBGiftInfoDetails& priz
 }
 
 void LBGiftWonFlashPanelUIHandler::ShowAnimatedGiftBoxPanel() {
-    if (!IsSnl()) {
-        Screens().TransitionToState(UiScreenState::LBWinnerState, false, false, false,
-                                    ScreenAnimType::ForwardScaleTransition, true, 0.2f);
-    }
+    // The screen beneath steps aside, so that its back key and its buttons rest while the box shows.
+    // Snakes and Ladders has no winner's screen of its own and uses its empty leaderboard screen, where a
+    // claim from its gift box already is.
+    Screens().TransitionToState(StateOfCurrentGame(UiScreenState::LBWinnerState, UIState::LeaderBoardState),
+                                false, false, false, ScreenAnimType::ForwardScaleTransition, true, 0.2f);
     const LBGiftInfoDetails& prize = currentGiftWonFlashPanelData;
     Node& box = Find("AnimatedGiftBoxPanel");
     box.SetActive(true);
@@ -480,7 +493,7 @@ void LBGiftWonFlashPanelUIHandler::AddFlashGiftDataToMainGiftWonList() {
                                         ScreenAnimType::ForwardScaleTransition, true, 0.2f);
         }
         Toggler().lbmInstance().MainPanel().SetActive(true);
-    } else if (!IsSnl() || Screens().currState != MainMenuState()) {
+    } else {
         Screens().TransitionToState(MainMenuState(), false, false, true,
                                     ScreenAnimType::ForwardScaleTransition, true, 0.2f);
     }

@@ -46,7 +46,8 @@ private:
 
     Routine SetGiftWonUI();
     Routine SetGiftClaimedUI();
-    void FillClaimedRow(Node& row, const LBGiftInfoDetails& prize);
+    static void FillWonRow(Node& row, const LBGiftInfoDetails& prize);
+    static void FillClaimedRow(Node& row, const LBGiftInfoDetails& prize);
     void OnClaimRow(const LBGiftInfoDetails& prize, Node& button);
     void CheckingForGiftWonChildCounts();
     Node& WonRows() const;

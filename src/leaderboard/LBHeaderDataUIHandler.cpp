@@ -1,6 +1,7 @@
 #include "leaderboard/LBHeaderDataUIHandler.h"
 
 #include "data/static/GameDataHandler.h"
+#include "engine/core/Resources.h"
 #include "engine/ui/Graphics.h"
 #include "engine/ui/ScrollView.h"
 #include "leaderboard/LeaderboardManager.h"
@@ -69,7 +70,8 @@ void LBHeaderDataUIHandler::SetHeaderTexts() {
     const LeaderboardInfo* info = InfoOf(Manager(*this).gameType);
     // Without texts in this language the layout's title stays.
     if (info) {
-        Find<Text>("TitleText").SetText(info->title);
+        // Plain, so that the layout's own term does not come back over it with a change of language.
+        SetPlainText(Find("TitleText"), info->title);
         InfoPanel().Find<LBRulesUIHandler>("Frame/Rules").SetRules(info->rules);
     }
     const DateTime india = TimeManagement::Instance().GetCurrentTime(TimeStandards::IST);
@@ -132,6 +134,17 @@ Routine LBHeaderDataUIHandler::PrintTime() {
     }
 }
 
+// Pictures come only from our own folder, under a plain name. A block shows its picture again when it is
+// reused for a rule that has one.
+void LBRulesUIHandler::LoadImage(Node& block, const std::string& img) {
+    constexpr const char* imgPath = "LeaderboardImages/";
+    const bool isPlain = img.find_first_of("/\\.") == std::string::npos;
+    const bool isFound = !img.empty() && isPlain && Resources::HasSprite(imgPath + img);
+    if (!img.empty() && !isFound) Log::Warning("<color=red> {0} not found at {1} </color>", img, imgPath);
+    block.Find("Img").SetActive(isFound);
+    if (isFound) block.Find<Image>("Img").SetSprite(imgPath + img);
+}
+
 void LBRulesUIHandler::SetRules(const std::vector<Rule>& rules) {
     Node& parent = Find<ScrollView>("List").Content();
     for (int i = 0; i < parent.ChildCount(); ++i) parent.Child(i).SetActive(false);
@@ -140,11 +153,7 @@ void LBRulesUIHandler::SetRules(const std::vector<Rule>& rules) {
         block.SetActive(true);
         block.Find<Text>("Title").SetText(rules[k].title);
         block.Find<Text>("Value").SetText(rules[k].value);
-        // Pictures come only from our own folder, under a plain name.
-        const bool hasPicture =
-            !rules[k].img.empty() && rules[k].img.find_first_of("/\\.") == std::string::npos;
-        block.Find("Img").SetActive(hasPicture);
-        if (hasPicture) block.Find<Image>("Img").SetSprite(Sprite("LeaderboardImages/" + rules[k].img));
+        LoadImage(block, rules[k].img);
     }
 }
 

@@ -42,6 +42,9 @@ private:
 class LBRulesUIHandler final : public Component {
 public:
     void SetRules(const std::vector<Rule>& rules);
+
+private:
+    static void LoadImage(Node& block, const std::string& img);
 };
 
 class LBRewardInfoUIHandler final : public Component {

@@ -1,5 +1,6 @@
 #include "leaderboard/LeaderboardManager.h"
 
+#include "ads/AdController.h"
 #include "data/IconManager.h"
 #include "data/profile/PlayerDataHandler.h"
 #include "engine/base/Strings.h"
@@ -131,11 +132,11 @@ void LeaderboardPainter::SetItemData(Node& row, const LeaderboardData& data, int
     row.SetActive(true);
 
     const bool isOwn = IsOwn(data._id);
-    // Both games mark their first three; the own row stands out by its light ground.
+    // The Ludo board gives its first three a medal, but not the player's own row, which stands out by its
+    // light ground; the Snakes-and-Ladders board has none.
     Node& medal = row.Find("Bg/Medal");
-    medal.SetActive(!isOwn && position < 3);
+    medal.SetActive(game == GameType::LUDO && !isOwn && position < 3);
     if (position < 3) medal.Set("place", position + 1);
-    (void)game;
     row.Set("own", isOwn);
     for (const char* text : {"Rank", "Score", "Name", "Level"})
         row.Find<Text>(text).SetColor(isOwn ? kInk : kWhite);
@@ -217,6 +218,7 @@ void LeaderboardManager::DisplayLeaderboard() {
     if (!MainPanel().IsActive()) {
         OpenScreen(StateOfCurrentGame(UiScreenState::LeaderBoardState, UIState::LeaderBoardState));
     }
+    Root().adController->HideBanner(AdType::BANNER);
     if (Run().maxItemPerPage == 0) {
         Node& list = Find(kList);
         Run().maxItemPerPage = RowsPerPage(list.Config<float>("height"), list.Config<float>("rowHeight"));
@@ -354,6 +356,8 @@ void LeaderboardManager::OnRefreshBtn() {
     pageIndex = 1;
     RestartRoutine(page1Loader, LoadPage1());
     Find("MainPanel/NoDataPopup").SetActive(false);
+    // The refresh button rests during its cooldown, so the focus goes to the first tab.
+    Find<Button>(fmt::format("{}/Tabs/{}", kBox, kTabs[0])).Select();
 }
 
 void LeaderboardManager::SetLeaderboardType(LeaderboardType type) {

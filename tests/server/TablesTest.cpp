@@ -187,6 +187,27 @@ TEST_F(TablesTest, TwoStrangersPlayLudoFromTheRoomToThePayout) {
     EXPECT_THAT(Gains(), ElementsAre(450, -500, 0, 0));
 }
 
+// The rating that a finished public game brings is the score of its players on every board of that game.
+TEST_F(TablesTest, AFinishedGamePutsItsRatingsOnTheBoards) {
+    Sit("LUDO", Lobby(3, 500), 1);
+    Sit("LUDO", Lobby(3, 500), 2);
+    Live().board[0].tokens = {kHome, kHome, kHome, kHome - 1};
+    Script({1});
+    AwaitRecord(a);
+    Pick(a, 3);
+    AwaitRecord(b);
+    ASSERT_EQ(Seen(b).eStatus, "Finished");
+    const auto scores = [&](const Client& client) {
+        std::vector<std::string> found;
+        for (const auto& row : Server().database.Run(
+                 "SELECT game, kind, score FROM lb_scores WHERE account = ? ORDER BY kind", {client.id}))
+            found.push_back(fmt::format("{} {} {}", row[0], row[1], row[2]));
+        return found;
+    };
+    EXPECT_THAT(scores(a), ElementsAre("LUDO 0 8", "LUDO 1 8", "LUDO 2 8", "LUDO 3 8"));
+    EXPECT_THAT(scores(b), ElementsAre("LUDO 0 -8", "LUDO 1 -8", "LUDO 2 -8", "LUDO 3 -8"));
+}
+
 TEST_F(TablesTest, TableTalkGoesToEveryoneFromTheSendersOwnSeatAndGiftsCostNothingHere) {
     Sit("SNL", Lobby(2, 250), 2);
     ASSERT_EQ(Seen(a).eStatus, "Running");
