@@ -3,6 +3,7 @@
 #include "data/prefs/PlayerConstants.h"
 #include "data/profile/PlayerDataHandler.h"
 #include "data/static/GameDataHandler.h"
+#include "economy/spin/WatchAndSpin.h"
 #include "engine/base/Strings.h"
 #include "engine/core/Stage.h"
 #include "engine/ui/Controls.h"
@@ -662,6 +663,39 @@ TEST_F(OnlineSnakesAndLadders, PresetMessagesAndGiftsReachTheTableByKeys) {
     EXPECT_EQ(gifts, 0);
     Bus().onPresetChatReceive.RemoveAll(this);
     Bus().onGiftReceive.RemoveAll(this);
+}
+
+TEST_F(OnlineTable, TheSpinForAVideoLiesOverTheResultAndHoldsItsMenuMeanwhile) {
+    Ui().StartGame();
+    Turn(2, 3);
+    table.eStatus = "Finished";
+    Own().eStatus = "Won";
+    Own().iWonRank = 1;
+    Other().eStatus = "Lost";
+    Other().iWonRank = 2;
+    Send();
+    game->Wait(0.5);
+    // The operator's switches keep the offer off.
+    EXPECT_EQ(Ui().currentState, InGameState::ResultScreenOnline);
+    Ui().TransitionState(InGameState::WatchNSpin, true);
+    game->Wait(0.5);
+    ASSERT_TRUE(WatchAndSpin::spinOn);
+    EXPECT_TRUE(Ui().Find("ResultScreenOnline").IsLive()) << "the result stays beneath";
+    EXPECT_EQ(game->TextAt("WatchNSpin/Panel/TxtMessage"), Term(Locale::chance_to_double_your_reward_c));
+    EXPECT_THAT(game->FocusPath(), testing::EndsWith("Panel/BtnWatchNow"));
+    ExpectFitForTheSofa();
+    ShootInLanguages(*game, "snl-watch-n-spin");
+    Ui().Find<Button>("ResultScreenOnline/Image/Stats/BtnMenu").onClick();
+    game->Wait(1);
+    EXPECT_EQ(game->MatchState(), "WatchNSpin");
+    EXPECT_EQ(game->Screen(), "InGameUi");
+
+    game->Press("Panel/BtnClose");
+    EXPECT_FALSE(WatchAndSpin::spinOn);
+    EXPECT_FALSE(Ui().Find("WatchNSpin").IsActive());
+    game->Hit(Key::Back);
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "MainMenu");
 }
 
 TEST_F(OnlineTable, AReportGoesOnceAndBlockingHidesThatPlayersBubbles) {
