@@ -44,6 +44,9 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+// With BRIMVALE_SHOTS set, a picture of the screen in English, Hindi and Arabic, for looking at.
+void ShootInLanguages(Driver& game, const std::string& name);
+
 constexpr int kStake = 250;
 constexpr int kLobby = 2;
 // Never a 1: the computer stays at home.
@@ -135,6 +138,31 @@ protected:
             rolls.insert(rolls.end(), {best, kComputersRoll});
         }
         return rolls;
+    }
+
+    // The red missed-turn dots on the strip "You" or "Other".
+    static int RedDots(const char* strip) {
+        int red = 0;
+        for (int dot = 1; dot <= ServerPlayerProfileSNL::kDots; ++dot) {
+            red +=
+                Ui().Find<Image>(fmt::format("Ui2pMP/Bar/{}/ImgToken/AutoMove{}", strip, dot)).GetSprite() ==
+                AnimCurves::redDot;
+        }
+        return red;
+    }
+    // Unplugs the device until the server has counted `misses` missed turns of the local player, or has put
+    // the player out.
+    void CutOffUntilMissed(int misses) {
+        Wire().SetReachable(false);
+        isCutOff = true;
+        // The sixth miss ends the table, which the server then keeps among the closed ones.
+        ASSERT_TRUE(game->WaitUntil(
+            [&] {
+                const StandIn::Table* table = Server().tables.TableOf(Profile()._id);
+                return !table || table->seats[0].misses >= misses;
+            },
+            80));
+        Wire().SetReachable(true);
     }
 
     bool isPlaying = false;
@@ -264,6 +292,64 @@ TEST_F(OnlineSnakesAndLadders, AGameKilledMidMatchResumesOnTheSameBoardWithoutAS
     EXPECT_GT(turnsCompared, 3);
     const bool hasWon = GamePlayPrefs::GetTableInit().GetUser()->eStatus == "Won";
     EXPECT_EQ(Account().nTotalChips, wallet + (hasWon ? 475 : 0));
+}
+
+TEST_F(OnlineSnakesAndLadders, ACutConnectionCountsDownAndThePlayGoesOnWhenItComesBack) {
+    SitDown();
+    const std::int64_t walletBefore = Account().nTotalChips;
+    const std::uint64_t coinsBefore = Profile().nTotalChips;
+    PlayOn(4, [] { throw Killed(); });
+    Wire().SetReachable(false);
+    isCutOff = true;
+    game->Step();
+    Node& panel = Ui().Find("Game/DisconnectPanel");
+    const Node& count = Ui().Find("Game/DisconnectPanel/TxtDcTimer");
+    ASSERT_TRUE(panel.IsLive());
+    EXPECT_FALSE(count.IsLive()) << "the count shows only from a minute before the end";
+    EXPECT_FALSE(Board().Dice().DieButton()->IsUsable());
+    game->Wait(35);
+    ASSERT_TRUE(count.IsLive());
+    EXPECT_EQ(game->TextAt("DisconnectPanel/TxtDcTimer"), "55");
+    ShootInLanguages(*game, "snl-disconnected");
+    ExpectFitForTheSofa();
+
+    Wire().SetReachable(true);
+    ASSERT_TRUE(game->WaitUntil([&] { return !panel.IsLive(); }, 10));
+    EXPECT_EQ(game->MatchState(), "Game");
+    PlayOn();
+    EXPECT_FALSE(isCutOff) << "a record came after the return";
+    EXPECT_THAT(mismatches, IsEmpty());
+    EXPECT_GT(turnsCompared, 4);
+    const bool hasWon = GamePlayPrefs::GetTableInit().GetUser()->eStatus == "Won";
+    EXPECT_EQ(Account().nTotalChips - walletBefore, hasWon ? 475 : 0);
+    EXPECT_EQ(Profile().nTotalChips - coinsBefore, hasWon ? 475u : 0u);
+}
+
+// The game rolls for an idle player, so only a player cut off misses turns: the dots show the server's
+// count when the connection comes back, and the sixth miss puts the player out.
+TEST_F(OnlineSnakesAndLadders, MissedTurnsFillTheDotsAndTheSixthPutsThePlayerOut) {
+    // Nobody leaves home, so the match lasts.
+    onRunning = [this](const TableInit&) { Server().referee.dice.script = std::deque<int>(400, 2); };
+    SitDown();
+    const std::int64_t walletBefore = Account().nTotalChips;
+    for (const int misses : {3, 5}) {
+        CutOffUntilMissed(misses);
+        ASSERT_TRUE(game->WaitUntil([&] { return RedDots("You") == misses; }, 40)) << misses;
+        EXPECT_EQ(RedDots("Other"), 0);
+    }
+    ShootInLanguages(*game, "snl-five-dots");
+    ExpectFitForTheSofa();
+    // Back in play, the game rolls on time again and the server counts no further miss.
+    game->Wait(40);
+    EXPECT_EQ(Live().seats[0].misses, 5);
+    EXPECT_EQ(game->MatchState(), "Game");
+
+    CutOffUntilMissed(6);
+    ASSERT_TRUE(game->WaitUntil([&] { return game->MatchState() == "ResultScreenOnline"; }, 40));
+    EXPECT_EQ(GamePlayPrefs::GetTableInit().GetUser()->eStatus, "AutoExit");
+    EXPECT_EQ(game->TextAt("congo_Text"), "Auto Moves Exhausted");
+    EXPECT_EQ(Account().nTotalChips, walletBefore);
+    EXPECT_THAT(mismatches, IsEmpty());
 }
 
 TEST(TurnTime, CountsEverySecondToTheDeadline) {
@@ -574,7 +660,6 @@ TEST_F(OnlineTable, TheCardsShowMissedTurnsMessagesAndGifts) {
 namespace Tarvelo::SNL {
 namespace {
 
-// With BRIMVALE_SHOTS set, a picture of the screen in English, Hindi and Arabic, for looking at.
 void ShootInLanguages(Driver& game, const std::string& name) {
     const char* shots = std::getenv("BRIMVALE_SHOTS");
     if (!shots) return;
