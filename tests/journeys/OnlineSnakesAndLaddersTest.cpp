@@ -285,7 +285,14 @@ TEST_F(OnlineSnakesAndLadders, AGameKilledMidMatchResumesOnTheSameBoardWithoutAS
     turnsCompared = 0;
     game->Press("BtnOnlineMode");
     EXPECT_EQ(game->Screen(), "ResumingPopup");
+    ShootInLanguages(*game, "snl-resuming");
     ASSERT_TRUE(game->WaitUntil([this] { return game->MatchState() == "Game"; }, 10));
+    // The tokens stand where the server has them, each of its player.
+    for (const TokenController* token : Board().tokens) {
+        EXPECT_FALSE(token->IsMoving());
+        EXPECT_EQ(std::max(token->boxId, -1), Live().board.at(token->tokenId).tokens[0]) << token->tokenId;
+        EXPECT_EQ(token->userId, Live().seats.at(token->tokenId).player._id);
+    }
 
     PlayOn();
     EXPECT_THAT(mismatches, IsEmpty());
