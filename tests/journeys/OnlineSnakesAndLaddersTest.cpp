@@ -719,6 +719,7 @@ TEST_F(OnlineSnakesAndLadders, PresetMessagesAndGiftsReachTheTableByKeys) {
     EXPECT_EQ(PlayerConstants::ChipsToAdd.Value(), pending - 10) << "the price waits for the next exchange";
     EXPECT_EQ(Account().nTotalChips, wallet) << "the server charges nothing";
     EXPECT_TRUE(Ui().ui2pMp().You().Gift());
+    ShootInLanguages(*game, "snl-gift-flight");
     EXPECT_EQ(game->TextAt("Bar/You/TxtCoins"), FormatAmount(0));
     EXPECT_EQ(GameConstants::CanSendGift.Get(), 0);
     game->Press("ProfileCom/BtnGift");
