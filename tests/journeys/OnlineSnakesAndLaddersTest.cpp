@@ -590,29 +590,20 @@ TEST_F(OnlineTable, APrivateTableListsWinnersByRankAndTheOthersFromTheBottom) {
 TEST_F(OnlineTable, TheCardsShowMissedTurnsMessagesAndGifts) {
     Ui().StartGame();
     Turn(1, 2);
-    const auto redDots = [](const char* strip) {
-        int red = 0;
-        for (int dot = 1; dot <= ServerPlayerProfileSNL::kDots; ++dot) {
-            red +=
-                Ui().Find<Image>(fmt::format("Ui2pMP/Bar/{}/ImgToken/AutoMove{}", strip, dot)).GetSprite() ==
-                AnimCurves::redDot;
-        }
-        return red;
-    };
     Own().iMissTurn = 1;
     Turn(2, 2);
     // A dot pulses for two seconds before it stays red.
     game->Wait(2.1);
-    EXPECT_EQ(redDots("You"), 1);
+    EXPECT_EQ(RedDots("You"), 1);
     EXPECT_EQ(game->TextAt("Toast/txtMsg2"), "You ran out of time!");
     Own().iMissTurn = 3;
     Turn(1, 2);
     game->Wait(2.1);
-    EXPECT_EQ(redDots("You"), 3);
+    EXPECT_EQ(RedDots("You"), 3);
     Other().iMissTurn = 9;
     Turn(2, 2);
     game->Wait(2.1);
-    EXPECT_EQ(redDots("Other"), ServerPlayerProfileSNL::kDots);
+    EXPECT_EQ(RedDots("Other"), ServerPlayerProfileSNL::kDots);
     EXPECT_EQ(game->TextAt("Bar/Other/TxtCoins"), "750");
     ExpectFitForTheSofa();
 
