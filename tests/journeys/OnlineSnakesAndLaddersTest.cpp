@@ -3,6 +3,7 @@
 #include "data/prefs/PlayerConstants.h"
 #include "data/profile/PlayerDataHandler.h"
 #include "data/static/GameDataHandler.h"
+#include "economy/spin/WatchAndSpin.h"
 #include "engine/base/Strings.h"
 #include "engine/core/Stage.h"
 #include "engine/ui/Controls.h"
@@ -42,6 +43,9 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+// With BRIMVALE_SHOTS set, a picture of the screen in English, Hindi and Arabic, for looking at.
+void ShootInLanguages(Driver& game, const std::string& name);
 
 constexpr int kStake = 250;
 constexpr int kLobby = 2;
@@ -134,6 +138,31 @@ protected:
             rolls.insert(rolls.end(), {best, kComputersRoll});
         }
         return rolls;
+    }
+
+    // The red missed-turn dots on the strip "You" or "Other".
+    static int RedDots(const char* strip) {
+        int red = 0;
+        for (int dot = 1; dot <= ServerPlayerProfileSNL::kDots; ++dot) {
+            red +=
+                Ui().Find<Image>(fmt::format("Ui2pMP/Bar/{}/ImgToken/AutoMove{}", strip, dot)).GetSprite() ==
+                AnimCurves::redDot;
+        }
+        return red;
+    }
+    // Unplugs the device until the server has counted `misses` missed turns of the local player, or has put
+    // the player out.
+    void CutOffUntilMissed(int misses) {
+        Wire().SetReachable(false);
+        isCutOff = true;
+        // The sixth miss ends the table, which the server then keeps among the closed ones.
+        ASSERT_TRUE(game->WaitUntil(
+            [&] {
+                const StandIn::Table* table = Server().tables.TableOf(Profile()._id);
+                return !table || table->seats[0].misses >= misses;
+            },
+            80));
+        Wire().SetReachable(true);
     }
 
     bool isPlaying = false;
@@ -256,13 +285,78 @@ TEST_F(OnlineSnakesAndLadders, AGameKilledMidMatchResumesOnTheSameBoardWithoutAS
     turnsCompared = 0;
     game->Press("BtnOnlineMode");
     EXPECT_EQ(game->Screen(), "ResumingPopup");
+    ShootInLanguages(*game, "snl-resuming");
     ASSERT_TRUE(game->WaitUntil([this] { return game->MatchState() == "Game"; }, 10));
+    // The tokens stand where the server has them, each of its player.
+    for (const TokenController* token : Board().tokens) {
+        EXPECT_FALSE(token->IsMoving());
+        EXPECT_EQ(std::max(token->boxId, -1), Live().board.at(token->tokenId).tokens[0]) << token->tokenId;
+        EXPECT_EQ(token->userId, Live().seats.at(token->tokenId).player._id);
+    }
 
     PlayOn();
     EXPECT_THAT(mismatches, IsEmpty());
     EXPECT_GT(turnsCompared, 3);
     const bool hasWon = GamePlayPrefs::GetTableInit().GetUser()->eStatus == "Won";
     EXPECT_EQ(Account().nTotalChips, wallet + (hasWon ? 475 : 0));
+}
+
+TEST_F(OnlineSnakesAndLadders, ACutConnectionCountsDownAndThePlayGoesOnWhenItComesBack) {
+    SitDown();
+    const std::int64_t walletBefore = Account().nTotalChips;
+    const std::uint64_t coinsBefore = Profile().nTotalChips;
+    PlayOn(4, [] { throw Killed(); });
+    Wire().SetReachable(false);
+    isCutOff = true;
+    game->Step();
+    Node& panel = Ui().Find("Game/DisconnectPanel");
+    const Node& count = Ui().Find("Game/DisconnectPanel/TxtDcTimer");
+    ASSERT_TRUE(panel.IsLive());
+    EXPECT_FALSE(count.IsLive()) << "the count shows only from a minute before the end";
+    EXPECT_FALSE(Board().Dice().DieButton()->IsUsable());
+    game->Wait(35);
+    ASSERT_TRUE(count.IsLive());
+    EXPECT_EQ(game->TextAt("DisconnectPanel/TxtDcTimer"), "55");
+    ShootInLanguages(*game, "snl-disconnected");
+    ExpectFitForTheSofa();
+
+    Wire().SetReachable(true);
+    ASSERT_TRUE(game->WaitUntil([&] { return !panel.IsLive(); }, 10));
+    EXPECT_EQ(game->MatchState(), "Game");
+    PlayOn();
+    EXPECT_FALSE(isCutOff) << "a record came after the return";
+    EXPECT_THAT(mismatches, IsEmpty());
+    EXPECT_GT(turnsCompared, 4);
+    const bool hasWon = GamePlayPrefs::GetTableInit().GetUser()->eStatus == "Won";
+    EXPECT_EQ(Account().nTotalChips - walletBefore, hasWon ? 475 : 0);
+    EXPECT_EQ(Profile().nTotalChips - coinsBefore, hasWon ? 475u : 0u);
+}
+
+// The game rolls for an idle player, so only a player cut off misses turns: the dots show the server's
+// count when the connection comes back, and the sixth miss puts the player out.
+TEST_F(OnlineSnakesAndLadders, MissedTurnsFillTheDotsAndTheSixthPutsThePlayerOut) {
+    // Nobody leaves home, so the match lasts.
+    onRunning = [this](const TableInit&) { Server().referee.dice.script = std::deque<int>(400, 2); };
+    SitDown();
+    const std::int64_t walletBefore = Account().nTotalChips;
+    for (const int misses : {3, 5}) {
+        CutOffUntilMissed(misses);
+        ASSERT_TRUE(game->WaitUntil([&] { return RedDots("You") == misses; }, 40)) << misses;
+        EXPECT_EQ(RedDots("Other"), 0);
+    }
+    ShootInLanguages(*game, "snl-five-dots");
+    ExpectFitForTheSofa();
+    // Back in play, the game rolls on time again and the server counts no further miss.
+    game->Wait(40);
+    EXPECT_EQ(Live().seats[0].misses, 5);
+    EXPECT_EQ(game->MatchState(), "Game");
+
+    CutOffUntilMissed(6);
+    ASSERT_TRUE(game->WaitUntil([&] { return game->MatchState() == "ResultScreenOnline"; }, 40));
+    EXPECT_EQ(GamePlayPrefs::GetTableInit().GetUser()->eStatus, "AutoExit");
+    EXPECT_EQ(game->TextAt("congo_Text"), "Auto Moves Exhausted");
+    EXPECT_EQ(Account().nTotalChips, walletBefore);
+    EXPECT_THAT(mismatches, IsEmpty());
 }
 
 TEST(TurnTime, CountsEverySecondToTheDeadline) {
@@ -496,29 +590,20 @@ TEST_F(OnlineTable, APrivateTableListsWinnersByRankAndTheOthersFromTheBottom) {
 TEST_F(OnlineTable, TheCardsShowMissedTurnsMessagesAndGifts) {
     Ui().StartGame();
     Turn(1, 2);
-    const auto redDots = [](const char* strip) {
-        int red = 0;
-        for (int dot = 1; dot <= ServerPlayerProfileSNL::kDots; ++dot) {
-            red +=
-                Ui().Find<Image>(fmt::format("Ui2pMP/Bar/{}/ImgToken/AutoMove{}", strip, dot)).GetSprite() ==
-                AnimCurves::redDot;
-        }
-        return red;
-    };
     Own().iMissTurn = 1;
     Turn(2, 2);
     // A dot pulses for two seconds before it stays red.
     game->Wait(2.1);
-    EXPECT_EQ(redDots("You"), 1);
+    EXPECT_EQ(RedDots("You"), 1);
     EXPECT_EQ(game->TextAt("Toast/txtMsg2"), "You ran out of time!");
     Own().iMissTurn = 3;
     Turn(1, 2);
     game->Wait(2.1);
-    EXPECT_EQ(redDots("You"), 3);
+    EXPECT_EQ(RedDots("You"), 3);
     Other().iMissTurn = 9;
     Turn(2, 2);
     game->Wait(2.1);
-    EXPECT_EQ(redDots("Other"), ServerPlayerProfileSNL::kDots);
+    EXPECT_EQ(RedDots("Other"), ServerPlayerProfileSNL::kDots);
     EXPECT_EQ(game->TextAt("Bar/Other/TxtCoins"), "750");
     ExpectFitForTheSofa();
 
@@ -573,7 +658,6 @@ TEST_F(OnlineTable, TheCardsShowMissedTurnsMessagesAndGifts) {
 namespace Tarvelo::SNL {
 namespace {
 
-// With BRIMVALE_SHOTS set, a picture of the screen in English, Hindi and Arabic, for looking at.
 void ShootInLanguages(Driver& game, const std::string& name) {
     const char* shots = std::getenv("BRIMVALE_SHOTS");
     if (!shots) return;
@@ -626,6 +710,7 @@ TEST_F(OnlineSnakesAndLadders, PresetMessagesAndGiftsReachTheTableByKeys) {
     EXPECT_EQ(PlayerConstants::ChipsToAdd.Value(), pending - 10) << "the price waits for the next exchange";
     EXPECT_EQ(Account().nTotalChips, wallet) << "the server charges nothing";
     EXPECT_TRUE(Ui().ui2pMp().You().Gift());
+    ShootInLanguages(*game, "snl-gift-flight");
     EXPECT_EQ(game->TextAt("Bar/You/TxtCoins"), FormatAmount(0));
     EXPECT_EQ(GameConstants::CanSendGift.Get(), 0);
     game->Press("ProfileCom/BtnGift");
@@ -662,6 +747,39 @@ TEST_F(OnlineSnakesAndLadders, PresetMessagesAndGiftsReachTheTableByKeys) {
     EXPECT_EQ(gifts, 0);
     Bus().onPresetChatReceive.RemoveAll(this);
     Bus().onGiftReceive.RemoveAll(this);
+}
+
+TEST_F(OnlineTable, TheSpinForAVideoLiesOverTheResultAndHoldsItsMenuMeanwhile) {
+    Ui().StartGame();
+    Turn(2, 3);
+    table.eStatus = "Finished";
+    Own().eStatus = "Won";
+    Own().iWonRank = 1;
+    Other().eStatus = "Lost";
+    Other().iWonRank = 2;
+    Send();
+    game->Wait(0.5);
+    // The operator's switches keep the offer off.
+    EXPECT_EQ(Ui().currentState, InGameState::ResultScreenOnline);
+    Ui().TransitionState(InGameState::WatchNSpin, true);
+    game->Wait(0.5);
+    ASSERT_TRUE(WatchAndSpin::spinOn);
+    EXPECT_TRUE(Ui().Find("ResultScreenOnline").IsLive()) << "the result stays beneath";
+    EXPECT_EQ(game->TextAt("WatchNSpin/Panel/TxtMessage"), Term(Locale::chance_to_double_your_reward_c));
+    EXPECT_THAT(game->FocusPath(), testing::EndsWith("Panel/BtnWatchNow"));
+    ExpectFitForTheSofa();
+    ShootInLanguages(*game, "snl-watch-n-spin");
+    Ui().Find<Button>("ResultScreenOnline/Image/Stats/BtnMenu").onClick();
+    game->Wait(1);
+    EXPECT_EQ(game->MatchState(), "WatchNSpin");
+    EXPECT_EQ(game->Screen(), "InGameUi");
+
+    game->Press("Panel/BtnClose");
+    EXPECT_FALSE(WatchAndSpin::spinOn);
+    EXPECT_FALSE(Ui().Find("WatchNSpin").IsActive());
+    game->Hit(Key::Back);
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "MainMenu");
 }
 
 TEST_F(OnlineTable, AReportGoesOnceAndBlockingHidesThatPlayersBubbles) {

@@ -1,5 +1,7 @@
 #include "data/prefs/GamePlayPrefs.h"
 #include "data/profile/PlayerDataHandler.h"
+#include "economy/spin/WatchAndSpin.h"
+#include "engine/ui/Controls.h"
 #include "ludo/match/InGameUIManager.h"
 #include "online/ludo/ResultScreenOnline.h"
 #include "online/table/TableInit.h"
@@ -122,6 +124,24 @@ TEST_F(ResultScreenOnlineTest, APrivateRoomShowsItsCodeAndGivesNoExperience) {
     EXPECT_EQ(Stat("XPStat"), "0");
     EXPECT_EQ(Profile().nExp, experience);
     EXPECT_EQ(game->TextAt("RoomCode"), "Room Code: 01234567");
+}
+
+TEST_F(ResultScreenOnlineTest, TheMenuWaitsWhileTheSpinForAVideoIsOn) {
+    Finish("ws", 500, {{"other", "Lost", 2}, {"me", "Won", 1}});
+    Show();
+    Match().inGameUIManager->TransitionToState(INGAME_STATE::WATCH_N_SPIN);
+    game->Wait(0.5);
+    ASSERT_TRUE(WatchAndSpin::spinOn);
+    Node& result = Match().inGameUIManager->ScreenOf(INGAME_STATE::RESULT_OMP);
+    result.Find<Button>("Image/Stats/BtnMenu").onClick();
+    game->Wait(1);
+    EXPECT_EQ(game->MatchState(), "WATCH_N_SPIN");
+    EXPECT_EQ(game->Screen(), "GameState");
+
+    game->Press("Panel/BtnClose");
+    result.Find<Button>("Image/Stats/BtnMenu").onClick();
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "MainMenu");
 }
 
 TEST_F(ResultScreenOnlineTest, QuittingARunningTableBooksTheRatingOnce) {

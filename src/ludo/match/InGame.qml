@@ -52,7 +52,7 @@ Layer {
         Layer { name: "MultiplayerHelp"; source: "menus/help/MultiplayerHelp" }
         Layer { name: "DailyLimitPopup"; source: "ludo/popups/DailyLimitPopup" }
 
-        // PENDING: the screens of online matches whose source is "app/Unbuilt"
+        // PENDING: BuddyRequestPopUp, the buddy request that arrives during a match
         Layer { name: "ChatScreen"; source: "social/chat/ChatScreen" }
         Layer { name: "GiftScreen"; source: "social/gifts/GiftScreen" }
         Layer { name: "UserProfileScreen"; source: "social/profile/UserProfileScreen" }
@@ -63,7 +63,7 @@ Layer {
         Layer { name: "InGameStore"; source: "economy/store/InGameStore" }
         Layer { name: "InGameBuddiesStoreScreen"; source: "economy/store/BuddiesStoreScreen" }
         Layer { name: "LastGameNoticePopup"; source: "online/results/LastGameNoticePopup" }
-        Layer { name: "NotEnoughCoins"; source: "app/Unbuilt" }
+        Layer { name: "NotEnoughCoins"; active: false }
         Layer { name: "NotEnoughCoinsNotice"; source: "social/gifts/NotEnoughCoinsNotice" }
 
         Layer { name: "Waiting"; source: "ludo/popups/Waiting" }

@@ -20,6 +20,7 @@
 #include "net/socket/SocketEventReceiver.h"
 #include "net/socket/SocketHandler.h"
 #include "online/AnimCurves.h"
+#include "online/SeatCard.h"
 #include "online/ludo/InGameSocketWrapper.h"
 #include "online/table/TableInit.h"
 #include "shell/Shell.h"
@@ -38,32 +39,15 @@ REGISTER_COMPONENT(ProfileServerPlayer);
 
 namespace {
 
-constexpr float kRedBelowSeconds = 5;
-constexpr float kTickEverySeconds = 0.75f;
-constexpr float kBubbleSeconds = 0.2f;
-constexpr float kBubbleHoldSeconds = 3;
-constexpr float kBubbleStartY = -300;
-constexpr float kGiftFlightSeconds = 1;
-constexpr float kGiftShowSeconds = 2;
-constexpr float kGiftStartSize = 0.3f;
-constexpr int kGiftIdLimit = 100;
 constexpr float kGrowthToMiddle = 70;
 constexpr float kToastSeconds = 3;
-const AnimCurve chatAnimCurve{{{0, 0}, {0.8f, 0.925f}, {1, 1}}};
+constexpr float kGiftScale = 2;
 constexpr Color kGreen{0, 1, 0};
 constexpr Color kRed{1, 0, 0};
 constexpr Color kLevelYellow{1, 1, 0};
 constexpr const char* kGiftSheet = "UI/BvAsset/Spritesheet/OldEmojiIcons";
 
 TableInit& Stored() { return GamePlayPrefs::GetTableInit(); }
-
-std::optional<int> ParseGiftId(const std::string& text) {
-    int id = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
-    if (error != std::errc() || end != text.data() + text.size() || id < 0 || id >= kGiftIdLimit)
-        return std::nullopt;
-    return id;
-}
 
 }  // namespace
 
@@ -155,8 +139,8 @@ void ProfileServerPlayer::OnDisable() {
     UserProfileManager::OnToggleGift.RemoveAll(this);
     Deactivate();
     isChatBlocked = isGiftBlocked = false;
-    if (Node* gift = giftInstance) gift->Destroy();
-    giftInstance = nullptr;
+    giftRoutine.Stop();
+    SeatCard::EndGiftFlight(giftInstance);
     userId.clear();
 }
 
@@ -230,25 +214,16 @@ Routine ProfileServerPlayer::RunTimer() {
     card.Set("timerFill", 1.0);
     const float length = turns.maxTurnTimer;
     // A table without a deadline ends no turn: the server's next record will.
-    const std::optional<ParsedDate> deadline = ParseDate(Stored().timestamp);
-    if (!deadline) co_return;
-    const DateTime now = TimeManagement::Instance().GetCurrentTime(TimeStandards::IST);
-    turns.currTimer = static_cast<float>(TotalSeconds(deadline->asWritten - now));
+    const std::optional<float> left = SeatCard::TurnSecondsLeft();
+    if (!left) co_return;
+    turns.currTimer = *left;
     card.Set("timerColor", kGreen);
-    bool isRed = false;
-    float tick = 0;
+    SeatCard::TurnRing ring;
     while (turns.currTimer > 0) {
-        turns.currTimer -= DeltaTime();
+        const SeatCard::TurnRing::Frame frame = ring.Advance(turns.currTimer, DeltaTime());
         card.Set("timerFill", length > 0 ? std::clamp(turns.currTimer / length, 0.f, 1.f) : 0.f);
-        if (!isRed && turns.currTimer < kRedBelowSeconds) {
-            isRed = true;
-            card.Set("timerColor", kRed);
-        }
-        if (isRed && tick > kTickEverySeconds) {
-            tick = 0;
-            clockTickSFX = Sounds().PlaySFX(Sound::CLOCK_TICK);
-        }
-        tick += DeltaTime();
+        if (frame.turnsRed) card.Set("timerColor", kRed);
+        if (frame.ticks) clockTickSFX = Sounds().PlaySFX(Sound::CLOCK_TICK);
         co_await NextFrame();
     }
     card.Set("timerFill", 0.0);
@@ -269,16 +244,15 @@ void ProfileServerPlayer::OnAutoMoveClicked() {
 void ProfileServerPlayer::UpdateAutoMoveCounter() {
     const TableInitPlayerData* player = PlayerData();
     if (!player) return;
-    // The server counts on past the last dot when a player sits out to the end.
-    const int missed = std::clamp(player->iMissTurn, 0, maxAutoMove);
+    const SeatCard::Misses misses = SeatCard::CountMisses(player->iMissTurn, autoMoveCounter);
     Node& card = Card();
-    for (int dot = 0; dot < missed; ++dot) card.Find<Toggle>(fmt::format("autoMove{}", dot)).SetIsOn(true);
-    if (missed - autoMoveCounter != 1 || autoMoveCounter >= maxAutoMove) return;
+    for (int dot = 0; dot < misses.red; ++dot)
+        card.Find<Toggle>(fmt::format("autoMove{}", dot)).SetIsOn(true);
+    if (!misses.pulse) return;
     if (IsLocalCard()) Screens().ShowToast(Locale::You_ran_out_of_time_, kToastSeconds);
-    auto& dot = card.Find<Toggle>(fmt::format("autoMove{}", autoMoveCounter));
+    auto& dot = card.Find<Toggle>(fmt::format("autoMove{}", *misses.pulse));
     dot.SetIsOn(false);
     if (AnimCurves* curves = AnimCurves::Instance()) curves->PlayMissTurnAnim(dot);
-    ++autoMoveCounter;
 }
 
 // Undo.
@@ -387,15 +361,9 @@ void ProfileServerPlayer::OnChatReceive(const std::string& payload) {
     const TableInitPlayerData* player = PlayerData();
     if (!message || !player) return;
     const TableInit& table = Stored();
-    const int opponent = table.GetSequenceId(1);
-    if (opponent >= 0 && opponent < table.GetTotalPlayers()) {
-        const std::string& opponentId = table.aPlayers[opponent]._userId;
-        for (const BuddyUserData& buddy : PlayerDataHandler::GetPlayerBuddyData().buddyList) {
-            if (buddy.buddyUserId == opponentId && buddy.requestStatus == 0 && message->isCustomMsg) return;
-        }
-    }
     const auto& chat = InGame().inGameUIManager->ScreenOf(INGAME_STATE::CHAT_SCREEN).Get<ChatController>();
-    if (InGame().GetGameMode() == GameMode::publicMP && message->isCustomMsg && !chat.arePlayersBuddies)
+    if (!SeatCard::IsHeard(*message, table, InGame().GetGameMode() == GameMode::publicMP,
+                           chat.arePlayersBuddies))
         return;
     if (isChatBlocked) return;
     if (SenderSeat(*message) == table.ProcessTurnId(player->GetTurnId())) ShowChatmsg(message->b);
@@ -413,27 +381,8 @@ Routine ProfileServerPlayer::PlayChatMsgAnim() {
     // The resting place is the layout's, so a message in mid-animation does not shrink the next bubble.
     const Vec2 size{bubble.Config<float>("restingWidth"), bubble.Config<float>("restingHeight")};
     bubble.ClearPosition();
-    bubble.SetSize(size);
-    bubble.SetActive(true);
-    const Vec2 rest = bubble.Position();
-    const auto place = [&](float share) {
-        const float shaped = chatAnimCurve.Evaluate(std::clamp(share, 0.f, 1.f));
-        bubble.SetSize({size.x, size.y * shaped});
-        bubble.SetPosition({rest.x, kBubbleStartY + (rest.y - kBubbleStartY) * std::clamp(share, 0.f, 1.f)});
-    };
-    for (float time = 0; time < kBubbleSeconds; time += DeltaTime()) {
-        place(time / kBubbleSeconds);
-        co_await NextFrame();
-    }
-    place(1);
-    co_await Seconds(kBubbleHoldSeconds);
-    for (float time = 0; time < kBubbleSeconds; time += DeltaTime()) {
-        place(1 - time / kBubbleSeconds);
-        co_await NextFrame();
-    }
-    bubble.SetActive(false);
+    co_await SeatCard::PlayBubble(&bubble, bubble.Position(), size);
     bubble.ClearPosition();
-    bubble.SetSize(size);
     Card().Find<Button>("btnChat").SetEnabled(true);
 }
 
@@ -441,7 +390,7 @@ void ProfileServerPlayer::OnGiftReceive(const std::string& payload) {
     Log::Info("OnChatOrGiftReceive response: {}", payload);
     const std::optional<ChatMessageData> message = ChatMessageData::Read(payload);
     const TableInitPlayerData* player = PlayerData();
-    if (!message || !player || isGiftBlocked || !ParseGiftId(message->c)) return;
+    if (!message || !player || isGiftBlocked || !SeatCard::GiftIdOf(message->c)) return;
     const TableInit& table = Stored();
     const int ownSeat = table.ProcessTurnId(player->GetTurnId());
     if (SenderSeat(*message) != ownSeat) return;
@@ -464,7 +413,7 @@ void ProfileServerPlayer::OnGiftReceive(const std::string& payload) {
 }
 
 void ProfileServerPlayer::ShowGiftAnimation(const ChatMessageData& message, ProfileServerPlayer& receiver) {
-    const std::optional<int> giftId = ParseGiftId(message.c);
+    const std::optional<int> giftId = SeatCard::GiftIdOf(message.c);
     if (!giftId) return;
     const auto bottomOf = [](const Node& picture) {
         return picture.WorldPosition() - Vec2{0, picture.Size().y / 2};
@@ -475,28 +424,15 @@ void ProfileServerPlayer::ShowGiftAnimation(const ChatMessageData& message, Prof
 }
 
 Routine ProfileServerPlayer::FlyGift(int giftId, Vec2 from, Vec2 to) {
-    if (Node* earlier = giftInstance) earlier->Destroy();
+    SeatCard::EndGiftFlight(giftInstance);
     // Above every card, so that it crosses the board in sight.
-    Node& gift = InGame().gamePlay->Instantiate("online/ludo/GiftObj");
+    Node& gift = InGame().gamePlay->Instantiate("social/gifts/GiftObj");
     giftInstance = &gift;
-    gift.SetScale(2);
+    gift.SetScale(kGiftScale);
     if (!giftSprites.empty())
-        gift.Find<Image>("Pic").SetSprite(giftSprites[std::min<std::size_t>(giftId, giftSprites.size() - 1)]);
-    gift.Set("animId", giftId + 1);
-    gift.Set("playing", false);
-    const Vec2 size = gift.Size();
-    for (float time = 0;; time += DeltaTime()) {
-        const float share = std::min(time / kGiftFlightSeconds, 1.f);
-        gift.SetWorldPosition(from + (to - from) * share);
-        gift.SetSize(size * (kGiftStartSize + (1 - kGiftStartSize) * share));
-        if (share >= 1) break;
-        co_await NextFrame();
-    }
-    gift.Set("playing", true);
-    co_await Seconds(kGiftShowSeconds);
-    gift.Destroy();
+        gift.Get<Image>().SetSprite(giftSprites[std::min<std::size_t>(giftId, giftSprites.size() - 1)]);
+    co_await SeatCard::FlyGift(&gift, giftId, from, to);
     giftInstance = nullptr;
-    GameConstants::CanSendGift.Set(1);
 }
 
 }  // namespace Tarvelo

@@ -9,6 +9,7 @@
 
 #include "engine/core/Resources.h"
 #include "ludo/turn/User.h"
+#include "online/SeatCard.h"
 #include "social/chat/ChatMessageData.h"
 
 namespace Tarvelo {
@@ -21,7 +22,7 @@ struct TableInitPlayerData;
 
 class ProfileServerPlayer final : public SeatPart {
 public:
-    static constexpr int maxAutoMove = 5;
+    static constexpr int maxAutoMove = SeatCard::kDots;
 
     static inline Event<const TableInitPlayerData&> OnClickChat;
     static inline Event<const TableInitPlayerData&> OnClickGift;

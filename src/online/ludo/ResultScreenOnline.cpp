@@ -5,6 +5,7 @@
 #include "ads/AdController.h"
 #include "data/prefs/GamePlayPrefs.h"
 #include "data/profile/PlayerDataHandler.h"
+#include "economy/spin/WatchAndSpin.h"
 #include "economy/wallet/InventoryManager.h"
 #include "economy/wallet/XPHandler.h"
 #include "engine/base/Strings.h"
@@ -102,6 +103,10 @@ void ResultScreenOnline::OnEnable() {
         Find(fmt::format("Image/Stats/{}/Description", name)).SetActive(false);
     FocusSoundButton();
     Find<Button>("Image/Stats/BtnMenu").Select();
+}
+
+void ResultScreenOnline::OnClickMenu() {
+    if (!WatchAndSpin::spinOn) ResultPanel::OnClickMenu();
 }
 
 void ResultScreenOnline::SetData(const std::vector<User*>& /*activeUsers*/, GameMode /*gameMode*/) {

@@ -27,6 +27,8 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    // Not while the wheel's turn is on.
+    void OnClickMenu() override;
 
     void ShowRows(const TableInit& table);
     void ShowStatsValue(const TableInit& table, bool isBooked);

@@ -4,11 +4,13 @@
 #include "data/JsonHandler.h"
 #include "data/local/PrefasDataManager.h"
 #include "data/prefs/GamePlayPrefs.h"
+#include "data/profile/PlayerDataHandler.h"
 #include "engine/ui/Graphics.h"
 #include "ludo/match/PlayerDisplayData.h"
 #include "net/NetworkConstant.h"
 #include "net/socket/SocketEventReceiver.h"
 #include "net/socket/SocketHandler.h"
+#include "online/rooms/PublicRoom.h"
 #include "online/table/TableInit.h"
 #include "shell/Shell.h"
 #include "shell/localization/LocalizeMe.h"
@@ -28,7 +30,6 @@ REGISTER_COMPONENT(SNL::ResumeScreenSNL);
 namespace {
 
 using Status = TableInit::EStatusCode;
-constexpr int kLudoColours = 4;
 // The display data of public online play.
 constexpr std::size_t kOnlineDisplay = 2;
 
@@ -97,10 +98,7 @@ APIInGameData ResumedLudoMatch(const TableInit& table) {
     preset.gameMode = table.vPrivateCode.empty() ? GameMode::publicMP : GameMode::privateMP;
 
     APIInGameData match = FromJson<APIInGameData>(ToJson(preset)).value();
-    const int own = static_cast<int>(match.listOfUserData.at(0).tokenColor);
-    match.listOfUserData.resize(1);
-    for (int next = 1; next < kLudoColours; ++next)
-        match.listOfUserData.push_back({.tokenColor = static_cast<TokenColor>((own + next) % kLudoColours)});
+    PublicRoom::LoadPendingTokenColor(match);
     return match;
 }
 

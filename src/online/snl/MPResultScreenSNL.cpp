@@ -2,6 +2,8 @@
 
 #include "data/prefs/GamePlayPrefs.h"
 #include "data/profile/PlayerDataHandler.h"
+#include "data/static/GameDataHandler.h"
+#include "economy/spin/WatchAndSpin.h"
 #include "economy/wallet/XPHandler.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/Controls.h"
@@ -13,6 +15,7 @@
 #include "shell/Shell.h"
 #include "shell/localization/LocalizeMe.h"
 #include "snl/SNLConstants.h"
+#include "snl/match/InGameUi.h"
 
 namespace Tarvelo::SNL {
 
@@ -114,6 +117,18 @@ void MPResultScreenSNL::SetUiData() {
     SetStat(StatType::WinStat, std::to_string(Profile().SMW));
     SetStat(StatType::LoseStat, std::to_string(Profile().SML));
     if (isBooking) PlayerDataHandler::SavePlayerProfile();
+    StartRoutine(OfferSpin(hasWon));
+}
+
+Routine MPResultScreenSNL::OfferSpin(bool hasWon) {
+    co_await NextFrame();
+    const int isOffered =
+        hasWon ? GameDataHandler::Get_WinSpinWheelOnOff() : GameDataHandler::Get_LostSpinWheelOnOff();
+    if (isOffered == 1) GetInParents<InGameUi>().TransitionState(InGameState::WatchNSpin, true);
+}
+
+void MPResultScreenSNL::OnClickMenu() {
+    if (!WatchAndSpin::spinOn) ResultPanelSNL::OnClickMenu();
 }
 
 void MPResultScreenSNL::SetRows() {

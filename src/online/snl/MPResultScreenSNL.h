@@ -19,6 +19,10 @@ public:
 private:
     void OnCreate() override;
     void SetUiData() override;
+    // Not while the wheel's turn is on.
+    void OnClickMenu() override;
+    // The spin for a video over the result, where the operator's switch for the outcome has it on.
+    Routine OfferSpin(bool hasWon);
 
     void SetRows();
     // Books the result once a table; true when it did.

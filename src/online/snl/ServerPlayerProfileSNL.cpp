@@ -35,25 +35,11 @@ namespace {
 
 constexpr Color kTimerGreen = Color::FromBytes(31, 184, 90);
 constexpr Color kTimerRed = Color::FromBytes(232, 67, 76);
-constexpr float kRedBelowSeconds = 5;
-constexpr float kTickSeconds = 0.75f;
-constexpr float kChatAnimSeconds = 0.2f;
-constexpr float kChatHoldSeconds = 3;
-constexpr float kChatHiddenY = -300;
-constexpr float kGiftFlightSeconds = 1;
-constexpr float kGiftShowSeconds = 2;
-constexpr float kGiftStartShare = 0.3f;
-constexpr int kGiftLimit = 100;
 constexpr float kMissToastSeconds = 3;
+constexpr float kGiftScale = 2;
 
 const TableInit& Table() { return GamePlayPrefs::GetTableInit(); }
 InGameUi& Ui() { return GameControllerSNL::GetInstance()->inGameUi(); }
-
-std::optional<ChatMessageData> ReadMessage(const std::string& response) {
-    std::optional<ChatMessageData> message = FromJson<ChatMessageData>(response);
-    if (!message) Log::Warning("OnChatOrGiftReceive response exception: {}", response);
-    return message;
-}
 
 // The cards of the layout, in the order of their nodes.
 std::vector<ServerPlayerProfileSNL*> Profiles() {
@@ -68,13 +54,10 @@ std::vector<ServerPlayerProfileSNL*> Profiles() {
 }  // namespace
 
 float SecondsUntil(std::string_view deadline, DateTime now) {
-    const std::optional<ParsedDate> date = ParseDate(deadline);
-    return date ? static_cast<float>(TotalSeconds(date->asWritten - now)) : 0;
+    return SeatCard::SecondsUntil(deadline, now).value_or(0);
 }
 
-float TurnSecondsLeft() {
-    return SecondsUntil(Table().timestamp, TimeManagement::Instance().GetCurrentTime(TimeStandards::IST));
-}
+float TurnSecondsLeft() { return SeatCard::TurnSecondsLeft().value_or(0); }
 
 void ServerPlayerProfileSNL::LoadReferences() {
     imgProfile = &Find("ImgPic");
@@ -110,7 +93,8 @@ void ServerPlayerProfileSNL::OnDisable() {
     StopTimer();
     isChatBlocked = isGiftBlocked = false;
     // A gift still flying would stay on the screen after the match.
-    EndGiftFlight();
+    giftRoutine.Stop();
+    SeatCard::EndGiftFlight(gift);
 }
 
 void ServerPlayerProfileSNL::AddExternalListeners() {
@@ -180,15 +164,13 @@ void ServerPlayerProfileSNL::SetUI() {
 }
 
 void ServerPlayerProfileSNL::SetAutoMoveUI() {
-    // The server counts further misses than there are dots only on its way to putting the player out.
-    const int missed = std::clamp(Player().iMissTurn, 0, kDots);
-    for (int dot = 0; dot < missed; ++dot) imgAutoMoves[dot]->SetSprite(AnimCurves::redDot);
-    if (missed - missTurnCounter != 1) return;
+    const SeatCard::Misses misses = SeatCard::CountMisses(Player().iMissTurn, missTurnCounter);
+    for (int dot = 0; dot < misses.red; ++dot) imgAutoMoves[dot]->SetSprite(AnimCurves::redDot);
+    if (!misses.pulse) return;
     if (IsUser()) Screens().ShowToast(Locale::You_ran_out_of_time_, kMissToastSeconds);
-    Image& newest = *imgAutoMoves[missTurnCounter];
+    Image& newest = *imgAutoMoves[*misses.pulse];
     newest.SetSprite(AnimCurves::greenDot);
     Root().animCurves->PlayMissTurnAnim(newest);
-    ++missTurnCounter;
 }
 
 Sprite ServerPlayerProfileSNL::GetLoadedPic() const { return imgProfile->Get<Image>().GetSprite(); }
@@ -214,8 +196,7 @@ Routine ServerPlayerProfileSNL::RunTimer() {
     imgTimer->SetFillAmount(1);
     imgTimer->SetColor(kTimerGreen);
     match.currTimer = TurnSecondsLeft();
-    float tick = 0;
-    bool isRed = false;
+    SeatCard::TurnRing ring;
     for (;;) {
         if (match.currTimer <= 0) {
             imgTimer->SetFillAmount(0);
@@ -223,17 +204,10 @@ Routine ServerPlayerProfileSNL::RunTimer() {
                 Ui().board().Dice().RollDice();
             co_return;
         }
-        match.currTimer -= DeltaTime();
+        const SeatCard::TurnRing::Frame frame = ring.Advance(match.currTimer, DeltaTime());
         imgTimer->SetFillAmount(match.currTimer / maximum);
-        if (!isRed && match.currTimer < kRedBelowSeconds) {
-            isRed = true;
-            imgTimer->SetColor(kTimerRed);
-        }
-        if (isRed && tick > kTickSeconds) {
-            tick = 0;
-            Sounds().PlaySFX(Sound::CLOCK_TICK);
-        }
-        tick += DeltaTime();
+        if (frame.turnsRed) imgTimer->SetColor(kTimerRed);
+        if (frame.ticks) Sounds().PlaySFX(Sound::CLOCK_TICK);
         co_await NextFrame();
     }
 }
@@ -269,18 +243,9 @@ bool ServerPlayerProfileSNL::IsSender(const ChatMessageData& message) const {
 }
 
 void ServerPlayerProfileSNL::OnTableChat(const std::string& response) {
-    const std::optional<ChatMessageData> message = ReadMessage(response);
-    if (!message) return;
-    const auto& players = Table().aPlayers;
-    const int opponent = Table().GetSequenceId(1);
-    if (message->isCustomMsg && opponent >= 0 && opponent < std::ssize(players)) {
-        const std::string& opponentId = players[opponent]._userId;
-        for (const BuddyUserData& buddy : PlayerDataHandler::GetPlayerBuddyData().buddyList) {
-            if (buddy.buddyUserId == opponentId && buddy.requestStatus == 0) return;
-        }
-    }
-    if (SNLConstants::IsMode(GameMode::publicMP) && !Ui().chatController().arePlayersBuddies &&
-        message->isCustomMsg)
+    const std::optional<ChatMessageData> message = ChatMessageData::Read(response);
+    if (!message || !SeatCard::IsHeard(*message, Table(), SNLConstants::IsMode(GameMode::publicMP),
+                                       Ui().chatController().arePlayersBuddies))
         return;
     if (isChatBlocked) return;
     if (IsSender(*message)) ShowChatmsg(message->b);
@@ -294,35 +259,15 @@ void ServerPlayerProfileSNL::ShowChatmsg(const std::string& msg) {
 }
 
 Routine ServerPlayerProfileSNL::PlayChatMsgAnim() {
-    Node& bubble = *chatMsg;
-    bubble.SetActive(true);
-    const auto place = [&](float heightShare, float yShare) {
-        bubble.SetSize({chatRestingSize.x, Lerp(0.0f, chatRestingSize.y, heightShare)});
-        bubble.SetPosition({chatRestingPosition.x, Lerp(kChatHiddenY, chatRestingPosition.y, yShare)});
-    };
-    for (float elapsed = 0; elapsed < kChatAnimSeconds;) {
-        elapsed += DeltaTime();
-        place(chatAnimCurve(elapsed / kChatAnimSeconds), elapsed / kChatAnimSeconds);
-        co_await EndOfFrame();
-    }
-    co_await Seconds(kChatHoldSeconds);
-    for (float elapsed = 0; elapsed < kChatAnimSeconds;) {
-        elapsed += DeltaTime();
-        place(1 - chatAnimCurve(elapsed / kChatAnimSeconds), 1 - elapsed / kChatAnimSeconds);
-        co_await EndOfFrame();
-    }
-    bubble.SetActive(false);
-    bubble.SetPosition(chatRestingPosition);
-    bubble.SetSize(chatRestingSize);
+    return SeatCard::PlayBubble(chatMsg, chatRestingPosition, chatRestingSize);
 }
 
 void ServerPlayerProfileSNL::OnChatReceive(const std::string& response) {
     Log::Debug("OnChatOrGiftReceive response: {}", response);
-    const std::optional<ChatMessageData> message = ReadMessage(response);
+    const std::optional<ChatMessageData> message = ChatMessageData::Read(response);
     if (!message || isGiftBlocked) return;
     // An id that is no index of the pictures has nothing to show.
-    const std::optional<int> index = ParseNumber<int>(message->c);
-    if (!index || *index < 0 || *index >= kGiftLimit || !IsSender(*message)) return;
+    if (!SeatCard::GiftIdOf(message->c) || !IsSender(*message)) return;
     ServerPlayerProfileSNL* receiver = nullptr;
     for (ServerPlayerProfileSNL* card : Profiles()) {
         if (card->Player().iTurnId != Player().iTurnId) receiver = card;
@@ -334,9 +279,10 @@ void ServerPlayerProfileSNL::ShowGiftAnimation(const ChatMessageData& messageDat
                                                ServerPlayerProfileSNL& receiver) {
     Log::Debug("<b>Showing gift animation</b>");
     if (giftSprites.empty()) return;
-    EndGiftFlight();
+    giftRoutine.Stop();
+    SeatCard::EndGiftFlight(gift);
     giftRoutine =
-        StartRoutine(ShowGiftAnimationRoutine(ParseNumber<int>(messageData.c).value_or(0), &receiver));
+        StartRoutine(ShowGiftAnimationRoutine(SeatCard::GiftIdOf(messageData.c).value_or(0), &receiver));
 }
 
 Routine ServerPlayerProfileSNL::ShowGiftAnimationRoutine(int giftIndex,
@@ -346,27 +292,11 @@ Routine ServerPlayerProfileSNL::ShowGiftAnimationRoutine(int giftIndex,
     Log::Debug("<b>Creating gift instance...</b>");
     Node& flight = GameControllerSNL::GetInstance()->GetNode().Instantiate("social/gifts/GiftObj");
     gift = &flight;
-    const int index = std::min(giftIndex, static_cast<int>(giftSprites.size()) - 1);
-    flight.Get<Image>().SetSprite(giftSprites[index]);
-    const Vec2 full = flight.Size();
-    const Vec2 small = full * kGiftStartShare;
-    for (float elapsed = 0; elapsed < kGiftFlightSeconds;) {
-        elapsed += DeltaTime();
-        const float t = Clamp01(elapsed / kGiftFlightSeconds);
-        flight.SetWorldPosition(start + (end - start) * t);
-        flight.SetSize(small + (full - small) * t);
-        co_await EndOfFrame();
-    }
-    co_await Seconds(kGiftShowSeconds);
-    EndGiftFlight();
-}
-
-void ServerPlayerProfileSNL::EndGiftFlight() {
-    giftRoutine.Stop();
-    if (Node* flight = gift.Get()) {
-        flight->Destroy();
-        GameConstants::CanSendGift.Set(1);
-    }
+    flight.SetScale(kGiftScale);
+    // An index past the sheet shows its last picture.
+    flight.Get<Image>().SetSprite(
+        giftSprites[std::min(static_cast<std::size_t>(giftIndex), giftSprites.size() - 1)]);
+    co_await SeatCard::FlyGift(&flight, giftIndex, start, end);
     gift = {};
 }
 

@@ -8,10 +8,10 @@
 #pragma once
 
 #include "data/prefs/GamePlayPrefs.h"
-#include "engine/base/Curve.h"
 #include "engine/base/DateTime.h"
 #include "engine/core/Component.h"
 #include "engine/core/Resources.h"
+#include "online/SeatCard.h"
 #include "online/table/TableInit.h"
 
 namespace Tarvelo {
@@ -24,7 +24,7 @@ namespace Tarvelo::SNL {
 
 class ServerPlayerProfileSNL final : public Component {
 public:
-    static constexpr int kDots = 5;
+    static constexpr int kDots = SeatCard::kDots;
 
     // For every accepted chat message, from the local player's card.
     static inline Event<const ChatMessageData&> OnCustomChatmsg;
@@ -92,7 +92,6 @@ private:
     Routine PlayChatMsgAnim();
     void ShowGiftAnimation(const ChatMessageData& messageData, ServerPlayerProfileSNL& receiver);
     Routine ShowGiftAnimationRoutine(int giftIndex, Handle<ServerPlayerProfileSNL> receiver);
-    void EndGiftFlight();
 
     Node* imgProfile = nullptr;
     Image* imgTimer = nullptr;
@@ -105,7 +104,6 @@ private:
     // The bubble's own layout, taken once, so that a message in mid-animation cannot shrink it.
     Vec2 chatRestingPosition;
     Vec2 chatRestingSize;
-    const Curve chatAnimCurve{{0, 0, 1.156f}, {0.8f, 0.925f, 1}, {1, 1, 0.375f}};
 
     TableInitPlayerData playerData;
     RoutineHandle timerRoutine;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "online/SeatCard.h"
 
 namespace Tarvelo {
 class Button;
@@ -16,7 +17,7 @@ class ServerPlayerProfileSNL;
 
 class Ui2pMP final : public Component {
 public:
-    static constexpr int maxAutoMoves = 5;
+    static constexpr int maxAutoMoves = SeatCard::kDots;
 
     // The die may be used; not while a popup of the television covers the match.
     bool isDiceOn = false;

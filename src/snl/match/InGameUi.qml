@@ -119,9 +119,10 @@ Screen {
     Layer { name: "Ui2pMP"; source: "online/snl/Ui2pMP" }
     Layer { name: "ResultScreenOnline"; source: "online/snl/MPResultScreenSNL" }
 
-    // PENDING: the other screens of online matches; each popup is to carry IngameTVScreensSNL
+    // PENDING: NewChallengePopUpSNL, a challenge that arrives during a match
     component Unbuilt: Layer { active: false }
-    Unbuilt { name: "WatchNSpin" }
+    // Over the online result, which keeps the match's own controls out of the focus meanwhile.
+    Layer { name: "WatchNSpin"; source: "economy/spin/WatchAndSpin" }
     Layer { name: "UserProfileScreenSNL"; source: "social/profile/UserProfileScreenSNL" }
     Layer { name: "ChatScreenSNL"; source: "social/chat/ChatScreenSNL" }
     Layer { name: "GiftScreenSNL"; source: "social/gifts/GiftScreenSNL" }
@@ -129,7 +130,7 @@ Screen {
     Layer { name: "ReportPlayerScreenSNL"; source: "social/report/ReportPlayerScreenSNL" }
     Layer { name: "LeaveGameScreenSNL"; source: "online/rooms/LeaveGameScreenSNL" }
     Unbuilt { name: "NewChallengePopUpSNL" }
-    Unbuilt { name: "NotEnoughCoins" }
+    Layer { name: "NotEnoughCoins"; active: false }
     Layer { name: "NotEnoughCoinsNotice"; source: "social/gifts/NotEnoughCoinsNotice" }
     Layer { name: "IngameBuddiesStore"; source: "economy/store/IngameBuddiesStoreSnl" }
 }

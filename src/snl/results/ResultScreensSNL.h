@@ -9,8 +9,6 @@ class ResultPanelSNL : public ResultPanel {
 protected:
     void OnEnable() override;
     virtual void SetUiData() = 0;
-
-private:
     void OnClickMenu() override;
 };
 
