@@ -80,7 +80,7 @@ Layer {
         Layer { name: "ResumingPopup"; source: "online/results/ResumingPopup" }
         Layer { name: "PlayerStatisticsPopup"; source: "menus/profile/PlayerStatistics" }
         Layer { name: "MerchandisePopup"; source: "app/Unbuilt" }
-        Layer { name: "ReportPlayer"; source: "app/Unbuilt" }
+        Layer { name: "ReportPlayer"; active: false }
         Layer { name: "BuddiesMenuScreen"; source: "social/buddies/BuddiesMenu" }
         Layer { name: "LevelUpPopUp"; source: "economy/rewards/LevelUpPopUp" }
         Layer { name: "BuddyRequestPopUp"; source: "social/buddies/NewBuddyRequestManager" }
