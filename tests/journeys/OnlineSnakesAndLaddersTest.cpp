@@ -760,6 +760,7 @@ TEST_F(OnlineSnakesAndLadders, BetweenBuddiesPresetsGoAsCustomAndTheCustomPanelL
     game->Press("ProfileYou/BtnChat");
     chat.OnClickSwitchChatType();
     ASSERT_EQ(chat.currChatType, ChatController::CHAT_TYPE::Custom);
+    EXPECT_TRUE(game->FocusPath().ends_with("ChatInputBox/InputField")) << "the switch is hidden";
     auto& input = Ui().Find<InputField>("ChatScreenSNL/CustomChatBG/ChatInputBox/InputField");
     panel.OnEndEditCall("");
     EXPECT_EQ(game->MatchState(), "ChatScreenSNL");
