@@ -28,8 +28,8 @@ constexpr const char* kToTheTable =
 
 class TwoGames : public LoopbackTest {
 protected:
-    TwoGames() {
-        std::ofstream(folder.Path() / "server.conf") << "standIn.startingChips = 5000\n";
+    explicit TwoGames(int startingChips = 5000) {
+        std::ofstream(folder.Path() / "server.conf") << "standIn.startingChips = " << startingChips << "\n";
         server.emplace(BRIMVALE_SERVER,
                        std::vector<std::string>{"--port", "0", "--data-dir", folder.Path() / "server",
                                                 "--settings", folder.Path() / "server.conf"});
@@ -134,6 +134,66 @@ TEST_F(TwoGames, PlaySnakesAndLaddersToTheEndAndTheWinnerTakesTheFourHundredAndS
     EXPECT_EQ(menuCoins, (std::multiset<std::string>{"4,750", "5,225"}));
     EXPECT_EQ(std::multiset({WalletOnTheServer(0), WalletOnTheServer(1)}),
               (std::multiset<std::int64_t>{4750, 5225}));
+}
+
+// After the stake of 500, each player has the price of one gift left.
+class TwoGamesWithAGiftLeft : public TwoGames {
+protected:
+    TwoGamesWithAGiftLeft() : TwoGames(510) {}
+};
+
+TEST_F(TwoGamesWithAGiftLeft, APresetShowsOnTheSendersCardOnBothScreensAndTheLastTenCoinsBuyOneGift) {
+    constexpr const char* kOwnCard = "InGame/GamePlay/Players/0/ProfileServerPlayer/";
+    constexpr const char* kOtherCard = "InGame/GamePlay/Players/2/ProfileServerPlayer/";
+    // The sender names itself with markup, then, at the table, sends the first preset and a gift by keys.
+    std::string sender =
+        "wait 8\npress BtnContinue\npress BtnGuestLogin\nfocus UserNameInputField\nkey select\n"
+        "type <i>ravi</i>\npress DoneButton\n" +
+        std::string(kToTheTable) +
+        "wait 25\nstate\n"
+        "press Players/0/ProfileServerPlayer/btnChat\nkey select\nwait 0.5\n"
+        "wait 5\npress Players/2/ProfileServerPlayer/btnGift\nkey select\nwait 0.5\n"
+        "wait 5\npress Players/2/ProfileServerPlayer/btnGift\nkey select\nwait 0.5\n";
+    // The other watches the sender's card.
+    std::string watcher = std::string(kToTheTable) + "wait 25\nstate\n";
+    for (int second = 0; second < 20; ++second) watcher += "wait 1\n";
+    const auto [a, b] = Play({sender, watcher});
+    ASSERT_EQ(a.size(), 25u);
+    ASSERT_EQ(b.size(), 27u);
+    for (const auto& answers : {a, b}) {
+        for (const Json& answer : answers) EXPECT_EQ(answer["errors"], 0) << answer.dump();
+    }
+    const std::string own = std::string(kOwnCard), other = std::string(kOtherCard);
+
+    // The name is shown as it was typed, in the words' own case, on both screens.
+    EXPECT_EQ(TextOf(a[13], (own + "TxtName").c_str()), "<I>Ravi</I>");
+    EXPECT_EQ(TextOf(b[6], (other + "TxtName").c_str()), "<I>Ravi</I>");
+    EXPECT_EQ(a[13]["coins"], 10);
+
+    // The sender's own card shows the preset, and so does the sender's card on the other screen.
+    EXPECT_EQ(a[14]["matchState"], "CHAT_SCREEN");
+    const std::string preset = TextOf(a[16], (own + "chatmsg/txtChatmsg").c_str());
+    EXPECT_NE(preset, "(none)");
+    const bool isSeen = std::ranges::any_of(b, [&](const Json& answer) {
+        return TextOf(answer, (other + "chatmsg/txtChatmsg").c_str()) == preset;
+    });
+    EXPECT_TRUE(isSeen) << "the preset on the sender's card of the other screen";
+    EXPECT_TRUE(std::ranges::none_of(b, [&](const Json& answer) {
+        return answer["texts"].contains(own + "chatmsg/txtChatmsg");
+    }));
+
+    // The gift takes the last ten coins; once its flight has played, the next one finds too few.
+    EXPECT_EQ(a[18]["matchState"], "GIFT_SCREEN");
+    EXPECT_EQ(a[19]["matchState"], "PLAY");
+    EXPECT_EQ(a[19]["coins"], 0);
+    EXPECT_EQ(a[22]["matchState"], "GIFT_SCREEN") << "the sender saw its gift fly, so it may send again";
+    EXPECT_EQ(a[24]["matchState"], "PLAY");
+    EXPECT_EQ(a[24]["coins"], 0);
+    const Json& texts = a[24]["texts"];
+    EXPECT_TRUE(std::ranges::any_of(texts.items(), [](const auto& text) {
+        return text.key().ends_with("NotEnoughCoinsNotice/Text");
+    })) << "the notice of too few coins";
+    EXPECT_EQ(WalletOnTheServer(0), 10) << "the price waits for the next exchange";
 }
 
 }  // namespace
