@@ -136,6 +136,63 @@ TEST_F(TwoGames, PlaySnakesAndLaddersToTheEndAndTheWinnerTakesTheFourHundredAndS
               (std::multiset<std::int64_t>{4750, 5225}));
 }
 
+TEST_F(TwoGames, ABuddyAddedFromTheProfileAndAcceptedIsListedByBothAfterARestartUntilRemoved) {
+    constexpr const char* kRows = "PopUpBuddies/Parent/Viewport/Content/";
+    // A table of Snakes and Ladders for 250, and after it the buddies tab of the main menu.
+    const std::string toTheTable =
+        "menu\npress BtnSnl\nwait 2\npress BtnOnlineMode\npress Room2\nwait 25\nstate\n";
+    const std::string toTheBuddies =
+        "restart 1\nmenu\npress ObjectOnTop/BtnBuddy\nwait 1\npress Toggle3\nwait 2\n";
+    // The first asks from the other's profile and, back at the menu, removes the buddy a while later;
+    // the second accepts in the popup that the request brings, gives the match up, and looks at the list
+    // again after the removal.
+    const std::string asker = toTheTable +
+                              "press ProfileCom/ImgPic\npress BtnAddBuddy\nkey back\nwait 3\n"
+                              "play\npress BtnMenu\nwait 2\n" +
+                              toTheBuddies +
+                              "wait 8\npress BtnClose\npress RemoveBuddyUI/BtnRemoveBuddy\nwait 2\n";
+    const std::string accepter = toTheTable +
+                                 "wait 5\npress BtnAccept\nwait 1\nkey back\npress BtnYes\nwait 3\n" +
+                                 toTheBuddies + "wait 15\npress Toggle2\npress Toggle3\nwait 2\n";
+    const auto [a, b] = Play({asker, accepter});
+    ASSERT_EQ(a.size(), 24u);
+    ASSERT_EQ(b.size(), 23u);
+    for (const auto& answers : {a, b}) {
+        for (const Json& answer : answers) EXPECT_EQ(answer["errors"], 0) << answer.dump();
+    }
+    const auto rowsOf = [&](const Json& answer) {
+        std::vector<std::string> names;
+        for (const auto& [path, text] : answer["texts"].items()) {
+            if (path.find(kRows) != std::string::npos && path.ends_with("/TxtUserName"))
+                names.push_back(text);
+        }
+        return names;
+    };
+    const auto heading = [&](const Json& answer) {
+        return TextOf(answer,
+                      "UiManager/BuddiesMenuScreen/BuddiesContentParent/ImgBg/PopUpBuddies/Txtheading");
+    };
+
+    ASSERT_EQ(a[7]["matchState"], "UserProfileScreenSNL");
+    const std::string bName =
+        TextOf(a[7], "UiManager/InGameUi/UserProfileScreenSNL/ProfileAreaBg/ProfileStats/NameBox/Text");
+    EXPECT_TRUE(a[8]["texts"].contains("UiManager/InGameUi/UserProfileScreenSNL/BuddyReqSent"));
+    ASSERT_EQ(b[7]["screen"], "BuddyRequestPopUpSNL");
+    const std::string aName = TextOf(b[7], "UiManager/BuddyRequestPopUpSNL/PopupElements/TxtBuddyUsername");
+    EXPECT_NE(aName, bName);
+
+    // Both lists hold the other after the restart.
+    EXPECT_EQ(a[19]["screen"], "BuddiesMenuScreen");
+    EXPECT_EQ(rowsOf(a[19]), std::vector<std::string>{bName});
+    EXPECT_TRUE(heading(a[19]).ends_with("(1/10)")) << heading(a[19]);
+    EXPECT_EQ(rowsOf(b[18]), std::vector<std::string>{aName});
+
+    // Removed by one, gone from both lists.
+    EXPECT_TRUE(rowsOf(a[23]).empty());
+    EXPECT_TRUE(rowsOf(b[22]).empty());
+    EXPECT_TRUE(heading(b[22]).ends_with("(0/10)")) << heading(b[22]);
+}
+
 // After the stake of 500, each player has the price of one gift left.
 class TwoGamesWithAGiftLeft : public TwoGames {
 protected:
@@ -178,9 +235,8 @@ TEST_F(TwoGamesWithAGiftLeft, APresetShowsOnTheSendersCardOnBothScreensAndTheLas
         return TextOf(answer, (other + "chatmsg/txtChatmsg").c_str()) == preset;
     });
     EXPECT_TRUE(isSeen) << "the preset on the sender's card of the other screen";
-    EXPECT_TRUE(std::ranges::none_of(b, [&](const Json& answer) {
-        return answer["texts"].contains(own + "chatmsg/txtChatmsg");
-    }));
+    EXPECT_TRUE(std::ranges::none_of(
+        b, [&](const Json& answer) { return answer["texts"].contains(own + "chatmsg/txtChatmsg"); }));
 
     // The gift takes the last ten coins; once its flight has played, the next one finds too few.
     EXPECT_EQ(a[18]["matchState"], "GIFT_SCREEN");
