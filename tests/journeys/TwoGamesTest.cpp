@@ -71,6 +71,19 @@ protected:
         return answer["texts"].value(path, std::string("(none)"));
     }
 
+    // The text of the first label whose path ends in `suffix`.
+    static std::string TextEndingIn(const Json& answer, std::string_view suffix) {
+        for (const auto& [path, text] : answer["texts"].items()) {
+            if (path.ends_with(suffix)) return text;
+        }
+        return "(none)";
+    }
+
+    static bool HasControl(const Json& answer, std::string_view suffix) {
+        return std::ranges::any_of(
+            answer["controls"], [&](const Json& path) { return path.get<std::string>().ends_with(suffix); });
+    }
+
     TempFolder folder;
     std::optional<ChildProcess> server;
     std::string origin;
@@ -250,6 +263,52 @@ TEST_F(TwoGamesWithAGiftLeft, APresetShowsOnTheSendersCardOnBothScreensAndTheLas
         return text.key().ends_with("NotEnoughCoinsNotice/Text");
     })) << "the notice of too few coins";
     EXPECT_EQ(WalletOnTheServer(0), 10) << "the price waits for the next exchange";
+}
+
+TEST_F(TwoGames, AReportGoesOnceAndABlockedPlayersPresetShowsOnlyOnTheirOwnScreen) {
+    constexpr const char* kOtherCard = "InGame/GamePlay/Players/2/ProfileServerPlayer/";
+    // The one reported names itself with markup and, a while after the other has blocked it, sends a preset.
+    const std::string reported =
+        "wait 8\npress BtnContinue\npress BtnGuestLogin\nfocus UserNameInputField\nkey select\n"
+        "type <i>ravi</i>\npress DoneButton\n" +
+        std::string(kToTheTable) +
+        "wait 25\nstate\nwait 10\npress Players/0/ProfileServerPlayer/btnChat\nkey select\nwait 0.5\nwait "
+        "4\n";
+    // The other blocks its chat and reports its name from its profile, opens the profile once more, and then
+    // watches its card.
+    std::string reporter =
+        std::string(kToTheTable) +
+        "wait 25\nstate\npress Players/2/ProfileServerPlayer/imgPic\npress BtnBlockChat\n"
+        "press BtnReportPlayer\npress CategoryName/OffenseToggle\npress Parent/BtnSubmit\n"
+        "key back\nwait 0.5\npress Players/2/ProfileServerPlayer/imgPic\nkey back\nwait 0.5\n";
+    for (int second = 0; second < 16; ++second) reporter += "wait 1\n";
+    const auto [a, b] = Play({reported, reporter});
+    ASSERT_EQ(a.size(), 19u);
+    ASSERT_EQ(b.size(), 33u);
+    for (const auto& answers : {a, b}) {
+        for (const Json& answer : answers) EXPECT_EQ(answer["errors"], 0) << answer.dump();
+    }
+
+    ASSERT_EQ(b[7]["matchState"], "USER_PROFILE");
+    EXPECT_EQ(TextEndingIn(b[7], "ProfileAreaBg/ProfileStats/NameBox/Text"), "<I>Ravi</I>");
+    EXPECT_TRUE(HasControl(b[7], "/BtnReportPlayer"));
+    // The report screen names the player reported, as written.
+    ASSERT_EQ(b[9]["matchState"], "REPORT_PLAYER");
+    EXPECT_EQ(TextEndingIn(b[9], "Parent/ProfileAreaBg/ProfileStats/NameBox/Text"), "<I>Ravi</I>");
+    // Sent, and the button is gone, also when the profile is opened again.
+    EXPECT_EQ(b[11]["matchState"], "USER_PROFILE");
+    EXPECT_FALSE(HasControl(b[11], "/BtnReportPlayer"));
+    EXPECT_EQ(b[14]["matchState"], "USER_PROFILE");
+    EXPECT_FALSE(HasControl(b[14], "/BtnReportPlayer"));
+    EXPECT_TRUE(std::ranges::any_of(b.begin() + 11, b.begin() + 17, [](const Json& answer) {
+        return TextEndingIn(answer, "Toast/txtMsg2") == "Successfully Reported!";
+    })) << "the server took the report";
+
+    // The preset shows on the sender's own card, and not on the screen that blocked it.
+    EXPECT_NE(TextEndingIn(a[17], "Players/0/ProfileServerPlayer/chatmsg/txtChatmsg"), "(none)");
+    EXPECT_TRUE(std::ranges::none_of(b.begin() + 17, b.end(), [&](const Json& answer) {
+        return answer["texts"].contains(std::string(kOtherCard) + "chatmsg/txtChatmsg");
+    }));
 }
 
 }  // namespace
