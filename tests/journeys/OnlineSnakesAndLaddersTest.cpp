@@ -683,6 +683,7 @@ TEST_F(OnlineTable, AReportGoesOnceAndBlockingHidesThatPlayersBubbles) {
     EXPECT_EQ(game->TextAt("ReportPlayerScreenSNL/Parent/ProfileAreaBg/ProfileStats/NameBox/Text"),
               "<i>Asha</i>")
         << "the header shows the player reported";
+    EXPECT_TRUE(game->FocusPath().ends_with("CategoryName/OffenseToggle")) << game->FocusPath();
     Node& submit = Ui().Find("ReportPlayerScreenSNL/Parent/BtnSubmit");
     EXPECT_FALSE(submit.Get<Button>().IsInteractable());
     ExpectFitForTheSofa();
