@@ -762,6 +762,8 @@ TEST_F(OnlineSnakesAndLadders, BetweenBuddiesPresetsGoAsCustomAndTheCustomPanelL
     chat.OnClickSwitchChatType();
     ASSERT_EQ(chat.currChatType, ChatController::CHAT_TYPE::Custom);
     EXPECT_TRUE(game->FocusPath().ends_with("ChatInputBox/InputField")) << "the switch is hidden";
+    game->Step();
+    ShootInLanguages(*game, "snl-custom");
     auto& input = Ui().Find<InputField>("ChatScreenSNL/CustomChatBG/ChatInputBox/InputField");
     panel.OnEndEditCall("");
     EXPECT_EQ(game->MatchState(), "ChatScreenSNL");

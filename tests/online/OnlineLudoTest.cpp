@@ -542,6 +542,7 @@ TEST_F(OnlineLudo, AGiftOfTheLastTenCoinsFliesAndOneCoinShortNothingGoes) {
     game->Wait(0.5);
     ASSERT_EQ(game->MatchState(), "GIFT_SCREEN");
     ExpectFitForTheSofa();
+    ShootInLanguages(*game, "ludo-gifts");
     game->Focus("ScrollView/Viewport/Content/0");
     game->Hit(Key::Select);
     game->Wait(0.3);
