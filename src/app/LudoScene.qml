@@ -29,7 +29,6 @@ Layer {
         name: "UiManager"
         components: ["UiManager", "CurrencyAnimation"]
 
-        // PENDING: the panels whose source is "app/Unbuilt"
         Layer { name: "DefaultState"; active: false }
         Layer {
             name: "GameState"
@@ -80,7 +79,7 @@ Layer {
         Layer { name: "ResumingPopup"; source: "online/results/ResumingPopup" }
         Layer { name: "PlayerStatisticsPopup"; source: "menus/profile/PlayerStatistics" }
         Layer { name: "MerchandisePopup"; source: "economy/offers/MerchandisePopup" }
-        Layer { name: "ReportPlayer"; source: "app/Unbuilt" }
+        Layer { name: "ReportPlayer"; active: false }
         Layer { name: "BuddiesMenuScreen"; source: "social/buddies/BuddiesMenu" }
         Layer { name: "LevelUpPopUp"; source: "economy/rewards/LevelUpPopUp" }
         Layer { name: "BuddyRequestPopUp"; source: "social/buddies/NewBuddyRequestManager" }

@@ -10,7 +10,6 @@ Layer {
         name: "UiManager"
         components: ["UiManagerSNL", "CurrencyAnimation"]
 
-        // PENDING: the panels whose source is "app/Unbuilt"
         Layer { name: "DefaultScreen"; active: false }
         Layer { name: "MainMenu"; source: "snl/menu/MainMenuSNL" }
         Layer { name: "PlayerStatisticsPopup"; source: "menus/profile/PlayerStatisticsSNL" }
@@ -38,7 +37,7 @@ Layer {
         Layer { name: "CongratulationPopup"; source: "economy/rewards/CongratulationPopup" }
         Layer { name: "RateUsPopup"; source: "shell/popups/RateUsPopup" }
         Layer { name: "BlockedPopup"; source: "menus/notices/BlockedPopup" }
-        Layer { name: "ReportPlayer"; source: "app/Unbuilt" }
+        Layer { name: "ReportPlayer"; active: false }
         Layer { name: "CustomPromoPopup"; source: "economy/promo/CustomPromoPopup" }
         Layer { name: "ConnectionLostPopup"; source: "net/socket/ConnectionLostPopup" }
         Layer { name: "Toast"; active: false }

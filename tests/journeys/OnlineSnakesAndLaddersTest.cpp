@@ -801,6 +801,7 @@ TEST_F(OnlineTable, AReportGoesOnceAndBlockingHidesThatPlayersBubbles) {
     EXPECT_EQ(game->TextAt("ReportPlayerScreenSNL/Parent/ProfileAreaBg/ProfileStats/NameBox/Text"),
               "<i>Asha</i>")
         << "the header shows the player reported";
+    EXPECT_TRUE(game->FocusPath().ends_with("CategoryName/OffenseToggle")) << game->FocusPath();
     Node& submit = Ui().Find("ReportPlayerScreenSNL/Parent/BtnSubmit");
     EXPECT_FALSE(submit.Get<Button>().IsInteractable());
     ExpectFitForTheSofa();
@@ -878,6 +879,9 @@ TEST_F(OnlineSnakesAndLadders, BetweenBuddiesPresetsGoAsCustomAndTheCustomPanelL
     game->Press("ProfileYou/BtnChat");
     chat.OnClickSwitchChatType();
     ASSERT_EQ(chat.currChatType, ChatController::CHAT_TYPE::Custom);
+    EXPECT_TRUE(game->FocusPath().ends_with("ChatInputBox/InputField")) << "the switch is hidden";
+    game->Step();
+    ShootInLanguages(*game, "snl-custom");
     auto& input = Ui().Find<InputField>("ChatScreenSNL/CustomChatBG/ChatInputBox/InputField");
     panel.OnEndEditCall("");
     EXPECT_EQ(game->MatchState(), "ChatScreenSNL");

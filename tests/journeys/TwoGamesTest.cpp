@@ -28,8 +28,8 @@ constexpr const char* kToTheTable =
 
 class TwoGames : public LoopbackTest {
 protected:
-    TwoGames() {
-        std::ofstream(folder.Path() / "server.conf") << "standIn.startingChips = 5000\n";
+    explicit TwoGames(int startingChips = 5000) {
+        std::ofstream(folder.Path() / "server.conf") << "standIn.startingChips = " << startingChips << "\n";
         server.emplace(BRIMVALE_SERVER,
                        std::vector<std::string>{"--port", "0", "--data-dir", folder.Path() / "server",
                                                 "--settings", folder.Path() / "server.conf"});
@@ -69,6 +69,19 @@ protected:
 
     static std::string TextOf(const Json& answer, const char* path) {
         return answer["texts"].value(path, std::string("(none)"));
+    }
+
+    // The text of the first label whose path ends in `suffix`.
+    static std::string TextEndingIn(const Json& answer, std::string_view suffix) {
+        for (const auto& [path, text] : answer["texts"].items()) {
+            if (path.ends_with(suffix)) return text;
+        }
+        return "(none)";
+    }
+
+    static bool HasControl(const Json& answer, std::string_view suffix) {
+        return std::ranges::any_of(
+            answer["controls"], [&](const Json& path) { return path.get<std::string>().ends_with(suffix); });
     }
 
     TempFolder folder;
@@ -134,6 +147,168 @@ TEST_F(TwoGames, PlaySnakesAndLaddersToTheEndAndTheWinnerTakesTheFourHundredAndS
     EXPECT_EQ(menuCoins, (std::multiset<std::string>{"4,750", "5,225"}));
     EXPECT_EQ(std::multiset({WalletOnTheServer(0), WalletOnTheServer(1)}),
               (std::multiset<std::int64_t>{4750, 5225}));
+}
+
+TEST_F(TwoGames, ABuddyAddedFromTheProfileAndAcceptedIsListedByBothAfterARestartUntilRemoved) {
+    constexpr const char* kRows = "PopUpBuddies/Parent/Viewport/Content/";
+    // A table of Snakes and Ladders for 250, and after it the buddies tab of the main menu.
+    const std::string toTheTable =
+        "menu\npress BtnSnl\nwait 2\npress BtnOnlineMode\npress Room2\nwait 25\nstate\n";
+    const std::string toTheBuddies =
+        "restart 1\nmenu\npress ObjectOnTop/BtnBuddy\nwait 1\npress Toggle3\nwait 2\n";
+    // The first asks from the other's profile and, back at the menu, removes the buddy a while later;
+    // the second accepts in the popup that the request brings, gives the match up, and looks at the list
+    // again after the removal.
+    const std::string asker = toTheTable +
+                              "press ProfileCom/ImgPic\npress BtnAddBuddy\nkey back\nwait 3\n"
+                              "play\npress BtnMenu\nwait 2\n" +
+                              toTheBuddies +
+                              "wait 8\npress BtnClose\npress RemoveBuddyUI/BtnRemoveBuddy\nwait 2\n";
+    const std::string accepter = toTheTable +
+                                 "wait 5\npress BtnAccept\nwait 1\nkey back\npress BtnYes\nwait 3\n" +
+                                 toTheBuddies + "wait 15\npress Toggle2\npress Toggle3\nwait 2\n";
+    const auto [a, b] = Play({asker, accepter});
+    ASSERT_EQ(a.size(), 24u);
+    ASSERT_EQ(b.size(), 23u);
+    for (const auto& answers : {a, b}) {
+        for (const Json& answer : answers) EXPECT_EQ(answer["errors"], 0) << answer.dump();
+    }
+    const auto rowsOf = [&](const Json& answer) {
+        std::vector<std::string> names;
+        for (const auto& [path, text] : answer["texts"].items()) {
+            if (path.find(kRows) != std::string::npos && path.ends_with("/TxtUserName"))
+                names.push_back(text);
+        }
+        return names;
+    };
+    const auto heading = [&](const Json& answer) {
+        return TextOf(answer,
+                      "UiManager/BuddiesMenuScreen/BuddiesContentParent/ImgBg/PopUpBuddies/Txtheading");
+    };
+
+    ASSERT_EQ(a[7]["matchState"], "UserProfileScreenSNL");
+    const std::string bName =
+        TextOf(a[7], "UiManager/InGameUi/UserProfileScreenSNL/ProfileAreaBg/ProfileStats/NameBox/Text");
+    EXPECT_TRUE(a[8]["texts"].contains("UiManager/InGameUi/UserProfileScreenSNL/BuddyReqSent"));
+    ASSERT_EQ(b[7]["screen"], "BuddyRequestPopUpSNL");
+    const std::string aName = TextOf(b[7], "UiManager/BuddyRequestPopUpSNL/PopupElements/TxtBuddyUsername");
+    EXPECT_NE(aName, bName);
+
+    // Both lists hold the other after the restart.
+    EXPECT_EQ(a[19]["screen"], "BuddiesMenuScreen");
+    EXPECT_EQ(rowsOf(a[19]), std::vector<std::string>{bName});
+    EXPECT_TRUE(heading(a[19]).ends_with("(1/10)")) << heading(a[19]);
+    EXPECT_EQ(rowsOf(b[18]), std::vector<std::string>{aName});
+
+    // Removed by one, gone from both lists.
+    EXPECT_TRUE(rowsOf(a[23]).empty());
+    EXPECT_TRUE(rowsOf(b[22]).empty());
+    EXPECT_TRUE(heading(b[22]).ends_with("(0/10)")) << heading(b[22]);
+}
+
+// After the stake of 500, each player has the price of one gift left.
+class TwoGamesWithAGiftLeft : public TwoGames {
+protected:
+    TwoGamesWithAGiftLeft() : TwoGames(510) {}
+};
+
+TEST_F(TwoGamesWithAGiftLeft, APresetShowsOnTheSendersCardOnBothScreensAndTheLastTenCoinsBuyOneGift) {
+    constexpr const char* kOwnCard = "InGame/GamePlay/Players/0/ProfileServerPlayer/";
+    constexpr const char* kOtherCard = "InGame/GamePlay/Players/2/ProfileServerPlayer/";
+    // The sender names itself with markup, then, at the table, sends the first preset and a gift by keys.
+    std::string sender =
+        "wait 8\npress BtnContinue\npress BtnGuestLogin\nfocus UserNameInputField\nkey select\n"
+        "type <i>ravi</i>\npress DoneButton\n" +
+        std::string(kToTheTable) +
+        "wait 25\nstate\n"
+        "press Players/0/ProfileServerPlayer/btnChat\nkey select\nwait 0.5\n"
+        "wait 5\npress Players/2/ProfileServerPlayer/btnGift\nkey select\nwait 0.5\n"
+        "wait 5\npress Players/2/ProfileServerPlayer/btnGift\nkey select\nwait 0.5\n";
+    // The other watches the sender's card.
+    std::string watcher = std::string(kToTheTable) + "wait 25\nstate\n";
+    for (int second = 0; second < 20; ++second) watcher += "wait 1\n";
+    const auto [a, b] = Play({sender, watcher});
+    ASSERT_EQ(a.size(), 25u);
+    ASSERT_EQ(b.size(), 27u);
+    for (const auto& answers : {a, b}) {
+        for (const Json& answer : answers) EXPECT_EQ(answer["errors"], 0) << answer.dump();
+    }
+    const std::string own = std::string(kOwnCard), other = std::string(kOtherCard);
+
+    // The name is shown as it was typed, in the words' own case, on both screens.
+    EXPECT_EQ(TextOf(a[13], (own + "TxtName").c_str()), "<I>Ravi</I>");
+    EXPECT_EQ(TextOf(b[6], (other + "TxtName").c_str()), "<I>Ravi</I>");
+    EXPECT_EQ(a[13]["coins"], 10);
+
+    // The sender's own card shows the preset, and so does the sender's card on the other screen.
+    EXPECT_EQ(a[14]["matchState"], "CHAT_SCREEN");
+    const std::string preset = TextOf(a[16], (own + "chatmsg/txtChatmsg").c_str());
+    EXPECT_NE(preset, "(none)");
+    const bool isSeen = std::ranges::any_of(b, [&](const Json& answer) {
+        return TextOf(answer, (other + "chatmsg/txtChatmsg").c_str()) == preset;
+    });
+    EXPECT_TRUE(isSeen) << "the preset on the sender's card of the other screen";
+    EXPECT_TRUE(std::ranges::none_of(
+        b, [&](const Json& answer) { return answer["texts"].contains(own + "chatmsg/txtChatmsg"); }));
+
+    // The gift takes the last ten coins; once its flight has played, the next one finds too few.
+    EXPECT_EQ(a[18]["matchState"], "GIFT_SCREEN");
+    EXPECT_EQ(a[19]["matchState"], "PLAY");
+    EXPECT_EQ(a[19]["coins"], 0);
+    EXPECT_EQ(a[22]["matchState"], "GIFT_SCREEN") << "the sender saw its gift fly, so it may send again";
+    EXPECT_EQ(a[24]["matchState"], "PLAY");
+    EXPECT_EQ(a[24]["coins"], 0);
+    const Json& texts = a[24]["texts"];
+    EXPECT_TRUE(std::ranges::any_of(texts.items(), [](const auto& text) {
+        return text.key().ends_with("NotEnoughCoinsNotice/Text");
+    })) << "the notice of too few coins";
+    EXPECT_EQ(WalletOnTheServer(0), 10) << "the price waits for the next exchange";
+}
+
+TEST_F(TwoGames, AReportGoesOnceAndABlockedPlayersPresetShowsOnlyOnTheirOwnScreen) {
+    constexpr const char* kOtherCard = "InGame/GamePlay/Players/2/ProfileServerPlayer/";
+    // The one reported names itself with markup and, a while after the other has blocked it, sends a preset.
+    const std::string reported =
+        "wait 8\npress BtnContinue\npress BtnGuestLogin\nfocus UserNameInputField\nkey select\n"
+        "type <i>ravi</i>\npress DoneButton\n" +
+        std::string(kToTheTable) +
+        "wait 25\nstate\nwait 10\npress Players/0/ProfileServerPlayer/btnChat\nkey select\nwait 0.5\nwait "
+        "4\n";
+    // The other blocks its chat and reports its name from its profile, opens the profile once more, and then
+    // watches its card.
+    std::string reporter =
+        std::string(kToTheTable) +
+        "wait 25\nstate\npress Players/2/ProfileServerPlayer/imgPic\npress BtnBlockChat\n"
+        "press BtnReportPlayer\npress CategoryName/OffenseToggle\npress Parent/BtnSubmit\n"
+        "key back\nwait 0.5\npress Players/2/ProfileServerPlayer/imgPic\nkey back\nwait 0.5\n";
+    for (int second = 0; second < 16; ++second) reporter += "wait 1\n";
+    const auto [a, b] = Play({reported, reporter});
+    ASSERT_EQ(a.size(), 19u);
+    ASSERT_EQ(b.size(), 33u);
+    for (const auto& answers : {a, b}) {
+        for (const Json& answer : answers) EXPECT_EQ(answer["errors"], 0) << answer.dump();
+    }
+
+    ASSERT_EQ(b[7]["matchState"], "USER_PROFILE");
+    EXPECT_EQ(TextEndingIn(b[7], "ProfileAreaBg/ProfileStats/NameBox/Text"), "<I>Ravi</I>");
+    EXPECT_TRUE(HasControl(b[7], "/BtnReportPlayer"));
+    // The report screen names the player reported, as written.
+    ASSERT_EQ(b[9]["matchState"], "REPORT_PLAYER");
+    EXPECT_EQ(TextEndingIn(b[9], "Parent/ProfileAreaBg/ProfileStats/NameBox/Text"), "<I>Ravi</I>");
+    // Sent, and the button is gone, also when the profile is opened again.
+    EXPECT_EQ(b[11]["matchState"], "USER_PROFILE");
+    EXPECT_FALSE(HasControl(b[11], "/BtnReportPlayer"));
+    EXPECT_EQ(b[14]["matchState"], "USER_PROFILE");
+    EXPECT_FALSE(HasControl(b[14], "/BtnReportPlayer"));
+    EXPECT_TRUE(std::ranges::any_of(b.begin() + 11, b.begin() + 17, [](const Json& answer) {
+        return TextEndingIn(answer, "Toast/txtMsg2") == "Successfully Reported!";
+    })) << "the server took the report";
+
+    // The preset shows on the sender's own card, and not on the screen that blocked it.
+    EXPECT_NE(TextEndingIn(a[17], "Players/0/ProfileServerPlayer/chatmsg/txtChatmsg"), "(none)");
+    EXPECT_TRUE(std::ranges::none_of(b.begin() + 17, b.end(), [&](const Json& answer) {
+        return answer["texts"].contains(std::string(kOtherCard) + "chatmsg/txtChatmsg");
+    }));
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ TEST_F(Pushes, AChallengeOpensItsPopupOrIsOnlyMentioned) {
         {UiScreenState::MainMenu, "CHESS", "1111", "MainMenu", false},
         {UiScreenState::MainMenu, "SNL", "1111", "MainMenu", true},
         {UiScreenState::ExitScreen, "LUDO", "1111", "ExitScreen", true},
+        {UiScreenState::MainMenu, "LUDO", "", "MainMenu", false},
         {UiScreenState::MainMenu, "LUDO", "1211", "NewChallengePopUp", false},
     };
     for (const auto& one : cases) {

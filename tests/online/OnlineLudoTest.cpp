@@ -554,6 +554,41 @@ TEST_F(OnlineLudo, APresetChosenByKeysShowsOnTheSendersCardAsItWasWritten) {
     EXPECT_FALSE(Card(2).Find("chatmsg").IsActive());
 }
 
+TEST_F(OnlineLudo, AReportIsSentOnceWithBothReasonsAndItsButtonStaysHidden) {
+    StartTable(false, {});
+    ASSERT_TRUE(AwaitOwnRoll());
+    const std::string culprit = Live()->seats[1].player._id;
+    const auto openProfile = [&] {
+        game->Focus(Card(2).Find<Button>("imgPic"));
+        game->Hit(Key::Select);
+        game->Wait(0.5);
+        ASSERT_EQ(game->MatchState(), "USER_PROFILE");
+    };
+    openProfile();
+    game->Press("BtnReportPlayer");
+    ASSERT_EQ(game->MatchState(), "REPORT_PLAYER");
+    EXPECT_EQ(game->TextAt("ReportPlayerScreen/Parent/ProfileAreaBg/ProfileStats/NameBox/Text"),
+              Live()->seats[1].player.sName);
+    ShootInLanguages(*game, "ludo-report");
+    game->Press("CategoryProfile/OffenseToggle");
+    game->Press("CategoryName/OffenseToggle");
+    game->Press("Parent/BtnSubmit");
+    game->Wait(1);
+    EXPECT_EQ(game->MatchState(), "USER_PROFILE");
+    EXPECT_FALSE(Match().inGameUIManager->Find("UserProfileScreen/BtnReportPlayer").IsActive());
+
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    openProfile();
+    EXPECT_FALSE(Match().inGameUIManager->Find("UserProfileScreen/BtnReportPlayer").IsActive());
+    // The opponent is one of the server's computer players, whom it does not take reports of.
+    const auto sent = Wire().RequestsTo("/report/player");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(PayloadOf(sent[0]),
+              (Json{{"_culpritId", culprit}, {"reason", "offensivePhoto,offensiveName"}}));
+    EXPECT_EQ(GamePlayPrefs::reportedPlayerCount.Get(), 1);
+}
+
 TEST_F(OnlineLudo, AGiftOfTheLastTenCoinsFliesAndOneCoinShortNothingGoes) {
     StartTable(false, {});
     ASSERT_TRUE(AwaitOwnRoll());
@@ -565,6 +600,7 @@ TEST_F(OnlineLudo, AGiftOfTheLastTenCoinsFliesAndOneCoinShortNothingGoes) {
     game->Wait(0.5);
     ASSERT_EQ(game->MatchState(), "GIFT_SCREEN");
     ExpectFitForTheSofa();
+    ShootInLanguages(*game, "ludo-gifts");
     game->Focus("ScrollView/Viewport/Content/0");
     game->Hit(Key::Select);
     game->Wait(0.3);

@@ -63,6 +63,19 @@ void CustomChatController::AddListeners() {
     }
 }
 
+void CustomChatController::OnEnable() { SetSelection(); }
+
+void CustomChatController::SetSelection() {
+    LoadReferences();
+    Button& switchType = chatController->GetNode().Find<Button>("BtnSwitchType");
+    if (switchType.GetNode().IsActive()) {
+        switchType.Find("Highlight").SetActive(true);
+        switchType.Select();
+    } else {
+        chatInput->Select();
+    }
+}
+
 void CustomChatController::OnChatValueChanged(const std::string& text) {
     SetTerm(Find("ChatInputBox/BtnSend/TextLimit"), Locale::_d1_d22,
             {std::to_string(Utf16Length(text)),

@@ -18,6 +18,9 @@ public:
     void RemoveListeners();
     void AddListeners();
 
+    // Each time the panel shows: the focus on the chat screen's switch, or on the field while the switch
+    // is hidden.
+    void SetSelection();
     void OnChatValueChanged(const std::string& text);
     void OnClickSendButton();
     void OnEndEditCall(const std::string& text);
@@ -27,6 +30,7 @@ public:
     const std::vector<Node*>& ChatList() const { return chatList; }
 
 private:
+    void OnEnable() override;
     void LoadReferences();
 
     ChatController* chatController = nullptr;
