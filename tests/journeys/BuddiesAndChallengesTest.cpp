@@ -1,3 +1,4 @@
+#include "data/local/PrefasDataManager.h"
 #include "data/prefs/GamePlayPrefs.h"
 #include "data/profile/PlayerDataHandler.h"
 #include "engine/net/Network.h"
@@ -51,20 +52,58 @@ protected:
 
     // The challenger opens a private Ludo table for 1,000 and invites the player.
     void Challenge(Challenger& challenger) {
-        challenger.probe->client.Emit("LUDO_private_room",
-                                      {{"data", Sealed(JsonText({{"vPrivateCode", "newTable"},
-                                                                 {"iLobbyId", 4},
-                                                                 {"iLobbyChips", kStake},
-                                                                 {"nGemsToAdd", ""}}))}});
+        OpenTable(challenger);
+        Invite(challenger);
+    }
+
+    // A private table of the challenger's own, of Ludo or of Snakes and Ladders, for 1,000.
+    void OpenTable(Challenger& challenger, const std::string& eventName = "LUDO_private_room") {
+        challenger.probe->client.Emit(eventName, {{"data", Sealed(JsonText({{"vPrivateCode", "newTable"},
+                                                                            {"iLobbyId", 4},
+                                                                            {"iLobbyChips", kStake},
+                                                                            {"nGemsToAdd", ""}}))}});
         game->Wait(1);
         const StandIn::Table* table = Server().tables.TableOf(challenger.id);
         ASSERT_NE(table, nullptr);
         code = table->code;
+    }
+
+    // Invites the player to the challenger's table, which the server pushes as "newInvitation".
+    void Invite(const Challenger& challenger) {
+        const StandIn::Table* table = Server().tables.TableOf(challenger.id);
+        ASSERT_NE(table, nullptr);
         ASSERT_EQ(Call(challenger, HttpMethod::Post, "/challenge/new",
-                       {{"_receiverId", Profile()._id}, {"vPrivateCode", code}, {"eGameType", "LUDO"}})
+                       {{"_receiverId", Profile()._id}, {"vPrivateCode", table->code}})
                       .status,
                   200);
         game->Wait(1);
+    }
+
+    // The challenger's own table starts with whoever has joined it.
+    void StartTable(Challenger& challenger) {
+        const StandIn::Table* table = Server().tables.TableOf(challenger.id);
+        ASSERT_NE(table, nullptr);
+        challenger.probe->client.Emit("startPvtTableGame",
+                                      {{"data", Sealed(JsonText({{"_tableId", table->id}}))}});
+        game->Wait(1);
+    }
+
+    // A public Ludo table of two, with whoever the server seats there, as the lobby screen leaves it.
+    void EnterPublicMatch() {
+        APIInGameData& setUp = Root().prefabsDataManager->staticsOfPublicMPMode.classicData.at(0);
+        setUp.numberOfUsers = 2;
+        setUp.selectedLobbyIndex = 0;
+        setUp.selectedLobbyValue = 250;
+        setUp.gameTypeOMP = GameTypeOMP::CLASSIC;
+        setUp.listOfUserData = {APIPlayerData{}};
+        OpenScreen(UiScreenState::WaitingForPlayerScreenOMP2p);
+        ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "GameState"; }, 30));
+        game->Wait(8);
+        ASSERT_EQ(game->MatchState(), "PLAY");
+    }
+
+    void Shoot(const std::string& name) {
+        if (const char* shots = std::getenv("BRIMVALE_SHOTS")) game->Shot(std::string(shots) + "/" + name);
     }
 
     void SetCoins(std::uint64_t coins) {
@@ -371,6 +410,128 @@ TEST_F(BuddiesAndChallenges, TheRequestsTabAcceptsOneRequestAndDeclinesTheOther)
     game->Press("BuddiesContentParent/TglGroup/Toggle1");
     game->Wait(1);
     EXPECT_TRUE(game->TextAt("PopUpBuddyRequest/TxtNoDataMsg"));
+}
+
+TEST_F(BuddiesAndChallenges, TheChallengesTabAnswersTheLoadedGamesChallengesByKeysAndTheMatchIsPlayed) {
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv", "Ravi");
+    Challenger asha = Join("asha-tv", "Asha");
+    Challenger mina = Join("mina-tv", "Mina");
+    OpenTable(ravi);
+    const std::string raviCode = code;
+    OpenTable(asha, "SNL_private_room");
+    OpenTable(mina);
+    for (const Challenger* from : {&ravi, &asha, &mina}) {
+        Invite(*from);
+        game->Wait(7);
+    }
+    ASSERT_EQ(game->Screen(), "MainMenu");
+    Wire().sentFrames.clear();
+
+    game->Press("BtnBuddy");
+    game->Wait(1);
+    ASSERT_EQ(game->Screen(), "BuddiesMenuScreen");
+    const std::string tab = "BuddiesContentParent/ImgBg/PopUpChallenges/";
+    const std::string rows = tab + "Parent/Viewport/Content/";
+    const auto idOf = [](const Challenger& from) {
+        for (const NewChallengeData& challenge : PlayerDataHandler::GetPlayerChallengesData().challengesList)
+            if (challenge._senderId == from.id) return challenge._id;
+        return std::string("(none)");
+    };
+    // The challenge of Snakes and Ladders is kept, but has no row in Ludo.
+    ASSERT_EQ(PlayerDataHandler::GetPlayerChallengesData().challengesList.size(), 3U);
+    EXPECT_EQ(game->TextAt(rows + idOf(ravi) + "/TxtUserName"), "Ravi");
+    EXPECT_EQ(game->TextAt(rows + idOf(ravi) + "/TxtBet"), "CLASSIC>1000");
+    EXPECT_THAT(game->TextAt(rows + idOf(ravi) + "/TxtTime").value_or(""), testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(game->TextAt(rows + idOf(mina) + "/TxtUserName"), "Mina");
+    EXPECT_FALSE(Shows(rows + idOf(asha) + "/"));
+    EXPECT_FALSE(Shows(tab + "TxtNoDataMsg"));
+    ExpectFitForTheSofa();
+    Shoot("challenges-tab.png");
+
+    // With 999 coins a challenge for 1,000 is refused at once, and stays.
+    SetCoins(999);
+    game->Press(rows + idOf(ravi) + "/BtnAccept");
+    game->Wait(0.3);
+    EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::Not_enough_coins_to_play_in_th));
+    EXPECT_EQ(Sent("LUDO_private_room"), 0);
+    EXPECT_EQ(PlayerDataHandler::GetPlayerChallengesData().challengesList.size(), 3U);
+
+    // Declining takes the row away at once and the challenge off the server.
+    const std::string minaRow = rows + idOf(mina) + "/";
+    game->Press(minaRow + "BtnCancel");
+    EXPECT_FALSE(Shows(minaRow));
+    EXPECT_THAT(game->FocusPath(), testing::EndsWith("TglGroup/Toggle0"));
+    EXPECT_EQ(idOf(mina), "(none)");
+    game->Press("BuddiesContentParent/TglGroup/Toggle1");
+    game->Press("BuddiesContentParent/TglGroup/Toggle0");
+    game->Wait(1);
+    EXPECT_EQ(idOf(mina), "(none)");
+    EXPECT_EQ(PlayerDataHandler::GetPlayerChallengesData().challengesList.size(), 2U);
+
+    // With 1,000 the player reaches the challenger's room, and the match is played there.
+    SetCoins(1000);
+    game->Press(rows + idOf(ravi) + "/BtnAccept");
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "WaitingForPlayerScreen"; }, 5));
+    EXPECT_EQ(Sent("LUDO_private_room"), 1);
+    const StandIn::Table* table = Server().tables.TableOf(Profile()._id);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->code, raviCode);
+    StartTable(ravi);
+    ASSERT_TRUE(game->WaitUntil([&] { return game->MatchState() == "PLAY"; }, 30));
+    game->Play();
+    EXPECT_EQ(game->MatchState(), "RESULT_OMP");
+}
+
+TEST_F(BuddiesAndChallenges, TheChallengesTabShowsItsNoteForAnEmptyReplyAndTakesGamesByNameOrNumber) {
+    LaunchOnline();
+    const auto challenge = [](const std::string& id, const std::string& gameType, const std::string& code) {
+        return Json{{"_id", id},
+                    {"eGameType", gameType},
+                    {"vPrivateCode", code},
+                    {"sName", id},
+                    {"iLobbyChips", 500.7},
+                    {"bUndo", 1},
+                    {"dCreatedDate", "2026-12-28T10:00:00.000Z"}};
+    };
+    struct Case {
+        const char* name;
+        Json reply;
+        std::vector<std::string> rows;
+        bool isNoteShown;
+    };
+    const std::vector<Case> cases{
+        {"empty", Json::array(), {}, true},
+        {"other kinds of room only",
+         Json::array({challenge("a", "LUDO", "21234567"), challenge("b", "1", "51234567")}),
+         {},
+         false},
+        {"a game of each",
+         Json::array({challenge("a", "LUDO", "01234567"), challenge("b", "SNL", "01234568"),
+                      challenge("c", "1", "01234569")}),
+         {"a", "c"},
+         false},
+    };
+    game->Press("BtnBuddy");
+    game->Wait(1);
+    const std::string tab = "BuddiesContentParent/ImgBg/PopUpChallenges/";
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Answer("/challenge/list", {.status = 200, .body = Sealed(JsonText(test.reply))});
+        game->Press("BuddiesContentParent/TglGroup/Toggle1");
+        game->Press("BuddiesContentParent/TglGroup/Toggle0");
+        game->Wait(1);
+        std::vector<std::string> shown;
+        for (const auto& [path, text] : game->Texts())
+            if (path.find(tab + "Parent/Viewport/Content/") != std::string::npos &&
+                path.ends_with("TxtUserName"))
+                shown.push_back(text);
+        EXPECT_EQ(shown, test.rows);
+        EXPECT_EQ(Shows(tab + "TxtNoDataMsg"), test.isNoteShown);
+        if (!test.rows.empty()) {
+            EXPECT_EQ(game->TextAt(tab + "Parent/Viewport/Content/a/TxtBet"), "POPULAR>500");
+        }
+    }
 }
 
 }  // namespace

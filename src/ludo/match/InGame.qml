@@ -58,7 +58,7 @@ Layer {
         Layer { name: "UserProfileScreen"; source: "social/profile/UserProfileScreen" }
         Layer { name: "UndoMessageScreen"; source: "online/ludo/UndoMessageScreen" }
         Layer { name: "ReportPlayerScreen"; source: "social/report/ReportPlayerScreen" }
-        Layer { name: "BuddyRequestPopUp"; source: "app/Unbuilt" }
+        Layer { name: "BuddyRequestPopUp"; source: "social/buddies/NewBuddyRequestManager" }
         Layer { name: "LeaveGameScreen"; source: "online/rooms/LeaveGameScreen" }
         Layer { name: "InGameStore"; source: "economy/store/InGameStore" }
         Layer { name: "InGameBuddiesStoreScreen"; source: "economy/store/BuddiesStoreScreen" }

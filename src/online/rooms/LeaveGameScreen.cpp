@@ -84,12 +84,13 @@ void LeaveGameScreen::OnClickBtnYes() {
 
 void LeaveGameScreen::EmitChallengeAccepted(const std::string& gameMode) {
     GameConstants::Run().IsJoiningRoomViaChallenge = 1;
-    ChallengeRequest::Accept(Root().uiSocketHandler->newChallengeData, gameMode);
+    ChallengeRequest::Accept(challenge, gameMode);
 }
 
-void ChallengeAcceptance::Send(RoomRequest request) {
+void ChallengeAcceptance::Send(RoomRequest request, Refusal refusal) {
     check.Cancel();
     held = std::move(request);
+    onRefusal = refusal;
     Check();
     if (held)
         check = Service<Scheduler>().After(0, {this, &ChallengeAcceptance::Check},
@@ -112,6 +113,7 @@ void ChallengeAcceptance::OnGetRoom(const std::string& response) {
     Events().onGetRoom.Remove(this, &ChallengeAcceptance::OnGetRoom);
     const std::optional<GetRoom> room = FromJson<GetRoom>(response);
     if (room && room->status == "200") return GamePlayPrefs::SetConnectedRoomData(*room);
+    if (onRefusal == Refusal::LeftToTheScreen) return;
     Screens().ShowToast(room && room->status == "400" ? Locale::Not_enough_coins_to_play_in_th
                                                       : Locale::Invalid_private_room_code_);
     GamePlayPrefs::RunningGameTableId.Set("");

@@ -128,7 +128,7 @@ Screen {
     Layer { name: "LastGameNoticePopup"; source: "online/results/LastGameNoticePopup" }
     Layer { name: "ReportPlayerScreenSNL"; source: "social/report/ReportPlayerScreenSNL" }
     Layer { name: "LeaveGameScreenSNL"; source: "online/rooms/LeaveGameScreenSNL" }
-    Unbuilt { name: "NewChallengePopUpSNL" }
+    Layer { name: "NewChallengePopUpSNL"; source: "social/challenges/NewChallengePopUpSNL" }
     Unbuilt { name: "NotEnoughCoins" }
     Layer { name: "NotEnoughCoinsNotice"; source: "social/gifts/NotEnoughCoinsNotice" }
     Layer { name: "IngameBuddiesStore"; source: "economy/store/IngameBuddiesStoreSnl" }
