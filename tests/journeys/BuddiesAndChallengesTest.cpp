@@ -3,11 +3,14 @@
 #include "data/profile/PlayerDataHandler.h"
 #include "economy/wallet/InventoryManager.h"
 #include "engine/net/Network.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphics.h"
 #include "net/NetworkConstant.h"
 #include "net/socket/SocketEventReceiver.h"
 #include "net/socket/UiSocketHandler.h"
 #include "online/table/TableInit.h"
 #include "shell/Shell.h"
+#include "shell/localization/LocalizationManager.h"
 #include "shell/localization/LocalizeMe.h"
 #include "shell/root/GameControllers.h"
 #include "snl/SNLConstants.h"
@@ -106,8 +109,18 @@ protected:
         ASSERT_EQ(game->MatchState(), "PLAY");
     }
 
+    // With BRIMVALE_SHOTS set, a picture of the screen in English, Hindi and Arabic, for looking at.
     void Shoot(const std::string& name) {
-        if (const char* shots = std::getenv("BRIMVALE_SHOTS")) game->Shot(std::string(shots) + "/" + name);
+        const char* shots = std::getenv("BRIMVALE_SHOTS");
+        if (!shots) return;
+        LocalizationManager& texts = *Root().localizationManager;
+        const LanguageType before = texts.currentLanguage;
+        for (const LanguageType language : {LanguageType::EN, LanguageType::HI, LanguageType::AR, before}) {
+            texts.currentLanguage = language;
+            texts.SetLanguage();
+            if (language != before || language == LanguageType::EN)
+                game->Shot(fmt::format("{}/{}-{}.png", shots, name, static_cast<int>(language)));
+        }
     }
 
     void SetCoins(std::uint64_t coins) {
@@ -451,7 +464,7 @@ TEST_F(BuddiesAndChallenges, TheChallengesTabAnswersTheLoadedGamesChallengesByKe
     EXPECT_FALSE(Shows(rows + idOf(asha) + "/"));
     EXPECT_FALSE(Shows(tab + "TxtNoDataMsg"));
     ExpectFitForTheSofa();
-    Shoot("challenges-tab.png");
+    Shoot("challenges-tab");
 
     // With 999 coins a challenge for 1,000 is refused at once, and stays.
     SetCoins(999);
@@ -553,7 +566,7 @@ TEST_F(BuddiesAndChallenges, AChallengeDuringALudoMatchAsksToLeaveItAndTakesTheO
     ASSERT_EQ(game->MatchState(), "BUDDY_REQUEST");
     EXPECT_EQ(game->TextAt("BuddyRequestPopUp/PopupElements/TxtBuddyUsername"), "Ravi");
     ExpectFitForTheSofa();
-    Shoot("match-buddy-request.png");
+    Shoot("match-buddy-request");
     game->Press("BuddyRequestPopUp/PopupElements/BtnClose");
     game->Wait(1);
     EXPECT_EQ(game->MatchState(), "PLAY");
@@ -564,7 +577,7 @@ TEST_F(BuddiesAndChallenges, AChallengeDuringALudoMatchAsksToLeaveItAndTakesTheO
     EXPECT_EQ(game->TextAt("NewChallengePopUp/PopupElements/TxtChallengerName"), "Ravi");
     EXPECT_EQ(game->TextAt("NewChallengePopUp/PopupElements/TxtBetAmount"), "CLASSIC - 1,000 ");
     ExpectFitForTheSofa();
-    Shoot("match-challenge.png");
+    Shoot("match-challenge");
     game->Press("NewChallengePopUp/PopupElements/BtnClose");
     game->Wait(1);
     EXPECT_EQ(game->MatchState(), "PLAY");
@@ -680,7 +693,7 @@ TEST_F(BuddiesAndChallenges, AChallengeDuringASnakesAndLaddersMatchOpensItsPopup
     ASSERT_EQ(game->MatchState(), "NewChallengePopUpSNL");
     EXPECT_EQ(game->TextAt("NewChallengePopUpSNL/PopupElements/TxtChallengerName"), "Ravi");
     ExpectFitForTheSofa();
-    Shoot("match-challenge-snl.png");
+    Shoot("match-challenge-snl");
     game->Press("NewChallengePopUpSNL/PopupElements/BtnClose");
     game->Wait(1);
     EXPECT_EQ(game->MatchState(), "Game");
@@ -698,6 +711,63 @@ TEST_F(BuddiesAndChallenges, AChallengeDuringASnakesAndLaddersMatchOpensItsPopup
         game->WaitUntil([&] { return game->Screen() == "InGameUi" && game->MatchState() == "Game"; }, 10));
     EXPECT_EQ(Sent("SNL_private_room"), 1);
     EXPECT_EQ(GamePlayPrefs::GetTableInit().vPrivateCode, raviCode);
+}
+
+// No friend list arrives in this edition: both friends tabs show the sign-in, which only says so.
+TEST_F(BuddiesAndChallenges, TheFriendsTabsAskForNothingMakeNoRowsAndOfferTheSignIn) {
+    LaunchOnline();
+    game->Press("BtnBuddy");
+    game->Wait(1);
+    Wire().requests.clear();
+    const std::string tab = "BuddiesContentParent/ImgBg/PopUpFBFriends/";
+    game->Press("BuddiesContentParent/TglGroup/Toggle2");
+    game->Wait(1);
+    EXPECT_TRUE(Wire().requests.empty());
+    EXPECT_TRUE(Shows(tab + "FacebookNotLogin/"));
+    EXPECT_TRUE(Root()
+                    .currentGameController->uiManager()
+                    .Find("BuddiesMenuScreen/" + tab + "Parent/Viewport/Content")
+                    .Children()
+                    .empty());
+    ExpectFitForTheSofa();
+    Shoot("friends-tab");
+    // The sign-in goes back to the challenges tab first, which asks for the challenges again.
+    game->Press(tab + "FacebookNotLogin/FbLogInButton");
+    game->Wait(1);
+    EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::Facebook_login_unavailable));
+    EXPECT_TRUE(Shows("BuddiesContentParent/ImgBg/PopUpChallenges/"));
+    EXPECT_FALSE(Shows(tab));
+    EXPECT_EQ(CountOf("/challenge/list"), 1);
+
+    GamePlayPrefs::GetTableInit() = {};
+    GamePlayPrefs::GetTableInit().eRoomMode = "Private";
+    OpenScreen(UiScreenState::WaitingForPlayerScreen);
+    game->Wait(0.5);
+    OpenScreen(UiScreenState::AddFriendAndBuddyScreen);
+    game->Wait(1);
+    Wire().requests.clear();
+    game->Press("TglGroup/Toggle0");
+    game->Wait(1);
+    EXPECT_TRUE(Wire().requests.empty());
+    EXPECT_TRUE(Shows("FbFriendList/FacebookNotLogin/"));
+    ExpectFitForTheSofa();
+    Shoot("invite-friends-tab");
+    // The room's connection is kept: there is no sign-in to make way for.
+    game->Press("FbFriendList/FacebookNotLogin/FbLogInButton");
+    game->Wait(1);
+    EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::Facebook_login_unavailable));
+    EXPECT_TRUE(IsConnected());
+    EXPECT_EQ(game->Screen(), "AddFriendAndBuddyScreen");
+
+    // A search with no rows changes nothing; an empty one brings back its hint.
+    Node& list = Root().currentGameController->uiManager().Find("AddFriendAndBuddyScreen/FbFriendList");
+    auto& field = list.Find<InputField>("Searching/InputField");
+    Node& hint = list.Find("Searching/InputField/Placeholder");
+    field.SetText("ravi");
+    EXPECT_TRUE(list.Find("Parent/Viewport/Content").Children().empty());
+    hint.Get<Text>().SetText("");
+    field.SetText("");
+    EXPECT_EQ(hint.Get<Text>().GetText(), Term(Locale::Search_your_friends_));
 }
 
 }  // namespace
