@@ -496,7 +496,8 @@ TEST_F(BuddiesAndChallenges, TheChallengesTabAnswersTheLoadedGamesChallengesByKe
     EXPECT_EQ(table->code, raviCode);
     StartTable(ravi);
     ASSERT_TRUE(game->WaitUntil([&] { return game->MatchState() == "PLAY"; }, 30));
-    game->Play();
+    // The player's seat is played by keys; the challenger's plays itself once its time runs out.
+    EXPECT_GT(game->Play().size(), 5U);
     EXPECT_EQ(game->MatchState(), "RESULT_OMP");
 }
 
@@ -600,7 +601,8 @@ TEST_F(BuddiesAndChallenges, AChallengeDuringALudoMatchAsksToLeaveItAndTakesTheO
     EXPECT_EQ(table->code, raviCode);
     StartTable(ravi);
     ASSERT_TRUE(game->WaitUntil([&] { return game->MatchState() == "PLAY"; }, 30));
-    game->Play();
+    // The player's seat is played by keys; the challenger's plays itself once its time runs out.
+    EXPECT_GT(game->Play().size(), 5U);
     EXPECT_EQ(game->MatchState(), "RESULT_OMP");
 }
 
@@ -688,6 +690,16 @@ TEST_F(BuddiesAndChallenges, AChallengeDuringASnakesAndLaddersMatchOpensItsPopup
     ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "InGameUi"; }, 30));
     game->Wait(8);
     ASSERT_EQ(game->MatchState(), "Game");
+
+    // A buddy request lies over the match as a screen of the game, and gives the focus back to the board.
+    ASSERT_EQ(Call(ravi, HttpMethod::Post, "/buddy/request", {{"_receiver", Profile()._id}}).status, 200);
+    game->Wait(1);
+    ASSERT_EQ(game->Screen(), "BuddyRequestPopUpSNL");
+    game->Press("PopupElements/BtnClose");
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "InGameUi");
+    EXPECT_EQ(game->MatchState(), "Game");
+    EXPECT_THAT(game->FocusPath(), HasSubstr("InGameUi/Ui2pMP/"));
 
     Invite(ravi);
     ASSERT_EQ(game->MatchState(), "NewChallengePopUpSNL");
