@@ -782,5 +782,46 @@ TEST_F(BuddiesAndChallenges, TheFriendsTabsAskForNothingMakeNoRowsAndOfferTheSig
     EXPECT_EQ(hint.Get<Text>().GetText(), Term(Locale::Search_your_friends_));
 }
 
+// The menus keep their place on a refusal: the popup returns to the screen it covered, the tab stays.
+TEST_F(BuddiesAndChallenges, AChallengeWhoseTableHasGoneIsRefusedWhereItWasAccepted) {
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv", "Ravi");
+    const auto closeTable = [&] {
+        ravi.probe->client.Emit(
+            "leave", {{"data", Sealed(JsonText({{"_tableId", Server().tables.TableOf(ravi.id)->id}}))}});
+        game->Wait(0.3);
+    };
+    game->Press("BtnSetting");
+    game->Wait(1);
+    ASSERT_EQ(game->Screen(), "SettingsScreen");
+    Challenge(ravi);
+    ASSERT_EQ(game->Screen(), "NewChallengePopUp");
+    closeTable();
+    game->Press("PopupElements/BtnAccept");
+    game->Wait(1);
+    EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::Invalid_private_room_code_));
+    EXPECT_EQ(game->Screen(), "SettingsScreen");
+    game->Hit(Key::Back);
+    game->Wait(1);
+    ASSERT_EQ(game->Screen(), "MainMenu");
+
+    OpenTable(ravi);
+    Invite(ravi);
+    game->Wait(7);
+    game->Press("BtnBuddy");
+    game->Wait(1);
+    ASSERT_EQ(PlayerDataHandler::GetPlayerChallengesData().challengesList.size(), 1U);
+    const std::string row = "PopUpChallenges/Parent/Viewport/Content/" +
+                            PlayerDataHandler::GetPlayerChallengesData().challengesList[0]._id + "/";
+    closeTable();
+    game->Press(row + "BtnAccept");
+    game->Wait(1);
+    EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::Room_not_found_May_be_version_));
+    EXPECT_EQ(game->Screen(), "BuddiesMenuScreen");
+    // The row stays until the next list; the challenge has left the list.
+    EXPECT_TRUE(Shows(row));
+    EXPECT_TRUE(PlayerDataHandler::GetPlayerChallengesData().challengesList.empty());
+}
+
 }  // namespace
 }  // namespace Tarvelo

@@ -10,6 +10,7 @@
 #include "ludo/match/InGameUIManager.h"
 #include "menus/profile/ProfilePicHandler.h"
 #include "net/socket/SocketEventReceiver.h"
+#include "net/socket/SocketHandler.h"
 #include "net/socket/UiSocketHandler.h"
 #include "online/ludo/InGameSocketWrapper.h"
 #include "online/ludo/UndoHandeler.h"
@@ -113,10 +114,15 @@ void NewChallengePopUp::OnClickAccept() {
     if (isAccepted || !ChallengeRequest::HasCoinsFor(thisChallengeData)) return;
     if (IsInMatch()) return IsSnl() ? AcceptInSnlMatch() : AcceptInLudoMatch();
     if (Root().currGameType != Games::LUDO && !IsSnl()) return;
-    // The answer decides where the player goes; until then the popup stays.
-    isAccepted = true;
-    hiding.Stop();
-    EmitChallengeAccepted(ChallengeRequest::EventNameOfCurrentGame());
+    // The answer decides where the player goes; until then the popup stays. Without a connection nothing
+    // goes out, and the popup hides itself as if untouched.
+    if (Root().socketHandler->IsSocketConnected(false)) {
+        isAccepted = true;
+        hiding.Stop();
+    }
+    GameConstants::Run().IsJoiningRoomViaChallenge = 1;
+    ChallengeRequest::Accept(thisChallengeData, ChallengeRequest::EventNameOfCurrentGame(),
+                             ChallengeAcceptance::Refusal::LeftToTheScreen);
 }
 
 void NewChallengePopUp::EmitChallengeAccepted(const std::string& gameMode) {
@@ -177,12 +183,18 @@ void NewChallengePopUp::OnGetRoom(const std::string& response) {
     if (!isAccepted) return;
     isAccepted = false;
     const std::optional<GetRoom> room = FromJson<GetRoom>(response);
-    // A refusal is shown by the acceptance itself, which also returns to the main menu.
-    if (!room || room->status != "200") return;
-    Screens().TransitionToSingleState(MainMenuState());
-    Screens().TransitionToState(
-        StateOfCurrentGame(UiScreenState::WaitingForPlayerScreen, UIState::WaitingForPlayerScreen), false,
-        true, true, ScreenAnimType::ForwardScaleTransition, false, LoadUnloadPanel::screenTransitionTime);
+    if (!room) return;
+    GamePlayPrefs::SetConnectedRoomData(*room);
+    RestartRoutine(hiding, HidePopup(0.1F));
+    const std::optional<int> status = ParseNumber<int>(room->status);
+    if (status == 200) {
+        Screens().TransitionToSingleState(MainMenuState());
+        Screens().TransitionToState(
+            StateOfCurrentGame(UiScreenState::WaitingForPlayerScreen, UIState::WaitingForPlayerScreen), false,
+            true, true, ScreenAnimType::ForwardScaleTransition, false, LoadUnloadPanel::screenTransitionTime);
+    } else if (status == 400 || status == 404) {
+        Screens().ShowToast(Locale::Invalid_private_room_code_, 3);
+    }
 }
 
 }  // namespace Tarvelo
