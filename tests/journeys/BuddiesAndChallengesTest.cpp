@@ -823,5 +823,18 @@ TEST_F(BuddiesAndChallenges, AChallengeWhoseTableHasGoneIsRefusedWhereItWasAccep
     EXPECT_TRUE(PlayerDataHandler::GetPlayerChallengesData().challengesList.empty());
 }
 
+// Nothing can go out without a connection, so the popup does not wait for an answer.
+TEST_F(BuddiesAndChallenges, WithoutAConnectionAnAcceptedChallengeLeavesThePopupToHideItself) {
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv", "Ravi");
+    Challenge(ravi);
+    ASSERT_EQ(game->Screen(), "NewChallengePopUp");
+    Root().socketHandler->DisconnectFromSocket();
+    game->Press("PopupElements/BtnAccept");
+    game->Wait(7);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    EXPECT_EQ(Server().tables.TableOf(Profile()._id), nullptr);
+}
+
 }  // namespace
 }  // namespace Tarvelo
