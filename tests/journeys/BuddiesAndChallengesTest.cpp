@@ -836,5 +836,41 @@ TEST_F(BuddiesAndChallenges, WithoutAConnectionAnAcceptedChallengeLeavesThePopup
     EXPECT_EQ(Server().tables.TableOf(Profile()._id), nullptr);
 }
 
+TEST_F(BuddiesAndChallenges, OverTheResultOfSnakesAndLaddersTheChallengeReturnsToItOrLeavesForTheRoom) {
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv", "Ravi");
+    OpenTable(ravi, "SNL_private_room");
+    const std::string raviCode = code;
+    Root().TransitToGame(Games::SNL);
+    ASSERT_TRUE(
+        game->WaitUntil([] { return GameControllerSNL::GetInstance() && Root().isAppInitialized; }, 30));
+    game->Wait(3);
+    SNL::SNLConstants::Run().selectedLobbyIndex = 2;
+    SNL::SNLConstants::Run().selectedLobbyEntryAmount = 250;
+    OpenScreen(UIState::WaitingForPlayerScreenOMP2p);
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "InGameUi"; }, 30));
+    game->Wait(8);
+    game->Play();
+    ASSERT_EQ(game->MatchState(), "ResultScreenOnline");
+    game->Wait(2);
+    const std::int64_t coins = Root().inventoryManager->GetCoins();
+
+    Invite(ravi);
+    ASSERT_EQ(game->MatchState(), "NewChallengePopUpSNL");
+    game->Wait(7);
+    EXPECT_EQ(game->MatchState(), "ResultScreenOnline");
+    EXPECT_EQ(Root().inventoryManager->GetCoins(), coins);
+
+    Invite(ravi);
+    ASSERT_EQ(game->MatchState(), "NewChallengePopUpSNL");
+    Wire().sentFrames.clear();
+    game->Press("NewChallengePopUpSNL/PopupElements/BtnAccept");
+    ASSERT_TRUE(
+        game->WaitUntil([&] { return game->Screen() == "InGameUi" && game->MatchState() == "Game"; }, 10));
+    EXPECT_EQ(Sent("leave"), 1);
+    EXPECT_EQ(Sent("SNL_private_room"), 1);
+    EXPECT_EQ(GamePlayPrefs::GetTableInit().vPrivateCode, raviCode);
+}
+
 }  // namespace
 }  // namespace Tarvelo

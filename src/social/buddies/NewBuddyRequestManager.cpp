@@ -79,6 +79,8 @@ Routine NewBuddyRequestManager::HidePopup(float popupHidetime) {
     co_await Seconds(popupHidetime);
     if (IsInLudoMatch()) {
         InGameUIManager& ui = LudoMatchUi();
+        // Unless the match has moved on to another of its screens while this one slid away.
+        if (ui.currState != INGAME_STATE::BUDDY_REQUEST) co_return;
         ui.TransitionToState(returnTo);
         if (returnTo == INGAME_STATE::PLAY) ui.Controller().tvBtnHandler->PostBuddyRequestSelection();
         co_return;

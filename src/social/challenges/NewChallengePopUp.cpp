@@ -91,11 +91,15 @@ void NewChallengePopUp::SetUIData() {
 Routine NewChallengePopUp::HidePopup(float popupHidetime) {
     co_await Seconds(popupHidetime);
     if (IsInMatch()) {
+        // Unless the match has moved on to another of its screens while this one slid away.
         if (IsSnl()) {
-            isOverResult ? SnlMatch().ShowResultScreen() : SnlMatch().TransitionState(SNL::InGameState::Game);
+            SNL::InGameUi& match = SnlMatch();
+            if (match.currentState != SNL::InGameState::NewChallengePopUpSNL) co_return;
+            isOverResult ? match.ShowResultScreen() : match.TransitionState(SNL::InGameState::Game);
         } else {
+            InGameUIManager& ui = *LudoMatch().inGameUIManager;
             // The result screen comes back as it was, and books nothing again.
-            LudoMatch().inGameUIManager->TransitionToState(returnTo);
+            if (ui.currState == INGAME_STATE::NEW_CHALLENGE) ui.TransitionToState(returnTo);
         }
         co_return;
     }
@@ -133,9 +137,11 @@ void NewChallengePopUp::EmitChallengeAccepted(const std::string& gameMode) {
 void NewChallengePopUp::AcceptInLudoMatch() {
     InGameController& match = LudoMatch();
     InGameUIManager& ui = *match.inGameUIManager;
+    if (!isOverResult && !match.IsServerGame()) return;
+    // Whatever follows replaces the popup, which is not to hide over it.
+    hiding.Stop();
     if (!isOverResult) {
         // A running match is only given up once the player confirms it.
-        if (!match.IsServerGame()) return;
         ui.ScreenOf(INGAME_STATE::LEAVE_GAME).Get<LeaveGameScreen>().challenge = thisChallengeData;
         return ui.TransitionToState(INGAME_STATE::LEAVE_GAME);
     }
@@ -162,8 +168,9 @@ void NewChallengePopUp::AcceptInLudoMatch() {
 
 void NewChallengePopUp::AcceptInSnlMatch() {
     SNL::InGameUi& match = SnlMatch();
+    if (!isOverResult && !SNL::SNLConstants::IsServerGame()) return;
+    hiding.Stop();
     if (!isOverResult) {
-        if (!SNL::SNLConstants::IsServerGame()) return;
         match.Find<LeaveGameScreen>("LeaveGameScreenSNL").challenge = thisChallengeData;
         return match.TransitionState(SNL::InGameState::LeaveGameScreenSNL);
     }
