@@ -496,7 +496,8 @@ TEST_F(BuddiesAndChallenges, TheChallengesTabAnswersTheLoadedGamesChallengesByKe
     EXPECT_EQ(table->code, raviCode);
     StartTable(ravi);
     ASSERT_TRUE(game->WaitUntil([&] { return game->MatchState() == "PLAY"; }, 30));
-    // The player's seat is played by keys; the challenger's plays itself once its time runs out.
+    // The player's seat is played by keys; the challenger's, left alone, is played for when its time runs
+    // out, until it has missed too many turns and gives the match up.
     EXPECT_GT(game->Play().size(), 5U);
     EXPECT_EQ(game->MatchState(), "RESULT_OMP");
 }
@@ -601,7 +602,8 @@ TEST_F(BuddiesAndChallenges, AChallengeDuringALudoMatchAsksToLeaveItAndTakesTheO
     EXPECT_EQ(table->code, raviCode);
     StartTable(ravi);
     ASSERT_TRUE(game->WaitUntil([&] { return game->MatchState() == "PLAY"; }, 30));
-    // The player's seat is played by keys; the challenger's plays itself once its time runs out.
+    // The player's seat is played by keys; the challenger's, left alone, is played for when its time runs
+    // out, until it has missed too many turns and gives the match up.
     EXPECT_GT(game->Play().size(), 5U);
     EXPECT_EQ(game->MatchState(), "RESULT_OMP");
 }
