@@ -583,6 +583,12 @@ TEST_F(BuddiesAndChallenges, AChallengeDuringALudoMatchAsksToLeaveItAndTakesTheO
     game->Press("NewChallengePopUp/PopupElements/BtnClose");
     game->Wait(1);
     EXPECT_EQ(game->MatchState(), "PLAY");
+    // The back key is the popup's, and does not also ask to quit the match.
+    Invite(ravi);
+    ASSERT_EQ(game->MatchState(), "NEW_CHALLENGE");
+    game->Hit(Key::Back);
+    game->Wait(1);
+    EXPECT_EQ(game->MatchState(), "PLAY");
 
     // Asha's challenge of the other game only shows a toast, and does not change what Accept takes.
     Invite(ravi);
@@ -709,6 +715,12 @@ TEST_F(BuddiesAndChallenges, AChallengeDuringASnakesAndLaddersMatchOpensItsPopup
     ExpectFitForTheSofa();
     Shoot("match-challenge-snl");
     game->Press("NewChallengePopUpSNL/PopupElements/BtnClose");
+    game->Wait(1);
+    EXPECT_EQ(game->MatchState(), "Game");
+    // The back key is the popup's, and does not also ask to quit the match.
+    Invite(ravi);
+    ASSERT_EQ(game->MatchState(), "NewChallengePopUpSNL");
+    game->Hit(Key::Back);
     game->Wait(1);
     EXPECT_EQ(game->MatchState(), "Game");
 
