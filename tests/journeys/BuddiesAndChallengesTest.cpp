@@ -1,4 +1,5 @@
 #include "data/local/PrefasDataManager.h"
+#include "data/prefs/GameConstants.h"
 #include "data/prefs/GamePlayPrefs.h"
 #include "data/profile/PlayerDataHandler.h"
 #include "economy/wallet/InventoryManager.h"
@@ -486,11 +487,13 @@ TEST_F(BuddiesAndChallenges, TheChallengesTabAnswersTheLoadedGamesChallengesByKe
     EXPECT_EQ(idOf(mina), "(none)");
     EXPECT_EQ(PlayerDataHandler::GetPlayerChallengesData().challengesList.size(), 2U);
 
-    // With 1,000 the player reaches the challenger's room, and the match is played there.
+    // With 1,000 the player reaches the challenger's room, and the match is played there. A request that
+    // went out at once does not count as joining by a challenge.
     SetCoins(1000);
     game->Press(rows + idOf(ravi) + "/BtnAccept");
     ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "WaitingForPlayerScreen"; }, 5));
     EXPECT_EQ(Sent("LUDO_private_room"), 1);
+    EXPECT_EQ(GameConstants::Run().IsJoiningRoomViaChallenge, 0);
     const StandIn::Table* table = Server().tables.TableOf(Profile()._id);
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->code, raviCode);
@@ -884,6 +887,26 @@ TEST_F(BuddiesAndChallenges, OverTheResultOfSnakesAndLaddersTheChallengeReturnsT
     EXPECT_EQ(Sent("leave"), 1);
     EXPECT_EQ(Sent("SNL_private_room"), 1);
     EXPECT_EQ(GamePlayPrefs::GetTableInit().vPrivateCode, raviCode);
+}
+
+// A row's request that waits for the user-data exchange tells the room that it is joined by a challenge.
+TEST_F(BuddiesAndChallenges, ARowsAcceptanceThatWaitsForTheExchangeMarksTheJoinByChallenge) {
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv", "Ravi");
+    Challenge(ravi);
+    game->Wait(7);
+    game->Press("BtnBuddy");
+    game->Wait(1);
+    ASSERT_EQ(PlayerDataHandler::GetPlayerChallengesData().challengesList.size(), 1U);
+    const std::string row = "PopUpChallenges/Parent/Viewport/Content/" +
+                            PlayerDataHandler::GetPlayerChallengesData().challengesList[0]._id + "/";
+    Wire().sentFrames.clear();
+    PlayerDataHandler::Run().is4in1AlreadyCalled = 2;
+    game->Press(row + "BtnAccept");
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "WaitingForPlayerScreen"; }, 10));
+    EXPECT_EQ(Sent("LUDO_private_room"), 1);
+    EXPECT_EQ(GameConstants::Run().IsJoiningRoomViaChallenge, 1);
+    EXPECT_EQ(Server().tables.TableOf(Profile()._id)->code, code);
 }
 
 }  // namespace

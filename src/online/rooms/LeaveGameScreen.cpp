@@ -87,14 +87,17 @@ void LeaveGameScreen::EmitChallengeAccepted(const std::string& gameMode) {
     ChallengeRequest::Accept(challenge, gameMode);
 }
 
-void ChallengeAcceptance::Send(RoomRequest request, Refusal refusal) {
+void ChallengeAcceptance::Send(RoomRequest request, Refusal refusal, bool marksJoiningOnceDeferred) {
     check.Cancel();
     held = std::move(request);
     onRefusal = refusal;
+    marksJoining = marksJoiningOnceDeferred;
+    isDeferred = false;
     Check();
-    if (held)
-        check = Service<Scheduler>().After(0, {this, &ChallengeAcceptance::Check},
-                                           1.0 / Scheduler::kFramesPerSecond);
+    if (!held) return;
+    isDeferred = true;
+    check =
+        Service<Scheduler>().After(0, {this, &ChallengeAcceptance::Check}, 1.0 / Scheduler::kFramesPerSecond);
 }
 
 void ChallengeAcceptance::Check() {
@@ -104,6 +107,7 @@ void ChallengeAcceptance::Check() {
         return;
     const RoomRequest request = *std::exchange(held, std::nullopt);
     check.Cancel();
+    if (isDeferred && marksJoining) GameConstants::Run().IsJoiningRoomViaChallenge = 1;
     if (!request.Send()) return;
     if (!std::exchange(isAwaitingAnswer, true)) Events().onGetRoom.Add(this, &ChallengeAcceptance::OnGetRoom);
 }

@@ -35,7 +35,10 @@ class ChallengeAcceptance final : public Object {
 public:
     enum class Refusal { ToMainMenu, LeftToTheScreen };
 
-    void Send(RoomRequest request, Refusal refusal = Refusal::ToMainMenu);
+    // With `marksJoiningOnceDeferred` the room is told that it is joined by a challenge only when the request
+    // has had to wait, as the challenges tab does it.
+    void Send(RoomRequest request, Refusal refusal = Refusal::ToMainMenu,
+              bool marksJoiningOnceDeferred = false);
 
 private:
     void Check();
@@ -45,6 +48,8 @@ private:
     CallHandle check;
     bool isAwaitingAnswer = false;
     Refusal onRefusal = Refusal::ToMainMenu;
+    bool isDeferred = false;
+    bool marksJoining = false;
 };
 
 }  // namespace Tarvelo

@@ -15,6 +15,7 @@ bool HasCoinsFor(const NewChallengeData& challenge);
 std::string EventNameOfCurrentGame();
 // Sends, at once or once the user data is in step, and takes the record off the challenges list.
 void Accept(const NewChallengeData& challenge, const std::string& eventName,
-            ChallengeAcceptance::Refusal refusal = ChallengeAcceptance::Refusal::ToMainMenu);
+            ChallengeAcceptance::Refusal refusal = ChallengeAcceptance::Refusal::ToMainMenu,
+            bool marksJoiningOnceDeferred = false);
 
 }  // namespace Tarvelo::ChallengeRequest

@@ -67,7 +67,7 @@ void Accept(const NewChallengeData& challenge) {
     if (!ChallengeRequest::HasCoinsFor(challenge)) return;
     // The challenges tab stays open and answers a refusal itself.
     ChallengeRequest::Accept(challenge, ChallengeRequest::EventNameOfCurrentGame(),
-                             ChallengeAcceptance::Refusal::LeftToTheScreen);
+                             ChallengeAcceptance::Refusal::LeftToTheScreen, true);
 }
 
 void Decline(const NewChallengeData& challenge) {
