@@ -21,8 +21,7 @@ Layer {
     Layer {
         name: "CanvasPopups"
 
-        // PENDING: a challenge during a match
-        Layer { name: "NewChallengePopUp"; source: "app/Unbuilt" }
+        Layer { name: "NewChallengePopUp"; source: "social/challenges/NewChallengePopUp" }
     }
 
     Layer {

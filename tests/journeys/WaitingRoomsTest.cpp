@@ -19,6 +19,8 @@
 #include "shell/root/GameControllers.h"
 #include "snl/SNLConstants.h"
 #include "snl/match/InGameUi.h"
+#include "social/challenges/ChallengeRequest.h"
+#include "tests/support/Embedded.h"
 #include "tests/support/ServerJourney.h"
 
 namespace Tarvelo {
@@ -360,9 +362,8 @@ TEST_F(WaitingRooms, ARefusedChallengeAnswersWithAToastAndTheMainMenu) {
     LaunchOnline();
     OpenScreen(UiScreenState::WaitingForPlayerScreen);
     game->Wait(0.5);
-    Root().uiSocketHandler->newChallengeData = {.vPrivateCode = "01234567", .iLobbyChips = 100};
     PlayerDataHandler::Run().is4in1AlreadyCalled = 2;
-    LeaveGameScreen::EmitChallengeAccepted("LUDO_private_room");
+    ChallengeRequest::Accept({.vPrivateCode = "01234567", .iLobbyChips = 100}, "LUDO_private_room");
     EXPECT_EQ(Sent("LUDO_private_room"), 0);
     ASSERT_TRUE(game->WaitUntil([] { return PlayerDataHandler::Run().is4in1AlreadyCalled == 1; }, 10));
     game->Wait(0.5);
@@ -519,9 +520,10 @@ TEST_F(WaitingRooms, AcceptingAChallengeInAMatchLeavesItForTheChallengersRoom) {
 
     // The other television's frames travel on the same wire.
     const int requests = Sent("LUDO_private_room");
-    Root().uiSocketHandler->newChallengeData = {.vPrivateCode = code, .iLobbyChips = kLobby1Stake};
-    BV::GameController::GetInstance()->inGameController().inGameUIManager->TransitionToState(
-        INGAME_STATE::LEAVE_GAME);
+    InGameUIManager& ui = *BV::GameController::GetInstance()->inGameController().inGameUIManager;
+    ui.ScreenOf(INGAME_STATE::LEAVE_GAME).Get<LeaveGameScreen>().challenge = {.vPrivateCode = code,
+                                                                              .iLobbyChips = kLobby1Stake};
+    ui.TransitionToState(INGAME_STATE::LEAVE_GAME);
     game->Wait(0.5);
     EXPECT_THAT(game->FocusPath(), HasSubstr("LeaveGameScreen/Parent/BtnNo"));
     game->Press("LeaveGameScreen/Parent/BtnYes");
@@ -589,8 +591,10 @@ TEST_F(WaitingRooms, AcceptingAChallengeInASnakesAndLaddersMatchOpensItsPrivateR
     game->Wait(8);
 
     const int requests = Sent("SNL_private_room");
-    Root().uiSocketHandler->newChallengeData = {.vPrivateCode = code, .iLobbyChips = kLobby1Stake};
-    GameControllerSNL::GetInstance()->inGameUi().TransitionState(SNL::InGameState::LeaveGameScreenSNL);
+    SNL::InGameUi& match = GameControllerSNL::GetInstance()->inGameUi();
+    match.Find<LeaveGameScreen>("LeaveGameScreenSNL").challenge = {.vPrivateCode = code,
+                                                                   .iLobbyChips = kLobby1Stake};
+    match.TransitionState(SNL::InGameState::LeaveGameScreenSNL);
     game->Wait(0.5);
     ASSERT_THAT(game->FocusPath(), HasSubstr("LeaveGameScreenSNL/Parent/BtnNo"));
     game->Press("LeaveGameScreenSNL/Parent/BtnYes");

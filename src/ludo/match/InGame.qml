@@ -52,13 +52,12 @@ Layer {
         Layer { name: "MultiplayerHelp"; source: "menus/help/MultiplayerHelp" }
         Layer { name: "DailyLimitPopup"; source: "ludo/popups/DailyLimitPopup" }
 
-        // PENDING: BuddyRequestPopUp, the buddy request that arrives during a match
         Layer { name: "ChatScreen"; source: "social/chat/ChatScreen" }
         Layer { name: "GiftScreen"; source: "social/gifts/GiftScreen" }
         Layer { name: "UserProfileScreen"; source: "social/profile/UserProfileScreen" }
         Layer { name: "UndoMessageScreen"; source: "online/ludo/UndoMessageScreen" }
         Layer { name: "ReportPlayerScreen"; source: "social/report/ReportPlayerScreen" }
-        Layer { name: "BuddyRequestPopUp"; source: "app/Unbuilt" }
+        Layer { name: "BuddyRequestPopUp"; source: "social/buddies/NewBuddyRequestManager" }
         Layer { name: "LeaveGameScreen"; source: "online/rooms/LeaveGameScreen" }
         Layer { name: "InGameStore"; source: "economy/store/InGameStore" }
         Layer { name: "InGameBuddiesStoreScreen"; source: "economy/store/BuddiesStoreScreen" }

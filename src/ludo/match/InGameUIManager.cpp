@@ -128,8 +128,13 @@ TutorialInGameController& InGameUIManager::Tutorial() const {
 
 void InGameUIManager::TransitionToState(INGAME_STATE state) {
     Log::Debug("UI STATE : {0}", NameOf(state));
+    previousState = currState;
     Leave(std::exchange(currState, state));
     Enter(state);
+}
+
+INGAME_STATE InGameUIManager::StateUnderPopup() const {
+    return IsResult(previousState) || previousState == WATCH_N_SPIN ? previousState : PLAY;
 }
 
 void InGameUIManager::OpenFromPlay(INGAME_STATE state) {

@@ -53,8 +53,13 @@ public:
     static InGameUIManager* GetInstance() { return instance; }
 
     INGAME_STATE currState = INGAME_STATE::NONE;
+    // The state before the current one, which a popup over a result screen returns to.
+    INGAME_STATE previousState = INGAME_STATE::NONE;
 
     void TransitionToState(INGAME_STATE state);
+    // What a popup that has just opened over the match returns to: the result screen or the spin offer that
+    // it covers, as they were, or else the play.
+    INGAME_STATE StateUnderPopup() const;
     // The node that a state shows. Looking into it loads it.
     Node& ScreenOf(INGAME_STATE state) const;
     TutorialInGameController& Tutorial() const;

@@ -42,8 +42,25 @@ Screen {
         Layer {
             name: "FbFriendList"
             active: false
+            components: ["ShowFBFriendListPMP"]
 
-            Note { y: 300; term: "Facebook_login_unavailable" }
+            Node {
+                name: "Searching"
+                active: false
+                x: 900
+                y: 136
+
+                Field { name: "InputField"; width: 700; height: 84; characterLimit: 20 }
+            }
+            List { name: "Parent"; components: ["ScrollSelectionHandler"]; x: 30; y: 236; width: 1600; height: 554 }
+            Node {
+                name: "FacebookNotLogin"
+                width: 1660
+                height: 800
+
+                Note { y: 260; term: "Facebook_login_unavailable" }
+                Button { name: "FbLogInButton"; x: 580; y: 520; width: 500; term: "Login_with_Facebook" }
+            }
         }
         Layer {
             name: "BuddyList"

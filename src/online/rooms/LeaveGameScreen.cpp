@@ -88,16 +88,20 @@ void LeaveGameScreen::OnClickBtnYes() {
 
 void LeaveGameScreen::EmitChallengeAccepted(const std::string& gameMode) {
     GameConstants::Run().IsJoiningRoomViaChallenge = 1;
-    ChallengeRequest::Accept(Root().uiSocketHandler->newChallengeData, gameMode);
+    ChallengeRequest::Accept(challenge, gameMode);
 }
 
-void ChallengeAcceptance::Send(RoomRequest request) {
+void ChallengeAcceptance::Send(RoomRequest request, Refusal refusal, bool marksJoiningOnceDeferred) {
     check.Cancel();
     held = std::move(request);
+    onRefusal = refusal;
+    marksJoining = marksJoiningOnceDeferred;
+    isDeferred = false;
     Check();
-    if (held)
-        check = Service<Scheduler>().After(0, {this, &ChallengeAcceptance::Check},
-                                           1.0 / Scheduler::kFramesPerSecond);
+    if (!held) return;
+    isDeferred = true;
+    check =
+        Service<Scheduler>().After(0, {this, &ChallengeAcceptance::Check}, 1.0 / Scheduler::kFramesPerSecond);
 }
 
 void ChallengeAcceptance::Check() {
@@ -107,6 +111,7 @@ void ChallengeAcceptance::Check() {
         return;
     const RoomRequest request = *std::exchange(held, std::nullopt);
     check.Cancel();
+    if (isDeferred && marksJoining) GameConstants::Run().IsJoiningRoomViaChallenge = 1;
     if (!request.Send()) return;
     if (!std::exchange(isAwaitingAnswer, true)) Events().onGetRoom.Add(this, &ChallengeAcceptance::OnGetRoom);
 }
@@ -114,6 +119,11 @@ void ChallengeAcceptance::Check() {
 void ChallengeAcceptance::OnGetRoom(const std::string& response) {
     isAwaitingAnswer = false;
     Events().onGetRoom.Remove(this, &ChallengeAcceptance::OnGetRoom);
+    if (onRefusal == Refusal::LeftToTheScreen) {
+        const std::optional<GetRoom> room = FromJson<GetRoom>(response);
+        if (room && room->status == "200") GamePlayPrefs::SetConnectedRoomData(*room);
+        return;
+    }
     // With the toast of a refusal for want of coins or of the room, as when a code is typed.
     if (TakePrivateRoomAnswer(response)) return;
     const std::optional<GetRoom> room = FromJson<GetRoom>(response);

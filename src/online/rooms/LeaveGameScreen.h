@@ -9,15 +9,19 @@
 
 #include "engine/core/Component.h"
 #include "online/rooms/RoomRequest.h"
+#include "social/challenges/ChallengeRecords.h"
 
 namespace Tarvelo {
 
 class LeaveGameScreen final : public Component {
 public:
+    // The challenge that the player accepted, set by the popup that showed it before it opens this.
+    NewChallengeData challenge;
+
     void OnClickBtnYes();
     void OnClickBtnNo();
     // `gameMode` is the event: "LUDO_private_room" or "SNL_private_room".
-    static void EmitChallengeAccepted(const std::string& gameMode);
+    void EmitChallengeAccepted(const std::string& gameMode);
 
 private:
     void OnEnable() override;
@@ -26,9 +30,15 @@ private:
 
 // Sends one challenge's room request, once the user-data exchange allows, and turns its refusal into a
 // toast and the main menu. One for the run; a newer request replaces an older one that has not gone out.
+// A screen that stays open for the answer may take the refusal on itself instead.
 class ChallengeAcceptance final : public Object {
 public:
-    void Send(RoomRequest request);
+    enum class Refusal { ToMainMenu, LeftToTheScreen };
+
+    // With `marksJoiningOnceDeferred` the room is told that it is joined by a challenge only when the request
+    // has had to wait, as the challenges tab does it.
+    void Send(RoomRequest request, Refusal refusal = Refusal::ToMainMenu,
+              bool marksJoiningOnceDeferred = false);
 
 private:
     void Check();
@@ -37,6 +47,9 @@ private:
     std::optional<RoomRequest> held;
     CallHandle check;
     bool isAwaitingAnswer = false;
+    Refusal onRefusal = Refusal::ToMainMenu;
+    bool isDeferred = false;
+    bool marksJoining = false;
 };
 
 }  // namespace Tarvelo

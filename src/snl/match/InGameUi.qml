@@ -119,8 +119,6 @@ Screen {
     Layer { name: "Ui2pMP"; source: "online/snl/Ui2pMP" }
     Layer { name: "ResultScreenOnline"; source: "online/snl/MPResultScreenSNL" }
 
-    // PENDING: NewChallengePopUpSNL, a challenge that arrives during a match
-    component Unbuilt: Layer { active: false }
     // Over the online result, which keeps the match's own controls out of the focus meanwhile.
     Layer { name: "WatchNSpin"; source: "economy/spin/WatchAndSpin" }
     Layer { name: "UserProfileScreenSNL"; source: "social/profile/UserProfileScreenSNL" }
@@ -129,7 +127,7 @@ Screen {
     Layer { name: "LastGameNoticePopup"; source: "online/results/LastGameNoticePopup" }
     Layer { name: "ReportPlayerScreenSNL"; source: "social/report/ReportPlayerScreenSNL" }
     Layer { name: "LeaveGameScreenSNL"; source: "online/rooms/LeaveGameScreenSNL" }
-    Unbuilt { name: "NewChallengePopUpSNL" }
+    Layer { name: "NewChallengePopUpSNL"; source: "social/challenges/NewChallengePopUpSNL" }
     Layer { name: "NotEnoughCoins"; active: false }
     Layer { name: "NotEnoughCoinsNotice"; source: "social/gifts/NotEnoughCoinsNotice" }
     Layer { name: "IngameBuddiesStore"; source: "economy/store/IngameBuddiesStoreSnl" }

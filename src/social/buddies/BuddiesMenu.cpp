@@ -4,10 +4,12 @@
 #include "data/static/GameDataHandler.h"
 #include "engine/ui/Controls.h"
 #include "net/NetworkConstant.h"
+#include "net/socket/SocketEventReceiver.h"
 #include "net/socket/SocketHandler.h"
 #include "online/table/TableInit.h"
 #include "shell/Shell.h"
 #include "social/buddies/BuddiesManager.h"
+#include "social/challenges/PlayerChallengesUI.h"
 
 namespace Tarvelo {
 
@@ -41,15 +43,22 @@ void BuddiesMenu::OnEnable() {
     else
         tglGroupBuddies[0]->Select();
     tglGroupBuddies[0]->SetIsOn(true);
+    Bus().onGetChallengesListCallback.Add(this, &BuddiesMenu::OnGetChallenges);
     OnChallengeSelected(true);
-    // PENDING: the challenges panel's rows, fed by the challenge-list reply.
     // An empty record: a buddy row invited from here takes the way of invitations made outside a room.
     GamePlayPrefs::GetTableInit() = TableInit{};
     if (!isOpenedOnce) BuyMoreBuddiesEnable();
     isOpenedOnce = true;
 }
 
-void BuddiesMenu::OnDisable() { BackKey().RemoveEscClickDelegate(this, &BuddiesMenu::OnClickBack); }
+void BuddiesMenu::OnDisable() {
+    BackKey().RemoveEscClickDelegate(this, &BuddiesMenu::OnClickBack);
+    Bus().onGetChallengesListCallback.Remove(this, &BuddiesMenu::OnGetChallenges);
+}
+
+void BuddiesMenu::OnGetChallenges(const std::string& data) {
+    Find<PlayerChallengesUI>("BuddiesContentParent/ImgBg/PopUpChallenges").GetChallengesCallback(data);
+}
 
 void BuddiesMenu::HideAllPanels() {
     for (const char* panel : kPanels) Find(std::string(kContent) + panel).SetActive(false);

@@ -20,6 +20,8 @@ public:
     void ONfbFriendListSelected(bool isOn);
     void OnBuddiesListSelected(bool isOn);
     void EmitGetAllChallenges();
+    // The challenge list's reply, for the challenges tab also while another tab is open.
+    void OnGetChallenges(const std::string& data);
     void OnClickBack();
     void OnClickBuyMoreBuddies();
     void ResetAllToggles();

@@ -48,8 +48,17 @@ Screen {
             Layer {
                 name: "PopUpChallenges"
                 active: false
+                components: ["PlayerChallengesUI"]
 
-                Note { term: "No_Challenges" }
+                Note { name: "TxtNoDataMsg"; term: "No_Challenges"; active: false }
+                List {
+                    name: "Parent"
+                    components: ["ScrollSelectionHandler"]
+                    x: 30
+                    y: 20
+                    width: 1600
+                    height: 650
+                }
             }
             Layer {
                 name: "PopUpBuddyRequest"
@@ -69,8 +78,17 @@ Screen {
             Layer {
                 name: "PopUpFBFriends"
                 active: false
+                components: ["ShowFbFriendList"]
 
-                Note { term: "Facebook_login_unavailable" }
+                List { name: "Parent"; components: ["ScrollSelectionHandler"]; x: 30; y: 20; width: 1600; height: 650 }
+                Node {
+                    name: "FacebookNotLogin"
+                    width: 1660
+                    height: 690
+
+                    Note { y: 160; term: "Facebook_login_unavailable" }
+                    Button { name: "FbLogInButton"; x: 580; y: 420; width: 500; term: "Login_with_Facebook" }
+                }
             }
             Layer {
                 name: "PopUpBuddies"

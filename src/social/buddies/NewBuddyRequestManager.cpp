@@ -4,15 +4,34 @@
 #include "data/static/GameDataHandler.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
+#include "ludo/match/InGameController.h"
+#include "ludo/match/InGameUIManager.h"
+#include "ludo/match/IngameTvButtonHandler.h"
 #include "menus/profile/ProfilePicHandler.h"
+#include "online/snl/Ui2pMP.h"
 #include "shell/Shell.h"
 #include "shell/localization/LocalizeMe.h"
+#include "shell/root/GameControllers.h"
 #include "shell/services/AnalyticsManager.h"
+#include "snl/match/InGameUi.h"
 #include "social/buddies/BuddiesManager.h"
 
 namespace Tarvelo {
 
 REGISTER_COMPONENT(NewBuddyRequestManager);
+
+namespace {
+
+// The popup is the Ludo match's own, and not the menus'.
+bool IsInLudoMatch() {
+    return Root().currGameType == Games::LUDO && Screens().currState == UiScreenState::GameState;
+}
+
+InGameUIManager& LudoMatchUi() {
+    return *BV::GameController::GetInstance()->inGameController().inGameUIManager;
+}
+
+}  // namespace
 
 void NewBuddyRequestManager::OnCreate() {
     Find<Button>("PopupElements/BtnAccept").onClick.Add(this, &NewBuddyRequestManager::OnClickAcceptButton);
@@ -21,6 +40,7 @@ void NewBuddyRequestManager::OnCreate() {
 
 void NewBuddyRequestManager::OnEnable() {
     BackKey().AddEscClickDelegate(this, &NewBuddyRequestManager::OnClickCloseButton);
+    if (IsInLudoMatch()) returnTo = LudoMatchUi().StateUnderPopup();
     SetUIData();
 }
 
@@ -57,9 +77,22 @@ void NewBuddyRequestManager::OnClickCloseButton() { RestartRoutine(hiding, HideP
 
 Routine NewBuddyRequestManager::HidePopup(float popupHidetime) {
     co_await Seconds(popupHidetime);
-    Screens().TransitionToState(Screens().GetPreState(), true, false, true,
-                                ScreenAnimType::ForwardScaleTransition, true,
+    if (IsInLudoMatch()) {
+        InGameUIManager& ui = LudoMatchUi();
+        // Unless the match has moved on to another of its screens while this one slid away.
+        if (ui.currState != INGAME_STATE::BUDDY_REQUEST) co_return;
+        ui.TransitionToState(returnTo);
+        if (returnTo == INGAME_STATE::PLAY) ui.Controller().tvBtnHandler->PostBuddyRequestSelection();
+        co_return;
+    }
+    const int previous = Screens().GetPreState();
+    Screens().TransitionToState(previous, true, false, true, ScreenAnimType::ForwardScaleTransition, true,
                                 LoadUnloadPanel::screenTransitionTime);
+    // Back in a match of Snakes and Ladders, the focus returns to the board, unless a result is shown.
+    if (Root().currGameType != Games::SNL || previous != UIState::InGameUi) co_return;
+    SNL::InGameUi& match = GameControllerSNL::GetInstance()->inGameUi();
+    if (match.currentState == SNL::InGameState::Game && match.ui2pMp().IsLive())
+        match.ui2pMp().SetSelection();
 }
 
 }  // namespace Tarvelo

@@ -1,12 +1,15 @@
-// The popup of a buddy request that arrives while the player is in the menus: the sender's picture and
-// name, Accept and Later. It hides itself after a few seconds; Later sends nothing, and the request stays
-// in the requests tab. It accepts the request it shows, also when another has arrived behind it.
+// The popup of a buddy request that arrives: the sender's picture and name, Accept and Later. It serves the
+// menus of both games and the Ludo match. It hides itself after a few seconds; Later sends nothing, and the
+// request stays in the requests tab. It accepts the request it shows, also when another has arrived behind
+// it. Hidden in a match, it returns to the play, or to the result screen it covered as that was.
 #pragma once
 
 #include "engine/core/Component.h"
 #include "social/buddies/BuddyRecords.h"
 
 namespace Tarvelo {
+
+enum class INGAME_STATE;
 
 class NewBuddyRequestManager final : public Component {
 public:
@@ -24,6 +27,7 @@ private:
 
     BuddyUserData shown;
     RoutineHandle hiding;
+    INGAME_STATE returnTo{};
 };
 
 }  // namespace Tarvelo

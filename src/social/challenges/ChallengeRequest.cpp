@@ -21,7 +21,8 @@ std::string EventNameOfCurrentGame() {
     }
 }
 
-void Accept(const NewChallengeData& challenge, const std::string& eventName) {
+void Accept(const NewChallengeData& challenge, const std::string& eventName,
+            ChallengeAcceptance::Refusal refusal, bool marksJoiningOnceDeferred) {
     // The pending coins stay with the next exchange; only the gems may travel here, once.
     RoomRequest request = RoomRequest::Prepare(eventName, challenge.iLobbyChips);
     request.payload["vPrivateCode"] = challenge.vPrivateCode;
@@ -30,7 +31,7 @@ void Accept(const NewChallengeData& challenge, const std::string& eventName) {
     request.AddGems();
     request.payload["bCheckOtherTable"] = 1;
     request.AddCountry();
-    PerRun<ChallengeAcceptance>().Send(std::move(request));
+    PerRun<ChallengeAcceptance>().Send(std::move(request), refusal, marksJoiningOnceDeferred);
 
     auto& list = PlayerDataHandler::GetPlayerChallengesData().challengesList;
     std::erase_if(list, [&](const NewChallengeData& entry) { return entry._id == challenge._id; });

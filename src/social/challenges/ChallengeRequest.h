@@ -4,6 +4,7 @@
 // when that control has gone. A refusal shows its toast and returns to the main menu.
 #pragma once
 
+#include "online/rooms/LeaveGameScreen.h"
 #include "social/challenges/ChallengeRecords.h"
 
 namespace Tarvelo::ChallengeRequest {
@@ -13,6 +14,8 @@ bool HasCoinsFor(const NewChallengeData& challenge);
 // "LUDO_private_room" or "SNL_private_room" for the game that is loaded; empty for none.
 std::string EventNameOfCurrentGame();
 // Sends, at once or once the user data is in step, and takes the record off the challenges list.
-void Accept(const NewChallengeData& challenge, const std::string& eventName);
+void Accept(const NewChallengeData& challenge, const std::string& eventName,
+            ChallengeAcceptance::Refusal refusal = ChallengeAcceptance::Refusal::ToMainMenu,
+            bool marksJoiningOnceDeferred = false);
 
 }  // namespace Tarvelo::ChallengeRequest

@@ -17,7 +17,17 @@ std::optional<bool> Read(const std::string& data) {
     }
     auto& list = PlayerDataHandler::GetPlayerChallengesData().challengesList;
     list.clear();
-    for (const Json& entry : *json) {
+    for (Json entry : *json) {
+        // The stake and the undo flag are numbers, quoted or not, whose fraction is dropped.
+        for (const char* key : {"iLobbyChips", "bUndo"}) {
+            if (!entry.is_object() || !entry.contains(key)) continue;
+            Json& field = entry[key];
+            const std::optional<double> number = field.is_number() ? std::optional(field.get<double>())
+                                                 : field.is_string()
+                                                     ? ParseNumber<double>(field.get<std::string>())
+                                                     : std::nullopt;
+            if (number && *number >= 0 && *number < 4294967296.0) field = static_cast<std::uint32_t>(*number);
+        }
         NewChallengeData challenge;
         if (!Records::Read(entry, challenge)) {
             Log::Warning("An unsound challenge was dropped");
@@ -55,7 +65,9 @@ std::string BetText(const NewChallengeData& challenge) {
 
 void Accept(const NewChallengeData& challenge) {
     if (!ChallengeRequest::HasCoinsFor(challenge)) return;
-    ChallengeRequest::Accept(challenge, ChallengeRequest::EventNameOfCurrentGame());
+    // The challenges tab stays open and answers a refusal itself.
+    ChallengeRequest::Accept(challenge, ChallengeRequest::EventNameOfCurrentGame(),
+                             ChallengeAcceptance::Refusal::LeftToTheScreen, true);
 }
 
 void Decline(const NewChallengeData& challenge) {

@@ -6,13 +6,25 @@
 #include "engine/base/Strings.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
+#include "ludo/match/InGameController.h"
+#include "ludo/match/InGameUIManager.h"
 #include "menus/profile/ProfilePicHandler.h"
 #include "net/socket/SocketEventReceiver.h"
+#include "net/socket/SocketHandler.h"
 #include "net/socket/UiSocketHandler.h"
+#include "online/ludo/InGameSocketWrapper.h"
+#include "online/ludo/UndoHandeler.h"
+#include "online/rooms/LeaveGameScreen.h"
+#include "online/table/TableInit.h"
 #include "online/table/TableMessages.h"
 #include "shell/Shell.h"
 #include "shell/localization/LocalizeMe.h"
+#include "shell/root/GameControllers.h"
+#include "snl/SNLConstants.h"
+#include "snl/match/InGameUi.h"
 #include "social/challenges/ChallengeRequest.h"
+#include "social/gifts/GiftScreen.h"
+#include "social/profile/UserProfileManager.h"
 
 namespace Tarvelo {
 
@@ -31,6 +43,17 @@ std::string Grouped(std::uint32_t amount) {
     return grouped;
 }
 
+bool IsSnl() { return Root().currGameType == Games::SNL; }
+
+// The popup lies over a match, and not over the menus.
+bool IsInMatch() {
+    if (IsSnl()) return Screens().currState == UIState::InGameUi;
+    return Root().currGameType == Games::LUDO && Screens().currState == UiScreenState::GameState;
+}
+
+InGameController& LudoMatch() { return BV::GameController::GetInstance()->inGameController(); }
+SNL::InGameUi& SnlMatch() { return GameControllerSNL::GetInstance()->inGameUi(); }
+
 }  // namespace
 
 void NewChallengePopUp::OnCreate() {
@@ -42,6 +65,8 @@ void NewChallengePopUp::OnEnable() {
     Bus().onGetRoom.Add(this, &NewChallengePopUp::OnGetRoom);
     BackKey().AddEscClickDelegate(this, &NewChallengePopUp::OnClickDecline);
     isAccepted = false;
+    isOverResult = GameConstants::Run().IsChallengeGotInResultScreen == 1;
+    if (!IsSnl() && IsInMatch()) returnTo = LudoMatch().inGameUIManager->StateUnderPopup();
     SetUIData();
     Root().adController->HideBanner(AdType::BANNER);
     Root().adController->HideBanner(AdType::RECTANGLE);
@@ -65,6 +90,20 @@ void NewChallengePopUp::SetUIData() {
 
 Routine NewChallengePopUp::HidePopup(float popupHidetime) {
     co_await Seconds(popupHidetime);
+    if (IsInMatch()) {
+        // Unless the match has moved on to another of its screens while this one slid away.
+        if (IsSnl()) {
+            SNL::InGameUi& match = SnlMatch();
+            if (match.currentState != SNL::InGameState::NewChallengePopUpSNL) co_return;
+            isOverResult ? match.ShowResultScreen() : match.TransitionState(SNL::InGameState::Game);
+        } else {
+            InGameUIManager& ui = *LudoMatch().inGameUIManager;
+            // The result screen comes back as it was, and books nothing again.
+            if (ui.currState == INGAME_STATE::NEW_CHALLENGE) ui.TransitionToState(returnTo);
+        }
+        co_return;
+    }
+    if (Root().currGameType != Games::LUDO && !IsSnl()) co_return;
     Screens().TransitionToState(Screens().GetPreState(), true, false, true,
                                 ScreenAnimType::ForwardScaleTransition, true,
                                 LoadUnloadPanel::screenTransitionTime);
@@ -77,23 +116,92 @@ void NewChallengePopUp::OnClickDecline() {
 
 void NewChallengePopUp::OnClickAccept() {
     if (isAccepted || !ChallengeRequest::HasCoinsFor(thisChallengeData)) return;
-    // The answer decides where the player goes; until then the popup stays.
-    isAccepted = true;
-    hiding.Stop();
+    if (IsInMatch()) return IsSnl() ? AcceptInSnlMatch() : AcceptInLudoMatch();
+    if (Root().currGameType != Games::LUDO && !IsSnl()) return;
+    // The answer decides where the player goes; until then the popup stays. Without a connection nothing
+    // goes out, and the popup hides itself as if untouched.
+    if (Root().socketHandler->IsSocketConnected(false)) {
+        isAccepted = true;
+        hiding.Stop();
+    }
     GameConstants::Run().IsJoiningRoomViaChallenge = 1;
-    ChallengeRequest::Accept(thisChallengeData, ChallengeRequest::EventNameOfCurrentGame());
+    ChallengeRequest::Accept(thisChallengeData, ChallengeRequest::EventNameOfCurrentGame(),
+                             ChallengeAcceptance::Refusal::LeftToTheScreen);
+}
+
+void NewChallengePopUp::EmitChallengeAccepted(const std::string& gameMode) {
+    GameConstants::Run().IsJoiningRoomViaChallenge = 1;
+    ChallengeRequest::Accept(thisChallengeData, gameMode);
+}
+
+void NewChallengePopUp::AcceptInLudoMatch() {
+    InGameController& match = LudoMatch();
+    InGameUIManager& ui = *match.inGameUIManager;
+    if (!isOverResult && !match.IsServerGame()) return;
+    // Whatever follows replaces the popup, which is not to hide over it.
+    hiding.Stop();
+    if (!isOverResult) {
+        // A running match is only given up once the player confirms it.
+        ui.ScreenOf(INGAME_STATE::LEAVE_GAME).Get<LeaveGameScreen>().challenge = thisChallengeData;
+        return ui.TransitionToState(INGAME_STATE::LEAVE_GAME);
+    }
+    const bool isOnline = match.IsServerGame();
+    match.requestHandler->LeaveGame();
+    ui.ShowInGameUI(false);
+    match.Reset();
+    // The room must not take the finished match for its table.
+    GamePlayPrefs::GetTableInit() = {};
+    BackKey().RemoveEscClickDelegate(&ui, &InGameUIManager::OnClickBack);
+    if (isOnline) {
+        ui.ScreenOf(INGAME_STATE::USER_PROFILE).Get<UserProfileManager>().RemoveListners();
+        ui.ScreenOf(INGAME_STATE::GIFT_SCREEN).Get<GiftScreen>().RemoveListeners();
+        ui.ScreenOf(INGAME_STATE::UNDO_MESSAGE_SCREEN).Get<UndoHandeler>().RemoveListners();
+        ui.ScreenOf(INGAME_STATE::RESULT_OMP).SetActive(false);
+    }
+    EmitChallengeAccepted("LUDO_private_room");
+    SetActive(false);
+    Screens().TransitionToState(UiScreenState::WaitingForPlayerScreen, false, false, true,
+                                ScreenAnimType::ForwardScaleTransition, false,
+                                LoadUnloadPanel::screenTransitionTime);
+    Sounds().PlayBgMusic();
+}
+
+void NewChallengePopUp::AcceptInSnlMatch() {
+    SNL::InGameUi& match = SnlMatch();
+    if (!isOverResult && !SNL::SNLConstants::IsServerGame()) return;
+    hiding.Stop();
+    if (!isOverResult) {
+        match.Find<LeaveGameScreen>("LeaveGameScreenSNL").challenge = thisChallengeData;
+        return match.TransitionState(SNL::InGameState::LeaveGameScreenSNL);
+    }
+    // Keeps the record: leaving the match hides this popup.
+    const NewChallengeData challenge = thisChallengeData;
+    match.ExitToMenu(false);
+    Screens().TransitionToState(UIState::WaitingForPlayerScreen, false, false, false,
+                                ScreenAnimType::ForwardScaleTransition, true,
+                                LoadUnloadPanel::screenTransitionTime);
+    GameConstants::Run().IsJoiningRoomViaChallenge = 1;
+    ChallengeRequest::Accept(challenge, "SNL_private_room");
+    SetActive(false);
+    Sounds().PlayBgMusic();
 }
 
 void NewChallengePopUp::OnGetRoom(const std::string& response) {
     if (!isAccepted) return;
     isAccepted = false;
     const std::optional<GetRoom> room = FromJson<GetRoom>(response);
-    // A refusal is shown by the acceptance itself, which also returns to the main menu.
-    if (!room || room->status != "200") return;
-    Screens().TransitionToSingleState(MainMenuState());
-    Screens().TransitionToState(
-        StateOfCurrentGame(UiScreenState::WaitingForPlayerScreen, UIState::WaitingForPlayerScreen), false,
-        true, true, ScreenAnimType::ForwardScaleTransition, false, LoadUnloadPanel::screenTransitionTime);
+    if (!room) return;
+    GamePlayPrefs::SetConnectedRoomData(*room);
+    RestartRoutine(hiding, HidePopup(0.1F));
+    const std::optional<int> status = ParseNumber<int>(room->status);
+    if (status == 200) {
+        Screens().TransitionToSingleState(MainMenuState());
+        Screens().TransitionToState(
+            StateOfCurrentGame(UiScreenState::WaitingForPlayerScreen, UIState::WaitingForPlayerScreen), false,
+            true, true, ScreenAnimType::ForwardScaleTransition, false, LoadUnloadPanel::screenTransitionTime);
+    } else if (status == 400 || status == 404) {
+        Screens().ShowToast(Locale::Invalid_private_room_code_, 3);
+    }
 }
 
 }  // namespace Tarvelo

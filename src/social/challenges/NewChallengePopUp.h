@@ -1,16 +1,21 @@
-// The popup of a challenge that arrives while the player is in the menus of either game: the challenger's
-// picture and name, the table kind and stake, Accept and Later. It hides itself after a few seconds, and
-// Later sends nothing: the challenge stays in the challenges list.
+// The popup of a challenge that arrives: the challenger's picture and name, the table kind and stake,
+// Accept and Later. It serves the menus of both games and their online matches. It hides itself after a
+// few seconds, and Later sends nothing: the challenge stays in the challenges list.
 //
-// It acts on the challenge it shows, also when another arrives behind it. Accepting hands the room request
-// to the run's ChallengeAcceptance, which outlives the popup, so a request that waits for the user-data
-// exchange still goes out, and a refusal still returns to the main menu.
+// It acts on the challenge it shows, also when another arrives behind it. In the menus Accept asks for the
+// challenger's table and waits here for the answer. In a running match it only asks whether to leave the
+// match; over the result of a finished one it leaves the table and goes to the challenger's room at once.
+// The request itself is held by the run's ChallengeAcceptance, which outlives the popup, so a request
+// that waits for the user-data exchange still goes out, and a refusal still returns to the main menu.
+// Hidden in a match, the popup returns to the play or to the result screen it covered.
 #pragma once
 
 #include "engine/core/Component.h"
 #include "social/challenges/ChallengeRecords.h"
 
 namespace Tarvelo {
+
+enum class INGAME_STATE;
 
 class NewChallengePopUp final : public Component {
 public:
@@ -20,6 +25,8 @@ public:
     void OnClickAccept();
     void OnClickDecline();
     void OnGetRoom(const std::string& response);
+    // `gameMode` is the event: "LUDO_private_room" or "SNL_private_room".
+    void EmitChallengeAccepted(const std::string& gameMode);
 
 private:
     void OnCreate() override;
@@ -27,9 +34,14 @@ private:
     void OnDisable() override;
     void SetUIData();
     Routine HidePopup(float popupHidetime);
+    void AcceptInLudoMatch();
+    void AcceptInSnlMatch();
 
     RoutineHandle hiding;
     bool isAccepted = false;
+    // Whether the match's result was on screen when the challenge came, and, in Ludo, the state to return to.
+    bool isOverResult = false;
+    INGAME_STATE returnTo{};
 };
 
 }  // namespace Tarvelo
