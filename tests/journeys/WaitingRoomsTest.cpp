@@ -356,7 +356,8 @@ TEST_F(WaitingRooms, ATableThatStartsUnderThePopupOrThePickerStillStartsTheMatch
     EXPECT_EQ(Account().nTotalChips, static_cast<std::uint64_t>(snlBefore) - kLobby1Stake);
 }
 
-// The old table is given up before the request goes out, so a refusal must not leave the player in a room
+// The old table is given up before the request goes out, so a refusal (the server's 400 or 404, both told as
+// an invalid code) must not leave the player in a room
 // that never comes.
 TEST_F(WaitingRooms, ARefusedChallengeAnswersWithAToastAndTheMainMenu) {
     LaunchOnline();
@@ -369,7 +370,7 @@ TEST_F(WaitingRooms, ARefusedChallengeAnswersWithAToastAndTheMainMenu) {
     game->Wait(0.5);
     EXPECT_EQ(Sent("LUDO_private_room"), 1);
     ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "MainMenu"; }, 3));
-    EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::Room_not_found_May_be_version_));
+    EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::Invalid_private_room_code_));
     game->Wait(4);
 
     // A room that is there, with a wallet that the server finds too small for it.
@@ -381,9 +382,9 @@ TEST_F(WaitingRooms, ARefusedChallengeAnswersWithAToastAndTheMainMenu) {
     game->Wait(0.5);
     Root().uiSocketHandler->newChallengeData = {.vPrivateCode = Server().tables.TableOf(challenger.id)->code,
                                                 .iLobbyChips = kLobby1Stake};
-    LeaveGameScreen::EmitChallengeAccepted("LUDO_private_room");
+    ChallengeRequest::Accept(Root().uiSocketHandler->newChallengeData, "LUDO_private_room");
     ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "MainMenu"; }, 3));
-    EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::You_don_t_have_enough_balance_));
+    EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::Invalid_private_room_code_));
     EXPECT_EQ(Server().tables.TableOf(challenger.id)->seats.size(), 1U);
 }
 
@@ -559,7 +560,7 @@ TEST_F(WaitingRooms, AnAcceptedChallengeTakesThePendingGemsOnceAndLeavesTheCoins
     game->Wait(0.5);
     Root().uiSocketHandler->newChallengeData = {.vPrivateCode = Server().tables.TableOf(challenger.id)->code,
                                                 .iLobbyChips = kLobby1Stake};
-    LeaveGameScreen::EmitChallengeAccepted("LUDO_private_room");
+    ChallengeRequest::Accept(Root().uiSocketHandler->newChallengeData, "LUDO_private_room");
     game->Wait(1);
     EXPECT_EQ(Server().tables.TableOf(Profile()._id), Server().tables.TableOf(challenger.id));
     EXPECT_EQ(Account().nTotalGems, before.nTotalGems + 4);

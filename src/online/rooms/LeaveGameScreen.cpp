@@ -3,6 +3,7 @@
 #include "data/prefs/GameConstants.h"
 #include "data/prefs/GamePlayPrefs.h"
 #include "data/profile/PlayerDataHandler.h"
+#include "engine/base/Strings.h"
 #include "engine/core/Scheduler.h"
 #include "engine/ui/Controls.h"
 #include "ludo/match/InGameController.h"
@@ -119,16 +120,12 @@ void ChallengeAcceptance::Check() {
 void ChallengeAcceptance::OnGetRoom(const std::string& response) {
     isAwaitingAnswer = false;
     Events().onGetRoom.Remove(this, &ChallengeAcceptance::OnGetRoom);
-    if (onRefusal == Refusal::LeftToTheScreen) {
-        const std::optional<GetRoom> room = FromJson<GetRoom>(response);
-        if (room && room->status == "200") GamePlayPrefs::SetConnectedRoomData(*room);
-        return;
-    }
-    // With the toast of a refusal for want of coins or of the room, as when a code is typed.
-    if (TakePrivateRoomAnswer(response)) return;
     const std::optional<GetRoom> room = FromJson<GetRoom>(response);
-    if (!room || (room->status != "400" && room->status != "404"))
-        Screens().ShowToast(Locale::Something_went_wrong_);
+    if (room) GamePlayPrefs::SetConnectedRoomData(*room);
+    const std::optional<int> status = room ? ParseNumber<int>(room->status) : std::nullopt;
+    if (status == 200 || onRefusal == Refusal::LeftToTheScreen) return;
+    Screens().ShowToast(status == 400 || status == 404 ? Locale::Invalid_private_room_code_
+                                                       : Locale::Something_went_wrong_);
     GamePlayPrefs::RunningGameTableId.Set("");
     GamePlayPrefs::GetTableInit() = {};
     Screens().TransitionToSingleState(MainMenuState());
