@@ -6,13 +6,15 @@ Screen {
     title: "Store"
     components: ["Store"]
 
+    // The packs of a tab and, after them, its free tile in one row; as wide as what it shows, so that the
+    // row stays centred while the free tile is hidden.
     component Tiles: List {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 300
-        width: 1660
+        width: Math.min(1700, contentWidth)
         height: 560
-        columns: 4
-        spacing: 40
+        columns: 5
+        spacing: 30
     }
 
     BackButton { name: "BtnBack" }
@@ -37,7 +39,7 @@ Screen {
 
         Tiles { name: "CoinsContent" }
         Tiles { name: "DiamondsContent"; active: false }
-        Tiles { name: "OffersContent"; active: false; columns: 3 }
+        Tiles { name: "OffersContent"; active: false; width: 1660; columns: 3; spacing: 40 }
         Label { name: "TxtNoOffer"; active: false; term: "No_offers_available"; y: 520; width: parent.width; size: Theme.textLarge; header: true }
     }
     Row {
