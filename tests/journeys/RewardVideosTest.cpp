@@ -11,6 +11,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Selection.h"
 #include "shell/Shell.h"
 #include "shell/localization/LocalizeMe.h"
 #include "shell/root/GameControllers.h"
@@ -259,6 +260,9 @@ TEST_F(RewardVideos, TheStoresFreeCoinTilePaysOnceThroughThePopupAndGoesWhenTheC
 TEST_F(RewardVideos, TheStoresFreeGemTilePaysTheFirstRewardOnceAndThenShowsTheCountdown) {
     game->Press("ObjectOnTop/BtnDiamondStore");
     ASSERT_EQ(game->Screen(), "Store");
+    // Opened on the gems at first, the store shows nothing of the coins row beneath.
+    for (const Selectable* control : Service<Selection>().Controls())
+        EXPECT_THAT(control->GetNode().Path(), testing::Not(testing::HasSubstr("CoinsContent")));
     EXPECT_EQ(game->TextAt("PanelFreeDiamond/Count/TxtCount"), "3");
     ExpectFitForTheSofa();
 

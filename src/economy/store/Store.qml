@@ -28,7 +28,8 @@ Screen {
         Row {
             id: tabs
             spacing: 30
-            Tab { name: "TglCoins"; term: "Coins"; width: 300 }
+            // On from the start, so that the first opening on another tab hides the coins
+            Tab { name: "TglCoins"; term: "Coins"; width: 300; isOn: true }
             Tab { name: "TglDiamonds"; term: "Diamonds"; width: 300 }
             Tab { name: "TglOffers"; term: "Offers"; width: 300 }
         }
