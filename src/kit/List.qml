@@ -11,6 +11,8 @@ Node {
     // Inside the clipped area, so that focus rings are whole
     property int padding: 36
     readonly property real innerWidth: width - 2 * padding
+    // The width of what it holds, padding included: a list as wide as that needs no scrolling sideways
+    readonly property alias contentWidth: content.width
     property bool takesFocus: false
     property bool showBar: true
     // Set by the engine

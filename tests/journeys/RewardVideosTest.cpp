@@ -11,6 +11,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Selection.h"
 #include "shell/Shell.h"
 #include "shell/localization/LocalizeMe.h"
 #include "shell/root/GameControllers.h"
@@ -216,6 +217,99 @@ TEST_F(RewardVideos, TheVideoPackDoublesWhatAVideoPaysAndSaysSo) {
     Watch("BtnWatchAgain");
     EXPECT_EQ(Coins() - before, 2 * initial);
     EXPECT_EQ(game->TextAt("Reward/TxtReward"), fmt::format("{} x 2 = {} coins", initial, 2 * initial));
+}
+
+// The store's free tiles, played by keys from the main menu's wallet buttons.
+TEST_F(RewardVideos, TheStoresFreeCoinTilePaysOnceThroughThePopupAndGoesWhenTheCycleIsUsedUp) {
+    const int initial = GameDataHandler::Get_VideoAd_InitIncrMax()[0];
+    game->Press("ObjectOnTop/BtnCoinStore");
+    ASSERT_EQ(game->Screen(), "Store");
+    // Placed when the store is first shown.
+    Node& tile =
+        Root().UIPanels[UiScreenState::Store]->Find("ScrollView/CoinsContent/Viewport/Content/PanelFreeCoin");
+    EXPECT_EQ(game->TextAt("PanelFreeCoin/Count/TxtCount"), "3");
+    ExpectFitForTheSofa();
+
+    std::int64_t before = Coins();
+    Watch("PanelFreeCoin/BtnBuy");
+    EXPECT_EQ(game->Screen(), "WatchedCoinsVideoPopup");
+    EXPECT_EQ(Coins() - before, initial);
+    game->Wait(3);
+    EXPECT_EQ(Coins() - before, initial) << "paid once";
+    // A store entered from the main menu is passed on the way back.
+    game->Press("Main/BtnClose");
+    EXPECT_EQ(game->Screen(), "MainMenu");
+
+    // With no countdown stored, each opening of the popup fills the cycle again; one visit uses it up.
+    game->Press("ObjectOnTop/BtnCoinStore");
+    EXPECT_EQ(game->TextAt("PanelFreeCoin/Count/TxtCount"), "2");
+    Watch("PanelFreeCoin/BtnBuy");
+    Watch("BtnWatchAgain");
+    Watch("BtnWatchAgain");
+    EXPECT_EQ(WatchedCoinsVideo::State().videoCounter, 0);
+    game->Press("Main/BtnClose");
+
+    // Used up, the cycle is offered again by the popup alone; the remote still reaches every control.
+    game->Press("ObjectOnTop/BtnCoinStore");
+    EXPECT_FALSE(tile.IsLive());
+    ExpectFitForTheSofa();
+    game->Press("BtnInstallApps");
+    EXPECT_EQ(game->Screen(), "CustomPromoPopup");
+}
+
+TEST_F(RewardVideos, TheStoresFreeGemTilePaysTheFirstRewardOnceAndThenShowsTheCountdown) {
+    game->Press("ObjectOnTop/BtnDiamondStore");
+    ASSERT_EQ(game->Screen(), "Store");
+    // Opened on the gems at first, the store shows nothing of the coins row beneath.
+    for (const Selectable* control : Service<Selection>().Controls())
+        EXPECT_THAT(control->GetNode().Path(), testing::Not(testing::HasSubstr("CoinsContent")));
+    EXPECT_EQ(game->TextAt("PanelFreeDiamond/Count/TxtCount"), "3");
+    ExpectFitForTheSofa();
+
+    std::int64_t before = Gems();
+    Watch("PanelFreeDiamond/BtnBuy");
+    EXPECT_EQ(game->Screen(), "WatchedGemVideoPopup");
+    EXPECT_EQ(Gems() - before, 2);
+    game->Wait(3);
+    EXPECT_EQ(Gems() - before, 2) << "paid once";
+    EXPECT_EQ(GemCounter(), 2);
+    game->Press("Main/BtnClose");
+    EXPECT_EQ(game->Screen(), "Store");
+    EXPECT_EQ(game->TextAt("PanelFreeDiamond/Count/TxtCount"), "2");
+
+    // Each visit starts again at the first reward.
+    before = Gems();
+    Watch("PanelFreeDiamond/BtnBuy");
+    Watch("BtnWatchAgain");
+    EXPECT_EQ(Gems() - before, 2 + 3);
+    EXPECT_EQ(GemCounter(), 0);
+    game->Press("BtnGetIt");
+    ASSERT_EQ(game->Screen(), "Store");
+    EXPECT_FALSE(game->TextAt("PanelFreeDiamond/Count/TxtCount"));
+    EXPECT_THAT(game->TextAt("PanelFreeDiamond/BtnBuy/TxtTimer").value_or(""), testing::StartsWith("03:59:"));
+    ExpectFitForTheSofa();
+
+    // With no video left the tile opens the popup, on its countdown, and plays nothing.
+    before = Gems();
+    game->Press("PanelFreeDiamond/BtnBuy");
+    game->Wait(AdNetwork().videoSeconds + 2);
+    EXPECT_EQ(game->Screen(), "WatchedGemVideoPopup");
+    EXPECT_TRUE(game->TextAt("Timer/TxtTimer"));
+    EXPECT_EQ(Gems(), before);
+}
+
+TEST_F(RewardVideos, TheSnakesAndLaddersMenuButtonPaysThroughItsOwnPopup) {
+    Root().TransitToGame(Games::SNL);
+    game->Wait(1);
+    ASSERT_EQ(game->Screen(), "MainMenu");
+    const std::int64_t before = Coins();
+    Watch("WatchCoinVideoButton");
+    EXPECT_EQ(game->Screen(), "SNLWatchedCoinsVideoPopup");
+    EXPECT_EQ(Coins() - before, GameDataHandler::Get_VideoAd_InitIncrMax()[0]);
+    EXPECT_EQ(game->TextAt("BtnWatchAgain/Counter/TxtCount"), "2");
+    game->Press("Main/BtnClose");
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    EXPECT_EQ(game->TextAt("WatchCoinVideoButton/ImgBg/ImgCount/TxtCount"), "2");
 }
 
 class CoinFlights : public RewardVideos {

@@ -14,9 +14,9 @@ Popup {
         CloseButton { name: "BtnBack" }
         List {
             name: "ScrollView"
-            x: 30
+            anchors.horizontalCenter: parent.horizontalCenter
             y: 80
-            width: 1640
+            width: Math.min(1640, contentWidth)
             height: 480
             columns: 4
             spacing: 40

@@ -7,7 +7,8 @@ Node {
     components: ["PanelLiveStore"]
     // Set by the component
     property bool isGems: false
-    width: 360
+    // Five of them fill a row of the store: the packs and the free tile
+    width: 300
     height: 400
 
     Panel { anchors.fill: parent }
@@ -22,7 +23,7 @@ Node {
         name: "InnerBg"
         x: 20
         y: 210
-        width: 320
+        width: parent.width - 40
         height: 70
         Label { name: "Text"; anchors.fill: parent; size: 44; header: true; color: Theme.gold }
     }
@@ -30,7 +31,7 @@ Node {
         name: "BtnBuy"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 296
-        width: 300
+        width: parent.width - 40
         primary: true
         Label { name: "Text"; anchors.fill: parent; header: true; color: Theme.ink }
     }

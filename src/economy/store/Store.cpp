@@ -1,9 +1,11 @@
 #include "economy/store/Store.h"
 
 #include "data/prefs/GameConstants.h"
+#include "data/prefs/Pref.h"
 #include "data/static/GameDataHandler.h"
 #include "economy/store/PurchaseQueues.h"
 #include "economy/store/SaleOffer.h"
+#include "economy/videos/WatchedCoinsVideo.h"
 #include "economy/wallet/CurrencyAnimation.h"
 #include "engine/devices/Device.h"
 #include "engine/ui/Controls.h"
@@ -22,6 +24,8 @@ namespace Tarvelo {
 namespace {
 
 constexpr const char* kTile = "economy/store/PanelLiveStore";
+constexpr const char* kFreeCoins = "PanelFreeCoin";
+constexpr const char* kFreeGems = "PanelFreeDiamond";
 // The coins or gems that fly to the wallet after a purchase.
 constexpr int kFlightParticles = 50;
 
@@ -75,11 +79,17 @@ void Store::OnCreate() {
     Find<Button>("BtnAdsFree").onClick.Add(this, &Store::BuyAdsFree);
     Find<Button>("BtnInstallApps").onClick.Add(this, &Store::InstallandEarn);
     BuildTiles();
+    PlaceFreeTiles();
     ShowOffers();
 }
 
 void Store::OnEnable() {
     BackKey().AddEscClickDelegate(this, &Store::OnClickBack);
+    WatchedCoinsVideo::SetDataIfNotSet();
+    // Before the tile's own enabling: a used-up cycle of coin videos is offered again by the popup only.
+    const int coinVideos =
+        Prefs().GetInt(WatchedCoinsVideo::counterKey, GameDataHandler::Get_NumberOfRewardedVideo());
+    Content(GetNode(), "CoinsContent").Find(kFreeCoins).SetActive(coinVideos > 0);
     // The focus starts on the tab shown.
     for (Toggle* toggle : {tglCoins, tglDiamonds, tglOffers}) {
         if (toggle->IsOn()) return toggle->Select();
@@ -100,6 +110,12 @@ void Store::BuildTiles() {
         Button*& first = isCoins ? btnCoinPrefab : btnDiamondPrefab;
         if (!first) first = &tile.BuyButton();
     }
+}
+
+// After the packs, so that down from the tabs still leads to the first pack.
+void Store::PlaceFreeTiles() {
+    Content(GetNode(), "CoinsContent").Instantiate("economy/videos/PanelRewardVideos").SetName(kFreeCoins);
+    Content(GetNode(), "DiamondsContent").Instantiate("economy/videos/PanelDiamondReward").SetName(kFreeGems);
 }
 
 void Store::ShowOffers() {

@@ -1,5 +1,6 @@
 // The store of the Ludo scene: coins and gems for real money, and the sale offers, on three tabs. The
-// openers switch to the screen and then call SetPanel with the tab to show. The coin and gem tiles
+// coins tab ends with the free-coins tile while coin videos are left, the gems tab with the free-gems
+// tile. The openers switch to the screen and then call SetPanel with the tab to show. The coin and gem tiles
 // (PanelLiveStore) do the buying; a bought pack is credited and queued by InAppManager::Deliver, the
 // store returns to the screen it was opened from, and the coins or gems fly to the wallet shown there.
 #pragma once
@@ -34,6 +35,7 @@ private:
     void OnDisable() override;
 
     void BuildTiles();
+    void PlaceFreeTiles();
     void ShowOffers();
     void OnToggleCoins(bool isOn);
     void OnToggleDiamonds(bool isOn);

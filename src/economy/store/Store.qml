@@ -6,13 +6,15 @@ Screen {
     title: "Store"
     components: ["Store"]
 
+    // The packs of a tab and, after them, its free tile in one row; as wide as what it shows, so that the
+    // row stays centred while the free tile is hidden.
     component Tiles: List {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 300
-        width: 1660
+        width: Math.min(1700, contentWidth)
         height: 560
-        columns: 4
-        spacing: 40
+        columns: 5
+        spacing: 30
     }
 
     BackButton { name: "BtnBack" }
@@ -26,7 +28,8 @@ Screen {
         Row {
             id: tabs
             spacing: 30
-            Tab { name: "TglCoins"; term: "Coins"; width: 300 }
+            // On from the start, so that the first opening on another tab hides the coins
+            Tab { name: "TglCoins"; term: "Coins"; width: 300; isOn: true }
             Tab { name: "TglDiamonds"; term: "Diamonds"; width: 300 }
             Tab { name: "TglOffers"; term: "Offers"; width: 300 }
         }
@@ -37,7 +40,7 @@ Screen {
 
         Tiles { name: "CoinsContent" }
         Tiles { name: "DiamondsContent"; active: false }
-        Tiles { name: "OffersContent"; active: false; columns: 3 }
+        Tiles { name: "OffersContent"; active: false; width: 1660; columns: 3; spacing: 40 }
         Label { name: "TxtNoOffer"; active: false; term: "No_offers_available"; y: 520; width: parent.width; size: Theme.textLarge; header: true }
     }
     Row {

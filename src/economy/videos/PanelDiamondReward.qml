@@ -1,23 +1,37 @@
-// The free-diamonds tile of the stores; see WatchedGemsVideo.h.
+// The free-diamonds tile of the stores; see WatchedGemsVideo.h. It stands beside the gem packs and has
+// their shape; once the cycle is used up its button shows the countdown instead of the badge.
 import QtQuick
 import Kit
 
 Node {
     components: ["PanelDiamondReward"]
-    width: 380
-    height: 300
+    width: 300
+    height: 400
 
-    Slab { color: Theme.quiet }
-    Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 20; width: 120; sprite: "common/gem" }
-    Label { x: 20; y: 140; width: parent.width - 40; height: 50; term: "Free_Diamonds"; header: true }
+    Panel { anchors.fill: parent; rim: Theme.good }
+    Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 40; width: 150; sprite: "common/gem" }
+    Box {
+        x: parent.width / 2 + 30
+        y: 130
+        width: 64
+        height: 64
+        radius: 32
+        color: Theme.good
+        rim: Theme.text
+        rimWidth: 3
+
+        Icon { anchors.centerIn: parent; size: 40; glyph: "smart_display" }
+    }
+    Label { x: 20; y: 210; width: parent.width - 40; height: 70; term: "Free_Diamonds"; size: Theme.textLarge; header: true; color: Theme.gold }
     Button {
         name: "BtnBuy"
-        x: 30
-        y: 196
-        width: parent.width - 60
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 296
+        width: parent.width - 40
+        color: Theme.good
 
-        Label { name: "TxtButton"; anchors.fill: parent; anchors.bottomMargin: Theme.depth; term: "Watch_Now"; header: true }
-        Label { name: "TxtTimer"; active: false; anchors.fill: parent; anchors.bottomMargin: Theme.depth; header: true; color: Theme.gold }
+        Label { name: "TxtButton"; anchors.fill: parent; anchors.leftMargin: 16; anchors.rightMargin: 16; anchors.bottomMargin: Theme.depth; term: "Watch_Now"; size: Theme.textLarge; header: true }
+        Label { name: "TxtTimer"; active: false; anchors.fill: parent; anchors.leftMargin: 16; anchors.rightMargin: 16; anchors.bottomMargin: Theme.depth; size: Theme.textLarge; header: true }
     }
     Node {
         name: "Count"
