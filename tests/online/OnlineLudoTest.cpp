@@ -29,20 +29,6 @@ using StandIn::TableStatus;
 
 // The player and a computer at a public Ludo table of the stand-in server, the match started as the waiting
 // room starts it. Every record that starts a turn is held against the board that the game shows.
-// With BRIMVALE_SHOTS set, a picture of the screen in English, Hindi and Arabic, for looking at.
-void ShootInLanguages(Driver& game, const std::string& name) {
-    const char* shots = std::getenv("BRIMVALE_SHOTS");
-    if (!shots) return;
-    LocalizationManager& texts = *Root().localizationManager;
-    const LanguageType before = texts.currentLanguage;
-    for (const LanguageType language : {LanguageType::EN, LanguageType::HI, LanguageType::AR, before}) {
-        texts.currentLanguage = language;
-        texts.SetLanguage();
-        if (language != before || language == LanguageType::EN)
-            game.Shot(fmt::format("{}/{}-{}.png", shots, name, static_cast<int>(language)));
-    }
-}
-
 class OnlineLudo : public ServerJourney {
 protected:
     static constexpr int kStake = 500;
