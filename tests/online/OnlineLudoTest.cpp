@@ -80,6 +80,13 @@ protected:
     }
     static ProfileServerPlayer& OwnCard() { return *Match().users[0]->serverPlayerData; }
     static Node& Card(int seat) { return Match().users[seat]->Find("ProfileServerPlayer"); }
+    // Selects a button of a seat's card by the remote; it opens the match state `state`.
+    void OpenFromCard(int seat, const char* button, const char* state) {
+        game->Focus(Card(seat).Find<Button>(button));
+        game->Hit(Key::Select);
+        game->Wait(0.5);
+        ASSERT_EQ(game->MatchState(), state);
+    }
 
     void Compare(const std::string& text) {
         const std::optional<TableInit> record = FromJson<TableInit>(text);
@@ -507,10 +514,7 @@ TEST_F(OnlineLudo, APresetChosenByKeysShowsOnTheSendersCardAsItWasWritten) {
     StartTable(false, {});
     ASSERT_TRUE(AwaitOwnRoll());
     GameData().staticGameData.chat_msg = {"<font color='red'>Hi</font>", "Good luck!"};
-    game->Focus(Card(0).Find<Button>("btnChat"));
-    game->Hit(Key::Select);
-    game->Wait(0.5);
-    ASSERT_EQ(game->MatchState(), "CHAT_SCREEN");
+    OpenFromCard(0, "btnChat", "CHAT_SCREEN");
     ExpectFitForTheSofa();
     ShootInLanguages(*game, "ludo-chat");
     auto& presets = Match()
@@ -526,10 +530,7 @@ TEST_F(OnlineLudo, APresetChosenByKeysShowsOnTheSendersCardAsItWasWritten) {
     EXPECT_FALSE(Card(2).Find("chatmsg").IsActive());
 
     // The opponent's profile; blocked, their messages show no bubble.
-    game->Focus(Card(2).Find<Button>("imgPic"));
-    game->Hit(Key::Select);
-    game->Wait(0.5);
-    ASSERT_EQ(game->MatchState(), "USER_PROFILE");
+    OpenFromCard(2, "imgPic", "USER_PROFILE");
     ExpectFitForTheSofa();
     ShootInLanguages(*game, "ludo-profile");
     game->Press("BtnBlockChat");
@@ -544,13 +545,7 @@ TEST_F(OnlineLudo, AReportIsSentOnceWithBothReasonsAndItsButtonStaysHidden) {
     StartTable(false, {});
     ASSERT_TRUE(AwaitOwnRoll());
     const std::string culprit = Live()->seats[1].player._id;
-    const auto openProfile = [&] {
-        game->Focus(Card(2).Find<Button>("imgPic"));
-        game->Hit(Key::Select);
-        game->Wait(0.5);
-        ASSERT_EQ(game->MatchState(), "USER_PROFILE");
-    };
-    openProfile();
+    OpenFromCard(2, "imgPic", "USER_PROFILE");
     game->Press("BtnReportPlayer");
     ASSERT_EQ(game->MatchState(), "REPORT_PLAYER");
     EXPECT_EQ(game->TextAt("ReportPlayerScreen/Parent/ProfileAreaBg/ProfileStats/NameBox/Text"),
@@ -565,7 +560,7 @@ TEST_F(OnlineLudo, AReportIsSentOnceWithBothReasonsAndItsButtonStaysHidden) {
 
     game->Hit(Key::Back);
     game->Wait(0.5);
-    openProfile();
+    OpenFromCard(2, "imgPic", "USER_PROFILE");
     EXPECT_FALSE(Match().inGameUIManager->Find("UserProfileScreen/BtnReportPlayer").IsActive());
     // The opponent is one of the server's computer players, whom it does not take reports of.
     const auto sent = Wire().RequestsTo("/report/player");
@@ -581,10 +576,7 @@ TEST_F(OnlineLudo, AGiftOfTheLastTenCoinsFliesAndOneCoinShortNothingGoes) {
     const auto flights = [] { return std::ssize(Match().gamePlay->Children()); };
     const auto before = flights();
     Profile().nTotalChips = 10;
-    game->Focus(Card(2).Find<Button>("btnGift"));
-    game->Hit(Key::Select);
-    game->Wait(0.5);
-    ASSERT_EQ(game->MatchState(), "GIFT_SCREEN");
+    OpenFromCard(2, "btnGift", "GIFT_SCREEN");
     ExpectFitForTheSofa();
     ShootInLanguages(*game, "ludo-gifts");
     game->Focus("ScrollView/Viewport/Content/0");
@@ -596,10 +588,7 @@ TEST_F(OnlineLudo, AGiftOfTheLastTenCoinsFliesAndOneCoinShortNothingGoes) {
     ASSERT_TRUE(game->WaitUntil([] { return GameConstants::CanSendGift.Get() == 1; }, 10));
 
     Profile().nTotalChips = 9;
-    game->Focus(Card(2).Find<Button>("btnGift"));
-    game->Hit(Key::Select);
-    game->Wait(0.5);
-    ASSERT_EQ(game->MatchState(), "GIFT_SCREEN");
+    OpenFromCard(2, "btnGift", "GIFT_SCREEN");
     game->Hit(Key::Select);
     game->Wait(1);
     EXPECT_EQ(game->MatchState(), "PLAY");
