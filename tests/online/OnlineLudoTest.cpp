@@ -80,6 +80,20 @@ protected:
     }
     static ProfileServerPlayer& OwnCard() { return *Match().users[0]->serverPlayerData; }
     static Node& Card(int seat) { return Match().users[seat]->Find("ProfileServerPlayer"); }
+    // No text of the screen is clipped in English, Hindi or Arabic, nor back in English. With BRIMVALE_SHOTS
+    // set, a picture in each language.
+    void ExpectNothingClippedInAnyLanguage(const std::string& name) {
+        const char* shots = std::getenv("BRIMVALE_SHOTS");
+        LocalizationManager& texts = *Root().localizationManager;
+        for (const LanguageType language :
+             {LanguageType::EN, LanguageType::HI, LanguageType::AR, LanguageType::EN}) {
+            texts.currentLanguage = language;
+            texts.SetLanguage();
+            EXPECT_THAT(game->ClippedTexts(), testing::IsEmpty())
+                << "in language " << static_cast<int>(language);
+            if (shots) game->Shot(fmt::format("{}/{}-{}.png", shots, name, static_cast<int>(language)));
+        }
+    }
     // Selects a button of a seat's card by the remote; it opens the match state `state`.
     void OpenFromCard(int seat, const char* button, const char* state) {
         game->Focus(Card(seat).Find<Button>(button));
@@ -418,31 +432,17 @@ TEST_F(OnlineLudo, TheCardsAndTheUndoPopupFitInEveryLanguage) {
     EXPECT_FALSE(Card(0).Find("chatmsg").IsActive());
     ExpectFitForTheSofa();
     game->Focus(Match().users[0]->panel->Dice());
-    const char* shots = std::getenv("BRIMVALE_SHOTS");
-    LocalizationManager& texts = *Root().localizationManager;
-    for (const LanguageType language :
-         {LanguageType::EN, LanguageType::HI, LanguageType::AR, LanguageType::EN}) {
-        texts.currentLanguage = language;
-        texts.SetLanguage();
-        EXPECT_THAT(game->ClippedTexts(), testing::IsEmpty()) << "in language " << static_cast<int>(language);
-        if (shots) game->Shot(fmt::format("{}/card-{}.png", shots, static_cast<int>(language)));
-    }
+    ExpectNothingClippedInAnyLanguage("card");
     game->Hit(Key::Select);
     ASSERT_TRUE(game->WaitUntil([] { return OwnCard().isUndoTimerInProgress; }, 5));
-    if (shots) game->Shot(fmt::format("{}/countdown.png", shots));
+    if (const char* shots = std::getenv("BRIMVALE_SHOTS")) game->Shot(fmt::format("{}/countdown.png", shots));
 
     // Undo out of the countdown explains itself.
     game->Wait(4);
     OwnCard().OnBtnClickUndo();
     game->Wait(0.5);
     EXPECT_EQ(game->MatchState(), "UNDO_MESSAGE_SCREEN");
-    for (const LanguageType language :
-         {LanguageType::EN, LanguageType::HI, LanguageType::AR, LanguageType::EN}) {
-        texts.currentLanguage = language;
-        texts.SetLanguage();
-        EXPECT_THAT(game->ClippedTexts(), testing::IsEmpty()) << "in language " << static_cast<int>(language);
-        if (shots) game->Shot(fmt::format("{}/undo-{}.png", shots, static_cast<int>(language)));
-    }
+    ExpectNothingClippedInAnyLanguage("undo");
     game->Hit(Key::Back);
     EXPECT_EQ(game->MatchState(), "PLAY");
 }
@@ -460,15 +460,7 @@ TEST_F(OnlineLudo, FourSeatsKeepTheBoardOfTheServerAndFitOnTheScreen) {
     Bus().onPresetChatReceive(R"({"a":3,"b":"Good luck!"})");
     game->Wait(0.5);
     EXPECT_TRUE(Card(2).Find("chatmsg").IsActive());
-    LocalizationManager& texts = *Root().localizationManager;
-    for (const LanguageType language :
-         {LanguageType::EN, LanguageType::HI, LanguageType::AR, LanguageType::EN}) {
-        texts.currentLanguage = language;
-        texts.SetLanguage();
-        EXPECT_THAT(game->ClippedTexts(), testing::IsEmpty()) << "in language " << static_cast<int>(language);
-        if (const char* shots = std::getenv("BRIMVALE_SHOTS"))
-            game->Shot(fmt::format("{}/four-{}.png", shots, static_cast<int>(language)));
-    }
+    ExpectNothingClippedInAnyLanguage("four");
     Ludo::Play(*game, 11);
     EXPECT_EQ(game->MatchState(), "RESULT_OMP");
     EXPECT_GT(compared, 40);
