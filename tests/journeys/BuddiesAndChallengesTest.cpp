@@ -9,6 +9,7 @@
 #include "net/NetworkConstant.h"
 #include "net/socket/SocketEventReceiver.h"
 #include "net/socket/UiSocketHandler.h"
+#include "online/ludo/ProfileServerPlayer.h"
 #include "online/table/TableInit.h"
 #include "shell/Shell.h"
 #include "shell/localization/LocalizationManager.h"
@@ -604,8 +605,10 @@ TEST_F(BuddiesAndChallenges, AChallengeDuringALudoMatchAsksToLeaveItAndTakesTheO
     game->Wait(0.5);
     ASSERT_EQ(game->MatchState(), "LEAVE_GAME");
     EXPECT_EQ(Sent("LUDO_private_room"), 0);
+    ASSERT_EQ(ProfileServerPlayer::OnClickGift.Count(), 1) << "the gift screen hears the seats' gift buttons";
     game->Press("LeaveGameScreen/Parent/BtnYes");
     ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "WaitingForPlayerScreen"; }, 5));
+    EXPECT_EQ(ProfileServerPlayer::OnClickGift.Count(), 0) << "the left match's gift screen stops listening";
     game->Wait(1);
     EXPECT_EQ(Sent("LUDO_private_room"), 1);
     const StandIn::Table* table = Server().tables.TableOf(Profile()._id);
@@ -661,6 +664,7 @@ TEST_F(BuddiesAndChallenges, PopupsOverAResultReturnToItAsItWasAndAcceptingThere
     game->Wait(0.5);
     EXPECT_EQ(game->Screen(), "WaitingForPlayerScreen");
     EXPECT_EQ(Sent("leave"), 1);
+    EXPECT_EQ(ProfileServerPlayer::OnClickGift.Count(), 0) << "the left match's gift screen stops listening";
     ASSERT_TRUE(game->WaitUntil([&] { return Sent("LUDO_private_room") == 1; }, 10));
     game->Wait(1);
     EXPECT_EQ(game->Screen(), "WaitingForPlayerScreen");
