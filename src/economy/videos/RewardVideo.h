@@ -1,5 +1,7 @@
 // What every screen that pays for a rewarded video does the same way: the loading overlay while the
-// video is sought, the audio held while it plays, and the listener set again for the next one.
+// video is sought, the audio held while it plays, and the listener set again for the next one; and what the
+// free-coins and free-diamonds popups, buttons and tiles share: their countdown text, the button that stands
+// in for another while the cycle is used up, and the hand-over of a paid video to the popup.
 #pragma once
 
 #include <functional>
