@@ -9,6 +9,7 @@
 #include "net/NetworkConstant.h"
 #include "net/socket/SocketEventReceiver.h"
 #include "net/socket/UiSocketHandler.h"
+#include "online/ludo/ProfileServerPlayer.h"
 #include "online/table/TableInit.h"
 #include "shell/Shell.h"
 #include "shell/localization/LocalizationManager.h"
@@ -56,6 +57,11 @@ protected:
         HttpRequest request{method, Origin() + "/api/v1" + path, {{"authorization", "Bearer " + from.token}}};
         request.SetForm({{"data", Sealed(JsonText(payload))}});
         return Server().routes.Handle(request);
+    }
+
+    // The challenger asks the player to be buddies; the server pushes it as "buddyRequest".
+    void AskToBeBuddies(const Challenger& from) {
+        ASSERT_EQ(Call(from, HttpMethod::Post, "/buddy/request", {{"_receiver", Profile()._id}}).status, 200);
     }
 
     // The challenger opens a private Ludo table for 1,000 and invites the player.
@@ -110,18 +116,17 @@ protected:
         ASSERT_EQ(game->MatchState(), "PLAY");
     }
 
-    // With BRIMVALE_SHOTS set, a picture of the screen in English, Hindi and Arabic, for looking at.
-    void Shoot(const std::string& name) {
-        const char* shots = std::getenv("BRIMVALE_SHOTS");
-        if (!shots) return;
-        LocalizationManager& texts = *Root().localizationManager;
-        const LanguageType before = texts.currentLanguage;
-        for (const LanguageType language : {LanguageType::EN, LanguageType::HI, LanguageType::AR, before}) {
-            texts.currentLanguage = language;
-            texts.SetLanguage();
-            if (language != before || language == LanguageType::EN)
-                game->Shot(fmt::format("{}/{}-{}.png", shots, name, static_cast<int>(language)));
-        }
+    // Snakes and Ladders loaded, and a public table of two for 250, as the lobby screen leaves it.
+    void EnterPublicSnlMatch() {
+        Root().TransitToGame(Games::SNL);
+        ASSERT_TRUE(
+            game->WaitUntil([] { return GameControllerSNL::GetInstance() && Root().isAppInitialized; }, 30));
+        game->Wait(3);
+        SNL::SNLConstants::Run().selectedLobbyIndex = 2;
+        SNL::SNLConstants::Run().selectedLobbyEntryAmount = 250;
+        OpenScreen(UIState::WaitingForPlayerScreenOMP2p);
+        ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "InGameUi"; }, 30));
+        game->Wait(8);
     }
 
     void SetCoins(std::uint64_t coins) {
@@ -230,7 +235,7 @@ TEST_F(BuddiesAndChallenges, ABuddyRequestAcceptedInItsPopupIsInBothListsAfterAR
                 .value());
     };
 
-    ASSERT_EQ(Call(ravi, HttpMethod::Post, "/buddy/request", {{"_receiver", Profile()._id}}).status, 200);
+    AskToBeBuddies(ravi);
     game->Wait(1);
     ASSERT_EQ(game->Screen(), "BuddyRequestPopUp");
     EXPECT_EQ(game->TextAt("PopupElements/TxtBuddyUsername"), "Ravi");
@@ -277,7 +282,7 @@ TEST_F(BuddiesAndChallenges, ABuddyRequestSentFromHereIsSettledByTheAnswer) {
     Root().buddiesManager->EmitBuddyRequest(ravi.id, 2);
     game->Wait(1);
     EXPECT_EQ(Profile().buddyReqsSent.size(), 1U);
-    ASSERT_EQ(Call(ravi, HttpMethod::Post, "/buddy/request", {{"_receiver", Profile()._id}}).status, 200);
+    AskToBeBuddies(ravi);
     game->Wait(1);
     EXPECT_EQ(Ids(PlayerDataHandler::GetPlayerBuddyData().buddyList), (std::vector<std::string>{ravi.id}));
     EXPECT_TRUE(Profile().buddyReqsSent.empty());
@@ -294,7 +299,7 @@ TEST_F(BuddiesAndChallenges, ABuddyRequestSentFromHereIsSettledByTheAnswer) {
 TEST_F(BuddiesAndChallenges, TheBuddiesTabListsTheBuddiesAndRemovesOneByKeys) {
     LaunchOnline();
     Challenger ravi = Join("ravi-tv");
-    ASSERT_EQ(Call(ravi, HttpMethod::Post, "/buddy/request", {{"_receiver", Profile()._id}}).status, 200);
+    AskToBeBuddies(ravi);
     game->Wait(7);
     Root().buddiesManager->EmitBuddyRequest(ravi.id, 1);
     game->Wait(1);
@@ -344,8 +349,7 @@ TEST_F(BuddiesAndChallenges, TheInviteListKeepsOneRowPerBuddyAndSearchesWhatever
     LaunchOnline();
     for (const auto& [device, name] : {std::pair{"ravi-tv", "Ravi"}, {"asha-tv", "Asha"}}) {
         Challenger buddy = Join(device, name);
-        ASSERT_EQ(Call(buddy, HttpMethod::Post, "/buddy/request", {{"_receiver", Profile()._id}}).status,
-                  200);
+        AskToBeBuddies(buddy);
         game->Wait(7);
         Root().buddiesManager->EmitBuddyRequest(buddy.id, 1);
         game->Wait(1);
@@ -394,8 +398,7 @@ TEST_F(BuddiesAndChallenges, TheRequestsTabAcceptsOneRequestAndDeclinesTheOther)
     Challenger ravi = Join("ravi-tv", "Ravi");
     Challenger asha = Join("asha-tv", "Asha");
     for (const Challenger* from : {&ravi, &asha}) {
-        ASSERT_EQ(Call(*from, HttpMethod::Post, "/buddy/request", {{"_receiver", Profile()._id}}).status,
-                  200);
+        AskToBeBuddies(*from);
         game->Wait(7);
     }
     game->Press("BtnBuddy");
@@ -465,7 +468,7 @@ TEST_F(BuddiesAndChallenges, TheChallengesTabAnswersTheLoadedGamesChallengesByKe
     EXPECT_FALSE(Shows(rows + idOf(asha) + "/"));
     EXPECT_FALSE(Shows(tab + "TxtNoDataMsg"));
     ExpectFitForTheSofa();
-    Shoot("challenges-tab");
+    ShootInLanguages(*game, "challenges-tab");
 
     // With 999 coins a challenge for 1,000 is refused at once, and stays.
     SetCoins(999);
@@ -566,12 +569,12 @@ TEST_F(BuddiesAndChallenges, AChallengeDuringALudoMatchAsksToLeaveItAndTakesTheO
     EnterPublicMatch();
 
     // A buddy request pops up over the play, and Later returns to it with the focus on the board.
-    ASSERT_EQ(Call(ravi, HttpMethod::Post, "/buddy/request", {{"_receiver", Profile()._id}}).status, 200);
+    AskToBeBuddies(ravi);
     game->Wait(1);
     ASSERT_EQ(game->MatchState(), "BUDDY_REQUEST");
     EXPECT_EQ(game->TextAt("BuddyRequestPopUp/PopupElements/TxtBuddyUsername"), "Ravi");
     ExpectFitForTheSofa();
-    Shoot("match-buddy-request");
+    ShootInLanguages(*game, "match-buddy-request");
     game->Press("BuddyRequestPopUp/PopupElements/BtnClose");
     game->Wait(1);
     EXPECT_EQ(game->MatchState(), "PLAY");
@@ -582,7 +585,7 @@ TEST_F(BuddiesAndChallenges, AChallengeDuringALudoMatchAsksToLeaveItAndTakesTheO
     EXPECT_EQ(game->TextAt("NewChallengePopUp/PopupElements/TxtChallengerName"), "Ravi");
     EXPECT_EQ(game->TextAt("NewChallengePopUp/PopupElements/TxtBetAmount"), "CLASSIC - 1,000 ");
     ExpectFitForTheSofa();
-    Shoot("match-challenge");
+    ShootInLanguages(*game, "match-challenge");
     game->Press("NewChallengePopUp/PopupElements/BtnClose");
     game->Wait(1);
     EXPECT_EQ(game->MatchState(), "PLAY");
@@ -602,8 +605,10 @@ TEST_F(BuddiesAndChallenges, AChallengeDuringALudoMatchAsksToLeaveItAndTakesTheO
     game->Wait(0.5);
     ASSERT_EQ(game->MatchState(), "LEAVE_GAME");
     EXPECT_EQ(Sent("LUDO_private_room"), 0);
+    ASSERT_EQ(ProfileServerPlayer::OnClickGift.Count(), 1) << "the gift screen hears the seats' gift buttons";
     game->Press("LeaveGameScreen/Parent/BtnYes");
     ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "WaitingForPlayerScreen"; }, 5));
+    EXPECT_EQ(ProfileServerPlayer::OnClickGift.Count(), 0) << "the left match's gift screen stops listening";
     game->Wait(1);
     EXPECT_EQ(Sent("LUDO_private_room"), 1);
     const StandIn::Table* table = Server().tables.TableOf(Profile()._id);
@@ -632,7 +637,7 @@ TEST_F(BuddiesAndChallenges, PopupsOverAResultReturnToItAsItWasAndAcceptingThere
     const std::optional<std::string> shownWinnings = game->TextAt(winnings);
     ASSERT_TRUE(shownWinnings);
 
-    ASSERT_EQ(Call(ravi, HttpMethod::Post, "/buddy/request", {{"_receiver", Profile()._id}}).status, 200);
+    AskToBeBuddies(ravi);
     game->Wait(1);
     ASSERT_EQ(game->MatchState(), "BUDDY_REQUEST");
     game->Wait(7);
@@ -659,6 +664,7 @@ TEST_F(BuddiesAndChallenges, PopupsOverAResultReturnToItAsItWasAndAcceptingThere
     game->Wait(0.5);
     EXPECT_EQ(game->Screen(), "WaitingForPlayerScreen");
     EXPECT_EQ(Sent("leave"), 1);
+    EXPECT_EQ(ProfileServerPlayer::OnClickGift.Count(), 0) << "the left match's gift screen stops listening";
     ASSERT_TRUE(game->WaitUntil([&] { return Sent("LUDO_private_room") == 1; }, 10));
     game->Wait(1);
     EXPECT_EQ(game->Screen(), "WaitingForPlayerScreen");
@@ -691,19 +697,11 @@ TEST_F(BuddiesAndChallenges, AChallengeDuringASnakesAndLaddersMatchOpensItsPopup
     Challenger ravi = Join("ravi-tv", "Ravi");
     OpenTable(ravi, "SNL_private_room");
     const std::string raviCode = code;
-    Root().TransitToGame(Games::SNL);
-    ASSERT_TRUE(
-        game->WaitUntil([] { return GameControllerSNL::GetInstance() && Root().isAppInitialized; }, 30));
-    game->Wait(3);
-    SNL::SNLConstants::Run().selectedLobbyIndex = 2;
-    SNL::SNLConstants::Run().selectedLobbyEntryAmount = 250;
-    OpenScreen(UIState::WaitingForPlayerScreenOMP2p);
-    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "InGameUi"; }, 30));
-    game->Wait(8);
+    EnterPublicSnlMatch();
     ASSERT_EQ(game->MatchState(), "Game");
 
     // A buddy request lies over the match as a screen of the game, and gives the focus back to the board.
-    ASSERT_EQ(Call(ravi, HttpMethod::Post, "/buddy/request", {{"_receiver", Profile()._id}}).status, 200);
+    AskToBeBuddies(ravi);
     game->Wait(1);
     ASSERT_EQ(game->Screen(), "BuddyRequestPopUpSNL");
     game->Press("PopupElements/BtnClose");
@@ -716,7 +714,7 @@ TEST_F(BuddiesAndChallenges, AChallengeDuringASnakesAndLaddersMatchOpensItsPopup
     ASSERT_EQ(game->MatchState(), "NewChallengePopUpSNL");
     EXPECT_EQ(game->TextAt("NewChallengePopUpSNL/PopupElements/TxtChallengerName"), "Ravi");
     ExpectFitForTheSofa();
-    Shoot("match-challenge-snl");
+    ShootInLanguages(*game, "match-challenge-snl");
     game->Press("NewChallengePopUpSNL/PopupElements/BtnClose");
     game->Wait(1);
     EXPECT_EQ(game->MatchState(), "Game");
@@ -759,7 +757,7 @@ TEST_F(BuddiesAndChallenges, TheFriendsTabsAskForNothingMakeNoRowsAndOfferTheSig
                     .Children()
                     .empty());
     ExpectFitForTheSofa();
-    Shoot("friends-tab");
+    ShootInLanguages(*game, "friends-tab");
     // The sign-in goes back to the challenges tab first, which asks for the challenges again.
     game->Press(tab + "FacebookNotLogin/FbLogInButton");
     game->Wait(1);
@@ -780,7 +778,7 @@ TEST_F(BuddiesAndChallenges, TheFriendsTabsAskForNothingMakeNoRowsAndOfferTheSig
     EXPECT_TRUE(Wire().requests.empty());
     EXPECT_TRUE(Shows("FbFriendList/FacebookNotLogin/"));
     ExpectFitForTheSofa();
-    Shoot("invite-friends-tab");
+    ShootInLanguages(*game, "invite-friends-tab");
     // The room's connection is kept: there is no sign-in to make way for.
     game->Press("FbFriendList/FacebookNotLogin/FbLogInButton");
     game->Wait(1);
@@ -858,15 +856,7 @@ TEST_F(BuddiesAndChallenges, OverTheResultOfSnakesAndLaddersTheChallengeReturnsT
     Challenger ravi = Join("ravi-tv", "Ravi");
     OpenTable(ravi, "SNL_private_room");
     const std::string raviCode = code;
-    Root().TransitToGame(Games::SNL);
-    ASSERT_TRUE(
-        game->WaitUntil([] { return GameControllerSNL::GetInstance() && Root().isAppInitialized; }, 30));
-    game->Wait(3);
-    SNL::SNLConstants::Run().selectedLobbyIndex = 2;
-    SNL::SNLConstants::Run().selectedLobbyEntryAmount = 250;
-    OpenScreen(UIState::WaitingForPlayerScreenOMP2p);
-    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "InGameUi"; }, 30));
-    game->Wait(8);
+    EnterPublicSnlMatch();
     game->Play();
     ASSERT_EQ(game->MatchState(), "ResultScreenOnline");
     game->Wait(2);

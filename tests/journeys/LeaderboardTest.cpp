@@ -64,6 +64,25 @@ protected:
                                   std::chrono::days(1) - StandIn::kIndiaOffset;
         game->Wait(TotalSeconds(midnight - now) + 2);
     }
+    // The winner's menu shows the box of the prize, with the focus on its button.
+    void WaitForThePrizeBox() {
+        ASSERT_TRUE(
+            game->WaitUntil([&] { return game->FocusPath().find("BtnOpen") != std::string::npos; }, 10))
+            << game->Screen() << " " << game->FocusPath();
+    }
+    // In the open box, chooses an option of the prize and claims it.
+    void ClaimOption(int option) {
+        game->Press(fmt::format("Options/{}", option));
+        game->Press("GiftClaimBtnOnFlashPanel");
+        game->Wait(2);
+    }
+    // Opens the box and leaves it with the back key, which keeps the prize in the gift box.
+    void LeaveThePrizeForLater() {
+        game->Press("BtnOpen");
+        game->Wait(4);
+        game->Hit(Key::Back);
+        game->Wait(1);
+    }
 };
 
 TEST_F(Leaderboards, ShowThePlayersInOrderWithMedalsAndTheOwnRankAndItsChange) {
@@ -294,15 +313,12 @@ TEST_F(Leaderboards, AWinnerClaimsAPrizeOnceAndTheServerSetsTheWallet) {
     CloseDay();
     game->Wait(2);
     // The winner's menu shows the box.
-    ASSERT_TRUE(game->WaitUntil([&] { return game->FocusPath().find("BtnOpen") != std::string::npos; }, 10))
-        << game->FocusPath();
+    WaitForThePrizeBox();
     ExpectFitForTheSofa();
     game->Press("BtnOpen");
     game->Wait(3.5);
     ExpectFitForTheSofa();
-    game->Press("Options/1");
-    game->Press("GiftClaimBtnOnFlashPanel");
-    game->Wait(2);
+    ClaimOption(1);
     EXPECT_EQ(Profile().nTotalChips, static_cast<std::uint64_t>(Account().nTotalChips));
     EXPECT_EQ(Server().database.Run("SELECT chosen FROM lb_prizes")[0][0], "1");
     EXPECT_EQ(Account().nLUDODaily, 0);
@@ -316,12 +332,10 @@ TEST_F(Leaderboards, ASecondClaimOfAPrizeChangesNothing) {
     LaunchBeforeMidnight();
     Rate(40);
     CloseDay();
-    ASSERT_TRUE(game->WaitUntil([&] { return game->FocusPath().find("BtnOpen") != std::string::npos; }, 10));
+    WaitForThePrizeBox();
     game->Press("BtnOpen");
     game->Wait(3.5);
-    game->Press("Options/0");
-    game->Press("GiftClaimBtnOnFlashPanel");
-    game->Wait(2);
+    ClaimOption(0);
     const std::uint64_t coins = Profile().nTotalChips;
     ASSERT_EQ(coins, static_cast<std::uint64_t>(Account().nTotalChips));
     const LBSaveData before = *LBConstants::ReadSavedData();
@@ -343,11 +357,8 @@ TEST_F(Leaderboards, APrizeLeftForLaterWaitsInTheGiftBox) {
     LaunchBeforeMidnight();
     Rate(40);
     CloseDay();
-    ASSERT_TRUE(game->WaitUntil([&] { return game->FocusPath().find("BtnOpen") != std::string::npos; }, 10));
-    game->Press("BtnOpen");
-    game->Wait(4);
-    game->Hit(Key::Back);
-    game->Wait(1);
+    WaitForThePrizeBox();
+    LeaveThePrizeForLater();
     EXPECT_EQ(game->Screen(), "MainMenu");
     EXPECT_EQ(LBConstants::GiftWonLocalDataCount.Get(), 1);
 
@@ -366,11 +377,8 @@ TEST_F(Leaderboards, AKeptPrizeRowSpeaksTheLanguageOfNow) {
     LaunchBeforeMidnight();
     Rate(40);
     CloseDay();
-    ASSERT_TRUE(game->WaitUntil([&] { return game->FocusPath().find("BtnOpen") != std::string::npos; }, 10));
-    game->Press("BtnOpen");
-    game->Wait(4);
-    game->Hit(Key::Back);
-    game->Wait(1);
+    WaitForThePrizeBox();
+    LeaveThePrizeForLater();
     Rival("Asha", 10);
     OpenBoard();
     game->Press("BtnGift");
@@ -404,7 +412,7 @@ TEST_F(Leaderboards, APrizeWonAwayFromTheMenuWaitsForIt) {
     EXPECT_EQ(game->Screen(), "SettingsScreen");
     EXPECT_EQ(LBConstants::IsLBWinnerDeclaredDuringGame.Get(), 1);
     game->Hit(Key::Back);
-    ASSERT_TRUE(game->WaitUntil([&] { return game->FocusPath().find("BtnOpen") != std::string::npos; }, 10));
+    WaitForThePrizeBox();
     EXPECT_EQ(LBConstants::IsLBWinnerDeclaredDuringGame.Get(), 0);
     EXPECT_EQ(game->Errors(), 0);
 }
@@ -433,8 +441,7 @@ TEST_F(Leaderboards, APrizeWonDuringAMatchWaitsForTheMenu) {
     game->Wait(1);
     if (game->FocusPath().find("Interstitial") != std::string::npos)
         game->Press("Interstitial/Frame/BtnClose");
-    ASSERT_TRUE(game->WaitUntil([&] { return game->FocusPath().find("BtnOpen") != std::string::npos; }, 10))
-        << game->Screen() << " " << game->FocusPath();
+    WaitForThePrizeBox();
     EXPECT_EQ(LBConstants::IsLBWinnerDeclaredDuringGame.Get(), 0);
     EXPECT_EQ(game->Errors(), 0);
 }
@@ -443,11 +450,8 @@ TEST_F(Leaderboards, TheHistorySurvivesARestartAndASilentServerGivesTheNoDataVie
     LaunchBeforeMidnight();
     Rate(40);
     CloseDay();
-    ASSERT_TRUE(game->WaitUntil([&] { return game->FocusPath().find("BtnOpen") != std::string::npos; }, 10));
-    game->Press("BtnOpen");
-    game->Wait(4);
-    game->Hit(Key::Back);
-    game->Wait(1);
+    WaitForThePrizeBox();
+    LeaveThePrizeForLater();
     Rival("Asha", 10);
     OpenBoard();
     game->Press("BtnWinnerHistory");
@@ -518,7 +522,7 @@ TEST_F(Leaderboards, ACorruptSavedFileIsReplacedByTheNextSave) {
     Rate(40);
     Rival("Asha", 10);
     CloseDay();
-    ASSERT_TRUE(game->WaitUntil([&] { return game->FocusPath().find("BtnOpen") != std::string::npos; }, 10));
+    WaitForThePrizeBox();
     const std::filesystem::path file = PlayerPrefsPlus::GetPath(Profile()._id).value();
     const std::string broken = "not a saved file";
     std::ofstream(file, std::ios::binary | std::ios::trunc) << broken;
@@ -544,11 +548,8 @@ TEST_F(Leaderboards, AfterALogoutTheNextPlayerSeesOnlyOwnPrizes) {
     LaunchBeforeMidnight();
     Rate(40);
     CloseDay();
-    ASSERT_TRUE(game->WaitUntil([&] { return game->FocusPath().find("BtnOpen") != std::string::npos; }, 10));
-    game->Press("BtnOpen");
-    game->Wait(4);
-    game->Hit(Key::Back);
-    game->Wait(1);
+    WaitForThePrizeBox();
+    LeaveThePrizeForLater();
     const std::string first = Profile()._id;
     ASSERT_EQ(LBConstants::ReadSavedData()->giftsWonData.data.size(), 1);
 
@@ -590,13 +591,9 @@ TEST_F(Leaderboards, ASnakesAndLaddersWinnerClaimsFromItsOwnGiftBox) {
     ASSERT_EQ(Root().currGameType, Games::SNL);
     Server().leaderboards.AddRating(Profile()._id, StandIn::Game::Snakes, 40);
     CloseDay();
-    ASSERT_TRUE(game->WaitUntil([&] { return game->FocusPath().find("BtnOpen") != std::string::npos; }, 10))
-        << game->FocusPath();
+    WaitForThePrizeBox();
     ExpectFitForTheSofa();
-    game->Press("BtnOpen");
-    game->Wait(4);
-    game->Hit(Key::Back);
-    game->Wait(1);
+    LeaveThePrizeForLater();
     EXPECT_EQ(Root().currGameType, Games::SNL);
     EXPECT_EQ(game->Screen(), "MainMenu");
 
@@ -609,9 +606,7 @@ TEST_F(Leaderboards, ASnakesAndLaddersWinnerClaimsFromItsOwnGiftBox) {
     game->Press("ClaimBtn");
     game->Press("BtnOpen");
     game->Wait(3.5);
-    game->Press("Options/0");
-    game->Press("GiftClaimBtnOnFlashPanel");
-    game->Wait(2);
+    ClaimOption(0);
     EXPECT_EQ(Profile().nTotalChips, static_cast<std::uint64_t>(Account().nTotalChips));
     EXPECT_EQ(Server().database.Run("SELECT chosen FROM lb_prizes")[0][0], "0");
     EXPECT_EQ(game->Screen(), "LeaderBoardState");

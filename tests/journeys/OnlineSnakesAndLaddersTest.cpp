@@ -44,9 +44,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// With BRIMVALE_SHOTS set, a picture of the screen in English, Hindi and Arabic, for looking at.
-void ShootInLanguages(Driver& game, const std::string& name);
-
 constexpr int kStake = 250;
 constexpr int kLobby = 2;
 // Never a 1: the computer stays at home.
@@ -657,19 +654,6 @@ TEST_F(OnlineTable, TheCardsShowMissedTurnsMessagesAndGifts) {
 
 namespace Tarvelo::SNL {
 namespace {
-
-void ShootInLanguages(Driver& game, const std::string& name) {
-    const char* shots = std::getenv("BRIMVALE_SHOTS");
-    if (!shots) return;
-    LocalizationManager& texts = *Root().localizationManager;
-    const LanguageType before = texts.currentLanguage;
-    for (const LanguageType language : {LanguageType::EN, LanguageType::HI, LanguageType::AR, before}) {
-        texts.currentLanguage = language;
-        texts.SetLanguage();
-        if (language != before || language == LanguageType::EN)
-            game.Shot(fmt::format("{}/{}-{}.png", shots, name, static_cast<int>(language)));
-    }
-}
 
 // The chat and the gifts of a table of two, played by keys, with the server relaying.
 TEST_F(OnlineSnakesAndLadders, PresetMessagesAndGiftsReachTheTableByKeys) {

@@ -50,21 +50,6 @@ protected:
     static std::string Panel(int state, const std::string& path) {
         return Root().UIPanels[state]->Find<Text>(path).GetText();
     }
-
-    // With BRIMVALE_SHOTS set, a picture of the top screen in English, Hindi and Arabic, for looking at.
-    void Shoot(const std::string& name) {
-        const char* shots = std::getenv("BRIMVALE_SHOTS");
-        if (!shots) return;
-        LocalizationManager& texts = *Root().localizationManager;
-        const LanguageType before = texts.currentLanguage;
-        for (const LanguageType language : {LanguageType::EN, LanguageType::HI, LanguageType::AR}) {
-            texts.currentLanguage = language;
-            texts.SetLanguage();
-            game->Shot(fmt::format("{}/{}-{}.png", shots, name, static_cast<int>(language)));
-        }
-        texts.currentLanguage = before;
-        texts.SetLanguage();
-    }
 };
 
 TEST_F(Purchase, CoinsBoughtWithTheServerStoppedArriveOnceOnEachSideAfterARestart) {
@@ -536,7 +521,7 @@ TEST_F(Purchase, TheOfferPopupsShowTheirOfferAndLeadNowhere) {
         game->Wait(1);
         EXPECT_TRUE(game->FocusPath().ends_with("ImgBg/BtnBuy")) << game->FocusPath();
         ExpectFitForTheSofa();
-        Shoot(name);
+        ShootInLanguages(*game, name);
         const int coins = Coins();
         game->Press("ImgBg/BtnBuy");
         EXPECT_EQ(Screens().currState, state) << "buying goes through the store";
@@ -580,7 +565,7 @@ TEST_F(Purchase, QuickBuyGemsAreQueuedOnceAndNothingIsBoughtWithoutACoveringPack
     quickBuy.ShowBuyPopup(GlobalIAPState::DIAMONDS, static_cast<int>(gems) + 50);
     game->Wait(0.5);
     EXPECT_EQ(game->TextAt("Popup/TextMessage"), "You are out of DIAMONDS.\nBuy 60 DIAMONDS \nfor ₹ 199.00");
-    Shoot("quick-buy");
+    ShootInLanguages(*game, "quick-buy");
     game->Press("ButtonBuy");
     game->Press("BtnBuy");
     game->Wait(2);
@@ -600,18 +585,18 @@ TEST_F(Purchase, EveryStoreScreenFitsTheSofaAndTheMerchandiseTileOpensItsShop) {
     EXPECT_TRUE(game->FocusPath().ends_with("TglCoins")) << "on the tab shown: " << game->FocusPath();
     for (const char* tab : {"TglCoins", "TglDiamonds", "TglOffers"}) {
         game->Press(tab);
-        Shoot(fmt::format("store-{}", tab));
+        ShootInLanguages(*game, fmt::format("store-{}", tab));
     }
     ExpectFitForTheSofa();
     game->Press("MechandiseOffer/ImgYellowBg/BtnBuy");
     EXPECT_EQ(Service<Device>().LastOpenedUrl(), "https://brimvale.example/shop");
     game->Press("TglCoins");
     game->Press("com.brimvale.coins.5000/BtnBuy");
-    Shoot("purchase-sheet");
+    ShootInLanguages(*game, "purchase-sheet");
     game->Press("BtnCancel");
     game->Wait(1);
     game->Press("BtnInstallApps");
-    Shoot("install-and-earn");
+    ShootInLanguages(*game, "install-and-earn");
     Screens().TransitionToSingleState(UiScreenState::MainMenu);
     game->Wait(0.5);
     for (const auto& [state, name] :
@@ -622,7 +607,7 @@ TEST_F(Purchase, EveryStoreScreenFitsTheSofaAndTheMerchandiseTileOpensItsShop) {
           std::pair{UiScreenState::GetRewardAfterGameInstallPopup, "install-reward"}}) {
         OpenScreen(state);
         game->Wait(1);
-        Shoot(name);
+        ShootInLanguages(*game, name);
         Screens().TransitionToSingleState(UiScreenState::MainMenu);
         game->Wait(0.5);
     }
@@ -631,19 +616,19 @@ TEST_F(Purchase, EveryStoreScreenFitsTheSofaAndTheMerchandiseTileOpensItsShop) {
         INGAME_STATE::INGAME_STORE);
     game->Wait(1);
     ExpectFitForTheSofa();
-    Shoot("in-match-store");
+    ShootInLanguages(*game, "in-match-store");
 
     Root().TransitToGame(Games::SNL);
     game->Wait(3);
     game->Press("ObjectsOnTop/BtnStore");
     ASSERT_EQ(game->Screen(), "StoreSNL");
-    Shoot("snl-store");
+    ShootInLanguages(*game, "snl-store");
     Screens().TransitionToSingleState(UIState::MainMenu);
     game->Wait(0.5);
     OpenScreen(UIState::NotEnoughPopup);
     game->Wait(1);
     ExpectFitForTheSofa();
-    Shoot("snl-not-enough-coins");
+    ShootInLanguages(*game, "snl-not-enough-coins");
     EXPECT_EQ(game->Errors(), 0);
 }
 

@@ -36,6 +36,21 @@ protected:
         Wire().intercept = {};
     }
 
+    // Spins whatever the server gives, and waits for the win to be shown.
+    void Spin() {
+        game->Press("SpinWheel");
+        game->Press("SpinButton");
+        ASSERT_TRUE(game->WaitUntil([] { return Shows(SPINWHEELSTATES::SpinWheelCongratsUI); }, 20));
+    }
+
+    // A pending win goes up with the first exchange after a restart.
+    void RestartUntilTheWinIsSent() {
+        game->Restart();
+        game->ReachMainMenu();
+        ASSERT_TRUE(game->WaitUntil([] { return PlayerConstants::ChipsToAdd.Value() == 0; }, 15));
+        game->Wait(2);
+    }
+
     float landedAt = 0;
 };
 
@@ -119,9 +134,7 @@ TEST_P(SpinPackPurchase, BuyingThePackOwnsItHidesTheOfferAndHasTheServerConfirmI
     LaunchOnline();
     const std::uint64_t before = Profile().nTotalChips;
     // A spin that the server books itself: the totals that it sends after the purchase hold the win.
-    game->Press("SpinWheel");
-    game->Press("SpinButton");
-    ASSERT_TRUE(game->WaitUntil([] { return Shows(SPINWHEELSTATES::SpinWheelCongratsUI); }, 20));
+    Spin();
     const auto win = static_cast<std::uint64_t>(Screen().winAmount);
     if (std::string(where.panel) == "WatchVideoSpinUI") {
         // The next free spin is not due, so the video panel lies over the wheel.
@@ -166,9 +179,7 @@ TEST_F(SpinWheelJourney, AWinLeftBySpinningAgainGrowsTheServersWalletOnceToo) {
     LaunchOnline();
     const std::int64_t accountBefore = Account().nTotalChips;
     const std::uint64_t before = Profile().nTotalChips;
-    game->Press("SpinWheel");
-    game->Press("SpinButton");
-    ASSERT_TRUE(game->WaitUntil([] { return Shows(SPINWHEELSTATES::SpinWheelCongratsUI); }, 20));
+    Spin();
     const int win = Screen().winAmount;
     game->Press("SpinWheelCongratsUI/ReawardPopup/BtnSpinAgain");
     Screen().AdCallbackHandler(AdStatus::REWARDED);
@@ -176,10 +187,7 @@ TEST_F(SpinWheelJourney, AWinLeftBySpinningAgainGrowsTheServersWalletOnceToo) {
     EXPECT_EQ(PlayerConstants::ChipsToAdd.Value(), win);
 
     // The pending win goes up with the next exchange, after a restart.
-    game->Restart();
-    game->ReachMainMenu();
-    ASSERT_TRUE(game->WaitUntil([] { return PlayerConstants::ChipsToAdd.Value() == 0; }, 15));
-    game->Wait(2);
+    RestartUntilTheWinIsSent();
     EXPECT_EQ(Account().nTotalChips, accountBefore + win);
     EXPECT_EQ(Profile().nTotalChips, before + win);
     EXPECT_EQ(game->Errors(), 0);
@@ -226,9 +234,7 @@ TEST_F(SpinWheelJourney, ASpinAgainVideoGivenUpLeavesTheWinToBePaidOnceAndALater
 TEST_F(SpinWheelJourney, AWinThatTheServersTotalsBroughtIsSpunAgainWithoutGrowingTheWalletTwice) {
     LaunchOnline();
     const std::int64_t accountBefore = Account().nTotalChips;
-    game->Press("SpinWheel");
-    game->Press("SpinButton");
-    ASSERT_TRUE(game->WaitUntil([] { return Shows(SPINWHEELSTATES::SpinWheelCongratsUI); }, 20));
+    Spin();
     const int win = Screen().winAmount;
     // The purchase brings the server's totals, which hold the win.
     game->Press("SpinWheelCongratsUI/BottomObjects/BuySpinPack/BtnBuy");
@@ -243,10 +249,7 @@ TEST_F(SpinWheelJourney, AWinThatTheServersTotalsBroughtIsSpunAgainWithoutGrowin
     // Still reported as the spin again's own, which the server takes off what it booked.
     EXPECT_EQ(PlayerConstants::ChipsToAdd.Value(), win);
 
-    game->Restart();
-    game->ReachMainMenu();
-    ASSERT_TRUE(game->WaitUntil([] { return PlayerConstants::ChipsToAdd.Value() == 0; }, 15));
-    game->Wait(2);
+    RestartUntilTheWinIsSent();
     EXPECT_EQ(Account().nTotalChips, accountBefore + win);
     EXPECT_EQ(Profile().nTotalChips, static_cast<std::uint64_t>(accountBefore + win));
     EXPECT_EQ(game->Errors(), 0);

@@ -2,20 +2,10 @@
 // other from a private room by remote keys, and the challenge is answered by keys from the challenges tab.
 #include <gmock/gmock.h>
 
-#include <fmt/format.h>
-
-#include <fstream>
-
-#include "app/Application.h"
-#include "cipher/PayloadCipher.h"
 #include "engine/base/Json.h"
-#include "engine/base/Random.h"
 #include "engine/base/Strings.h"
-#include "engine/storage/DataFolder.h"
-#include "engine/storage/Preferences.h"
 #include "server/core/Database.h"
-#include "tests/support/Loopback.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/TwoGames.h"
 
 namespace Tarvelo {
 namespace {
@@ -33,20 +23,9 @@ std::string Challenge(bool isFirstRoom) {
 constexpr const char* kAnswer =
     "menu\nwait 25\npress BtnBuddy\nwait 2\nstate\npress BtnAccept\nwait 0.5\nstate\n";
 
-class TwoGamesChallenge : public LoopbackTest {
+class TwoGamesChallenge : public TwoGamesOnAServer {
 protected:
-    TwoGamesChallenge() {
-        std::ofstream(folder.Path() / "server.conf") << "standIn.startingChips = 5000\n";
-        StartServer();
-    }
-
-    void StartServer() {
-        server.emplace(BRIMVALE_SERVER,
-                       std::vector<std::string>{"--port", "0", "--data-dir", folder.Path() / "server",
-                                                "--settings", folder.Path() / "server.conf"});
-        const std::string line = server->ReadLine();
-        origin = line.substr(line.find("http://"));
-    }
+    TwoGamesChallenge() : TwoGamesOnAServer(5000, 30) {}
 
     // The server's wallet of a player, changed while the server is down; its tables go with it.
     void SetCoins(int player, std::int64_t coins) {
@@ -62,41 +41,12 @@ protected:
         StartServer();
     }
 
-    // Runs both players' scripts at once, each in a game of its own, and returns their answers.
+    // Both players' scripts at once; no answer may count an error.
     std::array<std::vector<Json>, 2> Play(const std::array<std::string, 2>& scripts) {
-        std::string command = "cd '" + folder.Path().string() + "' && { ";
-        for (int player = 0; player < 2; ++player) {
-            std::ofstream(folder.Path() / fmt::format("script{}", player)) << scripts[player];
-            command += fmt::format(
-                "'{}' --data-dir data{} --seed {} --server {} <script{} >answers{} 2>/dev/null {}",
-                BRIMVALE_DRIVE, player, 30 + player, origin, player, player,
-                player == 0 ? "& " : "; wait; }");
-        }
-        EXPECT_EQ(std::system(command.c_str()), 0);
-        std::array<std::vector<Json>, 2> answers;
-        for (int player = 0; player < 2; ++player) {
-            std::ifstream file(folder.Path() / fmt::format("answers{}", player));
-            for (std::string line; std::getline(file, line);)
-                answers[player].push_back(ParseJson(line).value());
-        }
+        std::array<std::vector<Json>, 2> answers = TwoGamesOnAServer::Play(scripts);
         for (const auto& list : answers)
             for (const Json& answer : list) EXPECT_EQ(answer["errors"], 0) << answer.dump();
         return answers;
-    }
-
-    // A request of a player's own, as its game would make it; the deciphered answer.
-    Json Call(int player, HttpMethod method, const std::string& path, const Json& payload = Json::object()) {
-        DataFolder data(folder.Path() / fmt::format("data{}", player));
-        HttpRequest request{.method = method,
-                            .url = origin + "/api/v1" + path,
-                            .headers = {{"authorization", "Bearer " + SecretStore(data).Get("AccessToken")}}};
-        Random random(7);
-        if (method != HttpMethod::Get)
-            request.SetForm({{"data", PayloadCipher(DefaultSettings()).Encrypt(JsonText(payload), random)}});
-        const HttpResponse response = Fetch(request).response.value();
-        EXPECT_EQ(response.status, 200) << path;
-        return ParseJson(PayloadCipher(DefaultSettings()).Decrypt(response.body).value_or("{}"))
-            .value_or(Json{});
     }
 
     std::string IdOf(int player) { return Call(player, HttpMethod::Get, "/player/profile").at("_id"); }
@@ -106,10 +56,6 @@ protected:
             if (key.ends_with(path)) return text;
         return "(none)";
     }
-
-    TempFolder folder;
-    std::optional<ChildProcess> server;
-    std::string origin;
 };
 
 TEST_F(TwoGamesChallenge, AChallengeForAThousandIsRefusedWithNineHundredAndNinetyNineAndTakenWithAThousand) {

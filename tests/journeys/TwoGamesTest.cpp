@@ -2,17 +2,11 @@
 // real sockets and play it out by remote keys.
 #include <gmock/gmock.h>
 
-#include <fstream>
 #include <set>
 
-#include "app/Application.h"
-#include "cipher/PayloadCipher.h"
 #include "engine/base/Json.h"
 #include "engine/base/Strings.h"
-#include "engine/storage/DataFolder.h"
-#include "engine/storage/Preferences.h"
-#include "tests/support/Loopback.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/TwoGames.h"
 
 namespace Tarvelo {
 namespace {
@@ -26,45 +20,13 @@ constexpr const char* kWinnings = "CanvasResultScreens/ResultScreenOnline/Image/
 constexpr const char* kToTheTable =
     "menu\npress BtnOnlineMode\npress BtnNext\npress GameSelectionPannel/BtnPlus\npress BtnPlay\n";
 
-class TwoGames : public LoopbackTest {
+class TwoGames : public TwoGamesOnAServer {
 protected:
-    explicit TwoGames(int startingChips = 5000) {
-        std::ofstream(folder.Path() / "server.conf") << "standIn.startingChips = " << startingChips << "\n";
-        server.emplace(BRIMVALE_SERVER,
-                       std::vector<std::string>{"--port", "0", "--data-dir", folder.Path() / "server",
-                                                "--settings", folder.Path() / "server.conf"});
-        const std::string line = server->ReadLine();
-        origin = line.substr(line.find("http://"));
-    }
-
-    // Runs both players' scripts at once, each in a game of its own, and returns their answers.
-    std::array<std::vector<Json>, 2> Play(const std::array<std::string, 2>& scripts) {
-        std::string command = "cd '" + folder.Path().string() + "' && { ";
-        for (int player = 0; player < 2; ++player) {
-            std::ofstream(folder.Path() / fmt::format("script{}", player)) << scripts[player];
-            command += fmt::format(
-                "'{}' --data-dir data{} --seed {} --server {} <script{} >answers{} 2>/dev/null {}",
-                BRIMVALE_DRIVE, player, 20 + player, origin, player, player,
-                player == 0 ? "& " : "; wait; }");
-        }
-        EXPECT_EQ(std::system(command.c_str()), 0);
-        std::array<std::vector<Json>, 2> answers;
-        for (int player = 0; player < 2; ++player) {
-            std::ifstream file(folder.Path() / fmt::format("answers{}", player));
-            for (std::string line; std::getline(file, line);)
-                answers[player].push_back(ParseJson(line).value());
-        }
-        return answers;
-    }
+    explicit TwoGames(int startingChips = 5000) : TwoGamesOnAServer(startingChips, 20) {}
 
     // The wallet that the server keeps for a player's game.
     std::int64_t WalletOnTheServer(int player) {
-        DataFolder data(folder.Path() / fmt::format("data{}", player));
-        const HttpRequest request{
-            .url = origin + "/api/v1/player/profile",
-            .headers = {{"authorization", "Bearer " + SecretStore(data).Get("AccessToken")}}};
-        const std::string sealed = Fetch(request).response.value().body;
-        return Json::parse(PayloadCipher(DefaultSettings()).Decrypt(sealed).value())["nTotalChips"];
+        return Call(player, HttpMethod::Get, "/player/profile")["nTotalChips"];
     }
 
     static std::string TextOf(const Json& answer, const char* path) {
@@ -83,10 +45,6 @@ protected:
         return std::ranges::any_of(
             answer["controls"], [&](const Json& path) { return path.get<std::string>().ends_with(suffix); });
     }
-
-    TempFolder folder;
-    std::optional<ChildProcess> server;
-    std::string origin;
 };
 
 TEST_F(TwoGames, MeetAtAPublicTableAndTheOneWhoStaysIsPaidOnScreenAndOnTheServer) {

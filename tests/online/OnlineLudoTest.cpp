@@ -29,20 +29,6 @@ using StandIn::TableStatus;
 
 // The player and a computer at a public Ludo table of the stand-in server, the match started as the waiting
 // room starts it. Every record that starts a turn is held against the board that the game shows.
-// With BRIMVALE_SHOTS set, a picture of the screen in English, Hindi and Arabic, for looking at.
-void ShootInLanguages(Driver& game, const std::string& name) {
-    const char* shots = std::getenv("BRIMVALE_SHOTS");
-    if (!shots) return;
-    LocalizationManager& texts = *Root().localizationManager;
-    const LanguageType before = texts.currentLanguage;
-    for (const LanguageType language : {LanguageType::EN, LanguageType::HI, LanguageType::AR, before}) {
-        texts.currentLanguage = language;
-        texts.SetLanguage();
-        if (language != before || language == LanguageType::EN)
-            game.Shot(fmt::format("{}/{}-{}.png", shots, name, static_cast<int>(language)));
-    }
-}
-
 class OnlineLudo : public ServerJourney {
 protected:
     static constexpr int kStake = 500;
@@ -94,6 +80,27 @@ protected:
     }
     static ProfileServerPlayer& OwnCard() { return *Match().users[0]->serverPlayerData; }
     static Node& Card(int seat) { return Match().users[seat]->Find("ProfileServerPlayer"); }
+    // No text of the screen is clipped in English, Hindi or Arabic, nor back in English. With BRIMVALE_SHOTS
+    // set, a picture in each language.
+    void ExpectNothingClippedInAnyLanguage(const std::string& name) {
+        const char* shots = std::getenv("BRIMVALE_SHOTS");
+        LocalizationManager& texts = *Root().localizationManager;
+        for (const LanguageType language :
+             {LanguageType::EN, LanguageType::HI, LanguageType::AR, LanguageType::EN}) {
+            texts.currentLanguage = language;
+            texts.SetLanguage();
+            EXPECT_THAT(game->ClippedTexts(), testing::IsEmpty())
+                << "in language " << static_cast<int>(language);
+            if (shots) game->Shot(fmt::format("{}/{}-{}.png", shots, name, static_cast<int>(language)));
+        }
+    }
+    // Selects a button of a seat's card by the remote; it opens the match state `state`.
+    void OpenFromCard(int seat, const char* button, const char* state) {
+        game->Focus(Card(seat).Find<Button>(button));
+        game->Hit(Key::Select);
+        game->Wait(0.5);
+        ASSERT_EQ(game->MatchState(), state);
+    }
 
     void Compare(const std::string& text) {
         const std::optional<TableInit> record = FromJson<TableInit>(text);
@@ -425,31 +432,17 @@ TEST_F(OnlineLudo, TheCardsAndTheUndoPopupFitInEveryLanguage) {
     EXPECT_FALSE(Card(0).Find("chatmsg").IsActive());
     ExpectFitForTheSofa();
     game->Focus(Match().users[0]->panel->Dice());
-    const char* shots = std::getenv("BRIMVALE_SHOTS");
-    LocalizationManager& texts = *Root().localizationManager;
-    for (const LanguageType language :
-         {LanguageType::EN, LanguageType::HI, LanguageType::AR, LanguageType::EN}) {
-        texts.currentLanguage = language;
-        texts.SetLanguage();
-        EXPECT_THAT(game->ClippedTexts(), testing::IsEmpty()) << "in language " << static_cast<int>(language);
-        if (shots) game->Shot(fmt::format("{}/card-{}.png", shots, static_cast<int>(language)));
-    }
+    ExpectNothingClippedInAnyLanguage("card");
     game->Hit(Key::Select);
     ASSERT_TRUE(game->WaitUntil([] { return OwnCard().isUndoTimerInProgress; }, 5));
-    if (shots) game->Shot(fmt::format("{}/countdown.png", shots));
+    if (const char* shots = std::getenv("BRIMVALE_SHOTS")) game->Shot(fmt::format("{}/countdown.png", shots));
 
     // Undo out of the countdown explains itself.
     game->Wait(4);
     OwnCard().OnBtnClickUndo();
     game->Wait(0.5);
     EXPECT_EQ(game->MatchState(), "UNDO_MESSAGE_SCREEN");
-    for (const LanguageType language :
-         {LanguageType::EN, LanguageType::HI, LanguageType::AR, LanguageType::EN}) {
-        texts.currentLanguage = language;
-        texts.SetLanguage();
-        EXPECT_THAT(game->ClippedTexts(), testing::IsEmpty()) << "in language " << static_cast<int>(language);
-        if (shots) game->Shot(fmt::format("{}/undo-{}.png", shots, static_cast<int>(language)));
-    }
+    ExpectNothingClippedInAnyLanguage("undo");
     game->Hit(Key::Back);
     EXPECT_EQ(game->MatchState(), "PLAY");
 }
@@ -467,15 +460,7 @@ TEST_F(OnlineLudo, FourSeatsKeepTheBoardOfTheServerAndFitOnTheScreen) {
     Bus().onPresetChatReceive(R"({"a":3,"b":"Good luck!"})");
     game->Wait(0.5);
     EXPECT_TRUE(Card(2).Find("chatmsg").IsActive());
-    LocalizationManager& texts = *Root().localizationManager;
-    for (const LanguageType language :
-         {LanguageType::EN, LanguageType::HI, LanguageType::AR, LanguageType::EN}) {
-        texts.currentLanguage = language;
-        texts.SetLanguage();
-        EXPECT_THAT(game->ClippedTexts(), testing::IsEmpty()) << "in language " << static_cast<int>(language);
-        if (const char* shots = std::getenv("BRIMVALE_SHOTS"))
-            game->Shot(fmt::format("{}/four-{}.png", shots, static_cast<int>(language)));
-    }
+    ExpectNothingClippedInAnyLanguage("four");
     Ludo::Play(*game, 11);
     EXPECT_EQ(game->MatchState(), "RESULT_OMP");
     EXPECT_GT(compared, 40);
@@ -521,10 +506,7 @@ TEST_F(OnlineLudo, APresetChosenByKeysShowsOnTheSendersCardAsItWasWritten) {
     StartTable(false, {});
     ASSERT_TRUE(AwaitOwnRoll());
     GameData().staticGameData.chat_msg = {"<font color='red'>Hi</font>", "Good luck!"};
-    game->Focus(Card(0).Find<Button>("btnChat"));
-    game->Hit(Key::Select);
-    game->Wait(0.5);
-    ASSERT_EQ(game->MatchState(), "CHAT_SCREEN");
+    OpenFromCard(0, "btnChat", "CHAT_SCREEN");
     ExpectFitForTheSofa();
     ShootInLanguages(*game, "ludo-chat");
     auto& presets = Match()
@@ -540,10 +522,7 @@ TEST_F(OnlineLudo, APresetChosenByKeysShowsOnTheSendersCardAsItWasWritten) {
     EXPECT_FALSE(Card(2).Find("chatmsg").IsActive());
 
     // The opponent's profile; blocked, their messages show no bubble.
-    game->Focus(Card(2).Find<Button>("imgPic"));
-    game->Hit(Key::Select);
-    game->Wait(0.5);
-    ASSERT_EQ(game->MatchState(), "USER_PROFILE");
+    OpenFromCard(2, "imgPic", "USER_PROFILE");
     ExpectFitForTheSofa();
     ShootInLanguages(*game, "ludo-profile");
     game->Press("BtnBlockChat");
@@ -558,13 +537,7 @@ TEST_F(OnlineLudo, AReportIsSentOnceWithBothReasonsAndItsButtonStaysHidden) {
     StartTable(false, {});
     ASSERT_TRUE(AwaitOwnRoll());
     const std::string culprit = Live()->seats[1].player._id;
-    const auto openProfile = [&] {
-        game->Focus(Card(2).Find<Button>("imgPic"));
-        game->Hit(Key::Select);
-        game->Wait(0.5);
-        ASSERT_EQ(game->MatchState(), "USER_PROFILE");
-    };
-    openProfile();
+    OpenFromCard(2, "imgPic", "USER_PROFILE");
     game->Press("BtnReportPlayer");
     ASSERT_EQ(game->MatchState(), "REPORT_PLAYER");
     EXPECT_EQ(game->TextAt("ReportPlayerScreen/Parent/ProfileAreaBg/ProfileStats/NameBox/Text"),
@@ -579,7 +552,7 @@ TEST_F(OnlineLudo, AReportIsSentOnceWithBothReasonsAndItsButtonStaysHidden) {
 
     game->Hit(Key::Back);
     game->Wait(0.5);
-    openProfile();
+    OpenFromCard(2, "imgPic", "USER_PROFILE");
     EXPECT_FALSE(Match().inGameUIManager->Find("UserProfileScreen/BtnReportPlayer").IsActive());
     // The opponent is one of the server's computer players, whom it does not take reports of.
     const auto sent = Wire().RequestsTo("/report/player");
@@ -595,10 +568,7 @@ TEST_F(OnlineLudo, AGiftOfTheLastTenCoinsFliesAndOneCoinShortNothingGoes) {
     const auto flights = [] { return std::ssize(Match().gamePlay->Children()); };
     const auto before = flights();
     Profile().nTotalChips = 10;
-    game->Focus(Card(2).Find<Button>("btnGift"));
-    game->Hit(Key::Select);
-    game->Wait(0.5);
-    ASSERT_EQ(game->MatchState(), "GIFT_SCREEN");
+    OpenFromCard(2, "btnGift", "GIFT_SCREEN");
     ExpectFitForTheSofa();
     ShootInLanguages(*game, "ludo-gifts");
     game->Focus("ScrollView/Viewport/Content/0");
@@ -610,10 +580,7 @@ TEST_F(OnlineLudo, AGiftOfTheLastTenCoinsFliesAndOneCoinShortNothingGoes) {
     ASSERT_TRUE(game->WaitUntil([] { return GameConstants::CanSendGift.Get() == 1; }, 10));
 
     Profile().nTotalChips = 9;
-    game->Focus(Card(2).Find<Button>("btnGift"));
-    game->Hit(Key::Select);
-    game->Wait(0.5);
-    ASSERT_EQ(game->MatchState(), "GIFT_SCREEN");
+    OpenFromCard(2, "btnGift", "GIFT_SCREEN");
     game->Hit(Key::Select);
     game->Wait(1);
     EXPECT_EQ(game->MatchState(), "PLAY");

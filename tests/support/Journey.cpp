@@ -51,4 +51,18 @@ void Journey::TearDown() {
     EXPECT_EQ(Log::ErrorCount() - earlierErrors, expectedErrors) << "error lines were logged";
 }
 
+void ShootInLanguages(Driver& game, const std::string& name) {
+    const char* shots = std::getenv("BRIMVALE_SHOTS");
+    if (!shots) return;
+    LocalizationManager& texts = *Root().localizationManager;
+    const LanguageType before = texts.currentLanguage;
+    for (const LanguageType language : {LanguageType::EN, LanguageType::HI, LanguageType::AR}) {
+        texts.currentLanguage = language;
+        texts.SetLanguage();
+        game.Shot(fmt::format("{}/{}-{}.png", shots, name, static_cast<int>(language)));
+    }
+    texts.currentLanguage = before;
+    texts.SetLanguage();
+}
+
 }  // namespace Tarvelo

@@ -31,4 +31,8 @@ private:
     const int earlierErrors = Log::ErrorCount();
 };
 
+// With BRIMVALE_SHOTS set, a picture of the top screen in English, Hindi and Arabic, for looking at, named
+// "<name>-<language>.png" in that folder. The language in use is put back afterwards.
+void ShootInLanguages(Driver& game, const std::string& name);
+
 }  // namespace Tarvelo

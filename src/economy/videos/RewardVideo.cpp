@@ -1,8 +1,11 @@
 #include "economy/videos/RewardVideo.h"
 
 #include "engine/devices/Audio.h"
+#include "engine/ui/Controls.h"
 #include "shell/Shell.h"
 #include "shell/services/AnalyticsManager.h"
+#include "shell/time/CountdownTimers.h"
+#include "shell/time/TimeFormator.h"
 
 namespace Tarvelo::RewardVideo {
 
@@ -23,6 +26,39 @@ void PauseAudio(bool paused) { Service<Audio>().isPaused = paused; }
 
 void LogVideoEvent(const char* parameter, const char* value) {
     Root().analyticsManager->LogEvent("video_rewards", parameter, value);
+}
+
+void OpenPopup(int state) {
+    Screens().TransitionToState(state, false, false, true, ScreenAnimType::ForwardScaleTransition, true,
+                                0.2f);
+}
+
+void AnswerForPopup(AdStatus status, const VideoStatusEvent& self, const std::function<void()>& handedOver) {
+    switch (status) {
+        case AdStatus::OPENED: PauseAudio(true); break;
+        case AdStatus::CLOSED:
+        case AdStatus::REWARDED:
+            Rearm(self);
+            PauseAudio(false);
+            HideLoader();
+            if (status == AdStatus::REWARDED) handedOver();
+            break;
+        default: break;
+    }
+}
+
+Routine ShowCountdown(const CountdownTimer& timer, std::function<void(const std::string&)> show) {
+    while (timer.GetIsTimerRunning()) {
+        show(TimeFormator::FormatedTime(timer.GetRemainingTime()));
+        co_await Seconds(1);
+    }
+}
+
+void SwapButtons(Node& shownBefore, Node& shownAfter, bool swapped) {
+    const bool hadFocus = (swapped ? shownBefore : shownAfter).Get<Button>().IsSelected();
+    shownBefore.SetActive(!swapped);
+    shownAfter.SetActive(swapped);
+    if (hadFocus) (swapped ? shownAfter : shownBefore).Get<Button>().Select();
 }
 
 }  // namespace Tarvelo::RewardVideo

@@ -1,9 +1,20 @@
 // What every screen that pays for a rewarded video does the same way: the loading overlay while the
-// video is sought, the audio held while it plays, and the listener set again for the next one.
+// video is sought, the audio held while it plays, and the listener set again for the next one; and what the
+// free-coins and free-diamonds popups, buttons and tiles share: their countdown text, the button that stands
+// in for another while the cycle is used up, and the hand-over of a paid video to the popup.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "ads/AdController.h"
+#include "engine/core/Routine.h"
 #include "shell/screens/LoadingOverlay.h"
+
+namespace Tarvelo {
+class CountdownTimer;
+class Node;
+}  // namespace Tarvelo
 
 namespace Tarvelo::RewardVideo {
 
@@ -15,5 +26,20 @@ void HideLoader();
 void PauseAudio(bool paused);
 // "video_rewards" with one parameter.
 void LogVideoEvent(const char* parameter, const char* value);
+
+// Opens a reward popup in place of the screen shown, scaled in, with the footer.
+void OpenPopup(int state);
+
+// What a button or a tile that plays a video for a popup does with the video's news: the audio is held while
+// it plays, and once it closes or pays the overlay goes and `self` listens again; a paid video is then
+// `handedOver` to the popup.
+void AnswerForPopup(AdStatus status, const VideoStatusEvent& self, const std::function<void()>& handedOver);
+
+// While `timer` runs, `show` gets its remaining time, formatted, once a second.
+Routine ShowCountdown(const CountdownTimer& timer, std::function<void(const std::string&)> show);
+
+// Puts `shownAfter` in the place of `shownBefore` when `swapped`, and back when not. The focus goes to the
+// button that takes the place of the focused one.
+void SwapButtons(Node& shownBefore, Node& shownAfter, bool swapped);
 
 }  // namespace Tarvelo::RewardVideo

@@ -37,11 +37,6 @@ int PopupState() {
 
 WatchedCoinsVideo& Popup() { return Root().UIPanels[PopupState()]->Get<WatchedCoinsVideo>(); }
 
-void OpenPopup(int state) {
-    Screens().TransitionToState(state, false, false, true, ScreenAnimType::ForwardScaleTransition, true,
-                                0.2f);
-}
-
 }  // namespace
 
 Self::Statics& Self::State() { return PerRun<Statics>(); }
@@ -137,12 +132,10 @@ void Self::ToggleMainUi(bool mainContentShown) {
 }
 
 Routine Self::UpdateCoinVideoTimerText() {
-    while (coinVideoTimer->GetIsTimerRunning()) {
-        const std::string text = TimeFormator::FormatedTime(coinVideoTimer->GetRemainingTime());
+    return ShowCountdown(*coinVideoTimer, [this](const std::string& text) {
         SetPlainText(Find("Main/NextVideo/TextTimer"), text);
         SetPlainText(Find("SecondUi/NextVideo/TextTimer"), text);
-        co_await Seconds(1);
-    }
+    });
 }
 
 void Self::OnClickWatchAd() {
@@ -236,13 +229,7 @@ void Self::ToggleRewardText(bool rewardTextShown, bool extraTextShown) {
 }
 
 void Self::SetPopupTimerUi(bool timeShown) {
-    Node& watch = Find("Main/BtnWatchAgain");
-    Node& reduce = Find("Main/BtnReduceTime");
-    const bool hadFocus = (timeShown ? watch : reduce).Get<Button>().IsSelected();
-    watch.SetActive(!timeShown);
-    reduce.SetActive(timeShown);
-    // The focus goes to the button that takes the place of the focused one.
-    if (hadFocus) (timeShown ? reduce : watch).Get<Button>().Select();
+    SwapButtons(Find("Main/BtnWatchAgain"), Find("Main/BtnReduceTime"), timeShown);
     PlayReduceTimeAnim(timeShown);
     Find("Main/NextVideo").SetActive(timeShown);
     // With no countdown running (a cool-down of 0 hours) the row reads zero rather than nothing.
@@ -358,11 +345,9 @@ void WatchCoinVideoButton::InitTimers() {
 }
 
 Routine WatchCoinVideoButton::UpdateCoinTimerText() {
-    while (coinVideoTimer->GetIsTimerRunning()) {
-        SetTerm(Find("ImgBg/TxtInfo"), Locale::Next_d1,
-                {TimeFormator::FormatedTime(coinVideoTimer->GetRemainingTime())});
-        co_await Seconds(1);
-    }
+    return ShowCountdown(*coinVideoTimer, [this](const std::string& text) {
+        SetTerm(Find("ImgBg/TxtInfo"), Locale::Next_d1, {text});
+    });
 }
 
 void WatchCoinVideoButton::OnCoinTimerEnd() {
@@ -383,24 +368,11 @@ void WatchCoinVideoButton::OnClickWatchAd() {
 
 void WatchCoinVideoButton::RewardVideoAdCallback(AdStatus status) {
     Log::Debug("Callback called for coin video: Status: {}", AdStatusName(status));
-    const VideoStatusEvent self{this, &WatchCoinVideoButton::RewardVideoAdCallback};
-    switch (status) {
-        case AdStatus::OPENED: PauseAudio(true); break;
-        case AdStatus::CLOSED:
-            Rearm(self);
-            PauseAudio(false);
-            HideLoader();
-            break;
-        case AdStatus::REWARDED:
-            PauseAudio(false);
-            HideLoader();
-            Rearm(self);
-            InitTimers();
-            OpenPopup(popupState);
-            Popup().RewardVideoAdCallback(AdStatus::REWARDED);
-            break;
-        default: break;
-    }
+    AnswerForPopup(status, {this, &WatchCoinVideoButton::RewardVideoAdCallback}, [this] {
+        InitTimers();
+        OpenPopup(popupState);
+        Popup().RewardVideoAdCallback(AdStatus::REWARDED);
+    });
 }
 
 // The tile.
@@ -427,24 +399,11 @@ void PanelRewardVideos::OnClickBuy() {
 
 void PanelRewardVideos::RewardVideoCallback(AdStatus status) {
     Log::Debug("Callback called for coin video: Status: {}", AdStatusName(status));
-    const VideoStatusEvent self{this, &PanelRewardVideos::RewardVideoCallback};
-    switch (status) {
-        case AdStatus::OPENED: PauseAudio(true); break;
-        case AdStatus::CLOSED:
-            PauseAudio(false);
-            HideLoader();
-            Rearm(self);
-            break;
-        case AdStatus::REWARDED:
-            PauseAudio(false);
-            HideLoader();
-            Rearm(self);
-            Log::Debug("<b>Game:</b> {}", NameOf(Root().currGameType));
-            OpenPopup(popupState);
-            Popup().RewardVideoAdCallback(AdStatus::REWARDED);
-            break;
-        default: break;
-    }
+    AnswerForPopup(status, {this, &PanelRewardVideos::RewardVideoCallback}, [this] {
+        Log::Debug("<b>Game:</b> {}", NameOf(Root().currGameType));
+        OpenPopup(popupState);
+        Popup().RewardVideoAdCallback(AdStatus::REWARDED);
+    });
 }
 
 }  // namespace Tarvelo

@@ -15,7 +15,6 @@
 #include "shell/screens/LoadingOverlay.h"
 #include "shell/services/AnalyticsManager.h"
 #include "shell/time/CountdownTimers.h"
-#include "shell/time/TimeFormator.h"
 
 namespace Tarvelo {
 
@@ -83,14 +82,8 @@ void WatchedGemsVideo::ToggleMainUi(bool mainUiShown) {
 
 void WatchedGemsVideo::ShowTimer(bool timerShown) {
     Log::Debug("Showing timer: {}", timerShown);
-    Node& watch = Find("Main/BtnWatchAgain");
-    Node& getIt = Find("Main/BtnGetIt");
-    const bool hadFocus = (timerShown ? watch : getIt).Get<Button>().IsSelected();
     Find("Timer").SetActive(timerShown);
-    watch.SetActive(!timerShown);
-    getIt.SetActive(timerShown);
-    // The focus goes to the button that takes the place of the focused one.
-    if (hadFocus) (timerShown ? getIt : watch).Get<Button>().Select();
+    SwapButtons(Find("Main/BtnWatchAgain"), Find("Main/BtnGetIt"), timerShown);
 }
 
 void WatchedGemsVideo::InitTimer() {
@@ -106,10 +99,8 @@ void WatchedGemsVideo::InitTimer() {
 }
 
 Routine WatchedGemsVideo::UpdateTimerText() {
-    while (gemVideoTimer->GetIsTimerRunning()) {
-        SetPlainText(Find("Timer/TxtTimer"), TimeFormator::FormatedTime(gemVideoTimer->GetRemainingTime()));
-        co_await Seconds(1);
-    }
+    return ShowCountdown(*gemVideoTimer,
+                         [this](const std::string& text) { SetPlainText(Find("Timer/TxtTimer"), text); });
 }
 
 void WatchedGemsVideo::OnClickWatchAgain() {
@@ -244,10 +235,8 @@ void PanelDiamondReward::ShowTimer(bool timerShown) {
 }
 
 Routine PanelDiamondReward::UpdateTimerText() {
-    while (gemVideoTimer->GetIsTimerRunning()) {
-        SetPlainText(Find("BtnBuy/TxtTimer"), TimeFormator::FormatedTime(gemVideoTimer->GetRemainingTime()));
-        co_await Seconds(1);
-    }
+    return ShowCountdown(*gemVideoTimer,
+                         [this](const std::string& text) { SetPlainText(Find("BtnBuy/TxtTimer"), text); });
 }
 
 void PanelDiamondReward::OnTimerEnd() {
@@ -267,26 +256,11 @@ void PanelDiamondReward::OnClickBuy() {
 
 void PanelDiamondReward::RewardVideoAdCallback(AdStatus status) {
     Log::Debug("Callback called for gem video: Status: {}", AdStatusName(status));
-    const VideoStatusEvent self{this, &PanelDiamondReward::RewardVideoAdCallback};
-    switch (status) {
-        case AdStatus::OPENED: PauseAudio(true); break;
-        case AdStatus::CLOSED:
-            RewardVideo::Rearm(self);
-            PauseAudio(false);
-            HideLoader();
-            break;
-        case AdStatus::REWARDED: {
-            RewardVideo::Rearm(self);
-            PauseAudio(false);
-            HideLoader();
-            Screens().TransitionToState(UiScreenState::WatchedGemVideoPopup, false, false, true,
-                                        ScreenAnimType::ForwardScaleTransition, true, 0.2f);
-            Root().UIPanels[UiScreenState::WatchedGemVideoPopup]->Get<WatchedGemsVideo>().RewardVideoCallback(
-                AdStatus::REWARDED);
-            break;
-        }
-        default: break;
-    }
+    AnswerForPopup(status, {this, &PanelDiamondReward::RewardVideoAdCallback}, [] {
+        OpenPopup(UiScreenState::WatchedGemVideoPopup);
+        Root().UIPanels[UiScreenState::WatchedGemVideoPopup]->Get<WatchedGemsVideo>().RewardVideoCallback(
+            AdStatus::REWARDED);
+    });
 }
 
 }  // namespace Tarvelo

@@ -362,6 +362,21 @@ void InGameUIManager::ExitToMenu() {
     Sounds().PlayBgMusic();
 }
 
+void InGameUIManager::LeaveForChallenge() {
+    InGameController& match = InGame();
+    const bool isOnline = match.IsServerGame();
+    match.requestHandler->LeaveGame();
+    ShowInGameUI(false);
+    match.Reset();
+    // The room must not take the left match for its table.
+    GamePlayPrefs::GetTableInit() = {};
+    BackKey().RemoveEscClickDelegate(this, &InGameUIManager::OnClickBack);
+    if (!isOnline) return;
+    ScreenOf(USER_PROFILE).Get<UserProfileManager>().RemoveListners();
+    ScreenOf(GIFT_SCREEN).Get<GiftScreen>().RemoveListeners();
+    ScreenOf(UNDO_MESSAGE_SCREEN).Get<UndoHandeler>().RemoveListners();
+}
+
 void InGameUIManager::Disconnected() {
     Find("DisconnectPanel").SetActive(true);
     Find("DisconnectPanel/TxtDcTimer").SetActive(false);

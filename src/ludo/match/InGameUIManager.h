@@ -81,6 +81,10 @@ public:
     void ShowResultScreen(const std::vector<User*>& players);
     void RestartGame();
     void ExitToMenu();
+    // Gives the match up for a challenge's private room: leaves the table, hides the HUD, resets the match
+    // and forgets its stored table and back key; after an online match the profile popup, the gift screen and
+    // the undo popup stop listening. Where the player goes next is the caller's.
+    void LeaveForChallenge();
 
     // How many pixels of the screen's height the on-screen keyboard hides.
     static int GetKeyboardSize();

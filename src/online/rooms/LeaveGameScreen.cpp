@@ -10,8 +10,6 @@
 #include "ludo/match/InGameUIManager.h"
 #include "net/socket/SocketHandler.h"
 #include "net/socket/UiSocketHandler.h"
-#include "online/ludo/InGameSocketWrapper.h"
-#include "online/ludo/UndoHandeler.h"
 #include "online/table/TableInit.h"
 #include "online/table/TableMessages.h"
 #include "shell/Shell.h"
@@ -20,7 +18,6 @@
 #include "snl/match/InGameUi.h"
 #include "social/challenges/ChallengeRecords.h"
 #include "social/challenges/ChallengeRequest.h"
-#include "social/profile/UserProfileManager.h"
 
 namespace Tarvelo {
 
@@ -66,18 +63,7 @@ void LeaveGameScreen::OnClickBtnYes() {
         EmitChallengeAccepted("SNL_private_room");
         SetActive(false);
     } else {
-        InGameController& match = BV::GameController::GetInstance()->inGameController();
-        InGameUIManager& ui = *match.inGameUIManager;
-        const bool isOnline = match.IsServerGame();
-        match.requestHandler->LeaveGame();
-        ui.ShowInGameUI(false);
-        match.Reset();
-        GamePlayPrefs::GetTableInit() = {};
-        BackKey().RemoveEscClickDelegate(&ui, &InGameUIManager::OnClickBack);
-        if (isOnline) {
-            ui.Find<UserProfileManager>("UserProfileScreen").RemoveListners();
-            ui.ScreenOf(INGAME_STATE::UNDO_MESSAGE_SCREEN).Get<UndoHandeler>().RemoveListners();
-        }
+        BV::GameController::GetInstance()->inGameController().inGameUIManager->LeaveForChallenge();
         EmitChallengeAccepted("LUDO_private_room");
         SetActive(false);
         Screens().TransitionToState(UiScreenState::WaitingForPlayerScreen, true, false, true,

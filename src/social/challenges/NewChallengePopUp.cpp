@@ -12,8 +12,6 @@
 #include "net/socket/SocketEventReceiver.h"
 #include "net/socket/SocketHandler.h"
 #include "net/socket/UiSocketHandler.h"
-#include "online/ludo/InGameSocketWrapper.h"
-#include "online/ludo/UndoHandeler.h"
 #include "online/rooms/LeaveGameScreen.h"
 #include "online/table/TableInit.h"
 #include "online/table/TableMessages.h"
@@ -23,8 +21,6 @@
 #include "snl/SNLConstants.h"
 #include "snl/match/InGameUi.h"
 #include "social/challenges/ChallengeRequest.h"
-#include "social/gifts/GiftScreen.h"
-#include "social/profile/UserProfileManager.h"
 
 namespace Tarvelo {
 
@@ -146,18 +142,8 @@ void NewChallengePopUp::AcceptInLudoMatch() {
         return ui.TransitionToState(INGAME_STATE::LEAVE_GAME);
     }
     const bool isOnline = match.IsServerGame();
-    match.requestHandler->LeaveGame();
-    ui.ShowInGameUI(false);
-    match.Reset();
-    // The room must not take the finished match for its table.
-    GamePlayPrefs::GetTableInit() = {};
-    BackKey().RemoveEscClickDelegate(&ui, &InGameUIManager::OnClickBack);
-    if (isOnline) {
-        ui.ScreenOf(INGAME_STATE::USER_PROFILE).Get<UserProfileManager>().RemoveListners();
-        ui.ScreenOf(INGAME_STATE::GIFT_SCREEN).Get<GiftScreen>().RemoveListeners();
-        ui.ScreenOf(INGAME_STATE::UNDO_MESSAGE_SCREEN).Get<UndoHandeler>().RemoveListners();
-        ui.ScreenOf(INGAME_STATE::RESULT_OMP).SetActive(false);
-    }
+    ui.LeaveForChallenge();
+    if (isOnline) ui.ScreenOf(INGAME_STATE::RESULT_OMP).SetActive(false);
     EmitChallengeAccepted("LUDO_private_room");
     SetActive(false);
     Screens().TransitionToState(UiScreenState::WaitingForPlayerScreen, false, false, true,
