@@ -354,10 +354,17 @@ TEST_F(BuddiesAndChallenges, TheInviteListKeepsOneRowPerBuddyAndSearchesWhatever
 
     GamePlayPrefs::GetTableInit() = {};
     GamePlayPrefs::GetTableInit().eRoomMode = "Private";
+    GamePlayPrefs::GetTableInit().iLobbyChips = 500;
     OpenScreen(UiScreenState::WaitingForPlayerScreen);
     game->Wait(0.5);
-    OpenScreen(UiScreenState::AddFriendAndBuddyScreen);
+    // The room's first-visit hint holds the focus until it is closed; the picker is opened the player's
+    // way, by an empty seat, and leaves nothing of the room showing.
+    game->Press("TutorialBubble/BtnBack");
+    game->Press("P2/BtnAddPlayer");
     game->Wait(1);
+    ASSERT_EQ(game->Screen(), "AddFriendAndBuddyScreen");
+    EXPECT_FALSE(game->TextAt("TutorialBubble/Text"));
+    EXPECT_EQ(game->TextAt("BuddyList/TxtEntry"), "Entry: 500 Coins");
     const std::string rows = "BuddyList/Parent/Viewport/Content/";
     const auto shown = [&] {
         std::vector<std::string> names;
@@ -374,6 +381,7 @@ TEST_F(BuddiesAndChallenges, TheInviteListKeepsOneRowPerBuddyAndSearchesWhatever
     EXPECT_EQ(BV::GameController::GetInstance()->GetNode().AllInChildren<BuddiesPrefabsList>().size(), 2U);
     EXPECT_FALSE(game->TextAt("BuddyList/TxtNoBuddiesMsg"));
     ExpectFitForTheSofa();
+    Shoot("invite-buddies");
 
     for (const auto& [typed, expected] :
          std::vector<std::pair<std::string, std::vector<std::string>>>{{"RAV", {"Ravi"}},
