@@ -9,12 +9,14 @@
 #include "net/NetworkConstant.h"
 #include "net/socket/SocketEventReceiver.h"
 #include "net/socket/UiSocketHandler.h"
+#include "online/snl/Ui2pMP.h"
 #include "online/table/TableInit.h"
 #include "shell/Shell.h"
 #include "shell/localization/LocalizationManager.h"
 #include "shell/localization/LocalizeMe.h"
 #include "shell/root/GameControllers.h"
 #include "snl/SNLConstants.h"
+#include "snl/match/InGameUi.h"
 #include "social/buddies/BuddiesManager.h"
 #include "social/buddies/ShowBuddiesList.h"
 #include "social/challenges/ChallengeRequest.h"
@@ -714,6 +716,11 @@ TEST_F(BuddiesAndChallenges, AChallengeDuringASnakesAndLaddersMatchOpensItsPopup
     ASSERT_EQ(Call(ravi, HttpMethod::Post, "/buddy/request", {{"_receiver", Profile()._id}}).status, 200);
     game->Wait(1);
     ASSERT_EQ(game->Screen(), "BuddyRequestPopUpSNL");
+    EXPECT_THAT(game->FocusPath(), HasSubstr("BuddyRequestPopUpSNL/PopupElements/BtnAccept"));
+    Shoot("match-buddy-request-snl");
+    // A turn that starts meanwhile hands the die the focus only once the popup has gone.
+    GameControllerSNL::GetInstance()->inGameUi().ui2pMp().ChangeDicePos();
+    EXPECT_THAT(game->FocusPath(), HasSubstr("BuddyRequestPopUpSNL/PopupElements/BtnAccept"));
     game->Press("PopupElements/BtnClose");
     game->Wait(1);
     EXPECT_EQ(game->Screen(), "InGameUi");
