@@ -288,6 +288,7 @@ TEST_F(OnlineSnakesAndLadders, AGameKilledMidMatchResumesOnTheSameBoardWithoutAS
     EXPECT_EQ(game->Screen(), "ResumingPopup");
     ShootInLanguages(*game, "snl-resuming");
     ASSERT_TRUE(game->WaitUntil([this] { return game->MatchState() == "Game"; }, 10));
+    ShootInLanguages(*game, "snl-resumed");
     // The tokens stand where the server has them, each of its player.
     for (const TokenController* token : Board().tokens) {
         EXPECT_FALSE(token->IsMoving());
