@@ -10,12 +10,14 @@
 #include "net/socket/SocketEventReceiver.h"
 #include "net/socket/UiSocketHandler.h"
 #include "online/ludo/ProfileServerPlayer.h"
+#include "online/snl/Ui2pMP.h"
 #include "online/table/TableInit.h"
 #include "shell/Shell.h"
 #include "shell/localization/LocalizationManager.h"
 #include "shell/localization/LocalizeMe.h"
 #include "shell/root/GameControllers.h"
 #include "snl/SNLConstants.h"
+#include "snl/match/InGameUi.h"
 #include "social/buddies/BuddiesManager.h"
 #include "social/buddies/ShowBuddiesList.h"
 #include "social/challenges/ChallengeRequest.h"
@@ -358,10 +360,17 @@ TEST_F(BuddiesAndChallenges, TheInviteListKeepsOneRowPerBuddyAndSearchesWhatever
 
     GamePlayPrefs::GetTableInit() = {};
     GamePlayPrefs::GetTableInit().eRoomMode = "Private";
+    GamePlayPrefs::GetTableInit().iLobbyChips = 500;
     OpenScreen(UiScreenState::WaitingForPlayerScreen);
     game->Wait(0.5);
-    OpenScreen(UiScreenState::AddFriendAndBuddyScreen);
+    // The room's first-visit hint holds the focus until it is closed; the picker is opened the player's
+    // way, by an empty seat, and leaves nothing of the room showing.
+    game->Press("TutorialBubble/BtnBack");
+    game->Press("P2/BtnAddPlayer");
     game->Wait(1);
+    ASSERT_EQ(game->Screen(), "AddFriendAndBuddyScreen");
+    EXPECT_FALSE(game->TextAt("TutorialBubble/Text"));
+    EXPECT_EQ(game->TextAt("BuddyList/TxtEntry"), "Entry: 500 Coins");
     const std::string rows = "BuddyList/Parent/Viewport/Content/";
     const auto shown = [&] {
         std::vector<std::string> names;
@@ -378,6 +387,7 @@ TEST_F(BuddiesAndChallenges, TheInviteListKeepsOneRowPerBuddyAndSearchesWhatever
     EXPECT_EQ(BV::GameController::GetInstance()->GetNode().AllInChildren<BuddiesPrefabsList>().size(), 2U);
     EXPECT_FALSE(game->TextAt("BuddyList/TxtNoBuddiesMsg"));
     ExpectFitForTheSofa();
+    ShootInLanguages(*game, "invite-buddies");
 
     for (const auto& [typed, expected] :
          std::vector<std::pair<std::string, std::vector<std::string>>>{{"RAV", {"Ravi"}},
@@ -704,6 +714,11 @@ TEST_F(BuddiesAndChallenges, AChallengeDuringASnakesAndLaddersMatchOpensItsPopup
     AskToBeBuddies(ravi);
     game->Wait(1);
     ASSERT_EQ(game->Screen(), "BuddyRequestPopUpSNL");
+    EXPECT_THAT(game->FocusPath(), HasSubstr("BuddyRequestPopUpSNL/PopupElements/BtnAccept"));
+    ShootInLanguages(*game, "match-buddy-request-snl");
+    // A turn that starts meanwhile hands the die the focus only once the popup has gone.
+    GameControllerSNL::GetInstance()->inGameUi().ui2pMp().ChangeDicePos();
+    EXPECT_THAT(game->FocusPath(), HasSubstr("BuddyRequestPopUpSNL/PopupElements/BtnAccept"));
     game->Press("PopupElements/BtnClose");
     game->Wait(1);
     EXPECT_EQ(game->Screen(), "InGameUi");

@@ -8,6 +8,7 @@
 #include "engine/core/Stage.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
+#include "engine/ui/Input.h"
 #include "menus/notices/GeneralNotificationStatus.h"
 #include "online/AnimCurves.h"
 #include "online/snl/MPResultScreenSNL.h"
@@ -284,6 +285,7 @@ TEST_F(OnlineSnakesAndLadders, AGameKilledMidMatchResumesOnTheSameBoardWithoutAS
     EXPECT_EQ(game->Screen(), "ResumingPopup");
     ShootInLanguages(*game, "snl-resuming");
     ASSERT_TRUE(game->WaitUntil([this] { return game->MatchState() == "Game"; }, 10));
+    ShootInLanguages(*game, "snl-resumed");
     // The tokens stand where the server has them, each of its player.
     for (const TokenController* token : Board().tokens) {
         EXPECT_FALSE(token->IsMoving());
@@ -731,6 +733,47 @@ TEST_F(OnlineSnakesAndLadders, PresetMessagesAndGiftsReachTheTableByKeys) {
     EXPECT_EQ(gifts, 0);
     Bus().onPresetChatReceive.RemoveAll(this);
     Bus().onGiftReceive.RemoveAll(this);
+}
+
+// Beside the chat's or the gifts' frame the mouse closes the screen; on the frame it does nothing, and
+// neither the pointer nor the remote ever gives that background the focus.
+TEST_F(OnlineSnakesAndLadders, AClickBesideTheChatOrTheGiftsClosesThemButTheBackgroundTakesNoFocus) {
+    SitDown();
+    game->Wait(1);
+
+    const auto point = [this](bool isClick, Vec2 at) {
+        Service<Input>().Push(Input::Pointer{at, isClick});
+        game->Step();
+    };
+    // The corner of each frame, found from a part that lies that far inside it.
+    for (const auto& [opener, screen, part, inset] :
+         {std::tuple{"ProfileYou/BtnChat", "ChatScreenSNL", "PresetChatBG", 40.0f},
+          std::tuple{"ProfileCom/BtnGift", "GiftScreenSNL", "ImgGiftBg", 0.0f}}) {
+        SCOPED_TRACE(screen);
+        game->Press(opener);
+        ASSERT_EQ(game->MatchState(), screen);
+        const Vec2 corner =
+            Ui().Find(std::string(screen) + "/" + part).WorldBounds().min - Vec2{inset, inset};
+        const Vec2 beside = corner - Vec2{40, 40};
+        const Vec2 onTheFrame = corner + Vec2{12, 12};
+        const std::string focus = game->FocusPath();
+        ASSERT_THAT(focus, testing::HasSubstr(screen));
+
+        point(false, beside);
+        point(false, onTheFrame);
+        EXPECT_EQ(game->FocusPath(), focus) << "hovering moves no focus";
+        for (const Key key : {Key::Up, Key::Left, Key::Down, Key::Right, Key::Down, Key::Down})
+            game->Hit(key);
+        EXPECT_THAT(game->FocusPath(), testing::Not(testing::EndsWith("BgClose")));
+        EXPECT_THAT(game->FocusPath(), testing::Not(testing::EndsWith("ImgBlackBg")));
+
+        point(true, onTheFrame);
+        game->Wait(0.5);
+        EXPECT_EQ(game->MatchState(), screen) << "a click on the frame keeps it open";
+        point(true, beside);
+        game->Wait(0.5);
+        EXPECT_EQ(game->MatchState(), "Game");
+    }
 }
 
 TEST_F(OnlineTable, TheSpinForAVideoLiesOverTheResultAndHoldsItsMenuMeanwhile) {

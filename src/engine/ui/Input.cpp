@@ -63,9 +63,27 @@ bool Input::Take(const Typing& typing) {
     return true;
 }
 
+namespace {
+
+// The frame that a backdrop keeps out of its own area is centred on it, of the size it is given.
+bool IsOnFrame(const Selectable& backdrop, Vec2 point) {
+    Node& node = backdrop.GetNode();
+    const Vec2 half = Vec2{node.Config("frameWidth", 0.0f), node.Config("frameHeight", 0.0f)} / 2;
+    const Vec2 centre = node.WorldBounds().Centre();
+    return std::abs(point.x - centre.x) <= half.x && std::abs(point.y - centre.y) <= half.y;
+}
+
+}  // namespace
+
 bool Input::Take(const Pointer& pointer) {
     auto& selection = Service<Selection>();
     Selectable* control = selection.ControlAt(pointer.position);
+    // A click area behind a popup's frame never takes the focus, and only a click beside the frame
+    // reaches it.
+    if (control && control->GetNode().Config("pointerOnly", false)) {
+        if (pointer.isClick && !IsOnFrame(*control, pointer.position)) control->Submit();
+        return true;
+    }
     // Hovering leaves lists alone: focusing a row scrolls, which would move the next one under the mouse.
     if (!control || (!pointer.isClick && control->GetNode().TryGetInParents<ScrollView>())) return true;
     control->Select();

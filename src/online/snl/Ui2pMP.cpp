@@ -4,6 +4,7 @@
 #include "data/profile/PlayerDataHandler.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
+#include "engine/ui/Selection.h"
 #include "online/snl/SNLSocketWrapper.h"
 #include "online/snl/ServerPlayerProfileSNL.h"
 #include "online/table/TableInit.h"
@@ -90,6 +91,8 @@ void Ui2pMP::ChangeDicePos() {
     btnDice->GetNode().SetWorldPosition(isLocalTurn ? playerDicePos : compDicePos);
     btnDice->SetInteractable(isLocalTurn && isDiceOn);
     if (!isDiceOn) return;
+    // A turn that starts under a popup leaves the focus on the popup, which hands it back as it closes.
+    if (!GetNode().IsWithin(Service<Selection>().TopScreen())) return btnImgHolder->SetEnabled(!isLocalTurn);
     SelectDieOrHolder(isLocalTurn);
 }
 

@@ -54,6 +54,7 @@ void ChatController::OnCreate() { LoadReferences(); }
 
 void ChatController::LoadReferences() {
     btnCloseWindow = &Find<Button>("BtnClose");
+    btnBgClose = &Find<Button>("BtnBgClose");
     btnSwitchType = &Find<Button>("BtnSwitchType");
 }
 
@@ -70,6 +71,7 @@ void ChatController::RemoveListeners() {
     Log::Info("Chat remove listener");
     Find<CustomChatController>("CustomChatBG").RemoveListeners();
     btnCloseWindow->onClick.RemoveAll(this);
+    btnBgClose->onClick.RemoveAll(this);
     btnSwitchType->onClick.RemoveAll(this);
     ProfileServerPlayer::OnClickChat.Clear();
 }
@@ -77,6 +79,7 @@ void ChatController::RemoveListeners() {
 void ChatController::AddListeners() {
     Log::Info("Chat add listener");
     btnCloseWindow->onClick.Add(this, &ChatController::OnClickCloseWindow);
+    btnBgClose->onClick.Add(this, &ChatController::OnClickCloseWindow);
     btnSwitchType->onClick.Add(this, &ChatController::OnClickSwitchChatType);
     ProfileServerPlayer::OnClickChat.Clear();
     ProfileServerPlayer::OnClickChat.Add(this, &ChatController::OnClickChat);

@@ -51,6 +51,7 @@ private:
     void LoadReferences();
 
     Button* btnCloseWindow = nullptr;
+    Button* btnBgClose = nullptr;
     Button* btnSwitchType = nullptr;
     bool isChatInitialized = false;
 };

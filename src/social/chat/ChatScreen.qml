@@ -5,7 +5,9 @@ import Kit
 Popup {
     components: ["ChatController"]
 
+    BackdropButton { name: "BtnBgClose"; frameWidth: frame.width; frameHeight: frame.height }
     PopupFrame {
+        id: frame
         title: "Chat_Title"
         width: 1200
         height: 880

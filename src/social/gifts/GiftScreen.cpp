@@ -44,6 +44,7 @@ void GiftScreen::OnCreate() { LoadReferences(); }
 void GiftScreen::LoadReferences() {
     if (btnBack) return;
     btnBack = &Find<Button>("ImgGiftBg/BtnBack");
+    btnBg = &Find<Button>("ImgBlackBg");
     PopulateGifts();
 }
 
@@ -54,14 +55,18 @@ void GiftScreen::Init() {
 }
 
 void GiftScreen::AddListeners() {
-    btnBack->onClick.RemoveAll(this);
-    btnBack->onClick.Add(this, &GiftScreen::OnClickBack);
+    for (Button* button : {btnBack, btnBg}) {
+        button->onClick.RemoveAll(this);
+        button->onClick.Add(this, &GiftScreen::OnClickBack);
+    }
     ProfileServerPlayer::OnClickGift.Remove(this, &GiftScreen::OnGiftBtnClicked);
     ProfileServerPlayer::OnClickGift.Add(this, &GiftScreen::OnGiftBtnClicked);
 }
 
 void GiftScreen::RemoveListeners() {
-    if (btnBack) btnBack->onClick.RemoveAll(this);
+    if (!btnBack) return ProfileServerPlayer::OnClickGift.Remove(this, &GiftScreen::OnGiftBtnClicked);
+    btnBack->onClick.RemoveAll(this);
+    btnBg->onClick.RemoveAll(this);
     ProfileServerPlayer::OnClickGift.Remove(this, &GiftScreen::OnGiftBtnClicked);
 }
 

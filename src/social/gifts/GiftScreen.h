@@ -45,6 +45,7 @@ private:
     static Node* Notice();
 
     Button* btnBack = nullptr;
+    Button* btnBg = nullptr;
     Button* firstPrefab = nullptr;
     int giftCount = 0;
     CallHandle hideNotice;

@@ -5,7 +5,9 @@ import Kit
 Popup {
     components: ["GiftScreen"]
 
+    BackdropButton { name: "ImgBlackBg"; frameWidth: frame.width; frameHeight: frame.height }
     PopupFrame {
+        id: frame
         name: "ImgGiftBg"
         title: "Send_A_Gift"
         width: 1240
