@@ -46,6 +46,9 @@ void StartQt() {
 
     qInstallMessageHandler(LogQtMessage);
     new QGuiApplication(argc, argv);
+    // What the desktop entry and the icon are installed as.
+    QGuiApplication::setDesktopFileName("brimvale");
+    QGuiApplication::setWindowIcon(QIcon(":/art/brand/icon.svg"));
     qmlRegisterType<NodeItem>("Engine", 1, 0, "Node");
     qmlRegisterType<BoxItem>("Engine", 1, 0, "Box");
     qmlRegisterType<SpriteItem>("Engine", 1, 0, "SpriteItem");
