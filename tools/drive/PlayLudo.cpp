@@ -87,6 +87,22 @@ void Act(Driver& driver, const InGameController& match, Random& random) {
 
 std::string MatchState() { return NameOf(CurrentState()); }
 
+std::vector<std::string> MatchScreens() {
+    std::vector<std::string> names;
+    for (int state = 0; state <= static_cast<int>(INGAME_STATE::DAILY_LIMIT_POPUP); ++state)
+        names.emplace_back(NameOf(static_cast<INGAME_STATE>(state)));
+    return names;
+}
+
+void OpenMatchScreen(std::string_view name) {
+    InGameUIManager* ui = InGameUIManager::GetInstance();
+    if (!ui || CurrentState() == INGAME_STATE::NONE) throw std::runtime_error("No match is running");
+    const std::vector<std::string> names = MatchScreens();
+    const auto found = std::ranges::find(names, name);
+    if (found == names.end()) throw std::runtime_error(fmt::format("Unknown match screen \"{}\"", name));
+    ui->TransitionToState(static_cast<INGAME_STATE>(found - names.begin()));
+}
+
 Json Play(Driver& driver, std::uint64_t seed) {
     if (CurrentState() == INGAME_STATE::NONE) throw std::runtime_error("No match is running");
     InGameController& match = Match();

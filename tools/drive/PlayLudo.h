@@ -7,6 +7,9 @@
 namespace Tarvelo::Ludo {
 
 std::string MatchState();
+// The names of the match's own screens, and the shortcut that opens one over a running match.
+std::vector<std::string> MatchScreens();
+void OpenMatchScreen(std::string_view name);
 Json Play(Driver& driver, std::uint64_t seed);
 
 // For tests and benchmarks, which go past the set-up screens. Seat i has colour i and its default player.

@@ -58,6 +58,22 @@ std::string MatchState() {
     return ui ? std::string(InGameUi::NameOf(ui->currentState)) : "NONE";
 }
 
+std::vector<std::string> MatchScreens() {
+    std::vector<std::string> names;
+    for (int state = 0; state < static_cast<int>(InGameState::TotalScreens); ++state)
+        names.emplace_back(InGameUi::NameOf(static_cast<InGameState>(state)));
+    return names;
+}
+
+void OpenMatchScreen(std::string_view name) {
+    InGameUi* ui = RunningMatch();
+    if (!ui) throw std::runtime_error("No match is running");
+    const std::vector<std::string> names = MatchScreens();
+    const auto found = std::ranges::find(names, name);
+    if (found == names.end()) throw std::runtime_error(fmt::format("Unknown match screen \"{}\"", name));
+    ui->TransitionState(static_cast<InGameState>(found - names.begin()));
+}
+
 Json Play(Driver& driver) {
     const Handle<InGameUi> ui = RunningMatch();
     if (!ui) throw std::runtime_error("No match is running");

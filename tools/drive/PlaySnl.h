@@ -6,6 +6,9 @@
 namespace Tarvelo::SNL {
 
 std::string MatchState();
+// The names of the match's own screens, and the shortcut that opens one over a running match.
+std::vector<std::string> MatchScreens();
+void OpenMatchScreen(std::string_view name);
 // A turn's seat is its player's place in the order of turns.
 Json Play(Driver& driver);
 

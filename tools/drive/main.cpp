@@ -7,6 +7,8 @@
 #include "shell/Shell.h"
 #include "shell/localization/LocalizationManager.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/PlayLudo.h"
+#include "tools/drive/PlaySnl.h"
 
 namespace Tarvelo {
 namespace {
@@ -31,6 +33,8 @@ Reads one command a line and answers each with the game's state as one line of J
   restart SECONDS   quits, and starts again that much later
 These do what the remote cannot, for looking at screens:
   open SCREEN       opens a screen of the current game by its name
+  inmatch SCREEN    opens a screen of the running match by its name
+  screens           lists the names of the screens of both games and of their matches
   game GAME         switches to LUDO or SNL
   language CODE     EN, HI, ID or AR
 )";
@@ -56,6 +60,11 @@ void Jump(Driver& driver, const std::string& command, const std::string& name) {
     if (command == "open") {
         OpenScreen(Root().currGameType == Games::SNL ? IndexOf(name, UIState::names)
                                                      : IndexOf(name, UiScreenState::names));
+    } else if (command == "inmatch") {
+        if (Root().currGameType == Games::SNL)
+            SNL::OpenMatchScreen(name);
+        else
+            Ludo::OpenMatchScreen(name);
     } else if (command == "game") {
         Root().TransitToGame(IndexOf(name, std::array{"LUDO", "SNL"}) == 0 ? Games::LUDO : Games::SNL);
     } else {
@@ -68,6 +77,14 @@ void Jump(Driver& driver, const std::string& command, const std::string& name) {
 // Returns the fields that the command adds to the state.
 Json Execute(Driver& driver, const std::string& command, const std::string& argument) {
     if (command == "play") return {{"turns", driver.Play()}};
+    if (command == "screens") {
+        return {
+            {"screens",
+             {{"LUDO", std::vector<std::string>(UiScreenState::names.begin(), UiScreenState::names.end())},
+              {"SNL", std::vector<std::string>(UIState::names.begin(), UIState::names.end())},
+              {"LUDO match", Ludo::MatchScreens()},
+              {"SNL match", SNL::MatchScreens()}}}};
+    }
 
     if (command == "wait") {
         driver.Wait(SecondsIn(argument));
@@ -86,7 +103,7 @@ Json Execute(Driver& driver, const std::string& command, const std::string& argu
         driver.ReachMainMenu();
     } else if (command == "restart") {
         driver.Restart(FromSeconds(SecondsIn(argument)));
-    } else if (command == "open" || command == "game" || command == "language") {
+    } else if (command == "open" || command == "inmatch" || command == "game" || command == "language") {
         Jump(driver, command, argument);
     } else if (command != "state") {
         throw std::runtime_error(fmt::format("Unknown command \"{}\"", command));
