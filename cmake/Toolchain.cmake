@@ -7,7 +7,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 set(CMAKE_COMPILE_WARNING_AS_ERROR ${BRIMVALE_WERROR})
 
 # GCC 12 reports overlaps that do not exist in std::string's operator+, hence -Wno-restrict.
-add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers -Wno-restrict
+add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>
                     -fvisibility=hidden -fvisibility-inlines-hidden)
 
 find_program(CCACHE ccache)
