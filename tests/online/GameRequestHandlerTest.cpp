@@ -1,4 +1,5 @@
 #include "ludo/match/InGameUIManager.h"
+#include "ludo/match/ResultHandler.h"
 #include "net/socket/SocketHandler.h"
 #include "online/ludo/GameRequestHandler.h"
 #include "shell/Shell.h"
@@ -68,6 +69,25 @@ TEST_F(GameRequestHandlerTest, AFailedAnswerOffersARetryAndLeavesTheBoard) {
         &GameRequestHandler::OnPrevGame,
         R"({"statusCode": 200, "data": {"pawnStack": [{"pawns": [5, -1, -1, -1]}, {"pawns": [-1, 9, -1, -1]}]}})");
     EXPECT_EQ(Position(), (Cells{{5}, {-1, 9}}));
+}
+
+TEST_F(GameRequestHandlerTest, TheOlderAnswersOpenTheirPopupOrGoOnAndAResultEndsTheMatch) {
+    Answer(&GameRequestHandler::GameInitResponse, R"({"statusCode": 200, "data": []})");
+    EXPECT_TRUE(Match().Find("InGameUIManager/PrevGame").IsLive());
+    Answer(&GameRequestHandler::GameInitResponse, R"({"statusCode": 500})");
+    EXPECT_TRUE(IsRetryShown());
+    Answer(&GameRequestHandler::GameInitResponse, R"({"statusCode": 201, "data": []})");
+    EXPECT_FALSE(IsRetryShown());
+
+    Answer(&GameRequestHandler::ResultResponse,
+           R"({"statusCode": 200, "data": {"winStack": [2, 0], "coins": 900}})");
+    EXPECT_FALSE(Match().isGameActive);
+    const std::optional<ResultResponse>& result = Match().resultHandler->responseData;
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->data.winStack, (std::vector{2, 0}));
+    EXPECT_EQ(result->data.coins, 900);
+    Match().Reset();
+    EXPECT_FALSE(Match().resultHandler->responseData);
 }
 
 }  // namespace

@@ -83,6 +83,7 @@ int ResultHandler::TokenInHome(const User& user) {
 
 void ResultHandler::Reset() {
     StopAllRoutines();
+    responseData.reset();
     winners.clear();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Json.h"
 #include "ludo/match/InGameUIManager.h"
+#include "ludo/match/ResultHandler.h"
 #include "ludo/pawn/DoublingHandler.h"
 #include "ludo/popups/InGamePopupsManager.h"
 #include "ludo/turn/TurnHandler.h"
@@ -17,6 +18,7 @@ REGISTER_COMPONENT(GameRequestHandler);
 namespace {
 
 constexpr int kSuccess = 200;
+constexpr int kNewGame = 201;
 
 // The retry lives on the loading overlay, which has to be up for it to be seen.
 void OfferRetry(InGamePopupsManager& popups) {
@@ -109,6 +111,21 @@ void GameRequestHandler::GameExitCall() { socketHandler->CallEmit(NetworkConstan
 void GameRequestHandler::OnExit(const std::string& response) {
     inGame->isGameActive = false;
     Log::Debug("Exit response : {0}", response);
+}
+
+void GameRequestHandler::GameInitResponse(const std::string& response) {
+    const std::optional<GamePlayData> answer = FromJson<GamePlayData>(response);
+    InGamePopupsManager& popups = *inGame->popupsManager;
+    if (answer && answer->statusCode == kSuccess) return popups.ShowPrevGamePopup();
+    if (!answer || answer->statusCode != kNewGame) return OfferRetry(popups);
+    popups.ShowLoading({}, false);
+    inGame->turnHandler->UpdateTurnQueue(Shared(answer->data));
+    inGame->turnHandler->ActivateUser();
+}
+
+void GameRequestHandler::ResultResponse(const std::string& response) {
+    inGame->resultHandler->responseData = FromJson<Tarvelo::ResultResponse>(response);
+    inGame->isGameActive = false;
 }
 
 void GameRequestHandler::OnSocketError() { OfferRetry(*inGame->popupsManager); }

@@ -55,6 +55,10 @@ public:
     void OnPlay(const std::string& response);
     void GameExitCall();
     void OnExit(const std::string& response);
+    // Answers in the older form of the protocol. A start answer is 200 for a match to be resumed and 201
+    // with the first turn steps for a new one.
+    void GameInitResponse(const std::string& response);
+    void ResultResponse(const std::string& response);
     void OnSocketError();
     void OpenSocket();
     void CloseSocket();
