@@ -105,6 +105,8 @@ void SUPIngameManager::OnClickRollDice() {
     InventoryManager& wallet = *Root().inventoryManager;
     if (std::cmp_less(wallet.GetCoins(), lobby.entryAmount))
         return Screens().ShowToast(Locale::Do_not_have_sufficient_coins_t);
+    // Booked for the server as well: taken from the wallet alone, the entry would come back with the
+    // next exchange.
     wallet.RemoveCoins(lobby.entryAmount, true);
     ShowWallet();
 
