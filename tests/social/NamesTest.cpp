@@ -31,9 +31,10 @@ TEST(Names, AbusiveWordsAreMasked) {
         const char* name;
         std::optional<std::string> masked;
     } cases[] = {
-        {{"bad"}, "JohnBad", "john*"}, {{"bad"}, "Bad", "***"},           {{"BAD"}, "BadBadBoy", "**boy"},
-        {{"bad"}, "Goodman", {}},      {{"ab", "abc"}, "abcd", "***"},    {{"böse"}, "BÖSEwicht", "*wicht"},
-        {{""}, "Goodman", {}},         {{"", "bad"}, "JohnBad", "john*"},
+        {{"bad"}, "JohnBad", "john*"},   {{"bad"}, "Bad", "***"},           {{"BAD"}, "BadBadBoy", "**boy"},
+        {{"bad"}, "Goodman", {}},        {{"ab", "abc"}, "abcd", "***"},    {{"böse"}, "BÖSEwicht", "*wicht"},
+        {{""}, "Goodman", {}},           {{"", "bad"}, "JohnBad", "john*"}, {{"*"}, "***", {}},
+        {{"**", "bad"}, "Bad**", "***"}, {{"**", "bad"}, "***", {}},
     };
     for (const auto& [words, name, masked] : cases)
         EXPECT_EQ(AbusiveUserName::Masked(name, words), masked) << name;

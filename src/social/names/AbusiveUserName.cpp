@@ -15,7 +15,10 @@ std::optional<std::string> AbusiveUserName::Masked(std::string_view name,
     bool isAbusive = false;
     for (const std::string& listed : words) {
         const std::string word = Unicode::ToLower(listed);
-        if (word.empty() || result.find(word) == std::string::npos) continue;
+        // A word of nothing but the mask would be found again in every masked name, and the warning
+        // about it could never be dismissed.
+        const bool isMaskOnly = word.find_first_not_of('*') == std::string::npos;
+        if (isMaskOnly || result.find(word) == std::string::npos) continue;
         isAbusive = true;
         result = ReplaceAll(result, word, "*");
         if (Utf16Length(result) <= std::ssize(kShortest)) result = kShortest;
