@@ -162,8 +162,10 @@ void LBRewardInfoUIHandler::OnEnable() {
     const std::optional<LbRewards>& rewards = GameData().GetLeaderBoardRewardData();
     if (!rewards) return;
     constexpr const char* kTables[] = {"Daily", "Weekly", "Monthly"};
-    const std::vector<RewardItems>* periods[] = {&rewards->LUDO.daily, &rewards->LUDO.weekly,
-                                                 &rewards->LUDO.monthly};
+    // Each game's board shows the prizes that its own winners are paid.
+    const RewardsInfo& game =
+        Manager(*this).gameType == Leaderboard::GameType::SNL ? rewards->SNL : rewards->LUDO;
+    const std::vector<RewardItems>* periods[] = {&game.daily, &game.weekly, &game.monthly};
     for (int period = 0; period < 3; ++period) {
         Node& table = Find(fmt::format("List/Viewport/Content/{}", kTables[period]));
         for (int rank = 0; rank < std::ssize(*periods[period]); ++rank) {

@@ -755,6 +755,26 @@ TEST_F(BuddiesAndChallenges, AChallengeDuringASnakesAndLaddersMatchOpensItsPopup
     EXPECT_EQ(GamePlayPrefs::GetTableInit().vPrivateCode, raviCode);
 }
 
+// However the screen was left, it opens on the challenges with one request for them.
+TEST_F(BuddiesAndChallenges, TheBuddiesScreenAsksForTheChallengesOnceAsItOpens) {
+    LaunchOnline();
+    game->Press("BtnBuddy");
+    game->Wait(1);
+    game->Press("BuddiesContentParent/TglGroup/Toggle3");
+    game->Wait(1);
+    // Left from the buddies tab, as an invitation made there leaves it.
+    Screens().TransitionToState(UiScreenState::MainMenu, false, false, false,
+                                ScreenAnimType::ForwardScaleTransition, true, 0);
+    game->Wait(1);
+    ASSERT_EQ(game->Screen(), "MainMenu");
+    Wire().requests.clear();
+    game->Press("BtnBuddy");
+    game->Wait(1);
+    EXPECT_TRUE(Shows("BuddiesContentParent/ImgBg/PopUpChallenges/"));
+    EXPECT_EQ(CountOf("/challenge/list"), 1);
+    EXPECT_EQ(game->Errors(), 0);
+}
+
 // No friend list arrives in this edition: both friends tabs show the sign-in, which only says so.
 TEST_F(BuddiesAndChallenges, TheFriendsTabsAskForNothingMakeNoRowsAndOfferTheSignIn) {
     LaunchOnline();

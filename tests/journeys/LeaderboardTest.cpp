@@ -2,6 +2,7 @@
 
 #include "data/prefs/PlayerPrefsPlus.h"
 #include "data/profile/PlayerDataHandler.h"
+#include "data/static/GameDataHandler.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/ScrollView.h"
 #include "leaderboard/LBConstants.h"
@@ -616,6 +617,41 @@ TEST_F(Leaderboards, ASnakesAndLaddersWinnerClaimsFromItsOwnGiftBox) {
     EXPECT_EQ(game->TextAt("GiftBoxMsgText").value_or(""), "");
     EXPECT_EQ(game->Errors(), 0);
 }
+// Each game's board lists the prizes of its own table, which the server pays its winners from.
+TEST_F(Leaderboards, ThePrizeTablesAreThoseOfTheGameShown) {
+    LaunchOnline();
+    std::optional<LbRewards>& tables = GameData().staticGameData.lb_rewards;
+    ASSERT_TRUE(tables && !tables->LUDO.daily.empty() && !tables->SNL.daily.empty());
+    tables->LUDO.daily[0].items[0].chips = 1111;
+    tables->SNL.daily[0].items[0].chips = 2222;
+    Rate(40);
+    Server().leaderboards.AddRating(Profile()._id, StandIn::Game::Snakes, 40);
+    const auto firstPrize = [] {
+        return Root()
+            .leadeerboardToggler->lbmInstance()
+            .Find("MainPanel/InfoPanel/Frame/Rewards/List/Viewport/Content/Daily/Ranks")
+            .Child(0)
+            .Find<Text>("Options/0/0/Value")
+            .GetText();
+    };
+    game->Press("BtnLeaderBoard");
+    game->Wait(2);
+    game->Press("InfoBtn");
+    EXPECT_EQ(firstPrize(), "1111");
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    game->Hit(Key::Back);
+    game->Wait(1);
+
+    game->Press("BtnSnl");
+    ASSERT_EQ(Root().currGameType, Games::SNL);
+    game->Press("BtnLeaderBoard");
+    game->Wait(2);
+    game->Press("InfoBtn");
+    EXPECT_EQ(firstPrize(), "2222");
+    EXPECT_EQ(game->Errors(), 0);
+}
+
 // What the server names, a player, a prize or a picture, neither leaves its folder nor changes the address
 // that it goes into.
 TEST_F(Leaderboards, NamesFromTheServerStayInTheirFolderAndInTheirPlaceInAnAddress) {

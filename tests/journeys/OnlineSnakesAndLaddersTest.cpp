@@ -477,6 +477,35 @@ TEST_F(OnlineTable, AResumedMatchLaysTheBoardAndFollowsTheServersTurnsAndDice) {
     EXPECT_EQ(Token(1).boxId, kOtherBox + 5);
 }
 
+TEST_F(OnlineTable, ARecordThatLeavesFieldsOutKeepsWhatTheTableSaidBefore) {
+    Ui().StartGame();
+    Turn(2, 3);
+    // A turn told in a few fields: the seats, the stake and the room stay as they were.
+    Bus().onTableInit(Json{
+        {"_id", "t1"},
+        {"eStatus", "Running"},
+        {"iTurnCounter", 9},
+        {"iCurrentTurnId", 1},
+        {"iDiceValue", 4},
+        {"bNewTurnStart", true},
+        {"timestamp",
+         Deadline(15)}}.dump());
+    game->Step();
+    const TableInit& stored = GamePlayPrefs::GetTableInit();
+    ASSERT_EQ(stored.aPlayers.size(), 2u);
+    EXPECT_EQ(stored.iLobbyChips, static_cast<std::uint32_t>(kStake));
+    EXPECT_EQ(stored.eRoomMode, "Public");
+    EXPECT_EQ(stored.iTurnCounter, 9u);
+    // The other seat's turn, on the board.
+    EXPECT_FALSE(Board().Dice().DieButton()->IsUsable());
+    EXPECT_EQ(Board().turn.Get(), &Token(1));
+
+    // Without a new turn, a record changes the table and starts nothing.
+    Bus().onTableInit(Json{{"_id", "t1"}, {"eStatus", "Running"}, {"iCurrentTurnId", 2}}.dump());
+    game->Step();
+    EXPECT_FALSE(Board().Dice().DieButton()->IsUsable());
+}
+
 TEST_F(OnlineTable, AfterAReconnectTheMatchAsksForItsTableOrShowsThatItEnded) {
     Ui().StartGame();
     Turn(2, 3);

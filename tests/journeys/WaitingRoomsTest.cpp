@@ -13,6 +13,7 @@
 #include "online/rooms/PrivateRoom.h"
 #include "online/rooms/PublicRoom.h"
 #include "online/rooms/WaitingForPlayerScreenOMP4p.h"
+#include "online/table/OnlinePlayerCount.h"
 #include "online/table/TableInit.h"
 #include "server/rules/LudoRules.h"
 #include "shell/localization/LocalizeMe.h"
@@ -506,6 +507,25 @@ TEST_F(WaitingRooms, SnakesAndLaddersFindsAPublicTableInTheSameRoom) {
     EXPECT_EQ(Root().inventoryManager->GetCoins(), before - static_cast<std::int64_t>(kLobby2Stake));
     EXPECT_TRUE(SNL::SNLConstants::IsMode(GameMode::publicMP));
     EXPECT_EQ(SNL::SNLConstants::Run().users[1].playerData.sName, "Computer 1");
+}
+
+// The room counts the players of the lobby chosen, as its button in the lobby did.
+TEST_F(WaitingRooms, TheSnakesAndLaddersRoomCountsThePlayersOfItsOwnLobby) {
+    LaunchOnline();
+    Root().TransitToGame(Games::SNL);
+    ASSERT_TRUE(
+        game->WaitUntil([] { return GameControllerSNL::GetInstance() && Root().isAppInitialized; }, 30));
+    game->Wait(3);
+    OnlinePlayerCountContainer counts;
+    counts.gs.SnLOMPPlayerCount[1] = 7;
+    counts.gs.SnLOMPPlayerCount[2] = 99;
+    GamePlayPrefs::GetOnlinePlayerCount() = counts;
+    // The second lobby of the list.
+    SNL::SNLConstants::Run().selectedLobbyIndex = 2;
+    SNL::SNLConstants::Run().selectedLobbyEntryAmount = kLobby2Stake;
+    OpenScreen(UIState::WaitingForPlayerScreenOMP2p);
+    game->Wait(1);
+    EXPECT_EQ(game->TextAt("WaitingForPlayerScreenOMP2p/TxtPlayerCount"), Term(Locale::Players_d1, {"07"}));
 }
 
 TEST_F(WaitingRooms, AcceptingAChallengeInAMatchLeavesItForTheChallengersRoom) {

@@ -321,9 +321,10 @@ Routine PublicRoom::SetPlayerCount() {
     if (!counts) co_return;
     int count = 0;
     if (IsSnl()) {
-        const int lobby = SNL::SNLConstants::Run().selectedLobbyIndex;
-        if (lobby < 0 || lobby >= std::ssize(counts->gs.SnLOMPPlayerCount)) co_return;
-        count = counts->gs.SnLOMPPlayerCount[lobby];
+        // Lobbies are numbered from 1, their counts from 0.
+        const int entry = SNL::SNLConstants::Run().selectedLobbyIndex - 1;
+        if (entry < 0 || entry >= std::ssize(counts->gs.SnLOMPPlayerCount)) co_return;
+        count = counts->gs.SnLOMPPlayerCount[entry];
     } else {
         const APIInGameData& setUp = SetUp();
         const auto& byLobby = setUp.gameTypeOMP == GameTypeOMP::CLASSIC   ? counts->gs.BVOMPClassicPlayerCount

@@ -116,12 +116,14 @@ void SNLSocketWrapper::OnTableInit(const std::string& response) {
     if (!next || next->_id != GamePlayPrefs::RunningGameTableId.Get()) return;
     if (std::exchange(isGameReconnected, false)) emitTableInitRoutine.Stop();
 
-    CarryOverLocalMarks(Table().aPlayers, next->aPlayers);
-    Table() = std::move(*next);
+    // In place: what a record leaves out stays as the table last said.
+    const std::vector<TableInitPlayerData> before = Table().aPlayers;
+    OverwriteFromJson(response, Table());
+    CarryOverLocalMarks(before, Table().aPlayers);
     switch (Table().GetCurrStatus().value_or(Status::Waiting)) {
         case Status::Running: {
             ResultShown = false;
-            if (!Table().bNewTurnStart) return;
+            if (!next->bNewTurnStart) return;
             const bool isUserTurn = IsUserTurn();
             BoardController& board = inGame->boardController();
             if (Table().iTurnCounter == 1 || Run().isGameResumed) {

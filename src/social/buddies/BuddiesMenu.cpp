@@ -42,6 +42,8 @@ void BuddiesMenu::OnEnable() {
         Find<Button>("BuddiesContentParent/BtnBuyMoreBuddies").Select();
     else
         tglGroupBuddies[0]->Select();
+    // Switched on without its handler: the challenges are asked for once, just below.
+    ListenToTogglesExcept(0);
     tglGroupBuddies[0]->SetIsOn(true);
     Bus().onGetChallengesListCallback.Add(this, &BuddiesMenu::OnGetChallenges);
     OnChallengeSelected(true);
