@@ -34,12 +34,12 @@ Accounts::Accounts(Database& database, const Clock& clock, Random& random, std::
 }
 
 Account Accounts::Create(std::string_view deviceId) {
-    const Account account{._id = UnusedId(),
-                          .sName = fmt::format("Guest{}", random.Range(1000, 9999)),
-                          .nTotalChips = startingChips,
-                          .dNextSpinWheel = IsoDateText(clock.UtcNow()),
-                          // The game passes over the bonus of a new player's first day.
-                          .dLastBonus = FormatDate(clock.UtcNow() + std::chrono::seconds(19800), "%Y-%m-%d")};
+    Account account{._id = UnusedId(),
+                    .sName = fmt::format("Guest{}", random.Range(1000, 9999)),
+                    .nTotalChips = startingChips,
+                    .dNextSpinWheel = IsoDateText(clock.UtcNow()),
+                    // The game passes over the bonus of a new player's first day.
+                    .dLastBonus = FormatDate(clock.UtcNow() + std::chrono::seconds(19800), "%Y-%m-%d")};
     database.Run("INSERT INTO accounts VALUES (?, ?, ?)", {account._id, Hash(deviceId), ToJson(account)});
     return account;
 }

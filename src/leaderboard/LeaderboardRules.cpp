@@ -173,7 +173,7 @@ std::vector<WinnerGroup> GroupWinners(const std::vector<LBWinnerDetail>& winners
 
 std::string WinnerGroupHeading(LeaderboardType type, std::string_view date) {
     const DateTime day = DateOrEarliest(std::string(date));
-    const std::string shown = FormatDate(day, "%d %b %y");
+    std::string shown = FormatDate(day, "%d %b %y");
     if (type != LeaderboardType::Weekly) return shown;
     return FormatDate(day - days(7), "%d %b %y") + " - " + shown;
 }

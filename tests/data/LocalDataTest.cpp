@@ -145,7 +145,8 @@ TEST_F(LocalData, TheCountriesAreThoseOfTheStandardAfterTheWorld) {
     ASSERT_FALSE(countries.empty());
     EXPECT_EQ(countries.front().CountryCode, "EARTH");
     std::set<std::string> listed;
-    for (const CountryDetail& country : countries | std::views::drop(1)) listed.insert(country.CountryCode);
+    for (auto country = countries.begin() + 1; country != countries.end(); ++country)
+        listed.insert(country->CountryCode);
     EXPECT_EQ(listed, codes);
 }
 

@@ -78,9 +78,12 @@ TEST(LeaderboardRulesTest, CountdownsRunToMidnightInIndia) {
         Type type;
         std::int64_t seconds;
     } cases[] = {
-        {"2024-05-15 23:00:00", Type::Daily, 3600},        {"2024-05-15 00:00:00", Type::Daily, 86400},
-        {"2024-05-18 23:59:30", Type::Weekly, 30},         {"2024-05-19 00:00:00", Type::Weekly, 7 * 86400},
-        {"2024-12-31 12:00:00", Type::Monthly, 12 * 3600}, {"2024-02-29 12:00:00", Type::Monthly, 12 * 3600},
+        {"2024-05-15 23:00:00", Type::Daily, 3600},
+        {"2024-05-15 00:00:00", Type::Daily, 86400},
+        {"2024-05-18 23:59:30", Type::Weekly, 30},
+        {"2024-05-19 00:00:00", Type::Weekly, 7 * 86400L},
+        {"2024-12-31 12:00:00", Type::Monthly, 12 * 3600L},
+        {"2024-02-29 12:00:00", Type::Monthly, 12 * 3600L},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(std::chrono::duration_cast<seconds>(TimeToReset(c.type, At(c.india))).count(), c.seconds)

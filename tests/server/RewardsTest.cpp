@@ -42,7 +42,7 @@ TEST_F(RewardsTest, TheSpinPackDoublesTheBookedWin) {
     Change([](Account& account) { account.eSpinPack = 1; });
     const std::int64_t before = Stored().nTotalChips;
     const Json won = Opened(Call(Get, "/spin/free", player.token).body);
-    EXPECT_EQ(Stored().nTotalChips, before + 2 * won["slice"][1].get<int>());
+    EXPECT_EQ(Stored().nTotalChips, before + 2L * won["slice"][1].get<int>());
 }
 
 TEST_F(RewardsTest, SpinAgainGrantsOneSpinWhileVideosAreLeftAndBooksNothing) {
@@ -78,7 +78,7 @@ TEST_F(RewardsTest, AFreeSpinWinReportedAgainAfterASpinAgainIsBookedOnce) {
     EXPECT_EQ(Stored().nTotalChips, before + won + 40);
     // Only once.
     report(won);
-    EXPECT_EQ(Stored().nTotalChips, before + 2 * won + 40);
+    EXPECT_EQ(Stored().nTotalChips, before + 2L * won + 40);
 
     // The shown win less 30 coins lost offline: the 30 go.
     clock.Advance(Rewards::kFreeSpinEvery);

@@ -21,6 +21,7 @@ protected:
     static PlayerBuddyData& Lists() { return PlayerDataHandler::GetPlayerBuddyData(); }
     static std::vector<std::string> Ids(const std::vector<BuddyUserData>& list) {
         std::vector<std::string> ids;
+        ids.reserve(list.size());
         for (const BuddyUserData& entry : list)
             ids.push_back(entry.buddyUserId + ":" + std::to_string(entry.requestStatus));
         return ids;

@@ -35,15 +35,15 @@ std::optional<T> Stored(const char* key) {
 template <class T>
 T StoredOrSeeded(const char* key, const char* resource) {
     if (std::optional<T> stored = Stored<T>(key)) return *stored;
-    const T seed = BuiltIn<T>(resource);
+    T seed = BuiltIn<T>(resource);
     Store(key, seed);
     return seed;
 }
 
 // The screens of local games find their set-ups by position, so a stored record must have the built-in shape.
 APIStoreGameStatics StoredSetups(const char* key, const char* resource) {
-    const auto stored = StoredOrSeeded<APIStoreGameStatics>(key, resource);
-    const auto seed = BuiltIn<APIStoreGameStatics>(resource);
+    auto stored = StoredOrSeeded<APIStoreGameStatics>(key, resource);
+    auto seed = BuiltIn<APIStoreGameStatics>(resource);
     const auto hasColor = [](const APIPlayerData& user) {
         return user.tokenColor >= TokenColor::Blue && user.tokenColor <= TokenColor::Violet;
     };

@@ -88,7 +88,8 @@ void DailyRewardPopup::SetReward(int amount, int count) {
         totalReward += amount;
     } else if (count == 0) {
         totalReward -= amount;
-        SetTerm(line, Locale::_d1_d2_d3_coins, {FormatAmount(amount), "2", FormatAmount(amount * 2)});
+        SetTerm(line, Locale::_d1_d2_d3_coins,
+                {FormatAmount(amount), "2", FormatAmount(std::int64_t{amount} * 2)});
         totalReward += amount * 2;
     } else {
         SetTerm(line, Locale::_d1_coins, {FormatAmount(coinsAfterDoubleUp)});

@@ -75,6 +75,7 @@ std::vector<std::vector<std::string>> ConfirmationQueue::Entries() const {
 void ConfirmationQueue::Store(const std::vector<std::vector<std::string>>& entries) const {
     for (std::size_t c = 0; c < kind.columns.size(); ++c) {
         std::vector<std::string> column;
+        column.reserve(entries.size());
         for (const auto& entry : entries) column.push_back(entry[c]);
         kind.columns[c].Set(WriteColumn(column));
     }

@@ -45,7 +45,8 @@ void StartQt() {
     if (std::exchange(isStarted, true)) return;
 
     qInstallMessageHandler(LogQtMessage);
-    new QGuiApplication(argc, argv);
+    // It lives as long as the process.
+    new QGuiApplication(argc, argv);  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
     // What the desktop entry and the icon are installed as.
     QGuiApplication::setDesktopFileName("brimvale");
     QGuiApplication::setWindowIcon(QIcon(":/art/brand/icon.svg"));

@@ -41,7 +41,7 @@ public:
 private:
     QImage Rasterise(const Request& request) const;
 
-    QCache<QString, QImage> rendered{24 * 1024 * 1024};
+    QCache<QString, QImage> rendered{qsizetype{24} * 1024 * 1024};
     QHash<QString, QImage> downloaded;
 };
 

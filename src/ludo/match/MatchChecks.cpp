@@ -43,9 +43,9 @@ bool IsPlayable(const APIInGameData& match, const ModeDataArray& seats) {
 bool FitsMatch(const GameBoardState& state, const APIInGameData& match, int routeLength) {
     const int players = match.numberOfUsers;
     const int pawns = match.numberOfPawns;
-    if (!HasSoundRules(match) || std::ssize(state.pawnData) != players * pawns) return false;
+    if (!HasSoundRules(match) || std::ssize(state.pawnData) != std::ptrdiff_t{players} * pawns) return false;
     for (int slot = 0; slot < players; ++slot) {
-        const UserState userState = state.pawnData[slot * pawns].userState;
+        const UserState userState = state.pawnData[static_cast<std::size_t>(slot) * pawns].userState;
         int atHome = 0;
         for (int pawnId = 0; pawnId < pawns; ++pawnId) {
             const PawnData& pawn = state.pawnData[slot * pawns + pawnId];

@@ -8,7 +8,9 @@ namespace Tarvelo {
 
 class InGameController;
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 enum class TUT_INGAME_SCREENS { DiceRoll, TokenPick, AddBuddyMP, Undo, AddBuddyProfile, _TotalScreens };
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 enum class TUT_MAINMENU_SCREENS { PlayerSearch, WatchVideo, _TotalScreens };
 
 bool IsTutorialShown(TUT_INGAME_SCREENS screen);

@@ -299,7 +299,7 @@ void ProfileServerPlayer::OnBtnClickUndo() {
         return OnClickUndoEvent(Locale::Undo_Dice_Roll, Locale::Get_a_chance_to_undo_your_dice);
     // Both the table's word and the wallet must cover the price, which an undo past the list has not.
     const TableInitPlayerData* player = PlayerData();
-    const std::int64_t price = k < n ? std::int64_t{(*prices)[k]} : -1;
+    const std::int64_t price = prices && k >= 0 && k < n ? std::int64_t{(*prices)[k]} : -1;
     if (!player || price < 0 || player->nTotalGems < price ||
         Profile().nTotalGems < static_cast<std::uint64_t>(price))
         return OnClickUndoEvent(Locale::Out_of_Diamonds, Locale::Not_enough_diamonds_to_Undo_yo);
