@@ -98,6 +98,7 @@ TEST_F(PurchasesTest, SocketOrdersAreAcknowledgedOnceAndInstallsPayNothingHere) 
 
 TEST_F(PurchasesTest, ARefundRevertsTheBookingAndTellsTheGame) {
     const auto probe = Connect(player.token);
+    ASSERT_NE(probe, nullptr);
     probe->client.On("iapStatusChange", {probe.get(), [&](const SocketMessage& message) {
                                              probe->history.push_back("iapStatusChange");
                                              probe->lastArguments["iapStatusChange"] =
