@@ -60,6 +60,7 @@ std::string MatchState() {
 
 std::vector<std::string> MatchScreens() {
     std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(InGameState::TotalScreens));
     for (int state = 0; state < static_cast<int>(InGameState::TotalScreens); ++state)
         names.emplace_back(InGameUi::NameOf(static_cast<InGameState>(state)));
     return names;
