@@ -180,7 +180,15 @@ TEST(KillAtRandomMoments, LeavesEveryStoredFileWholeAndEveryPaidPurchase) {
     const Stored settled = Load(folder / "data");
     EXPECT_THAT(settled.paid, testing::IsEmpty());
     for (const std::string& id : everPaid) EXPECT_TRUE(settled.booked.contains(id)) << id;
-    fmt::print("{} kills, {} of them while the game ran; {} purchases paid, each confirmed once\n", kills,
+    // One device, one account: and its wallet on the server is the one that the game shows.
+    std::ifstream answers(folder / "answers");
+    std::string finalState;
+    for (std::string line; std::getline(answers, line);) finalState = line;
+    const auto accounts =
+        StandIn::Database(folder / "data" / "server.sqlite").Run("SELECT profile FROM accounts");
+    ASSERT_EQ(accounts.size(), 1U);
+    EXPECT_EQ(ParseJson(finalState).value()["coins"], ParseJson(accounts[0][0]).value()["nTotalChips"]);
+    fmt::print("{} kills, {} of them while the game ran; {} purchases paid, all confirmed\n", kills,
                killedInTheAct, settled.booked.size());
 }
 
