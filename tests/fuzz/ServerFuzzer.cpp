@@ -151,11 +151,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider input(data, size);
     const int errors = Log::ErrorCount();
     for (int step = 0; step < 8 && input.remaining_bytes() > 0; ++step) {
-        switch (input.ConsumeIntegralInRange(0, 4)) {
+        switch (input.ConsumeIntegralInRange(0, 5)) {
             case 0:
             case 1: Request(world, input); break;
             case 2:
             case 3: Event(world, input); break;
+            case 4: {
+                // A stranger's socket, with an address and a token of the input's.
+                const auto id = world.server->sockets.Open(input.ConsumeRandomLengthString(100),
+                                                           std::make_unique<Silent>());
+                world.server->sockets.Receive(id, input.ConsumeRandomLengthString(100));
+                world.server->sockets.Receive(id, input.ConsumeRandomLengthString(200));
+                world.server->sockets.Close(id);
+                break;
+            }
             default:
                 // Frames as they come, and time for the timers: rooms fill, turns expire, periods end.
                 world.server->sockets.Receive(world.sockets[input.ConsumeIntegralInRange(0, 1)],
