@@ -34,7 +34,7 @@ struct World {
         std::filesystem::remove_all(folder);
         Log::SetLevel(Log::Level::Error);
         server.emplace(StandIn::Environment{clock, Random(1), settings, folder, ReadSource});
-        for (const auto& [method, path] : server->routes.Patterns()) routes.push_back({method, path});
+        routes = server->routes.Patterns();
         events = server->sockets.EventNames();
         for (const char* device : {"fuzz-device-one", "fuzz-device-two"}) {
             const HttpResponse reply = server->routes.Handle({HttpMethod::Post,
