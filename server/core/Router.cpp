@@ -60,6 +60,12 @@ void Router::AddPublic(HttpMethod method, std::string path, Handler handler) {
     routes.push_back({method, std::move(path), std::move(handler), true});
 }
 
+std::vector<std::pair<HttpMethod, std::string>> Router::Patterns() const {
+    std::vector<std::pair<HttpMethod, std::string>> patterns;
+    for (const Route& route : routes) patterns.emplace_back(route.method, route.path);
+    return patterns;
+}
+
 HttpResponse Router::Handle(const HttpRequest& http) {
     const Url url = ParseUrl(http.url).value_or(Url{});
     const std::vector<std::string> pieces = Split(url.path, '/');

@@ -40,6 +40,8 @@ public:
     void AddPublic(HttpMethod method, std::string path, Handler handler);
 
     HttpResponse Handle(const HttpRequest& http);
+    // Every route's method and path pattern, in the order they were added.
+    std::vector<std::pair<HttpMethod, std::string>> Patterns() const;
 
 private:
     struct Route {

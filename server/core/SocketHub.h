@@ -42,6 +42,12 @@ public:
     // For the features. Each handler runs inside one transaction.
     void On(std::string eventName, Handler handler) { handlers[std::move(eventName)] = std::move(handler); }
     void OnConnect(ConnectHandler handler) { connectHandlers.push_back(std::move(handler)); }
+    // The names of the events that have a handler.
+    std::vector<std::string> EventNames() const {
+        std::vector<std::string> names;
+        for (const auto& [name, handler] : handlers) names.push_back(name);
+        return names;
+    }
     // Both do nothing while the account is offline.
     void Push(const std::string& accountId, std::string_view eventName, const Json& payload);
     void PushPlain(const std::string& accountId, std::string_view eventName, const Json& argument);

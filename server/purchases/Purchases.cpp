@@ -93,7 +93,8 @@ bool Purchases::IsBooked(const std::string& transactionId) const {
 void Purchases::Book(const std::string& accountId, const std::string& transactionId, const Product& product,
                      int sign) {
     const auto [offerGems, offerCoins] = OfferAmounts(staticData, product.productId);
-    server.accounts.Update(accountId, [&](Account& account) {
+    // Named captures: not every compiler yet lets a lambda take a structured binding by reference.
+    server.accounts.Update(accountId, [&, offerGems = offerGems, offerCoins = offerCoins](Account& account) {
         switch (product.itemCategory) {
             case kCoins: AddToTotal(account.nTotalChips, sign * product.purchaseReward); break;
             case kGems: AddToTotal(account.nTotalGems, sign * product.purchaseReward); break;

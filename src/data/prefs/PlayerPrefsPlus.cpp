@@ -1,5 +1,7 @@
 #include "data/prefs/PlayerPrefsPlus.h"
 
+#include <algorithm>
+
 #include "engine/base/Crypto.h"
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
