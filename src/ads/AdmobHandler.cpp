@@ -32,6 +32,7 @@ LocalAdNetwork& AdNetwork() {
 
 void AdUnit::Report(AdStatus status) {
     adStatus = status;
+    if (*lines.firing && listeners.Count() > 0) Log::Debug(fmt::runtime(lines.firing), AdStatusName(status));
     if (isMulticast) {
         listeners(status);
         return;
@@ -43,6 +44,16 @@ void AdUnit::Report(AdStatus status) {
 
 void AdmobHandler::OnCreate() {
     for (AdUnit* single : {&pre, &post}) single->isMulticast = false;
+    banner.lines.loaded = " Admob: Banner Loaded with ID : {0} ";
+    rectangle.lines.loaded = " Admob: Rect Banner Loaded with ID : {0} ";
+    for (AdUnit* placement : {&pre, &post})
+        placement->lines = {.previous = "Admob Interstitial status of previous request: {0}",
+                            .requesting = "Admob: requesting new Interstitial Ad of ID : {0}",
+                            .loaded = " Admob: Interstitial Ad Loaded with ID : {0} "};
+    video.lines = {.previous = " Admob Rewarded Video status of previous request: {0}",
+                   .requesting = " Admob: requesting new Rewarded Video",
+                   .loaded = " Admob: Rewarded Video Loaded with ID : {0} ",
+                   .firing = " Admob: Firing Rewarded Video Status : {0}"};
 }
 
 Node& AdmobHandler::Placeholders() const { return Find("../../../Advertisements"); }
@@ -84,7 +95,7 @@ bool AdmobHandler::IsAdAvailable(AdType adType) {
     return false;
 }
 
-void AdmobHandler::Request(AdUnit& unit, const Callback<AdStatus>& callback, const char* format) {
+void AdmobHandler::Request(AdUnit& unit, const Callback<AdStatus>& callback) {
     if (!isInitialized) return;
     if (!InternetChecker::IsInternetAvailable(false)) {
         Log::Debug("<color=red>No internet</color>");
@@ -95,21 +106,21 @@ void AdmobHandler::Request(AdUnit& unit, const Callback<AdStatus>& callback, con
         return;
     }
     if (unit.IsBusy()) {
-        Log::Debug("Admob {} status of previous request: {}", format, AdStatusName(unit.adStatus));
+        if (*unit.lines.previous) Log::Debug(fmt::runtime(unit.lines.previous), AdStatusName(unit.adStatus));
         return;
     }
     unit.listeners.Clear();
     unit.listeners.Add(callback);
     unit.Report(AdStatus::REQUESTED);
-    Log::Debug("Admob: requesting new {} of ID : {}", format, unit.adUnitId);
+    if (*unit.lines.requesting) Log::Debug(fmt::runtime(unit.lines.requesting), unit.adUnitId);
     if (AdNetwork().fill == LocalAdNetwork::Fill::Never) return;
-    Invoke(AdNetwork().loadSeconds, [this, &unit, format] {
+    Invoke(AdNetwork().loadSeconds, [this, &unit] {
         if (unit.adStatus != AdStatus::REQUESTED) return;
         if (AdNetwork().fill == LocalAdNetwork::Fill::Fails) {
             unit.Report(AdStatus::FAILED_TO_LOAD);
             return;
         }
-        Log::Debug(" Admob: {} Loaded with ID : {} ", format, unit.adUnitId);
+        Log::Debug(fmt::runtime(unit.lines.loaded), unit.adUnitId);
         unit.Report(AdStatus::LOADED);
     });
 }
@@ -133,7 +144,7 @@ void AdmobHandler::LoadRectBanner() {
         return;
     }
     Log::Debug("Admob RectBanner Requested");
-    Request(rectangle, {}, "RectBanner");
+    Request(rectangle, {});
 }
 
 void AdmobHandler::ShowRectBanner() {
@@ -162,7 +173,7 @@ AdUnit* AdmobHandler::Placement(AdPlacement adPlacement) {
 }
 
 void AdmobHandler::LoadInterstitial(InterstitialStatusEvent callback, AdPlacement adPlacement) {
-    if (AdUnit* unit = Placement(adPlacement)) Request(*unit, callback, "Interstitial");
+    if (AdUnit* unit = Placement(adPlacement)) Request(*unit, callback);
 }
 
 void AdmobHandler::ShowInterstitial(InterstitialStatusEvent callback, AdPlacement adPlacement) {
@@ -194,7 +205,7 @@ void AdmobHandler::DestoryInterstitial(AdPlacement adPlacement) {
 // The short video.
 
 void AdmobHandler::LoadRewardedVideo(VideoStatusEvent callback) {
-    if (enableRewardedVideo && !video.isShowing) Request(video, callback, "Rewarded Video");
+    if (enableRewardedVideo && !video.isShowing) Request(video, callback);
 }
 
 void AdmobHandler::ShowRewardedVideo(VideoStatusEvent callback) {

@@ -22,10 +22,20 @@ struct LocalAdNetwork {
 };
 LocalAdNetwork& AdNetwork();
 
+// What a format's requests write to the log; an empty line is not written.
+struct AdUnitLines {
+    const char* previous = "";
+    const char* requesting = "";
+    const char* loaded = "";
+    // Written with every status that listeners hear.
+    const char* firing = "";
+};
+
 // One format's request state: a request is refused while one is pending or loaded.
 struct AdUnit {
     AdStatus adStatus = AdStatus::NONE;
     std::string adUnitId;
+    AdUnitLines lines;
     // For the video, every listener hears every status; for an interstitial, a listener hears one.
     Event<AdStatus> listeners;
     bool isMulticast = true;
@@ -45,7 +55,7 @@ public:
     std::string GetHandlerName() override { return "Admob"; }
     void Init() override;
     bool IsAdAvailable(AdType adType) override;
-    void LoadBanner() override { Request(banner, {}, "Banner"); }
+    void LoadBanner() override { Request(banner, {}); }
     void ShowBanner() override;
     void HideBanner() override;
     void DestoryBanner() override;
@@ -73,7 +83,7 @@ private:
     void Cover(Node& placeholder);
     void Uncover(Node& placeholder);
     void OnUpdate() override;
-    void Request(AdUnit& unit, const Callback<AdStatus>& callback, const char* format);
+    void Request(AdUnit& unit, const Callback<AdStatus>& callback);
     AdUnit* Placement(AdPlacement adPlacement);
     Node& Placeholders() const;
     void EndVideo(bool rewarded);

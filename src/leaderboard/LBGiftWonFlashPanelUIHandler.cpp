@@ -9,10 +9,12 @@
 #include "leaderboard/LeaderboardRules.h"
 #include "leaderboard/LeaderboardToggler.h"
 #include "menus/main/MainMenuScreen.h"
+#include "menus/profile/ProfilePicHandler.h"
 #include "net/Api.h"
 #include "net/InternetChecker.h"
 #include "net/NetworkConstant.h"
 #include "net/socket/SocketEventReceiver.h"
+#include "net/socket/SocketHandler.h"
 #include "shell/Shell.h"
 #include "shell/localization/Locale.h"
 #include "shell/localization/LocalizeMe.h"
@@ -49,6 +51,12 @@ void SetRankText(LocalizeMe& text, int rank) {
     text.SetTerm(Locale::_d1th_Winner, TextStyle::Header, {std::to_string(rank + 1)});
 }
 
+std::string_view StateName(int state) {
+    if (state < 0) return {};
+    if (IsSnl()) return state < UIState::Total ? UIState::names[state] : std::string_view{};
+    return state < UiScreenState::Total ? UiScreenState::names[state] : std::string_view{};
+}
+
 void RefreshBadges() {
     if (auto* ludo = BV::GameController::GetInstance())
         ludo->Screen<MainMenuScreen>("MainMenu").CheckingGiftWonCountBadge();
@@ -71,6 +79,7 @@ void LBGiftBoxDataHandler::OnEnable() {
 }
 
 void LBGiftBoxDataHandler::LoadGiftWonDataFromLocal() {
+    Log::Debug("LoadGiftWonDataFromLocal");
     const std::optional<LBSaveData> saved = LBConstants::ReadSavedData();
     lbGiftWonInfoData = saved ? saved->giftsWonData : LBGiftInfoData{};
     LBConstants::GiftWonLocalDataCount.Set(static_cast<int>(lbGiftWonInfoData.data.size()));
@@ -117,18 +126,27 @@ Routine LBGiftBoxDataHandler::Sync(bool isWon) {
             [this] { return lbNetwork.isGiftClaimedDataFetched || lbNetwork.noGiftClaimedDataAvailable; });
     }
     LBGiftInfoData& list = isWon ? lbGiftWonInfoData : lbGiftClaimedInfoData;
-    const bool failed = isWon ? lbNetwork.noGiftWonDataAvailable : lbNetwork.noGiftClaimedDataAvailable;
+    bool failed = isWon ? lbNetwork.noGiftWonDataAvailable : lbNetwork.noGiftClaimedDataAvailable;
     if (!failed) {
-        const std::optional<LBGiftInfoData> reply =
-            FromJson<LBGiftInfoData>(isWon ? LeaderboardTexts().giftWon : LeaderboardTexts().giftClaimed);
-        if (!reply) Log::Warning("JSON Expection : an unreadable list of prizes");
+        const std::string& text = isWon ? LeaderboardTexts().giftWon : LeaderboardTexts().giftClaimed;
+        const std::optional<LBGiftInfoData> reply = FromJson<LBGiftInfoData>(text);
+        // A reply that is no list of prizes leaves nothing to show, whatever the file held; an empty one
+        // leaves the file's list.
+        if (!reply && !text.empty()) {
+            Log::Warning("JSON Expection : an unreadable list of prizes");
+            failed = true;
+        }
         if (reply && !reply->data.empty()) {
             list = *reply;
             isWon ? SaveGiftWonDataToLocal() : SaveGiftClaimedDataToLocal();
         }
     }
     const bool hasAny = !failed && !list.data.empty();
-    Log::Debug("{} : {}", isWon ? "CheckWonLocalDataCount" : "CheckClaimedLocalDataCount", list.data.size());
+    if (isWon) {
+        Log::Debug("CheckWonLocalDataCount : {}", list.data.size());
+    } else {
+        Log::Debug("CheckClaimedLocalDataCount");
+    }
     (isWon ? isGiftWonInfoFetchedFromServer : isGiftClaimedInfoFetchedFromServer) = hasAny;
     (isWon ? noGiftWonDataAvailable : noGiftClaimedDataAvailable) = !hasAny;
 }
@@ -187,6 +205,7 @@ Routine LBGiftBoxUIHandler::SetGiftWonUI() {
     std::vector<std::string> shown, wanted;
     for (int i = 0; i < rows.ChildCount(); ++i) shown.push_back(rows.Child(i).Name());
     for (const LBGiftInfoDetails& prize : data.lbGiftWonInfoData.data) {
+        if (!IsOfThisGame(prize)) Log::Debug("Not For {}", prize.eGameType);
         if (IsOfThisGame(prize) && IsPlainId(prize.id)) wanted.push_back(prize.id);
     }
     if (shown != wanted) rows.DestroyChildren();
@@ -198,9 +217,10 @@ Routine LBGiftBoxUIHandler::SetGiftWonUI() {
     if (shown != wanted) co_await NextFrame();
     for (const LBGiftInfoDetails& prize : data.lbGiftWonInfoData.data) {
         if (!IsOfThisGame(prize) || !IsPlainId(prize.id)) continue;
-        // A row that stays is written again, in the language of now.
+        // A row that stays is written again, in the language of now, and takes claims again.
         if (shown == wanted) {
             FillWonRow(rows.Find(prize.id), prize);
+            rows.Find<Button>(prize.id + "/ClaimBtn").SetInteractable(true);
             continue;
         }
         Node& row = rows.Instantiate("leaderboard/GiftWonRow");
@@ -295,7 +315,10 @@ void LBGiftBoxUIHandler::RemoveGiftWonUIPrefab(const std::string& prizeId) {
     Node& rows = WonRows();
     for (int i = 0; i < rows.ChildCount(); ++i) {
         if (rows.Child(i).Name() != prizeId) continue;
-        rows.Child(i).Destroy();
+        const Handle<Node> row = &rows.Child(i);
+        Invoke(0.3, [row] {
+            if (row) row->Destroy();
+        });
         Invoke(0.4, &LBGiftBoxUIHandler::CheckingForGiftWonChildCounts);
         return;
     }
@@ -372,8 +395,7 @@ void LBGiftWonFlashPanelUIHandler::ShowAnimatedGiftBoxPanel() {
     box.Set("open", false);
     box.Set("snl", IsSnl());
     isClickedOnGiftBox = false;
-    Find<Image>("SelectClaimPanel/Frame/ImgProfilePic")
-        .SetSprite(PlayerDataHandler::LoadPlayerImage(ImageType::ProfilePic));
+    ProfilePicHandler::ShowOwnPicture(Find<Image>("SelectClaimPanel/Frame/ImgProfilePic"));
     SetRankText(Find<LocalizeMe>("SelectClaimPanel/Frame/GiftWinnerMsg"), prize.nRank);
     SetRankText(box.Find<LocalizeMe>("GiftWinnerMsg"), prize.nRank);
     Find<LocalizeMe>("SelectClaimPanel/Frame/GiftWinnerMsg2")
@@ -455,6 +477,8 @@ void LBGiftWonFlashPanelUIHandler::OnClaimBtn() {
 }
 
 void LBGiftWonFlashPanelUIHandler::EmitGetLBRewardClaimed(const std::string& claimedId, int option) {
+    // Claims go out once the connection has been set up, connected or not.
+    if (!Root().socketHandler->HasSocket()) return;
     Log::Debug("EmitGetLBRewardClaimed -> _rewardId : {0} | option : {1} | _userId : {2}", claimedId, option,
                Profile()._id);
     HttpRequest request = Api::Request(HttpMethod::Put, NetworkConstant::CLAIM_REWARD_HTTP);
@@ -485,6 +509,7 @@ void LBGiftWonFlashPanelUIHandler::AddFlashGiftDataToMainGiftWonList() {
     }
     // The prizes that wait are those of the list, however often it is merged.
     LBConstants::GiftWonLocalDataCount.Set(static_cast<int>(box.lbGiftWonInfoData.data.size()));
+    Log::Debug("<b>Current State from LBGiftWonFlashPanelUIHandler: {0}</b>", StateName(Screens().currState));
     if (Screens().currState == MainMenuState()) RefreshBadges();
     if (isClaimedFromLb) {
         isClaimedFromLb = false;

@@ -515,6 +515,41 @@ TEST_F(Leaderboards, UnchangedRepliesAreReadLikeFreshOnesUnlessSavedPrizesWait) 
     EXPECT_EQ(game->Errors(), 0);
 }
 
+// A prize list that cannot be read leaves nothing to show, also when the file holds prizes; an empty one
+// leaves those of the file.
+TEST_F(Leaderboards, AnUnreadablePrizeListShowsAnEmptyBoxAndAnEmptyOneKeepsTheSavedPrizes) {
+    LaunchOnline();
+    Rival("Asha", 10);
+    const std::string saved =
+        R"({"data":[{"_id":"saved1","eGameType":"LUDO","eRewardType":0,"nRank":1,"dDate":"2024-05-14",
+                     "aItems":[{"chips":500}]}]})";
+    const auto openBox = [&](const char* reply) {
+        // As on a first opening, when the box does not start afresh.
+        Root().leadeerboardToggler->isResetGiftData = false;
+        LBConstants::Current().giftsWonData = *FromJson<LBGiftInfoData>(saved);
+        LBConstants::WriteSavedData();
+        Answer("/lb/reward", HttpResponse{200, Sealed(reply)});
+        OpenBoard();
+        game->Press("BtnGift");
+        game->Wait(1);
+    };
+    const auto savedRowShows = [&] {
+        return game->TextAt("GiftWonScrollRect/Viewport/Content/saved1/Text").has_value();
+    };
+
+    openBox(R"({"data":"none"})");
+    EXPECT_FALSE(savedRowShows());
+    EXPECT_EQ(game->TextAt("GiftBoxMsgText"), Term(Locale::You_have_not_received_any_gift));
+
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    game->Hit(Key::Back);
+    game->Wait(1);
+    openBox(R"({"data":[]})");
+    EXPECT_TRUE(savedRowShows());
+    EXPECT_EQ(game->Errors(), 0);
+}
+
 // A file that cannot be read is left alone until the next save replaces it; the prize is still the
 // server's to give, so the gift box finds it again. Each read of the broken file says so.
 TEST_F(Leaderboards, ACorruptSavedFileIsReplacedByTheNextSave) {

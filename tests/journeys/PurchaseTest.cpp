@@ -249,6 +249,9 @@ TEST_F(Purchase, TheSnakesAndLaddersStoreSellsCoinPacksAndReturns) {
     EXPECT_EQ(Coins(), before + 15000);
     EXPECT_TRUE(game->WaitUntil([] { return Queued() == 0; }));
     EXPECT_EQ(Account().nTotalChips, before + 15000);
+    // Unlike the Ludo store, this one counts no clicks.
+    for (const std::string& event : LoggedEvents())
+        EXPECT_THAT(event, testing::Not(testing::HasSubstr("in_app_purchase_clicks")));
 }
 
 TEST_F(Purchase, GemsBoughtInAMatchReturnToTheUndoPopup) {

@@ -44,7 +44,8 @@ void LevelUpAnimationHandler::OnEnable() {
 Routine LevelUpAnimationHandler::PlayOpening() {
     co_await Seconds(kRevealDelay);
     UpdateLevelValue();
-    checkForRewardedVideoAvailable();
+    // The spin for a video is offered only when a video can play.
+    if (Root().adController->IsAdAvailable(AdType::VIDEO)) checkForRewardedVideoAvailable();
 }
 
 void LevelUpAnimationHandler::UpdateLevelValue() {
@@ -60,9 +61,7 @@ void LevelUpAnimationHandler::UpdateLevelValue() {
     Log::Debug("Level Updated!");
 }
 
-void LevelUpAnimationHandler::checkForRewardedVideoAvailable() {
-    Find("WatchVideoBtn").SetActive(Root().adController->IsAdAvailable(AdType::VIDEO));
-}
+void LevelUpAnimationHandler::checkForRewardedVideoAvailable() { Find("WatchVideoBtn").SetActive(true); }
 
 void LevelUpPopUp::OnCreate() {
     animation = &Find<LevelUpAnimationHandler>("BG");

@@ -94,7 +94,7 @@ Popup {
                 Label { name: "Level"; anchors.fill: parent; anchors.topMargin: 14; size: 48; header: true; color: Theme.ink }
             }
         }
-        Button { name: "ShareFbBtn"; active: false; x: 200; y: 900; width: 300; Label { name: "ShareText"; term: "Share"; anchors.fill: parent } }
+        Button { name: "ShareFbBtn"; active: false; x: 200; y: 900; width: 300; Label { name: "ShareText"; term: "Share"; anchors.fill: parent; header: true } }
         // In the frame's bottom row, to the right of Okay.
         Button { id: spin; name: "WatchVideoBtn"; x: frame.x + 520; y: frame.y + 490; width: 360; term: "Spin"; icon: "play_circle" }
     }

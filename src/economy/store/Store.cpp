@@ -270,6 +270,7 @@ void PanelLiveStore::PaintPrice() {
 void PanelLiveStore::SetSelection() { BuyButton().Select(); }
 
 void PanelLiveStore::OnClickBuy() {
+    if (Root().currGameType == Games::SNL) PlayClick();
     Log::Info("Buying");
     Root().inAppManager->BuyProduct(productInfo.productId, {this, &PanelLiveStore::OnPurchased});
 }
@@ -278,13 +279,15 @@ void PanelLiveStore::OnPurchased(const PurchaseRecord* purchase) {
     if (!purchase || purchase->productId != productInfo.productId) return;
     if (productInfo.itemCategory == LiveItemsCategory::GOLD) {
         Root().inAppManager->Deliver(productInfo, *purchase);
-        if (Root().currGameType == Games::SNL)
-            Log::Info("Bought {} coins in SNL", productInfo.purchaseReward);
+        const bool isSnl = Root().currGameType == Games::SNL;
+        if (isSnl) Log::Info("Bought {} coins in SNL", productInfo.purchaseReward);
         // Chosen before the store closes: where the store was opened from decides it.
         const WalletFlight flight = CoinFlight();
         LeaveStore();
         Fly(CurrencyType::CHIPS, flight, productInfo.purchaseReward);
-        return LogClick(fmt::format("com.brimvale.coinspack{}", PositionOf(productInfo)));
+        // The Snakes-and-Ladders store counts nothing.
+        if (!isSnl) LogClick(fmt::format("com.brimvale.coinspack{}", PositionOf(productInfo)));
+        return;
     }
     if (productInfo.itemCategory != LiveItemsCategory::DIAMOND) return;
     Root().inAppManager->Deliver(productInfo, *purchase);

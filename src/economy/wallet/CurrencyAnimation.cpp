@@ -87,10 +87,12 @@ Routine CurrencyAnimation::PlayAnimToPot(std::vector<Handle<Node>> starts, Handl
                                          Vec2 potStartPos) {
     ClearParticlesList(CurrencyType::CHIPS);
     const int state = Screens().currState;
-    const bool inMatch =
-        Root().currGameType == Games::SNL ? state == UIState::InGameUi : state == UiScreenState::GameState;
+    const bool isSnl = Root().currGameType == Games::SNL;
+    const bool inMatch = isSnl ? state == UIState::InGameUi : state == UiScreenState::GameState;
     if (inMatch) {
-        Log::Debug("<color=blue>Not playing <b>AnimToPot</b> bcz currState is : {} </color>", state);
+        Log::Debug(
+            "<color=blue>Not playing <b>AnimToPot</b> bcz currState is : {} </color>",
+            isSnl ? UIState::names[UIState::InGameUi] : UiScreenState::names[UiScreenState::GameState]);
         co_return;
     }
     if (!pot) co_return;

@@ -115,6 +115,7 @@ Routine UiSocketHandler::FetchPrizes() {
 void UiSocketHandler::OnLbRewardsGot(const std::string& response) {
     const std::optional<LBGiftInfoData> prizes = FromJson<LBGiftInfoData>(response);
     if (!prizes) return Log::Warning("An unsound list of prizes was dropped");
+    Log::Debug("<b>OnLbRewardsGot: </b>{}", response);
     LBGiftWonFlashPanelUIHandler* panel = LBGiftWonFlashPanelUIHandler::instance;
     if (prizes->data.empty() || !panel) return;
     panel->SetGiftWonFlashPanelData(response);
@@ -124,9 +125,10 @@ void UiSocketHandler::OnLbRewardsGot(const std::string& response) {
 
 void UiSocketHandler::OnLBRewardClaimed(const HttpReply& reply) {
     if (!reply.response) return;
-    const auto claim =
-        FromJson<ClaimReply>(Api::Deciphered(reply.response->body, "LBRewardClaimedCallBack").value_or(""));
+    const std::string text = Api::Deciphered(reply.response->body, "LBRewardClaimedCallBack").value_or("");
+    const auto claim = FromJson<ClaimReply>(text);
     if (!claim) return Log::Warning("An unsound reply to a prize claim was dropped");
+    Log::Debug("LBRewardClaimedCallBack: {}", text);
 
     if (Api::IsFresh(reply)) {
         Profile().nTotalChips = claim->data.nTotalChips.value_or(Profile().nTotalChips);

@@ -25,6 +25,8 @@ public:
     // Does nothing unless connected.
     void DisconnectFromSocket();
     bool IsSocketConnected(bool showToast) const;
+    // The connection has been set up, connected or not.
+    bool HasSocket() const { return socket != nullptr; }
 
     // An object goes enciphered, a text as it is. False, and nothing is queued, while not connected.
     bool CallEmit(std::string_view eventName, const Json& data);
