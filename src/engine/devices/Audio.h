@@ -25,7 +25,6 @@ public:
     void Play(const AudioClip* newClip);
     void Stop() { clip = nullptr; }
     bool IsPlaying() const;
-    const AudioClip* Clip() const { return clip; }
 
 private:
     friend class Audio;

@@ -74,10 +74,8 @@ public:
     Event<const std::string&> onEndEdit;
 
     const std::string& GetText() const { return text; }
-    // Cut to the character limit; a field for digits drops everything else.
+    // Cut to `characterLimit` (UTF-16 units, 0 for none); a field for digits drops everything else.
     void SetText(std::string_view newText);
-    // In UTF-16 units; 0 for none.
-    void SetCharacterLimit(int limit) { GetNode().Set("characterLimit", limit); }
     bool TakesDigitsOnly() const { return GetNode().Config<bool>("digitsOnly"); }
     // Opens the keyboard.
     void Submit() override;
