@@ -96,17 +96,17 @@ void Purchases::Book(const std::string& accountId, const std::string& transactio
     // Named captures: not every compiler yet lets a lambda take a structured binding by reference.
     server.accounts.Update(accountId, [&, offerGems = offerGems, offerCoins = offerCoins](Account& account) {
         switch (product.itemCategory) {
-            case kCoins: AddToTotal(account.nTotalChips, sign * product.purchaseReward); break;
-            case kGems: AddToTotal(account.nTotalGems, sign * product.purchaseReward); break;
+            case kCoins: AddToTotal(account.nTotalChips, std::int64_t{sign} * product.purchaseReward); break;
+            case kGems: AddToTotal(account.nTotalGems, std::int64_t{sign} * product.purchaseReward); break;
             case kBuddySlots:
-                AddToTotal(account.iMaxBuddyCount, sign * product.purchaseReward);
+                AddToTotal(account.iMaxBuddyCount, std::int64_t{sign} * product.purchaseReward);
                 std::erase_if(account.aBuddyPackages,
                               [&](const BuddyPackage& p) { return p.sBuddyPackageId == product.productId; });
                 if (sign > 0) account.aBuddyPackages.push_back({product.productId});
                 break;
             case kOffer:
-                AddToTotal(account.nTotalGems, sign * offerGems);
-                AddToTotal(account.nTotalChips, sign * offerCoins);
+                AddToTotal(account.nTotalGems, std::int64_t{sign} * offerGems);
+                AddToTotal(account.nTotalChips, std::int64_t{sign} * offerCoins);
                 break;
             case kSpinPack: account.eSpinPack = sign > 0 ? 1 : 0; break;
             case kAdFree: account.eNoAds = sign > 0 ? 1 : 0; break;

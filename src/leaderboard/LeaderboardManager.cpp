@@ -293,16 +293,16 @@ Routine LeaderboardManager::ShowLeaderboard() {
     LeaderboardDataHandler& data = Get<LeaderboardDataHandler>();
     const int perPage = Run().maxItemPerPage;
     const int last = lastPage[IndexOf(currentType)];
+    const std::ptrdiff_t shownRows = std::ptrdiff_t{last} * perPage;
     Find(fmt::format("{}/LoadingStrip", kBox)).SetActive(true);
     data.GetDataFromServer(pageIndex, perPage, gameType, currentType, perPage * last,
                            std::min(maxItemsPerList, perPage * pageIndex));
     float waited = 0;
     co_await Until([&] {
         waited += 1.0f / 60;
-        return std::ssize(data.List(currentType)) > last * perPage || data.noDataAvailable ||
-               waited > maxTimeOut;
+        return std::ssize(data.List(currentType)) > shownRows || data.noDataAvailable || waited > maxTimeOut;
     });
-    if (std::ssize(data.List(currentType)) > last * perPage) {
+    if (std::ssize(data.List(currentType)) > shownRows) {
         lastPage[IndexOf(currentType)] = pageIndex;
         Get<LeaderboardPainter>().DrawPage(data.List(currentType), gameType);
         currentStatus = LeaderboardStatus::PageLoaded;

@@ -147,6 +147,7 @@ protected:
 
     static std::vector<std::string> Ids(const std::vector<BuddyUserData>& list) {
         std::vector<std::string> ids;
+        ids.reserve(list.size());
         for (const BuddyUserData& entry : list) ids.push_back(entry.buddyUserId);
         return ids;
     }

@@ -116,7 +116,7 @@ TEST_F(MainMenu, TheGateTestsUpdateThenMaintenanceThenTheAccount) {
     LaunchOnline();
     const auto tryToPlay = [this] {
         game->Press("BtnOnlineMode");
-        const std::string screen = game->Screen();
+        std::string screen = game->Screen();
         Return();
         return screen;
     };

@@ -110,7 +110,7 @@ void PlayerCountHandler::OnDisable() {
 void PlayerCountHandler::OnGeneralCountsCallBack(const std::string& response) {
     std::optional<OnlinePlayerCountContainer> counts = ReadPlayerCounts(response);
     if (!counts) return Log::Warning("A user-data reply without counts of players");
-    GamePlayPrefs::GetOnlinePlayerCount() = std::move(counts);
+    GamePlayPrefs::GetOnlinePlayerCount() = counts;
     StartRoutine(SetPlayerCount(response));
 }
 

@@ -28,6 +28,7 @@ void OfferRetry(InGamePopupsManager& popups) {
 
 std::vector<std::shared_ptr<TurnData>> Shared(const std::vector<TurnData>& steps) {
     std::vector<std::shared_ptr<TurnData>> shared;
+    shared.reserve(steps.size());
     for (const TurnData& step : steps) shared.push_back(std::make_shared<TurnData>(step));
     return shared;
 }
