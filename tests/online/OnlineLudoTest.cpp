@@ -562,6 +562,19 @@ TEST_F(OnlineLudo, AReportIsSentOnceWithBothReasonsAndItsButtonStaysHidden) {
     EXPECT_EQ(GamePlayPrefs::reportedPlayerCount.Get(), 1);
 }
 
+TEST_F(OnlineLudo, TheBuddyHintGoesWithTheProfileWhateverTakesItsPlace) {
+    StartTable(false, {});
+    ASSERT_TRUE(AwaitOwnRoll());
+    Node& hint = Match().inGameUIManager->Find("TutorialInGame");
+    OpenFromCard(2, "imgPic", "USER_PROFILE");
+    ASSERT_TRUE(hint.IsActive()) << "a first profile shows the hint";
+    // An incoming challenge opens its popup in the profile's place.
+    Match().inGameUIManager->TransitionToState(INGAME_STATE::NEW_CHALLENGE);
+    game->Wait(0.5);
+    EXPECT_FALSE(hint.IsActive());
+    EXPECT_TRUE(IsTutorialShown(TUT_INGAME_SCREENS::AddBuddyProfile));
+}
+
 TEST_F(OnlineLudo, AGiftOfTheLastTenCoinsFliesAndOneCoinShortNothingGoes) {
     StartTable(false, {});
     ASSERT_TRUE(AwaitOwnRoll());
