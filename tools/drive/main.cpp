@@ -26,7 +26,7 @@ Reads one command a line and answers each with the game's state as one line of J
   press PATH        walks the focus to the control whose path ends in PATH, selects it, waits 0.5 s
   focus PATH        only walks there
   type TEXT         replaces the text of the open field and confirms
-  play              plays the people's seats until a result screen shows
+  play [ROLLS]      plays the people's seats until a result screen shows, or that many dice are rolled
   shot FILE         writes a PNG of the screen
   state             does nothing
   menu              goes from a start to the main menu
@@ -76,7 +76,13 @@ void Jump(Driver& driver, const std::string& command, const std::string& name) {
 
 // Returns the fields that the command adds to the state.
 Json Execute(Driver& driver, const std::string& command, const std::string& argument) {
-    if (command == "play") return {{"turns", driver.Play()}};
+    if (command == "play") {
+        const std::optional<int> rolls =
+            argument.empty() ? std::nullopt : std::optional<int>(ParseNumber<int>(argument).value_or(-1));
+        if (rolls && *rolls < 0)
+            throw std::runtime_error(fmt::format("\"{}\" is no number of rolls", argument));
+        return {{"turns", driver.Play(rolls)}};
+    }
     if (command == "screens") {
         return {
             {"screens",
