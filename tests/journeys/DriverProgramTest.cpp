@@ -50,6 +50,20 @@ TEST(DriverProgram, AMatchWithTheSameSeedAndKeysIsTheSameMatch) {
     EXPECT_NE(Drive(script, 12).back(), answers.back());
 }
 
+TEST(DriverProgram, APlayOfSomeRollsStopsMidMatchAndPlaysOnFromThere) {
+    const std::string script =
+        "menu\npress BtnComputerMode\npress BtnNext\npress BtnPlay\nwait 3\nplay 6\nplay "
+        "2\nplay x\n";
+    const std::vector<std::string> answers = Drive(script, 11);
+    ASSERT_EQ(answers.size(), 8u);
+    for (const auto line : {5, 6}) {
+        const Json played = ParseJson(answers[line]).value();
+        EXPECT_EQ(played["matchState"], "PLAY");
+        EXPECT_EQ(played["turns"].size(), line == 5 ? 6u : 2u);
+    }
+    EXPECT_EQ(ParseJson(answers[7]).value()["ok"], false);
+}
+
 // Starts the program in `folder` on its script, with the answers going to a file there.
 pid_t Start(const TempFolder& folder) {
     std::filesystem::remove(folder.Path() / "answers");

@@ -56,6 +56,15 @@ TEST_F(SevenUp, ExactlySevenPaysAndTheServerAgrees) {
     EXPECT_EQ(Coins(), 1400);
 }
 
+TEST_F(SevenUp, APrizeOfAThousandIsWrittenAsTheWalletWritesIt) {
+    game->Press("TglExactly");
+    game->Press("BtnPlus");
+    Roll(3, 4);
+    game->Wait(1.5);
+    EXPECT_EQ(Coins(), 1800);
+    EXPECT_EQ(game->TextAt("TxtMessage"), "You won 1,000 coins!!!");
+}
+
 TEST_F(SevenUp, NothingPressedDuringTheRollChangesIt) {
     Roll(3, 4);
     game->Hit(Key::Back);

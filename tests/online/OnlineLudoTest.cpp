@@ -16,6 +16,7 @@
 #include "server/Server.h"
 #include "server/rules/LudoRules.h"
 #include "shell/localization/LocalizationManager.h"
+#include "shell/root/GameControllers.h"
 #include "social/chat/PresetChatController.h"
 #include "social/profile/UserProfileManager.h"
 #include "tests/support/ServerJourney.h"
@@ -467,6 +468,29 @@ TEST_F(OnlineLudo, FourSeatsKeepTheBoardOfTheServerAndFitOnTheScreen) {
     EXPECT_THAT(mismatches, testing::IsEmpty());
 }
 
+TEST_F(OnlineLudo, AtATableOfFourTheUndoAndAutoButtonsLieClearOfTheCardAbove) {
+    StartTable(true, {}, 4);
+    ASSERT_TRUE(AwaitOwnRoll());
+    Node& own = Card(0);
+    own.Find("tglAutoMove").SetActive(true);
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    const Rect whole = Root().currentGameController->uiManager().WorldBounds();
+    const Rect screen{whole.min + whole.Size() * 0.05f, whole.max - whole.Size() * 0.05f};
+    for (const char* button : {"Undo", "tglAutoMove"}) {
+        ASSERT_TRUE(own.Find(button).IsLive()) << button;
+        const Rect bounds = own.Find(button).WorldBounds();
+        for (const int seat : {1, 2, 3})
+            EXPECT_FALSE(overlaps(bounds, Card(seat).WorldBounds())) << button << " over seat " << seat;
+    }
+    for (const int seat : {0, 1, 2, 3}) {
+        const Rect card = Card(seat).WorldBounds();
+        EXPECT_TRUE(screen.Contains(card.min) && screen.Contains(card.max))
+            << "seat " << seat << " in the margin";
+    }
+}
+
 TEST_F(OnlineLudo, GiftsAndChatsReachTheSendersCardAndWhatIsAmissIsIgnored) {
     StartTable(false, {});
     ASSERT_TRUE(AwaitOwnRoll());
@@ -560,6 +584,19 @@ TEST_F(OnlineLudo, AReportIsSentOnceWithBothReasonsAndItsButtonStaysHidden) {
     EXPECT_EQ(PayloadOf(sent[0]),
               (Json{{"_culpritId", culprit}, {"reason", "offensivePhoto,offensiveName"}}));
     EXPECT_EQ(GamePlayPrefs::reportedPlayerCount.Get(), 1);
+}
+
+TEST_F(OnlineLudo, TheBuddyHintGoesWithTheProfileWhateverTakesItsPlace) {
+    StartTable(false, {});
+    ASSERT_TRUE(AwaitOwnRoll());
+    Node& hint = Match().inGameUIManager->Find("TutorialInGame");
+    OpenFromCard(2, "imgPic", "USER_PROFILE");
+    ASSERT_TRUE(hint.IsActive()) << "a first profile shows the hint";
+    // An incoming challenge opens its popup in the profile's place.
+    Match().inGameUIManager->TransitionToState(INGAME_STATE::NEW_CHALLENGE);
+    game->Wait(0.5);
+    EXPECT_FALSE(hint.IsActive());
+    EXPECT_TRUE(IsTutorialShown(TUT_INGAME_SCREENS::AddBuddyProfile));
 }
 
 TEST_F(OnlineLudo, AGiftOfTheLastTenCoinsFliesAndOneCoinShortNothingGoes) {

@@ -46,8 +46,9 @@ public:
     void Press(std::string_view path);
     // Replaces the text of the open field and confirms.
     void Type(const std::string& text);
-    // Plays the people's seats, choosing pawns at random, until a result screen shows. Returns the turns.
-    Json Play();
+    // Plays the people's seats, choosing pawns at random, until a result screen shows, or until `rolls` dice
+    // have been rolled. Returns the turns.
+    Json Play(std::optional<int> rolls = {});
     void Shot(const std::filesystem::path& file);
 
     std::string Screen() const;

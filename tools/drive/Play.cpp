@@ -10,9 +10,9 @@ std::string Driver::MatchState() const {
     return GameControllerSNL::GetInstance() ? SNL::MatchState() : Ludo::MatchState();
 }
 
-Json Driver::Play() {
-    if (GameControllerSNL::GetInstance()) return SNL::Play(*this);
-    return Ludo::Play(*this, options.seed + Service<Scheduler>().FrameCount());
+Json Driver::Play(std::optional<int> rolls) {
+    if (GameControllerSNL::GetInstance()) return SNL::Play(*this, rolls);
+    return Ludo::Play(*this, options.seed + Service<Scheduler>().FrameCount(), rolls);
 }
 
 }  // namespace Tarvelo

@@ -39,6 +39,11 @@ public:
         NoteBoard();
         return turns;
     }
+    // The last of them has come to rest.
+    bool HasRolled(std::optional<int> rolls, const DiceController& dice) const {
+        const Button* die = dice.DieButton();
+        return rolls && std::ssize(turns) >= *rolls && die && die->IsUsable();
+    }
 
 private:
     void NoteBoard() {
@@ -75,13 +80,13 @@ void OpenMatchScreen(std::string_view name) {
     ui->TransitionState(static_cast<InGameState>(found - names.begin()));
 }
 
-Json Play(Driver& driver) {
+Json Play(Driver& driver, std::optional<int> rolls) {
     const Handle<InGameUi> ui = RunningMatch();
     if (!ui) throw std::runtime_error("No match is running");
     TurnLog log(ui->board());
     const DiceController& dice = ui->board().Dice();
     const double deadline = Service<Scheduler>().Time() + kLongestMatch;
-    while (!ui || !ShowsResult(*ui)) {
+    while (!ui || (!ShowsResult(*ui) && !log.HasRolled(rolls, dice))) {
         if (!ui || !ui->IsLive() || Service<Scheduler>().Time() > deadline)
             throw std::runtime_error("The match stopped in the state " + MatchState());
         if (ui->currentState != InGameState::Game) {

@@ -10,6 +10,6 @@ std::string MatchState();
 std::vector<std::string> MatchScreens();
 void OpenMatchScreen(std::string_view name);
 // A turn's seat is its player's place in the order of turns.
-Json Play(Driver& driver);
+Json Play(Driver& driver, std::optional<int> rolls = {});
 
 }  // namespace Tarvelo::SNL

@@ -1,9 +1,11 @@
 #include <fstream>
 #include <iostream>
 
+#include "data/profile/PlayerDataHandler.h"
 #include "engine/base/CommandLine.h"
 #include "engine/base/Strings.h"
 #include "engine/devices/Device.h"
+#include "net/socket/SocketEventReceiver.h"
 #include "shell/Shell.h"
 #include "shell/localization/LocalizationManager.h"
 #include "tools/drive/Driver.h"
@@ -26,7 +28,7 @@ Reads one command a line and answers each with the game's state as one line of J
   press PATH        walks the focus to the control whose path ends in PATH, selects it, waits 0.5 s
   focus PATH        only walks there
   type TEXT         replaces the text of the open field and confirms
-  play              plays the people's seats until a result screen shows
+  play [ROLLS]      plays the people's seats until a result screen shows, or that many dice are rolled
   shot FILE         writes a PNG of the screen
   state             does nothing
   menu              goes from a start to the main menu
@@ -37,6 +39,8 @@ These do what the remote cannot, for looking at screens:
   screens           lists the names of the screens of both games and of their matches
   game GAME         switches to LUDO or SNL
   language CODE     EN, HI, ID or AR
+  push KIND         has the game receive what the server pushes when another player sends a challenge or
+                    a buddy request: KIND is challenge or buddy-request, from a player named Asha
 )";
 
 int IndexOf(const std::string& word, const auto& words) {
@@ -74,9 +78,41 @@ void Jump(Driver& driver, const std::string& command, const std::string& name) {
     driver.Wait(0.5);
 }
 
+// What the server pushes when the player "Asha" challenges the player or asks to be a buddy, through the
+// handlers that the socket feeds.
+void Push(const std::string& kind) {
+    const Json sender{{"sName", "Asha"}, {"sImage", ""}};
+    if (kind == "challenge") {
+        Json challenge{{"_id", "sample-challenge"},
+                       {"_tableId", ""},
+                       {"_receiverId", Profile()._id},
+                       {"_senderId", "sample-sender"},
+                       {"eGameType", NameOf(Root().currGameType)},
+                       {"vPrivateCode", "1000001"},
+                       {"iLobbyChips", 500},
+                       {"bUndo", 0},
+                       {"dCreatedDate", ""}};
+        challenge.update(sender);
+        Bus().onNewChallenge(JsonText(challenge));
+    } else if (kind == "buddy-request") {
+        Json request{
+            {"_buddyId", "sample-sender"}, {"nPlayingCount", 3}, {"eOnlineStatus", true}, {"eStatus", 0}};
+        request.update(sender);
+        Bus().onInGameNewBuddyRequestEvent(JsonText(request));
+    } else {
+        throw std::runtime_error(fmt::format("Unknown push \"{}\"", kind));
+    }
+}
+
 // Returns the fields that the command adds to the state.
 Json Execute(Driver& driver, const std::string& command, const std::string& argument) {
-    if (command == "play") return {{"turns", driver.Play()}};
+    if (command == "play") {
+        const std::optional<int> rolls =
+            argument.empty() ? std::nullopt : std::optional<int>(ParseNumber<int>(argument).value_or(-1));
+        if (rolls && *rolls < 0)
+            throw std::runtime_error(fmt::format("\"{}\" is no number of rolls", argument));
+        return {{"turns", driver.Play(rolls)}};
+    }
     if (command == "screens") {
         return {
             {"screens",
@@ -103,6 +139,9 @@ Json Execute(Driver& driver, const std::string& command, const std::string& argu
         driver.ReachMainMenu();
     } else if (command == "restart") {
         driver.Restart(FromSeconds(SecondsIn(argument)));
+    } else if (command == "push") {
+        Push(argument);
+        driver.Wait(0.5);
     } else if (command == "open" || command == "inmatch" || command == "game" || command == "language") {
         Jump(driver, command, argument);
     } else if (command != "state") {

@@ -3,7 +3,12 @@ import QtQuick
 import Kit
 
 Screen {
+    // The room of the game, over a match, which would otherwise show through.
+    property string room: ""
+
     components: ["BuddiesStoreScreen"]
+
+    Backdrop { active: room !== ""; sprite: room !== "" ? room : "backdrops/ludo" }
 
     BackButton { name: "BtnBack" }
     Label { name: "Txtheading"; anchors.horizontalCenter: parent.horizontalCenter; y: Theme.marginY + 8; width: 1300; size: Theme.textTitle; header: true; raised: true; color: Theme.gold }

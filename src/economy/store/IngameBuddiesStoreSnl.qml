@@ -1,2 +1,2 @@
 // See BuddiesStoreScreen.h: the store in a Snakes-and-Ladders match, which leads back to the opponent.
-BuddiesStoreScreen { components: ["IngameTVScreensSNL", "IngameBuddiesStoreSnl"] }
+BuddiesStoreScreen { room: "backdrops/snl"; components: ["IngameTVScreensSNL", "IngameBuddiesStoreSnl"] }

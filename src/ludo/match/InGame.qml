@@ -60,7 +60,7 @@ Layer {
         Layer { name: "BuddyRequestPopUp"; source: "social/buddies/NewBuddyRequestManager" }
         Layer { name: "LeaveGameScreen"; source: "online/rooms/LeaveGameScreen" }
         Layer { name: "InGameStore"; source: "economy/store/InGameStore" }
-        Layer { name: "InGameBuddiesStoreScreen"; source: "economy/store/BuddiesStoreScreen" }
+        Layer { name: "InGameBuddiesStoreScreen"; source: "economy/store/IngameBuddiesStoreLudo" }
         Layer { name: "LastGameNoticePopup"; source: "online/results/LastGameNoticePopup" }
         Layer { name: "NotEnoughCoins"; active: false }
         Layer { name: "NotEnoughCoinsNotice"; source: "social/gifts/NotEnoughCoinsNotice" }

@@ -102,6 +102,10 @@ void TutorialInGameController::HideScreen() {
     }
 }
 
+void TutorialInGameController::HideScreen(TUT_INGAME_SCREENS screen) {
+    if (screen == currentScreen && RootOf(screen).IsActive()) HideScreen();
+}
+
 // The focus was on the button, which goes with the hint.
 void TutorialInGameController::OnClickBubbleButton() {
     OnClickBtnClose();

@@ -23,6 +23,8 @@ public:
     // Switch the node on first.
     void ShowScreen(TUT_INGAME_SCREENS screen);
     void HideScreen();
+    // Hides the hint if it is the one up.
+    void HideScreen(TUT_INGAME_SCREENS screen);
     void OnClickBtnClose() { HideScreen(); }
 
     static void RegisterAsTutorialShown(TUT_INGAME_SCREENS screen);

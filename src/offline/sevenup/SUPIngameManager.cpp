@@ -164,7 +164,7 @@ void ResultScreenSUP::OnCreate() {
 void ResultScreenSUP::SetData(bool won, int diceVal, std::int64_t amount) {
     SetTerm(Find("ImgBg/TxtHeader"), won ? Locale::Congratulations_ : Locale::Better_luck_next_time);
     SetTerm(Find("ImgBg/TxtMessage"), won ? Locale::Seven_Up_Won_d1 : Locale::Seven_Up_Lost,
-            {std::to_string(amount)});
+            {FormatAmount(amount)});
     SetTerm(Find("ImgBg/TxtDiceVal"), Locale::Dice_Roll_d1, {std::to_string(diceVal)});
     Find("ImgBg/ImgWon").SetActive(won);
     Find("ImgBg/ImgLost").SetActive(!won);

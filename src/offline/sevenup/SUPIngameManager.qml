@@ -106,7 +106,8 @@ Layer {
                     Picture { x: -190; y: -60; width: 170; sprite: "common/coin" }
                     Picture { x: 20; y: -60; width: 170; sprite: "common/coin" }
                     Picture { x: -120; y: -120; width: 240; sprite: "common/coin" }
-                    Sparks { looping: true; reach: 300; pause: 0.3 }
+                    // Within the coins' glow, clear of the message under it
+                    Sparks { looping: true; reach: 130; fall: 0; pause: 0.3 }
                 }
                 Picture { name: "ImgLost"; x: 350; y: 80; width: 260; sprite: "menu/sevenup" }
                 Label { name: "TxtMessage"; x: 40; y: 360; width: 880; size: Theme.textTitle; header: true; color: Theme.gold }

@@ -178,8 +178,11 @@ void ProfileServerPlayer::LoadPlayerInfo(const TableInitPlayerData& player) {
             : ProfilePicHandler::GetProfilePic(player.sImage, picture, FBImageSize::SMALL);
     card.Find("btnGift").SetActive(!isLocal);
     // The card is taller than the seat's, and grows towards the middle, clear of the buttons at the edges.
+    // At a table of four a card lies above each lower one, which then keeps its place: the undo and
+    // auto-move buttons over it need the room between the two.
     const bool isUpper = card.Position().y > 0;
-    card.SetPosition(card.Position() + Vec2{0, (isUpper ? -1.f : 1.f) * kGrowthToMiddle});
+    if (isUpper || table.GetTotalPlayers() <= 2)
+        card.SetPosition(card.Position() + Vec2{0, (isUpper ? -1.f : 1.f) * kGrowthToMiddle});
     card.Find("Undo").SetActive(isLocal && table.bUndo != 0);
     autoMoveCounter = std::clamp(player.iMissTurn, 0, maxAutoMove);
     for (int dot = 0; dot < maxAutoMove; ++dot)

@@ -150,7 +150,14 @@ void UserProfileManager::OnEnable() {
     ResetUI();
 }
 
-void UserProfileManager::OnDisable() { BackKey().RemoveEscClickDelegate(this, &UserProfileManager::OnClose); }
+void UserProfileManager::OnDisable() {
+    BackKey().RemoveEscClickDelegate(this, &UserProfileManager::OnClose);
+    // The buddy hint points at this popup's add button, so it goes with the popup, however that is left: a
+    // challenge, a buddy request or the end of the match may take its place.
+    InGameUIManager* ludo = GetNode().TryGetInParents<InGameUIManager>();
+    if (ludo && ludo->Find("TutorialInGame").IsActive())
+        ludo->Tutorial().HideScreen(TUT_INGAME_SCREENS::AddBuddyProfile);
+}
 
 bool UserProfileManager::IsUser() const {
     const TableInitPlayerData* user = GamePlayPrefs::GetTableInit().GetUser();
