@@ -4,12 +4,14 @@ import Kit
 
 Layer {
     property alias sprite: picture.sprite
+    property alias term: note.term
 
     name: "Empty"
     active: false
 
     Picture { id: picture; anchors.centerIn: parent; anchors.verticalCenterOffset: -60; width: 240 }
     Label {
+        id: note
         term: "Nothing_here_yet"
         anchors.top: picture.bottom
         anchors.topMargin: Theme.gap
