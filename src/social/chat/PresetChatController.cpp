@@ -15,6 +15,28 @@ namespace {
 
 constexpr const char* kContent = "Scroll View/Viewport/Content";
 
+// The game's own presets, which the static game data lists in English, have terms of their own.
+constexpr std::array<std::pair<std::string_view, int>, 12> kOwnPresets{{
+    {"Hello!", Locale::Chat_Hello},
+    {"Good luck!", Locale::Chat_Good_luck},
+    {"Well played!", Locale::Chat_Well_played},
+    {"Nice move!", Locale::Chat_Nice_move},
+    {"Oops!", Locale::Chat_Oops},
+    {"So close!", Locale::Chat_So_close},
+    {"Your turn!", Locale::Chat_Your_turn},
+    {"Lucky roll!", Locale::Chat_Lucky_roll},
+    {"Thank you!", Locale::Chat_Thank_you},
+    {"Good game!", Locale::Chat_Good_game},
+    {"One more game?", Locale::Chat_One_more_game},
+    {"Goodbye!", Locale::Chat_Goodbye},
+}};
+
+std::optional<int> TermOfPreset(const std::string& message) {
+    const auto own = std::ranges::find(kOwnPresets, message, &std::pair<std::string_view, int>::first);
+    if (own == kOwnPresets.end()) return std::nullopt;
+    return own->second;
+}
+
 }  // namespace
 
 void PresetChatController::OnCreate() {
@@ -26,8 +48,14 @@ void PresetChatController::PopulatePresetMessages() {
     Node& content = Find(kContent);
     for (const std::string& message : GameData().GetChatMessage()) {
         Node& strip = content.Instantiate("social/chat/DialogueStrip");
-        SetPlainText(strip.Find("Text"), message);
-        strip.Get<Button>().onClick.Add(this, [this, message] { OnClickDialogClick(message); });
+        // One of the game's own goes out in the words that the player reads; any other as it came.
+        if (const std::optional<int> term = TermOfPreset(message)) {
+            SetTerm(strip.Find("Text"), *term);
+            strip.Get<Button>().onClick.Add(this, [this, term = *term] { OnClickDialogClick(Term(term)); });
+        } else {
+            SetPlainText(strip.Find("Text"), message);
+            strip.Get<Button>().onClick.Add(this, [this, message] { OnClickDialogClick(message); });
+        }
         if (!firstMessage) firstMessage = &strip;
     }
     RestartRoutine(resetRoutine, ResetChatContentPos());
