@@ -4,6 +4,8 @@
 #include "engine/base/Log.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/ScrollView.h"
+#include "shell/Shell.h"
+#include "shell/localization/LocalizationManager.h"
 #include "shell/localization/LocalizeMe.h"
 #include "social/chat/ChatController.h"
 
@@ -14,28 +16,6 @@ REGISTER_COMPONENT(PresetChatController);
 namespace {
 
 constexpr const char* kContent = "Scroll View/Viewport/Content";
-
-// The game's own presets, which the static game data lists in English, have terms of their own.
-constexpr std::array<std::pair<std::string_view, int>, 12> kOwnPresets{{
-    {"Hello!", Locale::Chat_Hello},
-    {"Good luck!", Locale::Chat_Good_luck},
-    {"Well played!", Locale::Chat_Well_played},
-    {"Nice move!", Locale::Chat_Nice_move},
-    {"Oops!", Locale::Chat_Oops},
-    {"So close!", Locale::Chat_So_close},
-    {"Your turn!", Locale::Chat_Your_turn},
-    {"Lucky roll!", Locale::Chat_Lucky_roll},
-    {"Thank you!", Locale::Chat_Thank_you},
-    {"Good game!", Locale::Chat_Good_game},
-    {"One more game?", Locale::Chat_One_more_game},
-    {"Goodbye!", Locale::Chat_Goodbye},
-}};
-
-std::optional<int> TermOfPreset(const std::string& message) {
-    const auto own = std::ranges::find(kOwnPresets, message, &std::pair<std::string_view, int>::first);
-    if (own == kOwnPresets.end()) return std::nullopt;
-    return own->second;
-}
 
 }  // namespace
 
@@ -49,9 +29,9 @@ void PresetChatController::PopulatePresetMessages() {
     for (const std::string& message : GameData().GetChatMessage()) {
         Node& strip = content.Instantiate("social/chat/DialogueStrip");
         // One of the game's own goes out in the words that the player reads; any other as it came.
-        if (const std::optional<int> term = TermOfPreset(message)) {
-            SetTerm(strip.Find("Text"), *term);
-            strip.Get<Button>().onClick.Add(this, [this, term = *term] { OnClickDialogClick(Term(term)); });
+        if (const int term = Root().localizationManager->TermOfEnglish(message)) {
+            SetTerm(strip.Find("Text"), term);
+            strip.Get<Button>().onClick.Add(this, [this, term] { OnClickDialogClick(Term(term)); });
         } else {
             SetPlainText(strip.Find("Text"), message);
             strip.Get<Button>().onClick.Add(this, [this, message] { OnClickDialogClick(message); });
