@@ -557,6 +557,21 @@ TEST_F(OnlineLudo, APresetChosenByKeysShowsOnTheSendersCardAsItWasWritten) {
     EXPECT_FALSE(Card(2).Find("chatmsg").IsActive());
 }
 
+// The hint on adding a buddy lies over the profile popup and goes when it closes, also when the match
+// itself moves on to another state.
+TEST_F(OnlineLudo, TheBuddyHintOfAProfileGoesWithIt) {
+    StartTable(false, {});
+    ASSERT_TRUE(AwaitOwnRoll());
+    Node& hint = Match().inGameUIManager->Tutorial().GetNode();
+    OpenFromCard(2, "imgPic", "USER_PROFILE");
+    ASSERT_TRUE(hint.IsActive());
+    EXPECT_TRUE(hint.Find("Dialogues/AddBuddyProfile").IsActive());
+    Match().inGameUIManager->TransitionToState(INGAME_STATE::PAUSE);
+    game->Wait(0.5);
+    EXPECT_EQ(game->MatchState(), "PAUSE");
+    EXPECT_FALSE(hint.IsActive());
+}
+
 TEST_F(OnlineLudo, AReportIsSentOnceWithBothReasonsAndItsButtonStaysHidden) {
     StartTable(false, {});
     ASSERT_TRUE(AwaitOwnRoll());

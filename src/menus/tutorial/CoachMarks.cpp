@@ -102,6 +102,10 @@ void TutorialInGameController::HideScreen() {
     }
 }
 
+void TutorialInGameController::HideIfShowing(TUT_INGAME_SCREENS screen) {
+    if (inGame && currentScreen == screen && GetNode().IsActive()) HideScreen();
+}
+
 // The focus was on the button, which goes with the hint.
 void TutorialInGameController::OnClickBubbleButton() {
     OnClickBtnClose();

@@ -21,6 +21,8 @@ public:
     // Switch the node on first.
     void ShowScreen(TUT_INGAME_SCREENS screen);
     void HideScreen();
+    // For the screen that a hint explains, when it closes.
+    void HideIfShowing(TUT_INGAME_SCREENS screen);
     void OnClickBtnClose() { HideScreen(); }
 
     static void RegisterAsTutorialShown(TUT_INGAME_SCREENS screen);

@@ -150,7 +150,13 @@ void UserProfileManager::OnEnable() {
     ResetUI();
 }
 
-void UserProfileManager::OnDisable() { BackKey().RemoveEscClickDelegate(this, &UserProfileManager::OnClose); }
+void UserProfileManager::OnDisable() {
+    BackKey().RemoveEscClickDelegate(this, &UserProfileManager::OnClose);
+    // The hint on adding a buddy lies over this popup, and goes with it.
+    const auto* ludo = IsSnl() ? nullptr : BV::GameController::GetInstance();
+    if (InGameUIManager* ui = ludo ? ludo->inGameController().inGameUIManager : nullptr)
+        ui->Tutorial().HideIfShowing(TUT_INGAME_SCREENS::AddBuddyProfile);
+}
 
 bool UserProfileManager::IsUser() const {
     const TableInitPlayerData* user = GamePlayPrefs::GetTableInit().GetUser();
