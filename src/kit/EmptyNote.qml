@@ -15,7 +15,9 @@ Layer {
         term: "Nothing_here_yet"
         anchors.top: picture.bottom
         anchors.topMargin: Theme.gap
-        width: parent.width
+        x: 2 * Theme.gap
+        width: parent.width - 4 * Theme.gap
+        wrap: true
         size: Theme.textLarge
         color: Theme.textSoft
     }
