@@ -4,16 +4,20 @@ import Kit
 
 Layer {
     property alias sprite: picture.sprite
+    property alias term: note.term
 
     name: "Empty"
     active: false
 
     Picture { id: picture; anchors.centerIn: parent; anchors.verticalCenterOffset: -60; width: 240 }
     Label {
+        id: note
         term: "Nothing_here_yet"
         anchors.top: picture.bottom
         anchors.topMargin: Theme.gap
-        width: parent.width
+        x: 2 * Theme.gap
+        width: parent.width - 4 * Theme.gap
+        wrap: true
         size: Theme.textLarge
         color: Theme.textSoft
     }

@@ -9,6 +9,7 @@
 #include "online/AnimCurves.h"
 #include "online/table/TableInit.h"
 #include "shell/Shell.h"
+#include "shell/localization/LocalizationManager.h"
 #include "shell/localization/LocalizeMe.h"
 #include "tests/support/Journey.h"
 #include "tools/drive/EmbeddedNetwork.h"
@@ -229,6 +230,28 @@ TEST_F(Support, OfflineKeepsTheInputsAndAFailureClearsThem) {
     EXPECT_EQ(game->Screen(), "SupportEmailScreen");
     EXPECT_EQ(Panel().Find<InputField>("InputFieldYourEmail").GetText(), "");
     EXPECT_NE(Captcha(), captcha);
+}
+
+// The game's own topics, which the static game data lists in English, read in the player's language; the
+// form still sends the topic's key.
+TEST_F(Support, TheGamesOwnTopicsAreInThePlayersLanguage) {
+    Root().localizationManager->ChooseLanguage(LanguageType::HI);
+    game->Wait(1);
+    GameData().staticGameData.contact_support.topic = {
+        {"0", "Select a topic"}, {"4", "Something does not work"}, {"9", "Tournaments"}};
+    game->Press("BtnNewMail");
+    EXPECT_EQ(game->TextAt("Dropdown/Text"), "कोई विषय चुनें");
+    ChooseTopic(1);
+    EXPECT_EQ(game->TextAt("Dropdown/Text"), "कुछ काम नहीं कर रहा");
+    ChooseTopic(2);
+    EXPECT_EQ(game->TextAt("Dropdown/Text"), "Tournaments");
+    Fill("InputFieldYourEmail", "ann@brimvale.example");
+    Fill("InputFieldMessage", std::string(15, 'x'));
+    Fill("InputFieldEnterCaptchaHere", Captcha());
+    game->Press("BtnSend");
+    game->Wait(1);
+    ASSERT_EQ(Received().size(), 1u);
+    EXPECT_EQ(Received()[0].nTopic, "9");
 }
 
 TEST_F(Support, ALateAnswerIsToldButLeavesNoOtherScreen) {

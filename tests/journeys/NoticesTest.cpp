@@ -9,6 +9,7 @@
 #include "menus/notices/ShowDynamicMessages.h"
 #include "shell/Shell.h"
 #include "shell/localization/Locale.h"
+#include "shell/localization/LocalizationManager.h"
 #include "tests/support/Journey.h"
 #include "tools/drive/EmbeddedNetwork.h"
 
@@ -129,6 +130,22 @@ TEST_F(Notices, UpdatesOpenOnlySafeLinksAndCanBePutOff) {
         game->Hit(Key::Back);
         game->Wait(0.5);
         EXPECT_EQ(game->Screen(), "SettingsScreen");
+    }
+}
+
+TEST_F(Notices, WhatIsNewInAnUpdateIsTheServersOrElseTheGamesOwnInThePlayersLanguage) {
+    Root().localizationManager->ChooseLanguage(LanguageType::ID);
+    std::string& news = GameData().staticGameData.json_settings.update_data;
+    for (const std::string& sent : {std::string(), std::string("<b>Faster</b> dice")}) {
+        news = sent;
+        Open(UiScreenState::UpdateAvailablePopup);
+        EXPECT_EQ(game->TextAt("TxtMesage"),
+                  sent.empty()
+                      ? "Versi baru Brimvale sudah siap. Perbarui sekarang untuk mendapatkan penyempurnaan "
+                        "terbaru."
+                      : sent);
+        game->Hit(Key::Back);
+        game->Wait(0.5);
     }
 }
 

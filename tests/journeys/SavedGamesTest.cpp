@@ -2,6 +2,7 @@
 
 #include "data/prefs/Constant.h"
 #include "data/prefs/GamePlayPrefs.h"
+#include "shell/Shell.h"
 #include "tests/support/LocalGames.h"
 
 namespace Tarvelo {
@@ -113,6 +114,7 @@ TEST_F(SavedGame, DeletingAsksFirstAndTheLastOneClosesTheList) {
     for (const std::uint16_t id : {256, 512}) SavedGames::Add(Sound(id, kTeamUp));
     OpenSetUp(kTeamUp);
     game->Press("BtnLoadSavedGames");
+    EXPECT_FALSE(game->TextAt("Empty/LblNo_saved_games_yet"));
     game->Press("Save512/BtnDeleteGame");
     ExpectFitForTheSofa();
     game->Hit(Key::Back);
@@ -128,6 +130,16 @@ TEST_F(SavedGame, DeletingAsksFirstAndTheLastOneClosesTheList) {
     EXPECT_FALSE(game->TextAt("BtnLoadSavedGames/Text"));
     Restart();
     EXPECT_THAT(Ids(kTeamUp), IsEmpty());
+}
+
+// Not offered then, but should the list open empty, it says so and the focus is on the way back.
+TEST_F(SavedGame, AnEmptyListSaysSo) {
+    OpenSetUp(kTeamUp);
+    OpenScreen(UiScreenState::LMPLoadSavedGameScreen);
+    game->Wait(0.5);
+    EXPECT_TRUE(game->TextAt("Empty/LblNo_saved_games_yet"));
+    EXPECT_THAT(game->FocusPath(), EndsWith("LMPLoadSavedGameScreen/BtnClose"));
+    ExpectFitForTheSofa();
 }
 
 TEST_F(SavedGame, ADamagedOneIsDroppedWithALogLineAndTheOthersStay) {

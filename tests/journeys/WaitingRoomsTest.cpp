@@ -6,6 +6,7 @@
 #include "engine/ui/Controls.h"
 #include "ludo/match/InGameController.h"
 #include "ludo/match/InGameUIManager.h"
+#include "menus/tutorial/CoachMarks.h"
 #include "net/socket/UiSocketHandler.h"
 #include "online/ludo/ProfileServerPlayer.h"
 #include "online/rooms/BackButtonDeacivate.h"
@@ -18,6 +19,7 @@
 #include "server/rules/LudoRules.h"
 #include "shell/localization/LocalizeMe.h"
 #include "shell/root/GameControllers.h"
+#include "shell/root/UiManager.h"
 #include "snl/SNLConstants.h"
 #include "snl/match/InGameUi.h"
 #include "social/challenges/ChallengeRequest.h"
@@ -317,6 +319,27 @@ TEST_F(WaitingRooms, TheQuitPopupLeavesThePrivateRoomAndItsTable) {
     EXPECT_EQ(Sent("leave"), 1);
     EXPECT_EQ(GamePlayPrefs::RunningGameTableId.Get(), "");
     EXPECT_EQ(Server().tables.TableOf(Profile()._id), nullptr);
+}
+
+// The room's hint lies over every screen, so it must go with the room however the room is left: also
+// when it was still to come.
+TEST_F(WaitingRooms, TheHintOfThePrivateRoomGoesWithTheRoom) {
+    LaunchOnline();
+    Node& hint = Root().currentGameController->uiManager().Find("TutorialMainMenu");
+    auto& menus = hint.Parent()->Get<UiManager>();
+    menus.ShowTutorial(TUT_MAINMENU_SCREENS::PlayerSearch);
+    menus.DropTutorial();
+    game->Wait(1);
+    EXPECT_FALSE(hint.IsActive());
+
+    // Before its table is there, which hides the hint too.
+    OpenScreen(UiScreenState::WaitingForPlayerScreen);
+    game->Wait(1);
+    ASSERT_TRUE(hint.IsActive());
+    OpenScreen(UiScreenState::MainMenu);
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    EXPECT_FALSE(hint.IsActive());
 }
 
 // A running table must not be missed while the quit popup or the friend picker covers the room.

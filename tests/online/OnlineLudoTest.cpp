@@ -526,6 +526,30 @@ TEST_F(OnlineLudo, GiftsAndChatsReachTheSendersCardAndWhatIsAmissIsIgnored) {
     EXPECT_FALSE(Card(2).Find("chatmsg").IsActive());
 }
 
+// The game's own presets read, and go out, in the player's language.
+TEST_F(OnlineLudo, TheGamesOwnPresetsAreInThePlayersLanguage) {
+    Root().localizationManager->ChooseLanguage(LanguageType::HI);
+    StartTable(false, {});
+    ASSERT_TRUE(AwaitOwnRoll());
+    GameData().staticGameData.chat_msg = {"Good luck!", "Hi there"};
+    OpenFromCard(0, "btnChat", "CHAT_SCREEN");
+    Node& presets = Match()
+                        .inGameUIManager->ScreenOf(INGAME_STATE::CHAT_SCREEN)
+                        .Find<PresetChatController>("PresetChatBG")
+                        .GetNode();
+    const auto shown = [&](int row) {
+        return presets.Find("Scroll View/Viewport/Content")
+            .Child(row)
+            .Find("Text")
+            .Config<std::string>("text");
+    };
+    EXPECT_EQ(shown(0), "शुभकामनाएँ!");
+    EXPECT_EQ(shown(1), "Hi there");
+    game->Hit(Key::Select);
+    game->Wait(0.5);
+    EXPECT_EQ(Card(0).Find("chatmsg/txtChatmsg").Config<std::string>("text"), "शुभकामनाएँ!");
+}
+
 TEST_F(OnlineLudo, APresetChosenByKeysShowsOnTheSendersCardAsItWasWritten) {
     StartTable(false, {});
     ASSERT_TRUE(AwaitOwnRoll());
@@ -555,6 +579,21 @@ TEST_F(OnlineLudo, APresetChosenByKeysShowsOnTheSendersCardAsItWasWritten) {
     Bus().onPresetChatReceive(R"({"a":2,"b":"Well played"})");
     game->Step();
     EXPECT_FALSE(Card(2).Find("chatmsg").IsActive());
+}
+
+// The hint on adding a buddy lies over the profile popup and goes when it closes, also when the match
+// itself moves on to another state.
+TEST_F(OnlineLudo, TheBuddyHintOfAProfileGoesWithIt) {
+    StartTable(false, {});
+    ASSERT_TRUE(AwaitOwnRoll());
+    Node& hint = Match().inGameUIManager->Tutorial().GetNode();
+    OpenFromCard(2, "imgPic", "USER_PROFILE");
+    ASSERT_TRUE(hint.IsActive());
+    EXPECT_TRUE(hint.Find("Dialogues/AddBuddyProfile").IsActive());
+    Match().inGameUIManager->TransitionToState(INGAME_STATE::PAUSE);
+    game->Wait(0.5);
+    EXPECT_EQ(game->MatchState(), "PAUSE");
+    EXPECT_FALSE(hint.IsActive());
 }
 
 TEST_F(OnlineLudo, AReportIsSentOnceWithBothReasonsAndItsButtonStaysHidden) {

@@ -13,7 +13,7 @@ Popup {
 
         CloseButton {}
         Icon { x: 80; y: 110; size: 200; glyph: "block"; color: Theme.danger }
-        Label { x: 330; y: 100; width: 710; height: 120; term: "Faq_NoAds"; wrap: true }
+        Label { x: 330; y: 100; width: 710; height: 120; term: "No_ads_for_good"; wrap: true }
         Label { x: 330; y: 236; width: 710; height: 100; term: "Watch_Video_Remove_Ads_for_thi"; wrap: true; color: Theme.textSoft }
         Button {
             name: "Btnprice"

@@ -11,7 +11,8 @@ Screen {
         name: "Main"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 220
-        width: 1660
+        // As wide as its cards, so that they stand in the middle
+        width: Math.min(1660, contentWidth)
         height: 600
         columns: 4
         spacing: 40

@@ -5,6 +5,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
 #include "shell/Shell.h"
+#include "shell/localization/LocalizeMe.h"
 
 namespace Tarvelo {
 
@@ -26,6 +27,14 @@ void UpdatePopup::OnClickUpdateNow() {
 
 void UpdatePopup::OnClickUpdateLater() { GoBack(); }
 
-void UpdateAvailablePopup::OnStart() { Find<Text>("ImgBg/TxtMesage").SetText(GameData().Get_update_data()); }
+void UpdateAvailablePopup::OnEnable() {
+    UpdatePopup::OnEnable();
+    Node& message = Find("ImgBg/TxtMesage");
+    // The server may say what is new, in its own words; else the game's own text, in the player's language.
+    if (const std::string& news = GameData().Get_update_data(); news.empty())
+        SetTerm(message, Locale::A_new_version_of_Brimvale_is_r);
+    else
+        SetPlainText(message, news);
+}
 
 }  // namespace Tarvelo

@@ -6,9 +6,11 @@
 namespace Tarvelo {
 
 class UpdatePopup : public Component {
+protected:
+    void OnEnable() override;
+
 private:
     void OnCreate() override;
-    void OnEnable() override;
     void OnDisable() override;
 
     void OnClickUpdateNow();
@@ -18,10 +20,10 @@ private:
 // Online play needs the update.
 class ForcedUpdatePopup final : public UpdatePopup {};
 
-// With the static game data's words on what is new.
+// With the static game data's words on what is new, when it has any.
 class UpdateAvailablePopup final : public UpdatePopup {
 private:
-    void OnStart() override;
+    void OnEnable() override;
 };
 
 }  // namespace Tarvelo

@@ -9,6 +9,7 @@
 #include "net/InternetChecker.h"
 #include "net/NetworkConstant.h"
 #include "shell/Shell.h"
+#include "shell/localization/LocalizationManager.h"
 #include "shell/localization/LocalizeMe.h"
 #include "shell/root/AppVersion.h"
 
@@ -73,7 +74,11 @@ void SupportForm::SetContactUsData() {
     if (isContactForBlockedUser) issueDropdownList = {{"1", Term(Locale::My_Account_is_Blocked)}};
 
     std::vector<std::string> labels;
-    for (const TopicData& topic : issueDropdownList) labels.push_back(topic.val);
+    // The key goes out with the form; the label is read in the player's language where the game has it.
+    for (const TopicData& topic : issueDropdownList) {
+        const int term = Root().localizationManager->TermOfEnglish(topic.val);
+        labels.push_back(term ? Term(term) : topic.val);
+    }
     Find<Dropdown>("Dropdown").SetOptions(labels);
 }
 

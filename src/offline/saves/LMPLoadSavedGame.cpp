@@ -54,7 +54,14 @@ void LMPLoadSavedGame::LoadSavedGames() {
 }
 
 void LMPLoadSavedGame::SetSelection() {
-    if (Content().ChildCount() > 0) Content().Child(0).Get<SavedGamesMode>().SetSelection();
+    // Deleting the last one has gone back already.
+    if (Screens().currState != UiScreenState::LMPLoadSavedGameScreen) return;
+    const bool isEmpty = Content().ChildCount() == 0;
+    Find("Empty").SetActive(isEmpty);
+    if (isEmpty)
+        Find<Button>("BtnClose").Select();
+    else
+        Content().Child(0).Get<SavedGamesMode>().SetSelection();
 }
 
 void LMPLoadSavedGame::OnClickCloseWindow() {

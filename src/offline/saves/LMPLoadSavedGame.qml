@@ -16,4 +16,5 @@ Screen {
         width: 1660
         height: 780
     }
+    EmptyNote { anchors.fill: list; sprite: "menu/ludo-local"; term: "No_saved_games_yet" }
 }

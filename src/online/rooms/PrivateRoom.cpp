@@ -128,6 +128,9 @@ void PrivateRoom::OnDisable() {
     BackKey().RemoveEscClickDelegate(this, &PrivateRoom::OnClickBack);
     gameIsStarted = false;
     playerData.reset();
+    // However the room was left, its hint must not stay over the next screen.
+    if (auto* ludo = isBV ? BV::GameController::GetInstance() : nullptr)
+        ludo->uiManager().Get<UiManager>().DropTutorial();
 }
 
 Node& PrivateRoom::QuitPopup() const {

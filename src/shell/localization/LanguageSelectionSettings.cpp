@@ -9,8 +9,10 @@ REGISTER_COMPONENT(LanguageSelectionSettings);
 
 namespace {
 
-// By LanguageType. Arabic is not offered here.
+// By LanguageType: the names of the choices. Arabic is not offered here.
 constexpr std::array kLanguages{"English", "हिन्दी", "Indonesian"};
+// By LanguageType: each language as it calls itself, also Arabic, which can be on from before.
+constexpr std::array kOwnNames{"English", "हिन्दी", "Bahasa Indonesia", "العربية"};
 
 int CurrentIndex() { return static_cast<int>(Root().localizationManager->currentLanguage); }
 
@@ -28,7 +30,7 @@ void LanguageSelectionSettings::OnCreate() {
 void LanguageSelectionSettings::AddChoice(int index) {
     Node& choice = Panel().Find("Content").Instantiate("shell/localization/LanguageToggle");
     choice.SetName(kLanguages[index]);
-    choice.Find<Text>("Label").SetText(kLanguages[index]);
+    choice.Find<Text>("Label").SetText(kOwnNames[index]);
     choice.Find<Text>("Label").SetFont(LocalizationManager::GetFontData(static_cast<LanguageType>(index)));
 
     Toggle& toggle = *toggles.emplace_back(&choice.Get<Toggle>());
@@ -39,8 +41,7 @@ void LanguageSelectionSettings::AddChoice(int index) {
 }
 
 void LanguageSelectionSettings::ShowCurrent() {
-    Find<Text>("TxtCurrent")
-        .SetText(CurrentIndex() < std::ssize(kLanguages) ? kLanguages[CurrentIndex()] : "");
+    Find<Text>("TxtCurrent").SetText(kOwnNames.at(CurrentIndex()));
 }
 
 void LanguageSelectionSettings::OnClickOpen() {

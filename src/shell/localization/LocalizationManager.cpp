@@ -63,6 +63,7 @@ Routine LocalizationDataHandler::Parse(std::string table) {
         if (!languageDictionary.try_emplace(id, row.begin() + 1, row.end()).second) {
             Log::Error("<color=magenta>Duplicate Key Found : {0}</color>", id);
         }
+        idsByEnglish.try_emplace(row[1], id);
     }
     isLocalizationReady = true;
 }
@@ -76,6 +77,11 @@ const std::string& LocalizationDataHandler::TextOf(int key, LanguageType languag
 int LocalizationDataHandler::IdOf(const std::string& name) const {
     const auto found = ids.find(name);
     return found == ids.end() ? 0 : found->second;
+}
+
+int LocalizationDataHandler::IdOfEnglish(const std::string& text) const {
+    const auto found = idsByEnglish.find(text);
+    return found == idsByEnglish.end() ? 0 : found->second;
 }
 
 Routine LocalizationManager::AnnounceTable() {

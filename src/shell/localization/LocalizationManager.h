@@ -25,6 +25,8 @@ public:
     const std::string& TextOf(int key, LanguageType language) const;
     // The id of a name from Locale.h, as QML gives it; 0 when there is none.
     int IdOf(const std::string& name) const;
+    // The id of the first term whose English is `text`; 0 when there is none.
+    int IdOfEnglish(const std::string& text) const;
     // A table that is unfit fails after a time-out of 10 seconds.
     Routine Parse(std::string table);
 
@@ -33,6 +35,7 @@ private:
 
     std::unordered_map<int, std::vector<std::string>> languageDictionary;
     std::unordered_map<std::string, int> ids;
+    std::unordered_map<std::string, int> idsByEnglish;
 };
 
 class LocalizationManager final : public Component {
@@ -51,6 +54,9 @@ public:
     // The empty text, and an error line that names `user`, for an unknown term.
     std::string GetTerm(int key, const Node* user = nullptr) const;
     int IdOf(const std::string& name) const { return Handler().IdOf(name); }
+    // The static game data lists some of the game's own texts in English: their terms, or 0 for a text that
+    // has none and is shown as it came.
+    int TermOfEnglish(const std::string& text) const { return Handler().IdOfEnglish(text); }
 
     Font GetFontData(TextStyle style) const;
     // The header font of a language, whatever the current one is.

@@ -18,4 +18,9 @@ void UiManager::HideTutorial() {
     if (tutorial.IsActive()) tutorial.Get<TutorialMainMenuController>().HideScreen();
 }
 
+void UiManager::DropTutorial() {
+    StopAllRoutines();
+    HideTutorial();
+}
+
 }  // namespace Tarvelo

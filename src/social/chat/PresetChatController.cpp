@@ -4,6 +4,8 @@
 #include "engine/base/Log.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/ScrollView.h"
+#include "shell/Shell.h"
+#include "shell/localization/LocalizationManager.h"
 #include "shell/localization/LocalizeMe.h"
 #include "social/chat/ChatController.h"
 
@@ -26,8 +28,14 @@ void PresetChatController::PopulatePresetMessages() {
     Node& content = Find(kContent);
     for (const std::string& message : GameData().GetChatMessage()) {
         Node& strip = content.Instantiate("social/chat/DialogueStrip");
-        SetPlainText(strip.Find("Text"), message);
-        strip.Get<Button>().onClick.Add(this, [this, message] { OnClickDialogClick(message); });
+        // One of the game's own goes out in the words that the player reads; any other as it came.
+        if (const int term = Root().localizationManager->TermOfEnglish(message)) {
+            SetTerm(strip.Find("Text"), term);
+            strip.Get<Button>().onClick.Add(this, [this, term] { OnClickDialogClick(Term(term)); });
+        } else {
+            SetPlainText(strip.Find("Text"), message);
+            strip.Get<Button>().onClick.Add(this, [this, message] { OnClickDialogClick(message); });
+        }
         if (!firstMessage) firstMessage = &strip;
     }
     RestartRoutine(resetRoutine, ResetChatContentPos());
