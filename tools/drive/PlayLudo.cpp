@@ -45,6 +45,7 @@ public:
         Note();
         return turns;
     }
+    std::size_t Count() const { return turns.size(); }
 
 private:
     void Note() {
@@ -103,13 +104,13 @@ void OpenMatchScreen(std::string_view name) {
     ui->TransitionToState(static_cast<INGAME_STATE>(found - names.begin()));
 }
 
-Json Play(Driver& driver, std::uint64_t seed) {
+Json Play(Driver& driver, std::uint64_t seed, std::size_t turns) {
     if (CurrentState() == INGAME_STATE::NONE) throw std::runtime_error("No match is running");
     InGameController& match = Match();
     TurnLog log(match);
     Random random(seed);
     const double deadline = Service<Scheduler>().RealTime() + kLongestMatch;
-    while (!IsResult(CurrentState())) {
+    while (!IsResult(CurrentState()) && log.Count() < turns) {
         if (CurrentState() == INGAME_STATE::NONE || Service<Scheduler>().RealTime() > deadline)
             throw std::runtime_error("The match stopped in the state " + MatchState());
         log.Watch();

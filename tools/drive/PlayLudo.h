@@ -10,7 +10,8 @@ std::string MatchState();
 // The names of the match's own screens, and the shortcut that opens one over a running match.
 std::vector<std::string> MatchScreens();
 void OpenMatchScreen(std::string_view name);
-Json Play(Driver& driver, std::uint64_t seed);
+// Until a result screen shows, or until `turns` rolls have come to rest. Throws when the match stops short.
+Json Play(Driver& driver, std::uint64_t seed, std::size_t turns = SIZE_MAX);
 
 // For tests and benchmarks, which go past the set-up screens. Seat i has colour i and its default player.
 APIInGameData DescribeMatch(GameMode mode, int players);

@@ -39,6 +39,7 @@ public:
         NoteBoard();
         return turns;
     }
+    std::size_t Count() const { return turns.size(); }
 
 private:
     void NoteBoard() {
@@ -74,13 +75,13 @@ void OpenMatchScreen(std::string_view name) {
     ui->TransitionState(static_cast<InGameState>(found - names.begin()));
 }
 
-Json Play(Driver& driver) {
+Json Play(Driver& driver, std::size_t turns) {
     const Handle<InGameUi> ui = RunningMatch();
     if (!ui) throw std::runtime_error("No match is running");
     TurnLog log(ui->board());
     const DiceController& dice = ui->board().Dice();
     const double deadline = Service<Scheduler>().Time() + kLongestMatch;
-    while (!ui || !ShowsResult(*ui)) {
+    while ((!ui || !ShowsResult(*ui)) && log.Count() < turns) {
         if (!ui || !ui->IsLive() || Service<Scheduler>().Time() > deadline)
             throw std::runtime_error("The match stopped in the state " + MatchState());
         if (ui->currentState != InGameState::Game) {

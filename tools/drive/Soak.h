@@ -1,0 +1,57 @@
+// Many seeded matches, each played to its end and checked as it goes: the endurance runs of brimvale-soak,
+// whose short forms the test suite runs. A match that does not end within a generous number of turns, that
+// logs an error, or that breaks a rule of the board (pawns lost or gained, a place off the board, a ranking
+// with gaps, a prize paid twice) is a fault; the run goes on with the next match.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Tarvelo::Soak {
+
+// The figures of one kind of match.
+struct Figures {
+    int matches = 0;
+    long long turns = 0;
+    long long mostTurns = 0;
+    // Of the game's clock, and of the wall's.
+    double gameSeconds = 0;
+    double wallSeconds = 0;
+    // "seed 17: what went wrong".
+    std::vector<std::string> faults;
+};
+
+// By kind, in a fixed order.
+struct Report {
+    std::vector<std::pair<std::string, Figures>> kinds;
+
+    Figures& Of(const std::string& kind);
+    int Matches() const;
+    int Faults() const;
+    // A table of the figures, and each fault on a line of its own.
+    std::string Table() const;
+};
+
+struct Options {
+    // Where the game keeps its data; it should be empty.
+    std::filesystem::path folder;
+    std::uint64_t firstSeed = 1;
+    int matches = 100;
+    // How much faster than real time the game's clock runs.
+    float timeScale = 20;
+    // Only the kinds whose name contains this.
+    std::string only;
+    // After each match.
+    std::function<void(const Report&)> progress;
+};
+
+// The offline kinds of match: Ludo against the computer (two and four seats, any colour), between people at
+// one television (two to six seats, some of them the computer's) and in teams of two; those games saved and
+// resumed after a restart; Snakes and Ladders against the computer and between two to four people, on
+// whichever board the match draws; and rounds of Seven Up. The matches go round the kinds in this order.
+std::vector<std::string> OfflineKinds();
+Report PlayOffline(const Options& options);
+
+}  // namespace Tarvelo::Soak
