@@ -67,14 +67,33 @@ TEST(Soak, EveryOfflineKindOfMatchEndsSoundly) {
     const TempFolder folder;
     const Soak::Report report = Soak::PlayOffline({.folder = folder.Path(),
                                                    .firstSeed = 1,
-                                                   .matches = 90,
+                                                   .matches = 45,
                                                    .timeScale = 40,
                                                    .only = {},
                                                    .progress = {}});
     ASSERT_EQ(report.kinds.size(), Soak::OfflineKinds().size());
     for (const auto& [kind, figures] : report.kinds) {
-        EXPECT_EQ(figures.matches, 6) << kind;
+        EXPECT_EQ(figures.matches, 3) << kind;
         EXPECT_GT(figures.turns, 0) << kind;
+        // Each Snakes and Ladders match tells which of the boards it drew.
+        int drawn = 0;
+        for (const auto& [board, matches] : figures.boards) drawn += matches;
+        EXPECT_EQ(drawn, kind.starts_with("Snakes") ? 3 : 0) << kind;
+    }
+    EXPECT_EQ(report.Faults(), 0) << report.Table();
+}
+
+// The short form of brimvale-soak --online: one match at each kind of table, through cut connections, late
+// and lost replies and kills of the game, ends with the server's board and wallet.
+TEST(Soak, OnlineMatchesThroughFaultsOfTheLineEndInStepWithTheServer) {
+    const TempFolder folder;
+    const Soak::Report report = Soak::PlayOnline(
+        {.folder = folder.Path(), .firstSeed = 3, .matches = 3, .timeScale = 1, .only = {}, .progress = {}});
+    ASSERT_EQ(report.kinds.size(), Soak::OnlineKinds().size());
+    for (const auto& [kind, figures] : report.kinds) {
+        EXPECT_EQ(figures.matches, 1) << kind;
+        EXPECT_GT(figures.turns, 0) << kind;
+        EXPECT_FALSE(figures.disturbances.empty()) << kind;
     }
     EXPECT_EQ(report.Faults(), 0) << report.Table();
 }

@@ -38,6 +38,17 @@ std::string Report::Table() const {
     }
     table += fmt::format("{:<40} {:>8} {:>10} {:>6} {:>10.0f}s {:>9.1f}s {:>7}\n", "all", all.matches,
                          all.turns, all.mostTurns, all.gameSeconds, all.wallSeconds, Faults());
+    const auto counts = [&](const char* what, const std::string& kind,
+                            const std::map<std::string, int>& byName) {
+        if (byName.empty()) return;
+        table += fmt::format("{} of {}:", what, kind);
+        for (const auto& [name, count] : byName) table += fmt::format(" {} x{}", name, count);
+        table += '\n';
+    };
+    for (const auto& [kind, figures] : kinds) {
+        counts("boards", kind, figures.boards);
+        counts("faults made", kind, figures.disturbances);
+    }
     for (const auto& [kind, figures] : kinds) {
         for (const std::string& fault : figures.faults) table += fmt::format("FAULT {}: {}\n", kind, fault);
     }

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ struct Figures {
     double wallSeconds = 0;
     // "seed 17: what went wrong".
     std::vector<std::string> faults;
+    // How many matches each board had, where the match draws one.
+    std::map<std::string, int> boards;
+    // Online, how often each fault was made to happen: "drop", "delay", "lost replies", "unplugged", "kill".
+    std::map<std::string, int> disturbances;
 };
 
 // By kind, in a fixed order.
@@ -53,5 +58,15 @@ struct Options {
 // whichever board the match draws; and rounds of Seven Up. The matches go round the kinds in this order.
 std::vector<std::string> OfflineKinds();
 Report PlayOffline(const Options& options);
+
+// Online matches at public tables of the stand-in server, which runs in the same process: Ludo at tables of
+// two and of four, and Snakes and Ladders. The game takes its seat by the remote and plays it by the remote,
+// choosing at random among the legal moves; the server's computer players fill the other seats. Between
+// stretches of a few turns, at seeded moments, the connections drop, the server's answers come late or
+// never, the device goes off the network for a while, or the game is killed and started again and comes back
+// to its match. At the end of each match the game's board must be the server's, and its wallet, in coins and
+// gems as stored and as shown, the server's account.
+std::vector<std::string> OnlineKinds();
+Report PlayOnline(const Options& options);
 
 }  // namespace Tarvelo::Soak

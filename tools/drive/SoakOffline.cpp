@@ -5,6 +5,7 @@
 #include "economy/wallet/InventoryManager.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
+#include "engine/ui/Graphics.h"
 #include "ludo/match/InGameUIManager.h"
 #include "ludo/pawn/Pawn.h"
 #include "ludo/turn/TurnHandler.h"
@@ -140,7 +141,7 @@ private:
         try {
             switch (kind.play) {
                 case Play::Ludo: turns = PlayLudo(kind, seed); break;
-                case Play::Snl: turns = PlaySnl(kind); break;
+                case Play::Snl: turns = PlaySnl(kind, figures); break;
                 case Play::SevenUp: turns = PlaySevenUp(); break;
             }
             Expect(errors.empty(), "an error was logged: " + (errors.empty() ? "" : errors.front()));
@@ -278,7 +279,7 @@ private:
 
     // Snakes and Ladders.
 
-    long long PlaySnl(const Kind& kind) {
+    long long PlaySnl(const Kind& kind, Figures& figures) {
         ToGame(Games::SNL);
         const std::uint64_t coins = Profile().nTotalChips;
         const std::int64_t pending = PlayerConstants::ChipsToAdd.Value();
@@ -292,7 +293,8 @@ private:
         }
         Expect(driver.WaitUntil([this] { return driver.MatchState() == "Game"; }, 30),
                "the match never began");
-        SNL::InGameUi& ui = GameControllerSNL::GetInstance()->inGameUi();
+        const SNL::BoardController& board = GameControllerSNL::GetInstance()->inGameUi().board();
+        ++figures.boards[board.Find<Image>("../imgBoardBg/Map").GetSprite()];
         Expect(SNL::SNLConstants::GetPlayerCount() == kind.players,
                fmt::format("{} tokens instead of {}", SNL::SNLConstants::GetPlayerCount(), kind.players));
         const Json turns = SNL::Play(driver, kSnlTurnLimit);
@@ -306,7 +308,6 @@ private:
                                PlayerConstants::ChipsToAdd.Value() - pending));
             Expect(Profile().SCW + Profile().SCL == counted + 1, "the match was counted other than once");
         }
-        (void)ui;
         BackToMenu();
         return static_cast<long long>(turns.size());
     }

@@ -17,14 +17,15 @@ namespace {
 
 constexpr const char* kUsage = R"(Plays seeded matches to their end and checks each one.
 
-Usage: brimvale-soak [--long] [--matches N] [--seed N] [--jobs N] [--only TEXT] [--scale N]
+Usage: brimvale-soak [--online] [--long] [--matches N] [--seed N] [--jobs N] [--only TEXT] [--scale N]
 
-  --long        10,000 matches
-  --matches N   that many instead (default 300)
+  --online      matches at tables of the stand-in server, with faults on the line and kills of the game
+  --long        10,000 matches, or online 1,000
+  --matches N   that many instead (default 300, online 12)
   --seed N      the seed of the first match (default 1); each match takes the next
   --jobs N      processes that share the matches (default 3)
   --only TEXT   only the kinds of match whose name contains TEXT
-  --scale N     how much faster than real time the game's clock runs (default 20)
+  --scale N     how much faster than real time the game's clock runs (default 20, online 1)
 
 Prints the figures of each kind of match and every fault; fails when there was one.
 )";
@@ -38,7 +39,9 @@ Json ToJson(const Soak::Report& report) {
                          {"most", f.mostTurns},
                          {"game", f.gameSeconds},
                          {"wall", f.wallSeconds},
-                         {"faults", f.faults}});
+                         {"faults", f.faults},
+                         {"boards", f.boards},
+                         {"disturbances", f.disturbances}});
     }
     return kinds;
 }
@@ -52,6 +55,9 @@ void Merge(Soak::Report& into, const Json& kinds) {
         f.gameSeconds += kind.at("game").get<double>();
         f.wallSeconds += kind.at("wall").get<double>();
         for (const Json& fault : kind.at("faults")) f.faults.push_back(fault.get<std::string>());
+        for (const auto& [board, matches] : kind.at("boards").items()) f.boards[board] += matches.get<int>();
+        for (const auto& [name, count] : kind.at("disturbances").items())
+            f.disturbances[name] += count.get<int>();
     }
 }
 
@@ -64,12 +70,17 @@ int Number(const CommandLine& line, const std::string& name, int fallback) {
 }
 
 // One share of the matches, in a process of its own; its report goes down `pipe`.
-[[noreturn]] void RunShare(Soak::Options options, int pipe) {
+[[noreturn]] void RunShare(Soak::Options options, bool online, int pipe) {
     std::string text;
     {
         const TempFolder folder;
         options.folder = folder.Path();
-        text = JsonText(ToJson(Soak::PlayOffline(options)));
+        // Every tenth match, the share's figures so far, for a run that is cut short.
+        options.progress = [](const Soak::Report& report) {
+            if (report.Matches() % 10 == 0)
+                fmt::print(stderr, "brimvale-soak share {}: {}\n", getpid(), JsonText(ToJson(report)));
+        };
+        text = JsonText(ToJson(online ? Soak::PlayOnline(options) : Soak::PlayOffline(options)));
     }
     for (std::size_t written = 0; written < text.size();) {
         const auto count = write(pipe, text.data() + written, text.size() - written);
@@ -85,11 +96,13 @@ int Run(const CommandLine& line) {
         fmt::print("{}", kUsage);
         return 0;
     }
-    const int matches = Number(line, "--matches", line.Has("--long") ? 10000 : 300);
+    const bool online = line.Has("--online");
+    const int matches =
+        Number(line, "--matches", line.Has("--long") ? (online ? 1000 : 10000) : (online ? 12 : 300));
     const int jobs = std::max(1, std::min(Number(line, "--jobs", 3), matches));
     const int firstSeed = Number(line, "--seed", 1);
     Soak::Options options;
-    options.timeScale = static_cast<float>(Number(line, "--scale", 20));
+    options.timeScale = static_cast<float>(Number(line, "--scale", online ? 1 : 20));
     options.only = line.Value("--only").value_or("");
 
     const auto start = std::chrono::steady_clock::now();
@@ -104,7 +117,7 @@ int Run(const CommandLine& line) {
         const pid_t child = fork();
         if (child == 0) {
             close(ends[0]);
-            RunShare(share, ends[1]);
+            RunShare(share, online, ends[1]);
         }
         close(ends[1]);
         children.emplace_back(child, ends[0]);
@@ -137,8 +150,10 @@ int Run(const CommandLine& line) {
 }  // namespace Tarvelo
 
 int main(int argc, char** argv) try {
-    return Tarvelo::Run(
-        {argc, argv, {"--help", "--long"}, {"--matches", "--seed", "--jobs", "--only", "--scale"}});
+    return Tarvelo::Run({argc,
+                         argv,
+                         {"--help", "--long", "--online"},
+                         {"--matches", "--seed", "--jobs", "--only", "--scale"}});
 } catch (const std::exception& failure) {
     fmt::print(stderr, "brimvale-soak: {}\n", failure.what());
     return 2;
