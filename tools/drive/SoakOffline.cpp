@@ -252,6 +252,14 @@ private:
         return static_cast<long long>(played);
     }
 
+    static bool IsAtRest() {
+        const InGameController& match = Ludo::Match();
+        return match.pawnTurnCount == 0 && match.turnKillCount == 0 &&
+               std::ranges::none_of(match.activePawns, [](const Pawn* pawn) {
+                   return pawn->state == PawnState::MOVING || pawn->state == PawnState::KILLED;
+               });
+    }
+
     static Json BoardOfLudo() {
         Json board;
         for (const Pawn* pawn : Ludo::Match().activePawns)
@@ -265,6 +273,8 @@ private:
         Expect(driver.MatchState() == "EXIT", "the back key did not offer to quit: " + driver.MatchState());
         driver.Press("BtnYes");
         Expect(driver.MatchState() == "SAVE_GAME", "quitting did not offer to save: " + driver.MatchState());
+        // A move under way when the back key came ends beneath the popup, and its turn with it.
+        driver.WaitUntil(IsAtRest, 10);
         const Json board = BoardOfLudo();
         driver.Press("BtnYes");
         Expect(driver.Screen() == "MainMenu", "saving did not lead to the menu: " + driver.Screen());
