@@ -111,6 +111,19 @@ TEST_F(SnakesAndLadders, EntersClimbsSlidesAndWinsByAnExactRollForOnePrize) {
     EXPECT_THAT(game->TextAt("TxtCoinValue").value(), EndsWith("500"));
 }
 
+TEST_F(SnakesAndLadders, AWinNearTheLimitPaysTheWalletOnlyWhatTheServerIsSent) {
+    StartAgainstComputer();
+    PlayerConstants::ChipsToAdd.Add(3900);
+    const std::uint64_t coins = Profile().nTotalChips;
+    game->Focus("ImgDice");
+    own->Teleport(97, false);
+    Roll(3);
+    ASSERT_EQ(game->MatchState(), "ResultScreen");
+    EXPECT_EQ(Profile().nTotalChips, coins + 100);
+    EXPECT_EQ(PlayerConstants::ChipsToAdd.Value(), 4000);
+    EXPECT_EQ(game->TextAt("TxtWinMsg"), "You win");
+}
+
 TEST_F(SnakesAndLadders, ATokenPassesAlongItsSnake) {
     StartAgainstComputer({Snake(27, 5)});
     own->Teleport(27, true);

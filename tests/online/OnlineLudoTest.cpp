@@ -409,6 +409,28 @@ TEST_F(OnlineLudo, ARunningTableThatHasThePlayerOutShowsTheResultOnce) {
     EXPECT_NE(GamePlayPrefs::GetTableInit().sOwnerName, "later") << "dropped";
 }
 
+// The record that finishes the table can come while the winning move is still walking on this screen, or
+// after a cut connection lost that move: either way the board ends as the server's.
+TEST_F(OnlineLudo, TheFinishingRecordLaysTheServersBoard) {
+    StartTable(false, {6, 3});
+    ASSERT_TRUE(AwaitOwnRoll());
+    isComparing = false;
+    Json record = Json::parse(lastRecord);
+    record["bNewTurnStart"] = false;
+    record["eStatus"] = "Finished";
+    for (Json& player : record["aPlayers"]) {
+        const bool isOwn = player["_userId"] == Profile()._id;
+        player["eStatus"] = isOwn ? "Lost" : "Won";
+        player["iWonRank"] = isOwn ? "2" : "1";
+        if (!isOwn) player["aTokens"] = {{"L0", "56"}, {"L1", "56"}, {"L2", "56"}, {"L3", "56"}};
+    }
+    Bus().onTableInit(JsonText(record));
+    game->Wait(0.5);
+    EXPECT_EQ(game->MatchState(), "RESULT_OMP");
+    for (int token = 0; token < 4; ++token)
+        EXPECT_EQ(Match().users[2]->userPawn[token]->currCell, 56) << "token " << token;
+}
+
 TEST_F(OnlineLudo, ACutConnectionComesBackToTheServersBoard) {
     StartTable(false, {});
     ASSERT_TRUE(game->WaitUntil([] { return GamePlayPrefs::GetTableInit().iTurnCounter >= 6; }, 120));

@@ -149,10 +149,19 @@ void Driver::ReachMainMenu() {
     if (Screen() == "SelectLanguageScreen") Press("BtnContinue");
     if (Screen() == "SelectLoginScreen") Press("BtnGuestLogin");
     if (Screen() == "GuestLoginScreen") Press("DoneButton");
-    // The first start of a day brings the daily bonus.
-    if (Screen() == "DailyRewardPopup") {
-        Wait(0.5);
-        Press("BtnClose");
+    // The first start of a day brings the daily bonus; a level reached online is celebrated on the next,
+    // and a notice of the server waits for it too.
+    for (int popup = 0; popup < 3; ++popup) {
+        if (Screen() == "DailyRewardPopup") {
+            Wait(0.5);
+            Press("BtnClose");
+        } else if (Screen() == "LevelUpPopUp") {
+            // Its button comes after the reveal.
+            Wait(3);
+            Press("OkayBtn");
+        } else if (Screen() == "GeneralNotificationPopup") {
+            Press("BtnOk");
+        }
     }
     if (Screen() != "MainMenu") throw std::runtime_error("The start ended on " + Screen());
 }

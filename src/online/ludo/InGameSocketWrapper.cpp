@@ -101,7 +101,13 @@ bool InGameSocketWrapper::IsUserTurn() const {
 
 void InGameSocketWrapper::ProcessTableInitData(const TableInit& table) {
     const std::optional<TableInit::EStatusCode> status = Stored().GetCurrStatus();
-    if (status == TableInit::EStatusCode::Finished) return ShowResultScreen();
+    if (status == TableInit::EStatusCode::Finished) {
+        // The last move may still be under way, or may have been lost with a connection: the board ends
+        // where the server has it.
+        if (turnData) KillPreviousProcess();
+        ResetBoard();
+        return ShowResultScreen();
+    }
     if (status != TableInit::EStatusCode::Running) return;
 
     ResultShown = false;

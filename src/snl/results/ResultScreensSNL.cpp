@@ -56,15 +56,18 @@ void ResultVsComp::SetUiData() {
 }
 
 void ResultVsComp::BookWin() {
-    const bool isPaid = PlayerConstants::ChipsToAdd.Value() < Profile().nTempChipsLimit;
-    if (isPaid) {
-        PlayerConstants::ChipsToAdd.Add(kWinAmount);
-        Profile().nTotalChips += kWinAmount;
+    // The pending coins stop at the limit, and the server books no more than they carry: the wallet takes
+    // the same share of the prize, or it would show coins that the next exchange takes away again.
+    const std::int64_t room = Profile().nTempChipsLimit - PlayerConstants::ChipsToAdd.Value();
+    const std::int64_t paid = std::clamp<std::int64_t>(room, 0, kWinAmount);
+    if (paid > 0) {
+        PlayerConstants::ChipsToAdd.Add(paid);
+        Profile().nTotalChips += static_cast<std::uint64_t>(paid);
     }
     ++Profile().SCW;
     PlayerConstants::SCWToAdd.Add(1);
-    Find("Image").Set("isPaid", isPaid);
-    SetTerm(Find("Image/Stats/TxtWinMsg"), isPaid ? Locale::You_win_500_coins_ : Locale::You_win);
+    Find("Image").Set("isPaid", paid > 0);
+    SetTerm(Find("Image/Stats/TxtWinMsg"), paid == kWinAmount ? Locale::You_win_500_coins_ : Locale::You_win);
 }
 
 void LMPResultScreenSNL::SetUiData() {
