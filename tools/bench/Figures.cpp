@@ -124,8 +124,10 @@ void PlayMatch(Driver& driver, Games game) {
     LeaveMatch(driver, game);
 }
 
-// Every screen of both games, and every screen of both matches, each shown for a second.
-void Tour(Driver& driver) {
+// Every screen of both games, and every screen of both matches, each shown for a second. Returns how
+// many of them showed.
+int Tour(Driver& driver) {
+    int shown = 0;
     for (const Games game : {Games::LUDO, Games::SNL}) {
         SwitchTo(driver, game);
         for (std::size_t state = 0; state < ScreenNames(game).size(); ++state) {
@@ -133,6 +135,7 @@ void Tour(Driver& driver) {
             ToMainMenu(driver);
             OpenScreen(static_cast<int>(state));
             driver.Wait(1);
+            shown += Screens().IsStateOn(static_cast<int>(state));
         }
         const std::vector<std::string> inMatch =
             game == Games::LUDO ? Ludo::MatchScreens() : SNL::MatchScreens();
@@ -145,6 +148,7 @@ void Tour(Driver& driver) {
             }
             (game == Games::LUDO ? Ludo::OpenMatchScreen : SNL::OpenMatchScreen)(screen);
             driver.Wait(1);
+            shown += driver.MatchState() == screen;
             if (driver.MatchState() != "NONE")
                 (game == Games::LUDO ? Ludo::OpenMatchScreen : SNL::OpenMatchScreen)(play);
             driver.Wait(0.5);
@@ -152,6 +156,7 @@ void Tour(Driver& driver) {
         LeaveMatch(driver, game);
     }
     SwitchTo(driver, Games::LUDO);
+    return shown;
 }
 
 // Without a network, since the stand-in server would otherwise share the process.
@@ -164,7 +169,7 @@ Json Memory(int moreMatches) {
     driver.afterFrame = [&](std::chrono::nanoseconds) {
         if (Service<Scheduler>().FrameCount() % drawEvery == 0) Draw();
     };
-    Tour(driver);
+    const int shown = Tour(driver);
     drawEvery = Scheduler::kFramesPerSecond;
     for (const Games game : {Games::LUDO, Games::SNL}) {
         SwitchTo(driver, game);
@@ -179,7 +184,13 @@ Json Memory(int moreMatches) {
         PlayMatch(driver, game);
         if ((match + 1) % 10 == 0) resident.push_back(Round(StatusMegabytes("VmRSS"), 1));
     }
-    return {{"residentAtMenuMB", Round(atMenu, 1)},
+    std::size_t screens = Ludo::MatchScreens().size() + SNL::MatchScreens().size();
+    for (const Games game : {Games::LUDO, Games::SNL})
+        screens +=
+            std::ranges::count_if(ScreenNames(game), [](std::string_view name) { return !name.empty(); });
+    return {{"screensShown", shown},
+            {"screens", screens},
+            {"residentAtMenuMB", Round(atMenu, 1)},
             {"peakAfterTourMB", Round(afterTour, 1)},
             {"residentAfterTourMB", Round(residentAfterTour, 1)},
             {"peakAfterMoreMB", Round(StatusMegabytes("VmHWM"), 1)},
