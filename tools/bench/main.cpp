@@ -2,6 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/base/Random.h"
+#include "engine/qt/Desktop.h"
+#include "engine/qt/Pictures.h"
 #include "ludo/match/InGameUIManager.h"
 #include "ludo/pawn/PawnAction.h"
 #include "ludo/turn/DiceHandler.h"
@@ -60,6 +62,19 @@ void ComputerWinRate(benchmark::State& state) {
     if (running.driver.Errors() > 0) state.SkipWithError("Errors were logged");
 }
 BENCHMARK(ComputerWinRate)->Iterations(1000)->Unit(benchmark::kMillisecond);
+
+// A sprite drawn afresh in the eight colours of the wheel's slices, as a screen's first frame does.
+void PictureTints(benchmark::State& state) {
+    Desktop::StartHeadless();
+    const std::array tints{0xffffc53d, 0xfff15a7d, 0xff4fddf5, 0xfff7931e,
+                           0xffb529fc, 0xff01a049, 0xff27aeff, 0xffec1c23};
+    for ([[maybe_unused]] auto round : state) {
+        Pictures pictures;
+        for (const QRgb tint : tints)
+            benchmark::DoNotOptimize(pictures.Render({"common/disc", {680, 680}, QColor::fromRgba(tint)}));
+    }
+}
+BENCHMARK(PictureTints)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Tarvelo

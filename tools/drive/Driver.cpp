@@ -177,8 +177,11 @@ void Driver::Step() {
         clock.Advance(kSecond * (frame + 1) / Scheduler::kFramesPerSecond -
                       kSecond * frame / Scheduler::kFramesPerSecond);
     }
+    const auto start = std::chrono::steady_clock::now();
     runtime->Step();
+    const std::chrono::nanoseconds logic = std::chrono::steady_clock::now() - start;
     if (Service<Scheduler>().FrameCount() % Scheduler::kFramesPerSecond == 0) Desktop::ProcessEvents();
+    if (afterFrame) afterFrame(logic);
 }
 
 void Driver::Wait(double seconds) {

@@ -67,6 +67,9 @@ public:
     // Throws unless the server is the embedded one.
     EmbeddedNetwork& Embedded() const;
 
+    // Called after each frame with the time that its logic took. Benchmarks draw and measure here.
+    std::function<void(std::chrono::nanoseconds logic)> afterFrame;
+
 private:
     bool IsRealTime() const { return options.server != "embedded" && options.server != "none"; }
     Settings MakeSettings() const;

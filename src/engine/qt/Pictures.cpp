@@ -32,10 +32,19 @@ void Multiply(QImage& image, QColor tint) {
     const int alpha = tint.alpha();
     const auto scaled = [alpha](int channel, int by) { return channel * by * alpha / (255 * 255); };
     const QRgb by = tint.rgb();
+    // Looked up rather than divided: every coloured picture of a screen is tinted so when first drawn.
+    using Table = std::array<std::uint8_t, 256>;
+    const auto tableFor = [&](int factor) {
+        Table table{};
+        for (int channel = 0; channel < 256; ++channel)
+            table[channel] = static_cast<std::uint8_t>(scaled(channel, factor));
+        return table;
+    };
+    const Table red = tableFor(qRed(by)), green = tableFor(qGreen(by)), blue = tableFor(qBlue(by)),
+                opacity = tableFor(255);
     auto* pixels = reinterpret_cast<QRgb*>(image.bits());
     std::for_each(pixels, pixels + image.sizeInBytes() / sizeof(QRgb), [&](QRgb& p) {
-        p = qRgba(scaled(qRed(p), qRed(by)), scaled(qGreen(p), qGreen(by)), scaled(qBlue(p), qBlue(by)),
-                  scaled(qAlpha(p), 255));
+        p = qRgba(red[qRed(p)], green[qGreen(p)], blue[qBlue(p)], opacity[qAlpha(p)]);
     });
 }
 

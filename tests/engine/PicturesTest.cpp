@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "engine/qt/Desktop.h"
+#include "engine/qt/Pictures.h"
+
+namespace Tarvelo {
+namespace {
+
+// A tint multiplies each channel by its own, scaled by its opacity, and leaves the untinted picture as it
+// was.
+TEST(Pictures, ATintMultipliesEachChannelAndLeavesThePlainPicture) {
+    Desktop::StartHeadless();
+    Pictures pictures;
+    const QSize size(64, 64);
+    const QImage plain = pictures.Render({"common/disc", size, Qt::white}).copy();
+    ASSERT_FALSE(plain.isNull());
+
+    const QColor tint(128, 64, 255, 200);
+    const QImage tinted = pictures.Render({"common/disc", size, tint});
+    const QImage rounded = pictures.Render({"common/disc", size, QColor(0, 0, 255), 16});
+    EXPECT_EQ(pictures.Render({"common/disc", size, Qt::white}), plain);
+
+    ASSERT_EQ(tinted.size(), plain.size());
+    const auto scaled = [&](int channel, int by) { return channel * by * tint.alpha() / (255 * 255); };
+    int coloured = 0;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb was = plain.pixel(x, y), now = tinted.pixel(x, y);
+            ASSERT_EQ(qRed(now), scaled(qRed(was), tint.red())) << x << ", " << y;
+            ASSERT_EQ(qGreen(now), scaled(qGreen(was), tint.green())) << x << ", " << y;
+            ASSERT_EQ(qBlue(now), scaled(qBlue(was), tint.blue())) << x << ", " << y;
+            ASSERT_EQ(qAlpha(now), scaled(qAlpha(was), 255)) << x << ", " << y;
+            coloured += qAlpha(was) > 0 && qGreen(was) > 0;
+        }
+    }
+    EXPECT_GT(coloured, 100) << "the disc should be drawn, and in more than one channel";
+    EXPECT_EQ(qAlpha(rounded.pixel(0, 0)), 0);
+    EXPECT_EQ(qRed(rounded.pixel(size.width() / 2, size.height() / 2)), 0);
+}
+
+}  // namespace
+}  // namespace Tarvelo

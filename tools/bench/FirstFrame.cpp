@@ -1,0 +1,51 @@
+// Starts the game as brimvale does, waits for the first frame that shows it, prints the moment that frame
+// was drawn (nanoseconds of the steady clock) and quits. brimvale-figures startup compares it with the
+// moment it started the program.
+#include <QCoreApplication>
+#include <iostream>
+
+#include "app/Application.h"
+#include "engine/base/CommandLine.h"
+#include "engine/net/Network.h"
+#include "engine/qt/Desktop.h"
+#include "engine/qt/QuickDisplay.h"
+
+namespace Tarvelo {
+namespace {
+
+void Run(const CommandLine& options) {
+    bool hasStepped = false;
+    const auto runtime = StartApplication({
+        .dataFolder = options.Value("--data-dir").value(),
+        .seed = 1,
+        .settings = DefaultSettings(),
+        .provideDevices =
+            [&](Services& services) {
+                services.Provide<Clock, SystemClock>();
+                Desktop::ProvideWindow(services, "Brimvale", false);
+                services.Provide<Network>(Service<Clock>(),
+                                          MakeSystemTransport(Service<Settings>().Get("server.url")));
+            },
+    });
+    // Frames drawn before the first step show the empty window, not the game.
+    QObject::connect(
+        &static_cast<QuickDisplay&>(Service<Display>()).Window(), &QQuickWindow::frameSwapped, [&] {
+            if (!hasStepped) return;
+            std::cout << std::chrono::steady_clock::now().time_since_epoch().count() << std::endl;
+            QCoreApplication::exit();
+        });
+    Desktop::RunWindow([&] {
+        runtime->Step();
+        hasStepped = true;
+    });
+}
+
+}  // namespace
+}  // namespace Tarvelo
+
+int main(int argc, char** argv) try {
+    Tarvelo::Run({argc, argv, {}, {"--data-dir"}});
+} catch (const std::exception& failure) {
+    std::cerr << "brimvale-first-frame: " << failure.what() << '\n';
+    return 1;
+}
