@@ -31,6 +31,7 @@ Reads one command a line and answers each with the game's state as one line of J
   state             does nothing
   menu              goes from a start to the main menu
   restart SECONDS   quits, and starts again that much later
+A line that begins with # is a comment, and gets no answer.
 These do what the remote cannot, for looking at screens:
   open SCREEN       opens a screen of the current game by its name
   inmatch SCREEN    opens a screen of the running match by its name
@@ -141,7 +142,8 @@ void Run(const CommandLine& options) {
         {*options.Value("--data-dir"), *seed, options.Value("--server").value_or("embedded"), settings});
     for (std::string line; std::getline(std::cin, line);) {
         if (line.ends_with('\r')) line.pop_back();
-        if (!Trim(line).empty()) std::cout << JsonText(Answer(driver, line)) << std::endl;
+        if (!Trim(line).empty() && !line.starts_with('#'))
+            std::cout << JsonText(Answer(driver, line)) << std::endl;
     }
 }
 
