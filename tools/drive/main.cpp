@@ -9,6 +9,7 @@
 #include "tools/drive/Driver.h"
 #include "tools/drive/PlayLudo.h"
 #include "tools/drive/PlaySnl.h"
+#include "tools/drive/ScreenAudit.h"
 
 namespace Tarvelo {
 namespace {
@@ -36,6 +37,8 @@ These do what the remote cannot, for looking at screens:
   open SCREEN       opens a screen of the current game by its name
   inmatch SCREEN    opens a screen of the running match by its name
   screens           lists the names of the screens of both games and of their matches
+  audit             opens each of them, and tells for each whether it shows a focus, which of its
+                    controls the remote cannot reach and where the back key leads
   game GAME         switches to LUDO or SNL
   language CODE     EN, HI, ID or AR
 )";
@@ -78,6 +81,11 @@ void Jump(Driver& driver, const std::string& command, const std::string& name) {
 // Returns the fields that the command adds to the state.
 Json Execute(Driver& driver, const std::string& command, const std::string& argument) {
     if (command == "play") return {{"turns", driver.Play()}};
+    if (command == "audit") {
+        Json audits = Json::array();
+        for (const ScreenAudit& audit : AuditScreens(driver)) audits.push_back(ToJson(audit));
+        return {{"audit", audits}};
+    }
     if (command == "screens") {
         return {
             {"screens",
