@@ -277,7 +277,16 @@ void AdmobHandler::Uncover(Node& placeholder) {
     covering = nullptr;
     Selection& selection = Service<Selection>();
     const bool lost = !selection.Current() || selection.Current()->GetNode().IsWithin(placeholder);
-    if (lost && focusBefore && focusBefore->IsLive()) focusBefore->Select();
+    if (!lost) return;
+    if (focusBefore && focusBefore->IsLive()) return focusBefore->Select();
+    // Nothing had the focus when the placeholder came, as while a loader showed: the screen it uncovers
+    // gets the control that it marks first, or else its first.
+    std::vector<Selectable*> controls = selection.Controls();
+    std::erase_if(controls,
+                  [](Selectable* control) { return !control->GetNode().Config("navigable", true); });
+    const auto marked = std::ranges::find_if(
+        controls, [](Selectable* control) { return control->GetNode().Config<bool>("firstFocus"); });
+    if (marked != controls.end()) (*marked)->Select();
 }
 
 // The second network.

@@ -103,6 +103,21 @@ TEST_F(MainMenu, EachButtonOpensItsScreenAndGetsTheFocusBack) {
     EXPECT_EQ(game->Screen(), "ExitScreen");
 }
 
+// The store shrinks away for a fifth of a second, and a press meanwhile is refused.
+TEST_F(MainMenu, AStorePressedWhileTheStoreLeavesLeavesTheFocusOnTheMenu) {
+    LaunchOnline();
+    for (const char* button : {"BtnDiamondStore", "BtnCoinStore"}) {
+        game->Press(button);
+        ASSERT_EQ(game->Screen(), "Store");
+        game->Hit(Key::Back);
+        ASSERT_TRUE(Screens().isInTransition);
+        game->Hit(Key::Select);
+        game->Wait(1);
+        EXPECT_EQ(game->Screen(), "MainMenu");
+        EXPECT_THAT(game->FocusPath(), EndsWith(button));
+    }
+}
+
 TEST_F(MainMenu, OpensOnlyWebLinks) {
     LaunchOnline();
     Operators().FbPageLink = "file:///etc/passwd";

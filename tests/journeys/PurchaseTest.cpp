@@ -6,6 +6,7 @@
 #include "economy/popups/GlobalIAP.h"
 #include "economy/popups/NotEnoughPopup.h"
 #include "economy/promo/InstallAndEarn.h"
+#include "economy/store/BuddiesStoreScreen.h"
 #include "economy/store/InAppManager.h"
 #include "economy/store/PurchaseQueues.h"
 #include "economy/store/Store.h"
@@ -91,6 +92,23 @@ TEST_F(Purchase, CancellingBuysNothing) {
     EXPECT_EQ(Queued(), 0U);
     EXPECT_EQ(CountOf(kPurchase), 0);
     EXPECT_TRUE(Prefs().GetString(LocalPurchases::kUnfinishedKey, "[]") == "[]");
+}
+
+// The buddy store chooses its focus again whenever its strips change, also under the sheet.
+TEST_F(Purchase, TheSheetKeepsTheFocusFromTheScreenBeneathAndGivesItBackWhereThatScreenPutIt) {
+    LaunchOnline();
+    OpenScreen(UiScreenState::BuddiesStoreScreen);
+    game->Wait(1);
+    game->Press("com.brimvale.buddy.tier21/BtnBuy");
+    ASSERT_THAT(game->FocusPath(), testing::StartsWith(kSheet));
+    Root().UIPanels[UiScreenState::BuddiesStoreScreen]->Get<BuddiesStoreScreen>().SetSelection();
+    game->Step();
+    EXPECT_THAT(game->FocusPath(), testing::StartsWith(kSheet));
+    game->Hit(Key::Right);
+    EXPECT_THAT(game->FocusPath(), testing::StartsWith(kSheet)) << "the keys stay on the sheet";
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    EXPECT_THAT(game->FocusPath(), testing::EndsWith("com.brimvale.buddy.tier11/BtnBuy"));
 }
 
 TEST_F(Purchase, APurchasePaidAndNotYetCreditedIsDeliveredAfterARestart) {

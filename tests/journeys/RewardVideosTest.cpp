@@ -104,6 +104,19 @@ TEST_F(RewardVideos, AReopenedGemPopupStartsAgainAtTheFirstRewardAndAnAbandonedV
     EXPECT_EQ(game->FocusPath(), "UiManager/WatchedGemVideoPopup/Main/BtnWatchAgain");
 }
 
+// The loader that shows while the video comes holds the focus meanwhile, so none is left to give back.
+TEST_F(RewardVideos, AVideoClosedAsSoonAsItShowsLeavesTheFocusOnThePopupItCovered) {
+    OpenFromMenu(UiScreenState::PurchaseAdsPopup);
+    game->Focus("BtnWatch");
+    game->Hit(Key::Select);
+    ASSERT_TRUE(
+        game->WaitUntil([this] { return game->FocusPath() == "Advertisements/Video/Frame/BtnClose"; }, 3));
+    game->Hit(Key::Select);
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "PurchaseAdsPopup");
+    EXPECT_EQ(game->FocusPath(), "UiManager/PurchaseAdsPopup/ImgBg/BtnWatch");
+}
+
 TEST_F(RewardVideos, TheDiamondTileRefillsAnExpiredCycleOnItsFirstShowing) {
     Prefs().SetInt(GemVideos::counterKey, 0);
     DeviceTimer& timer = Root().UIPanels[UiScreenState::WatchedGemVideoPopup]->GetOrAdd<DeviceTimer>();

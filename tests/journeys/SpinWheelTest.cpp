@@ -104,6 +104,28 @@ TEST_P(SpinWheelExit, AFreeSpinOf300LandsOn300AndPaysItOnceWhicheverWayTheResult
     }
 }
 
+// Back on the result, and back again on the menu at once, while the wheel's screen still shrinks away:
+// the switch to the other game closes that screen, which pays the win on its way out.
+TEST_F(SpinWheelJourney, AWinLeftForTheOtherGameAtOnceIsPaidWithoutAFault) {
+    LaunchOnline();
+    Root().TransitToGame(Games::SNL);
+    ASSERT_TRUE(game->WaitUntil([this] { return game->Screen() == "MainMenu" && !Root().isSceneLoading; }));
+    game->Wait(1);
+    const std::uint64_t before = Profile().nTotalChips;
+    SpinWheelUIManager& wheel = Root().UIPanels[UIState::SpinWheelUIScreen]->Get<SpinWheelUIManager>();
+    game->Press("SpinWheel");
+    game->Press("SpinButton");
+    ASSERT_TRUE(
+        game->WaitUntil([&] { return wheel.Panel(SPINWHEELSTATES::SpinWheelCongratsUI).IsLive(); }, 20));
+    const int won = wheel.winAmount;
+    game->Hit(Key::Back);
+    ASSERT_TRUE(Screens().isInTransition);
+    game->Hit(Key::Back);
+    ASSERT_TRUE(game->WaitUntil([] { return Root().currGameType == Games::LUDO && !Root().isSceneLoading; }));
+    game->Wait(1);
+    EXPECT_EQ(Profile().nTotalChips, before + won);
+}
+
 TEST_F(SpinWheelJourney, TheSpinPackDoublesTheWinThatIsPaid) {
     LaunchOnline();
     Profile().eSpinPack = 1;

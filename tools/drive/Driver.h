@@ -53,6 +53,8 @@ public:
 
     std::string Screen() const;
     std::string MatchState() const;
+    // Outside a match's play, true; in play, only while a person's roll or move is awaited.
+    bool AwaitsPlayer() const;
     std::string FocusPath() const;
     // By path, as shown.
     std::map<std::string, std::string> Texts() const;

@@ -104,6 +104,15 @@ void OpenMatchScreen(std::string_view name) {
     ui->TransitionToState(static_cast<INGAME_STATE>(found - names.begin()));
 }
 
+bool AwaitsPerson() {
+    if (CurrentState() != INGAME_STATE::PLAY) return true;
+    const InGameController& match = Match();
+    const User* user = match.turnHandler->CurrentUser();
+    return (user && user->diceHandler->AwaitsRoll()) ||
+           std::ranges::any_of(match.activePawns,
+                               [](const Pawn* pawn) { return pawn->pawnAction->IsPickable(); });
+}
+
 Json Play(Driver& driver, std::uint64_t seed, std::optional<int> rolls) {
     if (CurrentState() == INGAME_STATE::NONE) throw std::runtime_error("No match is running");
     InGameController& match = Match();

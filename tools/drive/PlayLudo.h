@@ -11,6 +11,8 @@ std::string MatchState();
 std::vector<std::string> MatchScreens();
 void OpenMatchScreen(std::string_view name);
 Json Play(Driver& driver, std::uint64_t seed, std::optional<int> rolls = {});
+// False while the board plays on by itself: the computer's turns, the dice rolling, the pawns moving.
+bool AwaitsPerson();
 
 // For tests and benchmarks, which go past the set-up screens. Seat i has colour i and its default player.
 APIInGameData DescribeMatch(GameMode mode, int players);

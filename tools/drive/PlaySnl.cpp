@@ -80,6 +80,13 @@ void OpenMatchScreen(std::string_view name) {
     ui->TransitionState(static_cast<InGameState>(found - names.begin()));
 }
 
+bool AwaitsPerson() {
+    const InGameUi* ui = RunningMatch();
+    if (!ui || ui->currentState != InGameState::Game) return true;
+    const Button* die = ui->board().Dice().DieButton();
+    return die && die->IsUsable();
+}
+
 Json Play(Driver& driver, std::optional<int> rolls) {
     const Handle<InGameUi> ui = RunningMatch();
     if (!ui) throw std::runtime_error("No match is running");

@@ -11,5 +11,7 @@ std::vector<std::string> MatchScreens();
 void OpenMatchScreen(std::string_view name);
 // A turn's seat is its player's place in the order of turns.
 Json Play(Driver& driver, std::optional<int> rolls = {});
+// False while the board plays on by itself: the computer's turns, the dice rolling, the tokens moving.
+bool AwaitsPerson();
 
 }  // namespace Tarvelo::SNL

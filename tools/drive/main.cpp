@@ -11,6 +11,7 @@
 #include "tools/drive/Driver.h"
 #include "tools/drive/PlayLudo.h"
 #include "tools/drive/PlaySnl.h"
+#include "tools/drive/ScreenAudit.h"
 
 namespace Tarvelo {
 namespace {
@@ -33,10 +34,13 @@ Reads one command a line and answers each with the game's state as one line of J
   state             does nothing
   menu              goes from a start to the main menu
   restart SECONDS   quits, and starts again that much later
+A line that begins with # is a comment, and gets no answer.
 These do what the remote cannot, for looking at screens:
   open SCREEN       opens a screen of the current game by its name
   inmatch SCREEN    opens a screen of the running match by its name
   screens           lists the names of the screens of both games and of their matches
+  audit             opens each of them, and tells for each whether it shows a focus, which of its
+                    controls the remote cannot reach and where the back key leads
   game GAME         switches to LUDO or SNL
   language CODE     EN, HI, ID or AR
   push KIND         has the game receive what the server pushes when another player sends a challenge or
@@ -113,6 +117,11 @@ Json Execute(Driver& driver, const std::string& command, const std::string& argu
             throw std::runtime_error(fmt::format("\"{}\" is no number of rolls", argument));
         return {{"turns", driver.Play(rolls)}};
     }
+    if (command == "audit") {
+        Json audits = Json::array();
+        for (const ScreenAudit& audit : AuditScreens(driver)) audits.push_back(ToJson(audit));
+        return {{"audit", audits}};
+    }
     if (command == "screens") {
         return {
             {"screens",
@@ -180,7 +189,8 @@ void Run(const CommandLine& options) {
         {*options.Value("--data-dir"), *seed, options.Value("--server").value_or("embedded"), settings});
     for (std::string line; std::getline(std::cin, line);) {
         if (line.ends_with('\r')) line.pop_back();
-        if (!Trim(line).empty()) std::cout << JsonText(Answer(driver, line)) << std::endl;
+        if (!Trim(line).empty() && !line.starts_with('#'))
+            std::cout << JsonText(Answer(driver, line)) << std::endl;
     }
 }
 

@@ -167,6 +167,9 @@ void CurrencyAnimation::TestAnim() {
 }
 
 void PlayToMenuWallet(CurrencyType cType, unsigned amount) {
+    // While the other game loads, the panels are still those of the scene that goes, and the current game
+    // is already the new one: there is no menu to fly to. The wallet shows the new total when it comes.
+    if (Root().isSceneLoading) return;
     Node* menu = Root().UIPanels[MainMenuState()].Get();
     if (!menu || !Root().currentGameController) return;
     const bool ludo = Root().currGameType != Games::SNL;

@@ -7,13 +7,27 @@ namespace Tarvelo {
 REGISTER_COMPONENT(Modal);
 
 void Modal::Open() {
-    if (!IsActive()) focusBefore = Service<Selection>().Current();
+    if (!IsActive()) {
+        focusBefore = Service<Selection>().Current();
+        ownFocus = nullptr;
+    }
     SetActive(true);
 }
 
 void Modal::Close() {
     SetActive(false);
     if (focusBefore) focusBefore->Select();
+}
+
+void Modal::OnUpdate() {
+    Selectable* current = Service<Selection>().Current();
+    if (!current) return;
+    if (current->GetNode().IsWithin(GetNode())) {
+        ownFocus = current;
+    } else if (ownFocus && ownFocus->IsUsable()) {
+        focusBefore = current;
+        ownFocus->Select();
+    }
 }
 
 }  // namespace Tarvelo

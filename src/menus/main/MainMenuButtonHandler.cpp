@@ -44,6 +44,8 @@ void OnClickSetting() {
 void OpenStore(Toggle* Store::*page) {
     PlayClick();
     OpenScreen(UiScreenState::Store);
+    // Refused while a screen still changes: a store that is leaving must not take the focus with it.
+    if (Screens().currState != UiScreenState::Store) return;
     Store& store = Root().UIPanels[UiScreenState::Store]->Get<Store>();
     store.SetPanel(store.*page);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Curve.h"
 #include "engine/base/Strings.h"
+#include "engine/ui/Selection.h"
 #include "shell/Shell.h"
 #include "shell/root/GameControllers.h"
 #include "shell/screens/Toast.h"
@@ -112,6 +113,30 @@ void LoadUnloadPanel::TransitionToState(int state, bool isEscape, bool /*isPrevi
     }
     if (isAnimateScreen && time > 0) StartTransition(isEscape, screenAnimType, time);
     ShowFooter(isShowFooter);
+    OweFocus();
+}
+
+void LoadUnloadPanel::OweFocus() {
+    constexpr int kFramesToChoose = 3;
+    focusOwedAt = Service<Scheduler>().FrameCount() + kFramesToChoose;
+}
+
+void LoadUnloadPanel::OnUpdate() {
+    if (focusOwedAt < 0 || isInTransition || Service<Scheduler>().FrameCount() < focusOwedAt) return;
+    focusOwedAt = -1;
+    // A match places its focus by its turns.
+    if (Root().isSceneLoading || currState == StateOfCurrentGame(UiScreenState::GameState, UIState::InGameUi))
+        return;
+    Selection& selection = Service<Selection>();
+    const Selectable* current = selection.Current();
+    if (current && current->IsUsable() && current->GetNode().IsWithin(selection.TopScreen())) return;
+    std::vector<Selectable*> controls = selection.Controls();
+    std::erase_if(controls,
+                  [](Selectable* control) { return !control->GetNode().Config("navigable", true); });
+    if (controls.empty()) return;
+    const auto marked = std::ranges::find_if(
+        controls, [](Selectable* control) { return control->GetNode().Config<bool>("firstFocus"); });
+    (marked != controls.end() ? *marked : controls.front())->Select();
 }
 
 void LoadUnloadPanel::SwapPanels(bool isLeavingWithTransition) {
@@ -198,6 +223,7 @@ void LoadUnloadPanel::TransitionToSingleState(int state) {
     previousState = 0;
     for (int other = 0; IsKnown(other); ++other) SetPanelActive(other, false);
     SetPanelActive(state, true);
+    OweFocus();
 }
 
 void LoadUnloadPanel::ResetStates() {

@@ -52,6 +52,11 @@ public:
     void ShowJoinedToast(const std::vector<int>& terms, float seconds = kToastSeconds);
 
 private:
+    // A screen that has opened shows a focus: the control it gives the focus to, or else the one it marks
+    // first, or else its first. It has a few frames to choose for itself.
+    void OnUpdate() override;
+    void OweFocus();
+
     struct Tween {
         Handle<Node> screen;
         ScreenAnimType type;
@@ -68,6 +73,7 @@ private:
 
     Handle<GameControllerParent> gameController;
     std::list<Tween> tweens;
+    std::int64_t focusOwedAt = -1;
 };
 
 }  // namespace Tarvelo

@@ -1,0 +1,81 @@
+// Every screen of both games and of a match of each, opened by its name: it shows a visible focus, the
+// direction keys reach each of its usable controls, and the back key leads where the screen says.
+#include "tests/support/Journey.h"
+#include "tools/drive/ScreenAudit.h"
+
+namespace Tarvelo {
+namespace {
+
+using testing::IsEmpty;
+
+// Where the back key leads from the screens that say so, each opened from a main menu or over play.
+const std::map<std::pair<std::string, std::string>, std::string> kBack{
+    {{"LUDO", "MainMenu"}, "ExitScreen"},
+    {{"LUDO", "ExitScreen"}, "MainMenu"},
+    {{"LUDO", "SelectLanguageScreen"}, "stays"},
+    {{"LUDO", "SelectLoginScreen"}, "stays"},
+    {{"LUDO", "DailyRewardPopup"}, "MainMenu"},
+    {{"LUDO", "SettingsScreen"}, "MainMenu"},
+    {{"LUDO", "Store"}, "MainMenu"},
+    {{"LUDO", "BlockedPopup"}, "MainMenu"},
+    {{"LUDO", "ConnectionLostPopup"}, "MainMenu"},
+    {{"LUDO", "UpdateAvailablePopup"}, "MainMenu"},
+    {{"LUDO", "SpinWheelUIScreen"}, "MainMenu"},
+    {{"LUDO", "LeaderBoardState"}, "MainMenu"},
+    {{"LUDO", "CompPlayerSelectionScreen"}, "MainMenu"},
+    {{"LUDO", "LMPLoadSavedGameScreen"}, "MainMenu"},
+    {{"LUDO", "PrivacyAndTerms"}, "MainMenu"},
+    // Its close shows the online selection again and hides the popup, which stays the state.
+    {{"LUDO", "NotEnoughDiamondsPopup"}, "NotEnoughDiamondsPopup under OnlineSelectionScreen"},
+    // It switches to Ludo.
+    {{"SNL", "MainMenu"}, "MainMenu"},
+    {{"SNL", "SettingsScreen"}, "SNL MainMenu"},
+    {{"SNL", "StoreSNL"}, "SNL MainMenu"},
+    {{"SNL", "LMPPlayerSelection"}, "SNL MainMenu"},
+    {{"SNL", "OMPLobbySelection"}, "SNL MainMenu"},
+    {{"SNL", "PMPLobbySelection"}, "SNL MainMenu"},
+    // It closes only through its claim.
+    {{"SNL", "LevelUpPopUp"}, "stays"},
+    {{"LUDO match", "PLAY"}, "GameState/EXIT"},
+    {{"LUDO match", "EXIT"}, "GameState/PLAY"},
+    {{"LUDO match", "SAVE_GAME"}, "GameState/EXIT"},
+    {{"LUDO match", "CHAT_SCREEN"}, "GameState/PLAY"},
+    {{"LUDO match", "GIFT_SCREEN"}, "GameState/PLAY"},
+    {{"LUDO match", "REPORT_PLAYER"}, "GameState/USER_PROFILE"},
+    {{"LUDO match", "INGAME_STORE"}, "GameState/UNDO_MESSAGE_SCREEN"},
+    {{"LUDO match", "INGAME_BUDDIES_STORE"}, "GameState/USER_PROFILE"},
+    {{"LUDO match", "RESULT"}, "MainMenu under Interstitial"},
+    {{"LUDO match", "RESULT_TEAMUP"}, "MainMenu"},
+    {{"SNL match", "Game"}, "InGameUi/QuitGame"},
+    {{"SNL match", "QuitGame"}, "InGameUi/Game"},
+    {{"SNL match", "ChatScreenSNL"}, "InGameUi/Game"},
+    {{"SNL match", "GiftScreenSNL"}, "InGameUi/Game"},
+    {{"SNL match", "ReportPlayerScreenSNL"}, "InGameUi/UserProfileScreenSNL"},
+    {{"SNL match", "IngameBuddiesStore"}, "InGameUi/UserProfileScreenSNL"},
+    {{"SNL match", "ResultScreen"}, "SNL MainMenu under Interstitial"},
+};
+
+class ScreenAudits : public Journey {};
+
+TEST_F(ScreenAudits, EveryScreenShowsItsFocusLetsTheRemoteReachEachControlAndGoesBackAsItSays) {
+    LaunchToMenu();
+    const std::vector<ScreenAudit> audits = AuditScreens(*game);
+    std::set<std::pair<std::string, std::string>> seen;
+    for (const ScreenAudit& audit : audits) {
+        SCOPED_TRACE(audit.group + " " + audit.screen);
+        seen.insert({audit.group, audit.screen});
+        EXPECT_TRUE(audit.opens) << audit.back;
+        if (!audit.opens) continue;
+        EXPECT_TRUE(audit.hasFocus);
+        EXPECT_THAT(audit.unreachable, IsEmpty());
+        if (const auto expected = kBack.find({audit.group, audit.screen}); expected != kBack.end()) {
+            EXPECT_EQ(audit.back, expected->second);
+        }
+    }
+    for (const auto& [screen, back] : kBack) EXPECT_TRUE(seen.contains(screen)) << screen.second;
+    // Both games, both matches: well over a hundred screens.
+    EXPECT_GT(audits.size(), 130U);
+}
+
+}  // namespace
+}  // namespace Tarvelo

@@ -1,0 +1,319 @@
+#include "tools/drive/Monkey.h"
+
+#include <deque>
+#include "engine/base/Random.h"
+#include "engine/core/Stage.h"
+#include "engine/devices/Device.h"
+#include "engine/ui/Selection.h"
+#include "shell/Shell.h"
+
+namespace Tarvelo {
+
+namespace {
+
+constexpr std::array kKeyNames{"up", "down", "left", "right", "select", "back"};
+// Longer than any transition or reply of the stand-in server, but short of the timeouts that give up.
+constexpr double kMostSecondsWithoutFocus = 3;
+constexpr int kTailLength = 40;
+constexpr int kMostStepsHome = 60;
+
+// What players put into name and message fields.
+constexpr std::array kTexts{
+    "Asha",
+    "",
+    " ",
+    "a",
+    "Player 2",
+    "राहुल शर्मा",
+    "محمد",
+    "Budi Santoso",
+    "<b>bold</b> & \"quoted\"",
+    "🙂🎲👍",
+    "averyveryveryverylongnamethatgoesonandonandonandonandonandon",
+    "12345678901234567890",
+    "%s %d {0} {}",
+    "'); DROP TABLE users; --",
+    "     spaced     out     ",
+};
+
+// Screens whose back key leaves the game, or whose leaving the walk home must not try.
+bool IsMainMenu(const std::string& screen) { return screen == "MainMenu"; }
+
+// Where the state is a place a player stays in: the top screen, not the focus.
+std::string Place(const Driver& driver) {
+    return fmt::format("{}|{}|{}|{}", NameOf(Root().currGameType), driver.Screen(), driver.MatchState(),
+                       Service<Selection>().TopScreen().Path());
+}
+
+bool IsAtMainMenu(const Driver& driver) {
+    if (!AppController::GetInstance() || !Root().isAppInitialized || IsBusy()) return false;
+    if (!IsMainMenu(driver.Screen()) || driver.MatchState() != "NONE") return false;
+    const Node& top = Service<Selection>().TopScreen();
+    return top.Name() == "MainMenu";
+}
+
+// A wait of whole frames, as the driver's command that makes the same wait.
+std::string WaitCommand(std::int64_t frames) {
+    return fmt::format("wait {:.4f}", static_cast<double>(frames) / Scheduler::kFramesPerSecond);
+}
+
+// Waits until no screen changes, and notes the wait.
+void Settle(Driver& driver, const std::function<void(const std::string&)>& note, double most = 5) {
+    const std::int64_t before = Service<Scheduler>().FrameCount();
+    driver.WaitUntil([] { return AppController::GetInstance() && !IsBusy(); }, most);
+    if (const std::int64_t frames = Service<Scheduler>().FrameCount() - before; frames > 0)
+        note(WaitCommand(frames));
+}
+
+// Names that players read as a way out, best first.
+int Outwardness(const Selectable& control) {
+    constexpr std::array kOutward{"Close", "Back", "No",   "Menu",     "Home", "Ok",    "OK",    "Exit",
+                                  "Quit",  "Yes",  "Done", "Continue", "Skip", "Later", "Leave", "Cancel"};
+    const std::string& name = control.GetNode().Name();
+    for (std::size_t rank = 0; rank < kOutward.size(); ++rank) {
+        if (name.find(kOutward[rank]) != std::string::npos) return static_cast<int>(rank);
+    }
+    return static_cast<int>(kOutward.size());
+}
+
+class Monkey {
+public:
+    explicit Monkey(const MonkeyRun& run)
+        : run(run),
+          random(run.seed * 0x2545F4914F6CDD1D + 17),
+          driver({run.dataFolder, run.seed, run.server, {}}) {}
+
+    MonkeyReport Run();
+
+private:
+    void Note(const std::string& action) {
+        if (run.record) run.record(action);
+        tail.push_back(action);
+        if (tail.size() > kTailLength) tail.pop_front();
+    }
+    void Key(Key key) {
+        Note(fmt::format("key {}", kKeyNames.at(static_cast<std::size_t>(key))));
+        driver.Hit(key);
+        ++report.keys;
+    }
+    void Wait(int frames) {
+        if (frames <= 0) return;
+        Note(WaitCommand(frames));
+        for (int frame = 0; frame < frames; ++frame) {
+            driver.Step();
+            if (!Check()) return;
+        }
+    }
+    void Restart() {
+        report.gameSeconds += Service<Scheduler>().RealTime();
+        const int hours = random.Range(0, 3) * 12;
+        Note(fmt::format("restart {}", hours * 3600));
+        driver.Restart(std::chrono::hours(hours));
+        ++report.restarts;
+    }
+
+    // One step of a restless player.
+    void Act();
+    // In frames.
+    int PauseAfterKey();
+    // Checks once a frame; false after a fault.
+    bool Check();
+    void Fail(const std::string& what);
+    void WalkHomeOrFail();
+
+    const MonkeyRun& run;
+    Random random;
+    Driver driver;
+    MonkeyReport report;
+    std::deque<std::string> tail;
+    double unfocusedSince = -1;
+};
+
+MonkeyReport Monkey::Run() {
+    Note("menu");
+    driver.ReachMainMenu();
+    if (run.isReturning) {
+        Restart();
+        Settle(driver, [this](const std::string& action) { Note(action); });
+    }
+    int nextWalk = random.Range(run.keysBetweenWalksHome / 2, run.keysBetweenWalksHome * 3 / 2);
+    while (report.keys < run.keys && report.fault.empty()) {
+        Act();
+        if (report.fault.empty() && report.keys >= nextWalk) {
+            WalkHomeOrFail();
+            nextWalk =
+                report.keys + random.Range(run.keysBetweenWalksHome / 2, run.keysBetweenWalksHome * 3 / 2);
+        }
+    }
+    if (report.fault.empty()) WalkHomeOrFail();
+    report.gameSeconds += Service<Scheduler>().RealTime();
+    return report;
+}
+
+void Monkey::Act() {
+    if (Service<Device>().IsQuitting()) return Restart();
+    report.screens.insert(driver.MatchState() == "NONE" ? driver.Screen()
+                                                        : driver.Screen() + "/" + driver.MatchState());
+    TextEntry& entry = Service<TextEntry>();
+    if (entry.Field() && random.Value() < 0.3f) {
+        const std::string text = kTexts.at(static_cast<std::size_t>(random.Range(0, kTexts.size())));
+        Note(fmt::format("type {}", text));
+        driver.Type(text);
+        ++report.textsTyped;
+    } else {
+        // Mostly walking about; select often enough to go somewhere, back now and then.
+        const float roll = random.Value();
+        Key(roll < 0.6f ? static_cast<enum Key>(random.Range(0, 4)) : roll < 0.88f ? Key::Select : Key::Back);
+    }
+    if (Check()) Wait(PauseAfterKey());
+}
+
+// Mostly the quick presses of someone who knows the way, sometimes a look at the screen, rarely a break.
+int Monkey::PauseAfterKey() {
+    const float roll = random.Value();
+    const auto seconds = [this](float low, float high) {
+        return static_cast<int>(std::lround(random.Between(low, high) * Scheduler::kFramesPerSecond));
+    };
+    if (roll < 0.6f) return random.Range(0, 6);
+    if (roll < 0.93f) return seconds(0.1f, 0.8f);
+    if (roll < 0.99f) return seconds(0.8f, 3);
+    return seconds(3, 15);
+}
+
+bool Monkey::Check() {
+    if (!report.fault.empty()) return false;
+    if (driver.Errors() > 0) {
+        Fail(fmt::format("{} error line(s) were logged", driver.Errors()));
+        return false;
+    }
+    if (!AppController::GetInstance() || IsBusy() || Service<Device>().IsQuitting() ||
+        !driver.AwaitsPlayer() || NavigableControls().empty() || VisibleFocus()) {
+        unfocusedSince = -1;
+        return true;
+    }
+    const double now = Service<Scheduler>().RealTime();
+    if (unfocusedSince < 0) unfocusedSince = now;
+    if (now - unfocusedSince < kMostSecondsWithoutFocus) return true;
+    const Selectable* focus = Service<Selection>().Current();
+    std::string controls;
+    for (const Selectable* control : NavigableControls()) controls += "\n    " + control->GetNode().Path();
+    Fail(fmt::format("{} shows no focus for {} s; the focus is {}, and the remote could reach:{}",
+                     Place(driver), kMostSecondsWithoutFocus, focus ? focus->GetNode().Path() : "nowhere",
+                     controls));
+    return false;
+}
+
+void Monkey::Fail(const std::string& what) {
+    std::string actions;
+    for (const std::string& action : tail) actions += "    " + action + "\n";
+    report.fault = fmt::format(
+        "{}\n  at key {} of the run with seed {} ({} profile, server {}); the last actions:\n{}", what,
+        report.keys, run.seed, run.isReturning ? "a returning" : "a fresh", run.server, actions);
+}
+
+void Monkey::WalkHomeOrFail() {
+    if (Service<Device>().IsQuitting()) Restart();
+    Note("# the walk home");
+    const std::string failure = WalkHome(driver, [this](const std::string& action) { Note(action); });
+    ++report.walksHome;
+    if (!failure.empty()) return Fail(failure);
+    if (driver.Errors() > 0) Fail(fmt::format("{} error line(s) were logged", driver.Errors()));
+}
+
+}  // namespace
+
+bool IsBusy() {
+    const AppController& root = Root();
+    return !root.isAppInitialized || root.isSceneLoading || Screens().isInTransition ||
+           BackKey().IsLoadingScreenOn();
+}
+
+const Selectable* VisibleFocus() {
+    const Selection& selection = Service<Selection>();
+    const Selectable* focus = selection.Current();
+    if (!focus || !focus->IsUsable() || !focus->GetNode().IsWithin(selection.TopScreen())) return nullptr;
+    const Rect bounds = focus->GetNode().WorldBounds();
+    constexpr Vec2 kHalfStage{960, 540};
+    if (bounds.max.x <= -kHalfStage.x || bounds.min.x >= kHalfStage.x || bounds.max.y <= -kHalfStage.y ||
+        bounds.min.y >= kHalfStage.y || bounds.Size().x <= 0 || bounds.Size().y <= 0)
+        return nullptr;
+    for (Node* node = &focus->GetNode(); node; node = node->Parent()) {
+        if (!node->Config("visible", true) || node->Config("opacity", 1.0f) <= 0.01f) return nullptr;
+    }
+    return focus;
+}
+
+std::vector<Selectable*> NavigableControls() {
+    std::vector<Selectable*> controls = Service<Selection>().Controls();
+    std::erase_if(controls,
+                  [](Selectable* control) { return !control->GetNode().Config("navigable", true); });
+    return controls;
+}
+
+std::string WalkHome(Driver& driver, const std::function<void(const std::string&)>& note) {
+    // At each place the way out is back, or else the controls, the likeliest way out first. An action
+    // that led to a place already passed is not taken there again, so the walk cannot go round forever.
+    std::set<std::string> passed;
+    // A place may ignore every key for a while, as a match does while it shows its help: it gets one more
+    // chance after a pause.
+    std::set<std::string> awaited;
+    std::set<std::pair<std::string, std::string>> circular;
+    std::vector<std::string> path;
+    for (int step = 0; step < kMostStepsHome; ++step) {
+        if (Service<Device>().IsQuitting()) return "The walk home quit the game";
+        Settle(driver, note, 30);
+        if (IsAtMainMenu(driver)) return "";
+        const std::string place = Place(driver);
+        passed.insert(place);
+        path.push_back(place);
+        if (Service<TextEntry>().Field()) {
+            note("type Asha");
+            driver.Type("Asha");
+            continue;
+        }
+
+        std::vector<Selectable*> controls = NavigableControls();
+        std::ranges::stable_sort(controls, {},
+                                 [](const Selectable* control) { return Outwardness(*control); });
+        std::vector<std::pair<std::string, Handle<const Selectable>>> actions{{"back", nullptr}};
+        for (const Selectable* control : controls) actions.emplace_back(control->GetNode().Path(), control);
+        const auto untried = std::ranges::find_if(actions, [&](const auto& action) {
+            return !circular.contains({place, action.first});
+        });
+        if (untried == actions.end()) {
+            if (!awaited.insert(place).second)
+                return fmt::format("Neither back nor any control leads out of {}", place);
+            std::erase_if(circular, [&](const auto& tried) { return tried.first == place; });
+            note("wait 5");
+            driver.Wait(5);
+            continue;
+        }
+
+        if (untried->second) {
+            note("focus " + untried->first);
+            try {
+                driver.Focus(*untried->second);
+            } catch (const std::runtime_error&) {
+                circular.insert({place, untried->first});
+                continue;
+            }
+        }
+        const Key pressed = untried->second ? Key::Select : Key::Back;
+        note(fmt::format("key {}", kKeyNames.at(static_cast<std::size_t>(pressed))));
+        driver.Hit(pressed);
+        note("wait 1");
+        driver.Wait(1);
+        Settle(driver, note);
+        if (passed.contains(Place(driver))) circular.insert({place, untried->first});
+    }
+    std::string walked;
+    for (const std::string& place : path) walked += "\n    " + place;
+    return fmt::format("No main menu after {} steps; the walk went through:{}", kMostStepsHome, walked);
+}
+
+MonkeyReport RunMonkey(const MonkeyRun& run) {
+    Monkey monkey(run);
+    return monkey.Run();
+}
+
+}  // namespace Tarvelo
