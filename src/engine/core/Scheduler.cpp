@@ -91,7 +91,8 @@ bool Scheduler::IsDue(const Task& task) const {
 }
 
 CallHandle Scheduler::After(double seconds, Callback<> callback, double interval) {
-    calls.push_back(std::make_shared<DelayedCall>(std::move(callback), frame, time + seconds, interval));
+    calls.push_back(
+        std::make_shared<DelayedCall>(DelayedCall{std::move(callback), frame, time + seconds, interval}));
     return CallHandle(calls.back());
 }
 

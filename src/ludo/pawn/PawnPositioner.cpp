@@ -1,5 +1,7 @@
 #include "ludo/pawn/PawnPositioner.h"
 
+#include <algorithm>
+
 namespace Tarvelo {
 
 REGISTER_COMPONENT(PawnPositioner);
@@ -62,7 +64,8 @@ void PawnPositioner::UpdatePosition() const {
 
 void PawnPositioner::UpdatePositionOnActivation() const {
     std::vector<Pawn*> group = PawnsOfCell();
-    std::ranges::stable_partition(group, [this](const Pawn* member) { return member->user == pawn->user; });
+    std::stable_partition(group.begin(), group.end(),
+                          [this](const Pawn* member) { return member->user == pawn->user; });
     for (std::size_t i = 0; i < group.size(); ++i) {
         const float spread = SpreadOf(i, group.size());
         const Vec2 offset = RunsSideways(*group[i]) ? Vec2{0, -spread} : Vec2{spread, 0};

@@ -180,8 +180,8 @@ void LoadUnloadPanel::ScreenTransitionAnimation(Node& screen, ScreenAnimType typ
     }
 
     isInTransition = true;
-    Tween& tween = tweens.emplace_back(&screen, type, isReverse,
-                                       type == LeftToRight ? screen.WorldPosition() : screen.Position());
+    Tween& tween = tweens.emplace_back(
+        Tween{&screen, type, isReverse, type == LeftToRight ? screen.WorldPosition() : screen.Position()});
     tween.routine = StartRoutine(TweenScreen(&tween, std::max(time, DeltaTime())));
 }
 
