@@ -72,6 +72,9 @@ const std::map<std::pair<std::string, std::string>, std::string> kBack{
     {{"LUDO match", "VS_COM_LOSESCREEN"}, "stays"},
     {{"LUDO match", "PAUSE"}, "stays"},
     {{"LUDO match", "DAILY_LIMIT_POPUP"}, "GameState/PLAY"},
+    // Its close hides the offer and leaves the state to the result screen beneath it.
+    {{"LUDO match", "WATCH_N_SPIN"}, "stays"},
+    {{"SNL match", "WatchNSpin"}, "stays"},
     {{"SNL match", "Game"}, "InGameUi/QuitGame"},
     {{"SNL match", "QuitGame"}, "InGameUi/Game"},
     {{"SNL match", "ChatScreenSNL"}, "InGameUi/Game"},
