@@ -17,7 +17,9 @@ const std::map<std::pair<std::string, std::string>, std::string> kBack{
     {{"LUDO", "DailyRewardPopup"}, "MainMenu"},
     {{"LUDO", "SettingsScreen"}, "MainMenu"},
     {{"LUDO", "Store"}, "MainMenu"},
-    {{"LUDO", "BlockedPopup"}, "MainMenu"},
+    // Closing it quits; the back key has no say.
+    {{"LUDO", "BlockedPopup"}, "stays"},
+    {{"SNL", "BlockedPopup"}, "stays"},
     {{"LUDO", "ConnectionLostPopup"}, "MainMenu"},
     {{"LUDO", "UpdateAvailablePopup"}, "MainMenu"},
     {{"LUDO", "SpinWheelUIScreen"}, "MainMenu"},
@@ -25,6 +27,26 @@ const std::map<std::pair<std::string, std::string>, std::string> kBack{
     {{"LUDO", "CompPlayerSelectionScreen"}, "MainMenu"},
     {{"LUDO", "LMPLoadSavedGameScreen"}, "MainMenu"},
     {{"LUDO", "PrivacyAndTerms"}, "MainMenu"},
+    // Left only by the restart of the match or by the end of its countdown.
+    {{"LUDO", "ResumingPopup"}, "stays"},
+    {{"SNL", "ResumingPopup"}, "stays"},
+    // Closed by their buttons alone: the OK of a notice, the claim of a reward or of a level.
+    {{"LUDO", "GeneralNotificationPopup"}, "stays"},
+    {{"SNL", "GeneralNotificationPopup"}, "stays"},
+    {{"LUDO", "GetRewardAfterGameInstallPopup"}, "stays"},
+    {{"SNL", "GetRewardAfterGameInstallPopup"}, "stays"},
+    {{"LUDO", "LevelUpPopUp"}, "stays"},
+    {{"LUDO", "CongratulationPopup"}, "stays"},
+    {{"SNL", "CongratulationPopup"}, "stays"},
+    {{"SNL", "LeaderBoardState"}, "SNL MainMenu"},
+    // The private room asks before it lets go; the popup's back is its No.
+    {{"LUDO", "WaitingForPlayerScreen"}, "WaitingForPlayerScreen under QuitRoomPopup"},
+    {{"LUDO", "QuitRoomPopup"}, "QuitRoomPopup under WaitingForPlayerScreen"},
+    {{"LUDO", "WaitingForPlayerScreenOMP2p"}, "MainMenu"},
+    {{"LUDO", "WaitingForPlayerScreenOMP4p"}, "MainMenu"},
+    {{"SNL", "WaitingForPlayerScreenOMP2p"}, "SNL MainMenu"},
+    // Without a waiting table it only says that back does not work now.
+    {{"SNL", "WaitingForPlayerScreen"}, "stays"},
     // Its close shows the online selection again and hides the popup, which stays the state.
     {{"LUDO", "NotEnoughDiamondsPopup"}, "NotEnoughDiamondsPopup under OnlineSelectionScreen"},
     // It switches to Ludo.
@@ -46,6 +68,13 @@ const std::map<std::pair<std::string, std::string>, std::string> kBack{
     {{"LUDO match", "INGAME_BUDDIES_STORE"}, "GameState/USER_PROFILE"},
     {{"LUDO match", "RESULT"}, "MainMenu under Interstitial"},
     {{"LUDO match", "RESULT_TEAMUP"}, "MainMenu"},
+    // Its Replay and Menu buttons are the only ways on.
+    {{"LUDO match", "VS_COM_LOSESCREEN"}, "stays"},
+    {{"LUDO match", "PAUSE"}, "stays"},
+    {{"LUDO match", "DAILY_LIMIT_POPUP"}, "GameState/PLAY"},
+    // Its close hides the offer and leaves the state to the result screen beneath it.
+    {{"LUDO match", "WATCH_N_SPIN"}, "stays"},
+    {{"SNL match", "WatchNSpin"}, "stays"},
     {{"SNL match", "Game"}, "InGameUi/QuitGame"},
     {{"SNL match", "QuitGame"}, "InGameUi/Game"},
     {{"SNL match", "ChatScreenSNL"}, "InGameUi/Game"},

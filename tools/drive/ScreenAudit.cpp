@@ -3,6 +3,7 @@
 #include <numeric>
 #include "engine/devices/Device.h"
 #include "engine/ui/Selection.h"
+#include "leaderboard/LeaderboardToggler.h"
 #include "shell/Shell.h"
 #include "tools/drive/Monkey.h"
 #include "tools/drive/PlayLudo.h"
@@ -49,12 +50,26 @@ void ToGame(Driver& driver, Games game) {
     Settle(driver);
 }
 
+// The empty names, the match and the scenes' placeholders and parts are no screens to open.
+bool IsScreen(std::string_view name) {
+    return !name.empty() && name != "GameState" && name != "InGameUi" && !name.starts_with("Default") &&
+           name != "Toast" && name != "CurrencyAnimStartPos" && name != "FooterContent";
+}
+
 void ToMainMenu(Driver& driver) {
     CloseAdvertisements(driver);
     if (driver.Screen() != "MainMenu" || driver.MatchState() != "NONE") {
         Screens().CompleteTransitions();
         OpenScreenAtOnce(MainMenuState());
         Settle(driver);
+    }
+    // A screen that its opener shows by its object, outside the states, outlives the jump when it was
+    // opened as a state: its back handler would answer for every screen that follows.
+    for (std::size_t state = 0; state < Root().UIPanels.size(); ++state) {
+        Node* panel = Root().UIPanels[state].Get();
+        if (panel && panel->IsActive() && static_cast<int>(state) != MainMenuState() &&
+            IsScreen(panel->Name()))
+            panel->SetActive(false);
     }
 }
 
@@ -94,15 +109,16 @@ void AuditGame(Driver& driver, const std::string& group, Games game, auto names,
     });
     for (const std::size_t state : order) {
         const std::string name(names[state]);
-        // The empty names, the match and the scenes' placeholders are no screens to open.
-        if (name.empty() || name == "GameState" || name == "InGameUi" || name.starts_with("Default") ||
-            name == "Toast" || name == "CurrencyAnimStartPos" || name == "FooterContent")
-            continue;
+        if (!IsScreen(name)) continue;
         if (Service<Device>().IsQuitting()) driver.Restart();
         ToGame(driver, game);
         ToMainMenu(driver);
         ScreenAudit& audit = audits.emplace_back(ScreenAudit{group, name});
-        if (name != "MainMenu") {
+        if (name == "LeaderBoardState") {
+            // Its state is only the frame: the board itself opens as the menus open it.
+            Root().leadeerboardToggler->DisplayLeaderboard();
+            Settle(driver);
+        } else if (name != "MainMenu") {
             OpenScreen(static_cast<int>(state));
             Settle(driver);
         }

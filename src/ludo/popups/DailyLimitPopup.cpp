@@ -2,6 +2,7 @@
 
 #include "engine/ui/Controls.h"
 #include "ludo/match/InGameUIManager.h"
+#include "shell/Shell.h"
 
 namespace Tarvelo {
 
@@ -10,6 +11,9 @@ REGISTER_COMPONENT(DailyLimitPopup);
 void DailyLimitPopup::OnCreate() {
     Find<Button>("ImgBg/BtnOk").onClick.Add(this, &DailyLimitPopup::OnClickOk);
 }
+
+void DailyLimitPopup::OnEnable() { BackKey().AddEscClickDelegate(this, &DailyLimitPopup::OnClickOk); }
+void DailyLimitPopup::OnDisable() { BackKey().RemoveEscClickDelegate(this, &DailyLimitPopup::OnClickOk); }
 
 void DailyLimitPopup::OnClickOk() { InGameUIManager::GetInstance()->TransitionToState(INGAME_STATE::PLAY); }
 

@@ -8,6 +8,9 @@ namespace Tarvelo {
 class DailyLimitPopup final : public Component {
 private:
     void OnCreate() override;
+    // The back key answers as the OK button: the notice only informs.
+    void OnEnable() override;
+    void OnDisable() override;
     void OnClickOk();
 };
 
