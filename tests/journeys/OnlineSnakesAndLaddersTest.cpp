@@ -582,6 +582,34 @@ TEST_F(OnlineTable, AFinishedTableShowsItsResultOnceAndBooksItOnce) {
     EXPECT_EQ(game->Screen(), "MainMenu");
 }
 
+// Back after a kill, the game took the server's profile once the table had ended: it holds the payout and
+// the win already, and the result screen shows them without booking them again.
+TEST_F(OnlineTable, AResultThatCameWithTheServersProfileIsShownAndNotBookedAgain) {
+    Ui().StartGame();
+    Turn(2, 3);
+    Profile().nTotalChips = 1475;
+    Profile().SMW = 1;
+    Profile().nLadderClimbed = 1;
+    Profile().aLastGame = JsonText(Json{{"_tableId", "t1"},
+                                        {"iWonRank", 1},
+                                        {"iWonAmount", 475},
+                                        {"eGameType", "SNL"},
+                                        {"sSysFlag", "won_game"}});
+    table.eStatus = "Finished";
+    Own().eStatus = "Won";
+    Own().iWonRank = 1;
+    Own().nGameLadderClimbed = 1;
+    Own().aTokens.L0 = 100;
+    Other().eStatus = "Lost";
+    Other().iWonRank = 2;
+    Send();
+    EXPECT_EQ(game->MatchState(), "ResultScreenOnline");
+    EXPECT_EQ(game->TextAt("PlayerInfo1/CoinsText"), "475");
+    EXPECT_EQ(Profile().nTotalChips, 1475u);
+    EXPECT_EQ(Profile().SMW, 1);
+    EXPECT_EQ(Profile().nLadderClimbed, 1);
+}
+
 TEST_F(OnlineTable, APrivateTableListsWinnersByRankAndTheOthersFromTheBottom) {
     Ui().StartGame();
     table.eStatus = "Finished";

@@ -4,6 +4,7 @@
 
 #include "data/prefs/GamePlayPrefs.h"
 #include "data/profile/PlayerDataHandler.h"
+#include "data/static/GameDataHandler.h"
 #include "economy/wallet/InventoryManager.h"
 #include "engine/base/Random.h"
 #include "ludo/match/InGameUIManager.h"
@@ -244,6 +245,7 @@ private:
     long long Play(const Kind& kind, std::uint64_t seed, Figures& figures) {
         Heal();
         TopUp();
+        bonusDay = Account().dLastBonus;
         TakeSeat(kind);
         const std::string tableId = GamePlayPrefs::GetTableInit()._id;
         Expect(!tableId.empty(), "the match has no table");
@@ -297,8 +299,20 @@ private:
         return turns;
     }
 
+    // The server grants the day's bonus when a connection opens, in the profile that it pushes then; a
+    // line that drops that push leaves the game without word of the coins until its next exchange.
+    std::int64_t BonusUnheardOf(const StandIn::Account& account) const {
+        const std::vector<int>& amounts = GameData().Get_DAILY_BONUS_AMOUNT();
+        if (account.dLastBonus == bonusDay || account.nBonusStreak < 1 || amounts.empty()) return 0;
+        const auto day =
+            std::min<std::size_t>(static_cast<std::size_t>(account.nBonusStreak) - 1, amounts.size() - 1);
+        const std::int64_t bonus = amounts[day];
+        return static_cast<std::int64_t>(Profile().nTotalChips) + bonus == account.nTotalChips ? bonus : 0;
+    }
+
     void ExpectWalletOfTheServer(const std::string& when) const {
-        const StandIn::Account account = Account();
+        StandIn::Account account = Account();
+        if (when == "after the match") account.nTotalChips -= BonusUnheardOf(account);
         // The level reward of Snakes and Ladders pays the coins alone on the device, and the server's gems
         // come with the next exchange.
         const bool areGemsDue = when != "after the match" || Root().currGameType != Games::SNL;
@@ -403,6 +417,8 @@ private:
     std::vector<std::string> errors;
     Random random;
     double carried = 0;
+    // The day of the account's last daily bonus when the match began.
+    std::string bonusDay;
 };
 
 }  // namespace

@@ -67,14 +67,15 @@ float RatingOf(const TableInit& table, const TableInitPlayerData& own) {
         ResultHandler::TokenInHome(seat), table.IsPrivateRoom());
 }
 
-// True once a table, and for a table without an id once a match.
+// True once a table, and for a table without an id once a match; never for a table whose result came
+// with the server's profile.
 bool ClaimBooking(const TableInit& table) {
     InGameController& match = InGameUIManager::GetInstance()->Controller();
     const bool isMatchBooked = std::exchange(match.isResultBooked, true);
     if (table._id.empty()) return !isMatchBooked;
     if (ResultScreenOnline::bookedTableId.Get() == table._id) return false;
     ResultScreenOnline::bookedTableId.Set(table._id);
-    return true;
+    return !ResultDataHandler::IsSettledInProfile(table);
 }
 
 void SetCoins(Node& row, int term) { SetTerm(row.Find("CoinsText"), term); }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "data/prefs/GamePlayPrefs.h"
+#include "data/profile/PlayerDataHandler.h"
 #include "data/static/GameDataHandler.h"
 #include "engine/base/Log.h"
 
@@ -86,6 +87,10 @@ std::uint64_t CalculateCoinsAfterWinSNL(std::uint32_t winRank, std::uint64_t ent
     Log::Debug("Lobby of the table : {0}", lobby);
     return CalculateCoinsAfterWinSNL(winRank, entryAmount, isPrivate, lobby,
                                      GameData().GetGameLobbiesDeduction());
+}
+
+bool IsSettledInProfile(const TableInit& table) {
+    return !table._id.empty() && Profile().lastGameData()._tableId == table._id;
 }
 
 float CalculatePerformanceRating(int totalPlayers, int totalTokens, std::string_view status, int myRank,

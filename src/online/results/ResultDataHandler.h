@@ -43,6 +43,11 @@ float CalculatePerformanceRating(int totalPlayers, int totalTokens, std::string_
 float CalculatePerformanceRatingSNL(std::uint32_t totalPlayers, int tokenPosition, int laddersClimbed,
                                     int snakeBites, std::string_view status, bool isPrivate);
 
+// True when the profile was last taken from the server after the server settled `table` for this player:
+// its totals, counters and experience hold that table's result already, and a result screen that booked
+// its own copy on top would pay the player twice.
+bool IsSettledInProfile(const TableInit& table);
+
 // "Playing", "Won", "Exit", "AutoExit" or "Lost".
 std::string_view NameOf(Status status);
 

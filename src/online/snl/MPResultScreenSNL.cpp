@@ -178,6 +178,7 @@ bool MPResultScreenSNL::BookOwnResult() {
     const TableInitPlayerData& user = *Table().GetUser();
     if (Table()._id.empty() || BookedTableId.Get() == Table()._id) return false;
     BookedTableId.Set(Table()._id);
+    if (ResultDataHandler::IsSettledInProfile(Table())) return false;
     PlayerData& profile = Profile();
     if (const std::optional<int> place = PlaceOf(user); user.GetCurrStatus() == Status::Won) {
         profile.nTotalChips += ResultDataHandler::CalculateCoinsAfterWinSNL(
