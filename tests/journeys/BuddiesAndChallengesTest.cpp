@@ -95,6 +95,20 @@ protected:
         game->Wait(1);
     }
 
+    // The challenge popup over a match, open now, closes by its button and, invited again, by the back key,
+    // which is the popup's and does not also ask to quit the match.
+    void ExpectTheChallengeClosesByButtonAndBack(const Challenger& challenger, const std::string& popup,
+                                                 const std::string& popupState, const std::string& playing) {
+        game->Press(popup + "/PopupElements/BtnClose");
+        game->Wait(1);
+        EXPECT_EQ(game->MatchState(), playing);
+        Invite(challenger);
+        ASSERT_EQ(game->MatchState(), popupState);
+        game->Hit(Key::Back);
+        game->Wait(1);
+        EXPECT_EQ(game->MatchState(), playing);
+    }
+
     // The challenger's own table starts with whoever has joined it.
     void StartTable(Challenger& challenger) {
         const StandIn::Table* table = Server().tables.TableOf(challenger.id);
@@ -106,12 +120,7 @@ protected:
 
     // A public Ludo table of two, with whoever the server seats there, as the lobby screen leaves it.
     void EnterPublicMatch() {
-        APIInGameData& setUp = Root().prefabsDataManager->staticsOfPublicMPMode.classicData.at(0);
-        setUp.numberOfUsers = 2;
-        setUp.selectedLobbyIndex = 0;
-        setUp.selectedLobbyValue = 250;
-        setUp.gameTypeOMP = GameTypeOMP::CLASSIC;
-        setUp.listOfUserData = {APIPlayerData{}};
+        SetUpPublicLudoTable(2, 0, 250);
         OpenScreen(UiScreenState::WaitingForPlayerScreenOMP2p);
         ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "GameState"; }, 30));
         game->Wait(8);
@@ -597,15 +606,7 @@ TEST_F(BuddiesAndChallenges, AChallengeDuringALudoMatchAsksToLeaveItAndTakesTheO
     EXPECT_EQ(game->TextAt("NewChallengePopUp/PopupElements/TxtBetAmount"), "CLASSIC - 1,000 ");
     ExpectFitForTheSofa();
     ShootInLanguages(*game, "match-challenge");
-    game->Press("NewChallengePopUp/PopupElements/BtnClose");
-    game->Wait(1);
-    EXPECT_EQ(game->MatchState(), "PLAY");
-    // The back key is the popup's, and does not also ask to quit the match.
-    Invite(ravi);
-    ASSERT_EQ(game->MatchState(), "NEW_CHALLENGE");
-    game->Hit(Key::Back);
-    game->Wait(1);
-    EXPECT_EQ(game->MatchState(), "PLAY");
+    ExpectTheChallengeClosesByButtonAndBack(ravi, "NewChallengePopUp", "NEW_CHALLENGE", "PLAY");
 
     // Asha's challenge of the other game only shows a toast, and does not change what Accept takes.
     Invite(ravi);
@@ -731,15 +732,7 @@ TEST_F(BuddiesAndChallenges, AChallengeDuringASnakesAndLaddersMatchOpensItsPopup
     EXPECT_EQ(game->TextAt("NewChallengePopUpSNL/PopupElements/TxtChallengerName"), "Ravi");
     ExpectFitForTheSofa();
     ShootInLanguages(*game, "match-challenge-snl");
-    game->Press("NewChallengePopUpSNL/PopupElements/BtnClose");
-    game->Wait(1);
-    EXPECT_EQ(game->MatchState(), "Game");
-    // The back key is the popup's, and does not also ask to quit the match.
-    Invite(ravi);
-    ASSERT_EQ(game->MatchState(), "NewChallengePopUpSNL");
-    game->Hit(Key::Back);
-    game->Wait(1);
-    EXPECT_EQ(game->MatchState(), "Game");
+    ExpectTheChallengeClosesByButtonAndBack(ravi, "NewChallengePopUpSNL", "NewChallengePopUpSNL", "Game");
 
     Invite(ravi);
     ASSERT_EQ(game->MatchState(), "NewChallengePopUpSNL");

@@ -67,12 +67,7 @@ TEST_F(SecretsInLogs, NoTokenDeviceIdKeyOrReceiptIsEverLogged) {
     game->Wait(12);
     BackToMenu();
     // A public table, where a computer player sits down after a while, played to its end.
-    APIInGameData& setUp = Root().prefabsDataManager->staticsOfPublicMPMode.classicData.at(0);
-    setUp.numberOfUsers = 2;
-    setUp.selectedLobbyIndex = 0;
-    setUp.selectedLobbyValue = 250;
-    setUp.gameTypeOMP = GameTypeOMP::CLASSIC;
-    setUp.listOfUserData = {APIPlayerData{}};
+    SetUpPublicLudoTable(2, 0, 250);
     OpenScreen(UiScreenState::WaitingForPlayerScreenOMP2p);
     ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "GameState"; }, 60));
     game->Play();

@@ -40,14 +40,8 @@ constexpr int kHome = StandIn::LudoRules::kHome;
 
 class WaitingRooms : public ServerJourney {
 protected:
-    // As the lobby screen leaves it. Index 0 is the lobby of id 2.
     static void SetUpPublic(int users, int lobbyIndex = 0, std::uint64_t stake = kLobby2Stake) {
-        APIInGameData& setUp = Root().prefabsDataManager->staticsOfPublicMPMode.classicData.at(0);
-        setUp.numberOfUsers = users;
-        setUp.selectedLobbyIndex = lobbyIndex;
-        setUp.selectedLobbyValue = stake;
-        setUp.gameTypeOMP = GameTypeOMP::CLASSIC;
-        setUp.listOfUserData = {APIPlayerData{}};
+        SetUpPublicLudoTable(users, lobbyIndex, stake);
     }
 
     // The events of that name that the game has sent.

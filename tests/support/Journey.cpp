@@ -1,5 +1,6 @@
 #include "tests/support/Journey.h"
 
+#include "data/local/PrefasDataManager.h"
 #include "engine/base/Strings.h"
 #include "engine/devices/Analytics.h"
 #include "engine/storage/DataFolder.h"
@@ -63,6 +64,15 @@ void ShootInLanguages(Driver& game, const std::string& name) {
     }
     texts.currentLanguage = before;
     texts.SetLanguage();
+}
+
+void SetUpPublicLudoTable(int users, int lobbyIndex, std::uint64_t stake) {
+    APIInGameData& setUp = Root().prefabsDataManager->staticsOfPublicMPMode.classicData.at(0);
+    setUp.numberOfUsers = users;
+    setUp.selectedLobbyIndex = lobbyIndex;
+    setUp.selectedLobbyValue = stake;
+    setUp.gameTypeOMP = GameTypeOMP::CLASSIC;
+    setUp.listOfUserData = {APIPlayerData{}};
 }
 
 }  // namespace Tarvelo

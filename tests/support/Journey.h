@@ -35,4 +35,7 @@ private:
 // "<name>-<language>.png" in that folder. The language in use is put back afterwards.
 void ShootInLanguages(Driver& game, const std::string& name);
 
+// A classic public Ludo table, set up as the lobby screen leaves it. Index 0 is the lobby of id 2.
+void SetUpPublicLudoTable(int users, int lobbyIndex, std::uint64_t stake);
+
 }  // namespace Tarvelo

@@ -2,9 +2,19 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <numeric>
 
 namespace Tarvelo::Soak {
+
+void Figures::Count(long long matchTurns, double matchSeconds,
+                    std::chrono::steady_clock::time_point wallStart) {
+    ++matches;
+    turns += matchTurns;
+    mostTurns = std::max(mostTurns, matchTurns);
+    gameSeconds += matchSeconds;
+    wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+}
 
 Figures& Report::Of(const std::string& kind) {
     const auto found = std::ranges::find(kinds, kind, &std::pair<std::string, Figures>::first);

@@ -4,6 +4,7 @@
 // with gaps, a prize paid twice) is a fault; the run goes on with the next match.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -26,6 +27,10 @@ struct Figures {
     std::map<std::string, int> boards;
     // Online, how often each fault was made to happen: "drop", "delay", "lost replies", "unplugged", "kill".
     std::map<std::string, int> disturbances;
+
+    // Counts one match of `turns` turns, which took these seconds of the game's clock and began on the wall's
+    // clock at `wallStart`.
+    void Count(long long turns, double gameSeconds, std::chrono::steady_clock::time_point wallStart);
 };
 
 // By kind, in a fixed order.

@@ -151,12 +151,7 @@ private:
                 figures.faults.back() += "; logged: " + errors.front();
             Restart();
         }
-        ++figures.matches;
-        figures.turns += turns;
-        figures.mostTurns = std::max(figures.mostTurns, turns);
-        figures.gameSeconds += carried + Service<Scheduler>().Time() - gameStart;
-        figures.wallSeconds +=
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        figures.Count(turns, carried + Service<Scheduler>().Time() - gameStart, wallStart);
     }
 
     // Leaves a result screen by the back key, or where that does nothing (the lose screen against the

@@ -152,12 +152,7 @@ private:
                 throw;
             }
         }
-        ++figures.matches;
-        figures.turns += turns;
-        figures.mostTurns = std::max(figures.mostTurns, turns);
-        figures.gameSeconds += carried + Service<Scheduler>().Time() - gameStart;
-        figures.wallSeconds +=
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        figures.Count(turns, carried + Service<Scheduler>().Time() - gameStart, wallStart);
     }
 
     void TopUp() {
