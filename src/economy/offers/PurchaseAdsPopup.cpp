@@ -75,29 +75,19 @@ void PurchaseAdsPopup::WatchVideoRetry() {
     WatchVideo();
 }
 
-void PurchaseAdsPopup::Rearm() {
-    RewardVideo::HideLoader();
-    RewardVideo::Rearm({this, &PurchaseAdsPopup::AdCallbackHandler});
-}
-
 void PurchaseAdsPopup::AdCallbackHandler(AdStatus status) {
     switch (status) {
         case AdStatus::FAILED_TO_LOAD:
-            Root().analyticsManager->LogEvent("video_rewards", "Video_Loading_Failed",
-                                              "Video_Loading_Failed");
+            RewardVideo::LogVideoEvent("Video_Loading_Failed", "Video_Loading_Failed");
             break;
         case AdStatus::OPENED:
             RewardVideo::HideLoader();
             RewardVideo::PauseAudio(true);
             break;
-        case AdStatus::CLOSED:
-            Rearm();
-            RewardVideo::PauseAudio(false);
-            break;
+        case AdStatus::CLOSED: RewardVideo::Finish({this, &PurchaseAdsPopup::AdCallbackHandler}); break;
         case AdStatus::REWARDED:
             GoBackQuietly();
-            Rearm();
-            RewardVideo::PauseAudio(false);
+            RewardVideo::Finish({this, &PurchaseAdsPopup::AdCallbackHandler});
             Screens().ShowToast(Locale::Ads_are_deactivated_for_this_s, 3);
             Constant::Run().videoWatchedForSession = true;
             break;

@@ -24,7 +24,6 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnPurchased(const PurchaseRecord* purchase);
-    void Rearm();
     void GoBackQuietly();
 };
 

@@ -102,38 +102,28 @@ void DailyRewardPopup::SetReward(int amount, int count) {
 
 void DailyRewardPopup::OnClickDouble() {
     Log::Debug("Showing ad for double up");
-    GameUIHandler::instance->ShowLoading(AdController::instance->adLoadingTimeOut,
-                                         {this, &DailyRewardPopup::OnClickDoubleRetry});
-    const Callback<AdStatus> callback{this, &DailyRewardPopup::RewardVideoCallback};
-    Root().adController->UnRegisterCallBack(callback);
-    Root().adController->ShowRewardedVideo(callback);
+    RewardVideo::Play({this, &DailyRewardPopup::RewardVideoCallback},
+                      {this, &DailyRewardPopup::OnClickDoubleRetry});
 }
 
 void DailyRewardPopup::OnClickDoubleRetry() {
-    Root().analyticsManager->LogEvent("video_rewards", "Video_Retry", std::string("Video_Retry"));
+    RewardVideo::LogVideoEvent("Video_Retry", "Video_Retry");
     OnClickDouble();
 }
 
 void DailyRewardPopup::RewardVideoCallback(AdStatus status) {
-    const Callback<AdStatus> callback{this, &DailyRewardPopup::RewardVideoCallback};
     switch (status) {
         case AdStatus::FAILED_TO_LOAD:
-            Root().analyticsManager->LogEvent("video_rewards", "Video_Loading_Failed",
-                                              std::string("Video_Loading_Failed"));
+            RewardVideo::LogVideoEvent("Video_Loading_Failed", "Video_Loading_Failed");
             break;
         case AdStatus::OPENED: RewardVideo::PauseAudio(true); break;
-        case AdStatus::CLOSED:
+        case AdStatus::CLOSED: RewardVideo::Finish({this, &DailyRewardPopup::RewardVideoCallback}); break;
         case AdStatus::REWARDED:
-            Root().adController->UnRegisterCallBack(callback);
-            Root().adController->RequestVideo(callback);
-            if (status == AdStatus::REWARDED) {
+            RewardVideo::Finish({this, &DailyRewardPopup::RewardVideoCallback}, [this] {
                 DecreaseVideoCounter();
                 DecideReward();
-                Root().analyticsManager->LogEvent("video_rewards", "Video_Rewards",
-                                                  std::string("Daily_Bonus_Double_Up"));
-            }
-            GameUIHandler::instance->HideLoading();
-            RewardVideo::PauseAudio(false);
+                RewardVideo::LogVideoEvent("Video_Rewards", "Daily_Bonus_Double_Up");
+            });
             break;
         default: break;
     }

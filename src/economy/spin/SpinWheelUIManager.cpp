@@ -145,36 +145,28 @@ void SpinWheelUIManager::WatchVideo() {
         Log::Debug("No INternet Connection");
         return;
     }
-    GameUIHandler::instance->ShowLoading(AdController::instance->adLoadingTimeOut,
-                                         {this, &SpinWheelUIManager::WatchVideoRetry});
-    const Callback<AdStatus> callback{this, &SpinWheelUIManager::AdCallbackHandler};
-    Root().adController->UnRegisterCallBack(callback);
-    Root().adController->ShowRewardedVideo(callback);
+    RewardVideo::Play({this, &SpinWheelUIManager::AdCallbackHandler},
+                      {this, &SpinWheelUIManager::WatchVideoRetry});
 }
 
 void SpinWheelUIManager::WatchVideoRetry() {
-    Root().analyticsManager->LogEvent("video_rewards", "Video_Retry", std::string("Video_Retry"));
+    RewardVideo::LogVideoEvent("Video_Retry", "Video_Retry");
     WatchVideo();
 }
 
 void SpinWheelUIManager::AdCallbackHandler(AdStatus status) {
-    const Callback<AdStatus> callback{this, &SpinWheelUIManager::AdCallbackHandler};
     switch (status) {
         case AdStatus::FAILED_TO_LOAD:
-            Root().analyticsManager->LogEvent("video_rewards", "Video_Loading_Failed",
-                                              std::string("Video_Loading_Failed"));
+            RewardVideo::LogVideoEvent("Video_Loading_Failed", "Video_Loading_Failed");
             break;
         case AdStatus::OPENED:
-            GameUIHandler::instance->HideLoading();
+            RewardVideo::HideLoader();
             RewardVideo::PauseAudio(true);
             break;
         case AdStatus::CLOSED:
         case AdStatus::REWARDED:
-            GameUIHandler::instance->HideLoading();
-            Root().adController->UnRegisterCallBack(callback);
-            Root().adController->RequestVideo(callback);
+            RewardVideo::Finish({this, &SpinWheelUIManager::AdCallbackHandler});
             if (status == AdStatus::REWARDED) OnRewardedVideo();
-            RewardVideo::PauseAudio(false);
             break;
         default: break;
     }

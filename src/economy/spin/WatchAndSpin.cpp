@@ -118,30 +118,18 @@ void WatchAndSpin::OnClickClose() {
 void WatchAndSpin::OnClickWatch() {
     Log::Debug("Watch ad and spin");
     PlayClick();
-    GameUIHandler::instance->ShowLoading(AdController::instance->adLoadingTimeOut,
-                                         {this, &WatchAndSpin::OnClickWatch});
-    const Callback<AdStatus> callback{this, &WatchAndSpin::AdCallback};
-    Root().adController->UnRegisterCallBack(callback);
-    Root().adController->ShowRewardedVideo(callback);
+    RewardVideo::Play({this, &WatchAndSpin::AdCallback}, {this, &WatchAndSpin::OnClickWatch});
 }
 
 void WatchAndSpin::AdCallback(AdStatus status) {
     Log::Debug("Watched ad for spin :: status: {0}", static_cast<int>(status));
     if (status == AdStatus::OPENED) RewardVideo::PauseAudio(true);
-    if (status == AdStatus::CLOSED) AdClosed();
+    if (status != AdStatus::CLOSED && status != AdStatus::REWARDED) return;
+    RewardVideo::Finish({this, &WatchAndSpin::AdCallback});
     if (status != AdStatus::REWARDED) return;
-    AdClosed();
     // The wheel takes the place of the popup's panel; spinOn stays until the reward popup closes.
     Find("Panel").SetActive(false);
     if (SpinWheel* wheel = SpinWheel::GetInstance()) wheel->ShowSpinWheel();
-}
-
-void WatchAndSpin::AdClosed() {
-    const Callback<AdStatus> callback{this, &WatchAndSpin::AdCallback};
-    Root().adController->UnRegisterCallBack(callback);
-    Root().adController->RequestVideo(callback);
-    RewardVideo::PauseAudio(false);
-    GameUIHandler::instance->HideLoading();
 }
 
 }  // namespace Tarvelo

@@ -48,7 +48,6 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void SetUI();
-    void AdClosed();
 };
 
 }  // namespace Tarvelo

@@ -9,20 +9,32 @@
 
 namespace Tarvelo::RewardVideo {
 
+namespace {
+
+// Makes `handler` the listener of the next video's load.
+void Rearm(const VideoStatusEvent& handler) {
+    AdController::instance->UnRegisterCallBack(handler);
+    AdController::instance->RequestVideo(handler);
+}
+
+}  // namespace
+
 void Play(const VideoStatusEvent& handler, RetryEvent retry) {
     GameUIHandler::instance->ShowLoading(AdController::instance->adLoadingTimeOut, std::move(retry));
     AdController::instance->UnRegisterCallBack(handler);
     AdController::instance->ShowRewardedVideo(handler);
 }
 
-void Rearm(const VideoStatusEvent& handler) {
-    AdController::instance->UnRegisterCallBack(handler);
-    AdController::instance->RequestVideo(handler);
-}
-
 void HideLoader() { GameUIHandler::instance->HideLoading(); }
 
 void PauseAudio(bool paused) { Service<Audio>().isPaused = paused; }
+
+void Finish(const VideoStatusEvent& handler, const std::function<void()>& paid) {
+    Rearm(handler);
+    if (paid) paid();
+    PauseAudio(false);
+    HideLoader();
+}
 
 void LogVideoEvent(const char* parameter, const char* value) {
     Root().analyticsManager->LogEvent("video_rewards", parameter, value);
@@ -38,9 +50,7 @@ void AnswerForPopup(AdStatus status, const VideoStatusEvent& self, const std::fu
         case AdStatus::OPENED: PauseAudio(true); break;
         case AdStatus::CLOSED:
         case AdStatus::REWARDED:
-            Rearm(self);
-            PauseAudio(false);
-            HideLoader();
+            Finish(self);
             if (status == AdStatus::REWARDED) handedOver();
             break;
         default: break;

@@ -20,10 +20,12 @@ namespace Tarvelo::RewardVideo {
 
 // Shows the overlay, with `retry` as its retry, and asks for the video.
 void Play(const VideoStatusEvent& handler, RetryEvent retry);
-// Makes `handler` the listener of the next video's load.
-void Rearm(const VideoStatusEvent& handler);
 void HideLoader();
 void PauseAudio(bool paused);
+// Once a video has closed or paid: `handler` listens again, the audio comes back and the overlay goes.
+// `paid`, when given, runs after the new listener is set and before the overlay gives the focus back, so
+// that a control it selects keeps the focus.
+void Finish(const VideoStatusEvent& handler, const std::function<void()>& paid = {});
 // "video_rewards" with one parameter.
 void LogVideoEvent(const char* parameter, const char* value);
 
@@ -31,8 +33,7 @@ void LogVideoEvent(const char* parameter, const char* value);
 void OpenPopup(int state);
 
 // What a button or a tile that plays a video for a popup does with the video's news: the audio is held while
-// it plays, and once it closes or pays the overlay goes and `self` listens again; a paid video is then
-// `handedOver` to the popup.
+// it plays, and once it closes or pays it is finished; a paid video is then `handedOver` to the popup.
 void AnswerForPopup(AdStatus status, const VideoStatusEvent& self, const std::function<void()>& handedOver);
 
 // While `timer` runs, `show` gets its remaining time, formatted, once a second.

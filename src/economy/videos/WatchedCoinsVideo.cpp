@@ -169,28 +169,24 @@ void Self::RewardVideoAdCallback(AdStatus status) {
                 shouldTransitionBack = false;
                 OnClickBack();
             }
-            Rearm(self);
-            PauseAudio(false);
-            HideLoader();
+            Finish(self);
             break;
-        case AdStatus::REWARDED: {
+        case AdStatus::REWARDED:
             shouldTransitionBack = false;
-            Rearm(self);
-            Statics& s = State();
-            if (s.reduceTimerInstead) {
-                consecutiveVideos = -1;
-                ReduceCoinVideoTimer();
-            } else {
-                ++consecutiveVideos;
-                if (s.maxVideoCount == s.videoCounter) StartCoinVideoTimer(s.nextTime);
-                DecreaseVideoCounter();
-                SetReward(GetRewardValue(consecutiveVideos), s.videoPackBought ? 2 : 1);
-            }
-            PauseAudio(false);
-            HideLoader();
+            Finish(self, [this] {
+                Statics& s = State();
+                if (s.reduceTimerInstead) {
+                    consecutiveVideos = -1;
+                    ReduceCoinVideoTimer();
+                } else {
+                    ++consecutiveVideos;
+                    if (s.maxVideoCount == s.videoCounter) StartCoinVideoTimer(s.nextTime);
+                    DecreaseVideoCounter();
+                    SetReward(GetRewardValue(consecutiveVideos), s.videoPackBought ? 2 : 1);
+                }
+            });
             LogVideoEvent("Video_Rewards", "Rewarded_Button_Clicked_Coins");
             break;
-        }
         default: break;
     }
 }

@@ -114,25 +114,18 @@ void WatchedGemsVideo::OnClickWatchAgainRetry() {
     OnClickWatchAgain();
 }
 
-void WatchedGemsVideo::Rearm() { RewardVideo::Rearm({this, &WatchedGemsVideo::RewardVideoCallback}); }
-
 void WatchedGemsVideo::RewardVideoCallback(AdStatus status) {
     Log::Debug("--------> I am here with Gems");
     switch (status) {
         case AdStatus::FAILED_TO_LOAD: LogVideoEvent("Video_Loading_Failed", "Video_Loading_Failed"); break;
         case AdStatus::OPENED: PauseAudio(true); break;
-        case AdStatus::CLOSED:
-            Rearm();
-            HideLoader();
-            PauseAudio(false);
-            break;
+        case AdStatus::CLOSED: Finish({this, &WatchedGemsVideo::RewardVideoCallback}); break;
         case AdStatus::REWARDED:
             ++consecutiveVideos;
-            Rearm();
-            DecreaseVideoCounter();
-            DecideReward();
-            HideLoader();
-            PauseAudio(false);
+            Finish({this, &WatchedGemsVideo::RewardVideoCallback}, [this] {
+                DecreaseVideoCounter();
+                DecideReward();
+            });
             LogVideoEvent("Video_Rewards", "Rewarded_Button_Clicked_Diamonds");
             break;
         default: break;

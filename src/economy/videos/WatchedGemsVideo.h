@@ -52,7 +52,6 @@ private:
     void DecreaseVideoCounter();
     void DecideReward();
     void SetReward(int reward);
-    void Rearm();
     Routine UpdateTimerText();
 
     DeviceTimer* gemVideoTimer = nullptr;
