@@ -92,15 +92,7 @@ void PieSec::SetData(int totalSec, int index, float r, float g, float b, float /
     }
 }
 
-void GenerateSpinWheel::OnCreate() {
-    instance = this;
-    const std::optional<std::string> text = Resources::Text("SpinWheelData");
-    if (!text || !OverwriteFromJson(*text, currConfig)) Log::Error("The wheel's data is missing or damaged");
-}
-
-void GenerateSpinWheel::Generate(const SpinWheelDataList& config) {
-    // The scene holds the most sectors that a wheel may have; those beyond the data stay hidden.
-    Node& sectors = Find("Wheel/Sectors");
+void FillSectors(Node& sectors, const SpinWheelDataList& config) {
     const int count = static_cast<int>(config.ListSections.size());
     for (int i = 0; i < sectors.ChildCount(); ++i) {
         Node& sector = sectors.Child(i);
@@ -111,7 +103,18 @@ void GenerateSpinWheel::Generate(const SpinWheelDataList& config) {
         sector.Get<PieSec>().SetData(count, i, colour.r, colour.g, colour.b, colour.a,
                                      config.ListSections[index]);
     }
-    if (count > sectors.ChildCount())
+}
+
+void GenerateSpinWheel::OnCreate() {
+    instance = this;
+    const std::optional<std::string> text = Resources::Text("SpinWheelData");
+    if (!text || !OverwriteFromJson(*text, currConfig)) Log::Error("The wheel's data is missing or damaged");
+}
+
+void GenerateSpinWheel::Generate(const SpinWheelDataList& config) {
+    Node& sectors = Find("Wheel/Sectors");
+    FillSectors(sectors, config);
+    if (const auto count = static_cast<int>(config.ListSections.size()); count > sectors.ChildCount())
         Log::Error("The wheel shows {} of its {} sectors", sectors.ChildCount(), count);
 }
 

@@ -54,6 +54,10 @@ public:
     void SetData(int totalSec, int index, float r, float g, float b, float a, const ListSection& config);
 };
 
+// Lays a drawn wheel's sectors out from its data. `sectors` holds the most sectors that a wheel may have;
+// those beyond the data stay hidden, and all do when the data has no colours.
+void FillSectors(Node& sectors, const SpinWheelDataList& config);
+
 class GenerateSpinWheel final : public Component {
 public:
     static inline Handle<GenerateSpinWheel> instance;

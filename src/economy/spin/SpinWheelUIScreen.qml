@@ -39,33 +39,7 @@ Screen {
                 width: 680
                 height: 680
 
-                Node {
-                    name: "Sectors"
-                    anchors.fill: parent
-
-                    Repeater {
-                        model: 16
-
-                        Picture {
-                            name: String(index)
-                            components: ["PieSec"]
-                            anchors.fill: parent
-                            sprite: "common/disc"
-                            radial: true
-                            fillAmount: 1 / 16
-
-                            Node {
-                                name: "RewardBox"
-                                anchors.centerIn: parent
-                                width: 170
-                                height: 56
-
-                                Picture { name: "Icon"; x: 0; y: 4; width: 48; sprite: "common/coin" }
-                                Label { name: "Text"; x: 52; width: 118; height: 56; size: 34; header: true; raised: true }
-                            }
-                        }
-                    }
-                }
+                WheelSectors { name: "Sectors" }
             }
             Picture { anchors.centerIn: parent; width: 110; height: 110; sprite: "common/disc"; color: Theme.gold }
             // The pointer.

@@ -27,21 +27,12 @@ SpinWheel* SpinWheel::GetInstance() { return instance.Get(); }
 void SpinWheel::OnCreate() {
     instance = this;
     SpinWheelDataList data;
-    const std::optional<std::string> text = Resources::Text("SpinWheelData");
-    if (text && OverwriteFromJson(*text, data)) {
-        for (const ListSection& section : data.ListSections) values.push_back(section.Cnt);
-    }
-    Node& sectors = Find("Wheel/Disc/Sectors");
-    const int count = static_cast<int>(values.size());
-    for (int i = 0; i < sectors.ChildCount(); ++i) {
-        Node& sector = sectors.Child(i);
-        sector.SetActive(i < count && !data.ListOfCOlour.empty());
-        if (!sector.IsActive()) continue;
-        const auto index = static_cast<std::size_t>(i);
-        const SpinWheelColour& colour = data.ListOfCOlour[index % data.ListOfCOlour.size()];
-        sector.Get<PieSec>().SetData(count, i, colour.r, colour.g, colour.b, colour.a,
-                                     data.ListSections[index]);
-    }
+    // Damaged data leaves no sector: the wheel then shows none and does not turn.
+    if (const std::optional<std::string> text = Resources::Text("SpinWheelData");
+        !text || !OverwriteFromJson(*text, data))
+        data = {};
+    for (const ListSection& section : data.ListSections) values.push_back(section.Cnt);
+    FillSectors(Find("Wheel/Disc/Sectors"), data);
     Find<Button>("Wheel/BtnSpin").onClick.Add(this, &SpinWheel::OnClickSpin);
 }
 

@@ -35,33 +35,7 @@ Popup {
                 width: 720
                 height: 720
 
-                Node {
-                    name: "Sectors"
-                    anchors.fill: parent
-
-                    Repeater {
-                        model: 16
-
-                        Picture {
-                            name: String(index)
-                            components: ["PieSec"]
-                            anchors.fill: parent
-                            sprite: "common/disc"
-                            radial: true
-                            fillAmount: 1 / 16
-
-                            Node {
-                                name: "RewardBox"
-                                anchors.centerIn: parent
-                                width: 170
-                                height: 56
-
-                                Picture { name: "Icon"; x: 0; y: 4; width: 48; sprite: "common/coin" }
-                                Label { name: "Text"; x: 52; width: 118; height: 56; size: 34; header: true; raised: true }
-                            }
-                        }
-                    }
-                }
+                WheelSectors { name: "Sectors" }
             }
             Picture { x: 705; y: 485; width: 110; height: 110; sprite: "common/disc"; color: Theme.gold }
             Box { x: 738; y: 140; width: 44; height: 92; radius: 22; color: Theme.danger; rim: Theme.text; rimWidth: 5 }
