@@ -1,5 +1,6 @@
 #include "economy/videos/RewardVideo.h"
 
+#include "engine/base/Log.h"
 #include "engine/devices/Audio.h"
 #include "engine/ui/Controls.h"
 #include "shell/Shell.h"
@@ -55,6 +56,16 @@ void AnswerForPopup(AdStatus status, const VideoStatusEvent& self, const std::fu
             break;
         default: break;
     }
+}
+
+bool ResumeCountdown(CountdownTimer& timer, const std::string& id, Callback<> ended,
+                     const std::function<void()>& whileRunning) {
+    if (!timer.ResumeTimer(id, std::move(ended))) return false;
+    if (timer.GetIsTimerRunning()) {
+        Log::Debug("Resuming the countdown {}", id);
+        whileRunning();
+    }
+    return true;
 }
 
 Routine ShowCountdown(const CountdownTimer& timer, std::function<void(const std::string&)> show) {

@@ -1,7 +1,8 @@
 // What every screen that pays for a rewarded video does the same way: the loading overlay while the
 // video is sought, the audio held while it plays, and the listener set again for the next one; and what the
-// free-coins and free-diamonds popups, buttons and tiles share: their countdown text, the button that stands
-// in for another while the cycle is used up, and the hand-over of a paid video to the popup.
+// free-coins and free-diamonds popups, buttons and tiles share: their countdown, resumed and shown, the
+// button that stands in for another while the cycle is used up, and the hand-over of a paid video to the
+// popup.
 #pragma once
 
 #include <functional>
@@ -35,6 +36,12 @@ void OpenPopup(int state);
 // What a button or a tile that plays a video for a popup does with the video's news: the audio is held while
 // it plays, and once it closes or pays it is finished; a paid video is then `handedOver` to the popup.
 void AnswerForPopup(AdStatus status, const VideoStatusEvent& self, const std::function<void()>& handedOver);
+
+// Resumes the cycle's countdown stored under `id`, which calls `ended` when it ends (at once, when its end
+// has passed while nothing showed it), and calls `whileRunning` when it still runs. False when none is
+// stored.
+bool ResumeCountdown(CountdownTimer& timer, const std::string& id, Callback<> ended,
+                     const std::function<void()>& whileRunning);
 
 // While `timer` runs, `show` gets its remaining time, formatted, once a second.
 Routine ShowCountdown(const CountdownTimer& timer, std::function<void(const std::string&)> show);

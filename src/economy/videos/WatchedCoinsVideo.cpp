@@ -102,13 +102,9 @@ void Self::OnDisable() {
 }
 
 void Self::InitTimers() {
-    if (coinVideoTimer->ResumeTimer(coinVideoTimerId, {this, &Self::OnCoinVideoTimerEnd})) {
-        if (coinVideoTimer->GetIsTimerRunning()) {
-            Log::Debug("Resuming coin timer");
-            RestartRoutine(timerTextRoutine, UpdateCoinVideoTimerText());
-        }
+    if (ResumeCountdown(*coinVideoTimer, coinVideoTimerId, {this, &Self::OnCoinVideoTimerEnd},
+                        [this] { RestartRoutine(timerTextRoutine, UpdateCoinVideoTimerText()); }))
         return;
-    }
     Log::Debug("No timer was started for coin videos");
     ResetVideoCounter();
 }
@@ -334,10 +330,10 @@ void WatchCoinVideoButton::InitTimers() {
     SetTerm(Find("ImgBg/TxtInfo"), Locale::_d1_COINS, {std::to_string(WatchedCoinsVideo::GetRewardValue(0))});
     Find("ImgBg/ImgCount").SetActive(left > 0);
     Find("AddParent").SetActive(left > 0);
-    if (coinVideoTimer->ResumeTimer(WatchedCoinsVideo::coinVideoTimerId,
-                                    {this, &WatchCoinVideoButton::OnCoinTimerEnd}) &&
-        coinVideoTimer->GetIsTimerRunning() && left <= 0)
-        RestartRoutine(timerTextRoutine, UpdateCoinTimerText());
+    ResumeCountdown(*coinVideoTimer, WatchedCoinsVideo::coinVideoTimerId,
+                    {this, &WatchCoinVideoButton::OnCoinTimerEnd}, [this, left] {
+                        if (left <= 0) RestartRoutine(timerTextRoutine, UpdateCoinTimerText());
+                    });
 }
 
 Routine WatchCoinVideoButton::UpdateCoinTimerText() {

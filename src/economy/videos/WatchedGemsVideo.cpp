@@ -87,13 +87,9 @@ void WatchedGemsVideo::ShowTimer(bool timerShown) {
 }
 
 void WatchedGemsVideo::InitTimer() {
-    if (gemVideoTimer->ResumeTimer(GemVideos::gemVideoTimerId, {this, &WatchedGemsVideo::OnTimerEnd})) {
-        if (gemVideoTimer->GetIsTimerRunning()) {
-            Log::Debug("Resuming gem timer");
-            RestartRoutine(timerTextRoutine, UpdateTimerText());
-        }
+    if (ResumeCountdown(*gemVideoTimer, GemVideos::gemVideoTimerId, {this, &WatchedGemsVideo::OnTimerEnd},
+                        [this] { RestartRoutine(timerTextRoutine, UpdateTimerText()); }))
         return;
-    }
     Log::Debug("No timer was running");
     LoadJsonValues();
 }
@@ -202,13 +198,9 @@ void PanelDiamondReward::OnEnable() {
 }
 
 void PanelDiamondReward::InitTimer() {
-    if (gemVideoTimer->ResumeTimer(GemVideos::gemVideoTimerId, {this, &PanelDiamondReward::OnTimerEnd})) {
-        if (gemVideoTimer->GetIsTimerRunning()) {
-            Log::Debug("Resuming gem timer");
-            RestartRoutine(timerTextRoutine, UpdateTimerText());
-        }
+    if (ResumeCountdown(*gemVideoTimer, GemVideos::gemVideoTimerId, {this, &PanelDiamondReward::OnTimerEnd},
+                        [this] { RestartRoutine(timerTextRoutine, UpdateTimerText()); }))
         return;
-    }
     Log::Debug("No timer was running");
     ShowTimer(false);
 }
