@@ -45,7 +45,6 @@ constexpr float kGiftScale = 2;
 constexpr Color kGreen{0, 1, 0};
 constexpr Color kRed{1, 0, 0};
 constexpr Color kLevelYellow{1, 1, 0};
-constexpr const char* kGiftSheet = "UI/BvAsset/Spritesheet/OldEmojiIcons";
 
 TableInit& Stored() { return GamePlayPrefs::GetTableInit(); }
 
@@ -85,7 +84,7 @@ bool ProfileServerPlayer::IsPairTable() const { return Stored().GetTotalPlayers(
 
 Sprite ProfileServerPlayer::GetLoadedPic() const { return Card().Find<Image>("imgPic/Pic").GetSprite(); }
 
-void ProfileServerPlayer::OnCreate() { giftSprites = Resources::Sprites(kGiftSheet); }
+void ProfileServerPlayer::OnCreate() { giftSprites = Resources::Sprites(GiftScreen::kGiftSheet); }
 
 void ProfileServerPlayer::OnEnable() {
     if (!InGame().IsServerGame()) return;

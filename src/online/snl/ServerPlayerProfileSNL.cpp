@@ -72,7 +72,7 @@ void ServerPlayerProfileSNL::LoadReferences() {
     chatMsg = &Find("ChatMsg");
     chatRestingPosition = chatMsg->Position();
     chatRestingSize = chatMsg->Size();
-    giftSprites = Resources::Sprites("UI/BvAsset/Spritesheet/OldEmojiIcons");
+    giftSprites = Resources::Sprites(GiftScreen::kGiftSheet);
     AddListeners();
 }
 

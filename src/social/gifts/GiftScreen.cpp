@@ -25,7 +25,6 @@ REGISTER_COMPONENT(GiftScreen);
 
 namespace {
 
-constexpr const char* kGiftSheet = "UI/BvAsset/Spritesheet/OldEmojiIcons";
 constexpr float kItemScale = 0.75f;
 
 ChatController& MatchChat() {

@@ -15,6 +15,8 @@ class GiftScreen final : public Component {
 public:
     static constexpr std::uint64_t kGiftPrice = 10;
     static constexpr float kNoticeSeconds = 5;
+    // The gift pictures, in the order of their ids.
+    static constexpr const char* kGiftSheet = "UI/BvAsset/Spritesheet/OldEmojiIcons";
 
     // With the price, once a gift has gone.
     static inline Event<std::uint64_t> onGiftSent;
