@@ -1,0 +1,207 @@
+#include "tests/support/BuddiesAndChallenges.h"
+
+namespace Tarvelo {
+namespace {
+
+using testing::HasSubstr;
+
+TEST_F(BuddiesAndChallenges, AChallengeDuringALudoMatchAsksToLeaveItAndTakesTheOneShown) {
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv", "Ravi");
+    Challenger asha = Join("asha-tv", "Asha");
+    OpenTable(ravi);
+    const std::string raviCode = code;
+    OpenTable(asha, "SNL_private_room");
+    EnterPublicMatch();
+
+    // A buddy request pops up over the play, and Later returns to it with the focus on the board.
+    AskToBeBuddies(ravi);
+    game->Wait(1);
+    ASSERT_EQ(game->MatchState(), "BUDDY_REQUEST");
+    EXPECT_EQ(game->TextAt("BuddyRequestPopUp/PopupElements/TxtBuddyUsername"), "Ravi");
+    ExpectFitForTheSofa();
+    ShootInLanguages(*game, "match-buddy-request");
+    game->Press("BuddyRequestPopUp/PopupElements/BtnClose");
+    game->Wait(1);
+    EXPECT_EQ(game->MatchState(), "PLAY");
+    EXPECT_THAT(game->FocusPath(), HasSubstr("InGame/"));
+
+    Invite(ravi);
+    ASSERT_EQ(game->MatchState(), "NEW_CHALLENGE");
+    EXPECT_EQ(game->TextAt("NewChallengePopUp/PopupElements/TxtChallengerName"), "Ravi");
+    EXPECT_EQ(game->TextAt("NewChallengePopUp/PopupElements/TxtBetAmount"), "CLASSIC - 1,000 ");
+    ExpectFitForTheSofa();
+    ShootInLanguages(*game, "match-challenge");
+    ExpectTheChallengeClosesByButtonAndBack(ravi, "NewChallengePopUp", "NEW_CHALLENGE", "PLAY");
+
+    // Asha's challenge of the other game only shows a toast, and does not change what Accept takes.
+    Invite(ravi);
+    ASSERT_EQ(game->MatchState(), "NEW_CHALLENGE");
+    Invite(asha);
+    Wire().sentFrames.clear();
+    game->Press("NewChallengePopUp/PopupElements/BtnAccept");
+    game->Wait(0.5);
+    ASSERT_EQ(game->MatchState(), "LEAVE_GAME");
+    EXPECT_EQ(Sent("LUDO_private_room"), 0);
+    ASSERT_EQ(ProfileServerPlayer::OnClickGift.Count(), 1) << "the gift screen hears the seats' gift buttons";
+    game->Press("LeaveGameScreen/Parent/BtnYes");
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "WaitingForPlayerScreen"; }, 5));
+    EXPECT_EQ(ProfileServerPlayer::OnClickGift.Count(), 0) << "the left match's gift screen stops listening";
+    game->Wait(1);
+    EXPECT_EQ(Sent("LUDO_private_room"), 1);
+    const StandIn::Table* table = Server().tables.TableOf(Profile()._id);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->code, raviCode);
+    StartTable(ravi);
+    ASSERT_TRUE(game->WaitUntil([&] { return game->MatchState() == "PLAY"; }, 30));
+    // The player's seat is played by keys; the challenger's, left alone, is played for when its time runs
+    // out, until it has missed too many turns and gives the match up.
+    EXPECT_GT(game->Play().size(), 5U);
+    EXPECT_EQ(game->MatchState(), "RESULT_OMP");
+}
+
+TEST_F(BuddiesAndChallenges, PopupsOverAResultReturnToItAsItWasAndAcceptingThereLeavesForTheRoom) {
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv", "Ravi");
+    OpenTable(ravi);
+    const std::string raviCode = code;
+    EnterPublicMatch();
+    game->Play();
+    ASSERT_EQ(game->MatchState(), "RESULT_OMP");
+    game->Wait(2);
+    const std::int64_t coins = Root().inventoryManager->GetCoins();
+    const int played = Profile().LMW + Profile().LML;
+    const std::string winnings = "CanvasResultScreens/ResultScreenOnline/Image/PlayerInfo1/CoinsText";
+    const std::optional<std::string> shownWinnings = game->TextAt(winnings);
+    ASSERT_TRUE(shownWinnings);
+
+    AskToBeBuddies(ravi);
+    game->Wait(1);
+    ASSERT_EQ(game->MatchState(), "BUDDY_REQUEST");
+    game->Wait(7);
+    EXPECT_EQ(game->MatchState(), "RESULT_OMP");
+    EXPECT_EQ(game->TextAt(winnings), shownWinnings);
+    EXPECT_THAT(game->FocusPath(), HasSubstr("ResultScreenOnline"));
+
+    Invite(ravi);
+    ASSERT_EQ(game->MatchState(), "NEW_CHALLENGE");
+    game->Press("NewChallengePopUp/PopupElements/BtnClose");
+    game->Wait(1);
+    EXPECT_EQ(game->MatchState(), "RESULT_OMP");
+    EXPECT_EQ(game->TextAt(winnings), shownWinnings);
+    EXPECT_EQ(Root().inventoryManager->GetCoins(), coins);
+    EXPECT_EQ(Profile().LMW + Profile().LML, played);
+
+    // Accepting over the result leaves the finished table at once. The request waits for a user-data
+    // exchange, and still goes out once the popup is gone.
+    Invite(ravi);
+    ASSERT_EQ(game->MatchState(), "NEW_CHALLENGE");
+    Wire().sentFrames.clear();
+    PlayerDataHandler::Run().is4in1AlreadyCalled = 2;
+    game->Press("NewChallengePopUp/PopupElements/BtnAccept");
+    game->Wait(0.5);
+    EXPECT_EQ(game->Screen(), "WaitingForPlayerScreen");
+    EXPECT_EQ(Sent("leave"), 1);
+    EXPECT_EQ(ProfileServerPlayer::OnClickGift.Count(), 0) << "the left match's gift screen stops listening";
+    ASSERT_TRUE(game->WaitUntil([&] { return Sent("LUDO_private_room") == 1; }, 10));
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "WaitingForPlayerScreen");
+    const StandIn::Table* table = Server().tables.TableOf(Profile()._id);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->code, raviCode);
+    EXPECT_EQ(Root().inventoryManager->GetCoins(), coins);
+}
+
+TEST_F(BuddiesAndChallenges, AChallengeAcceptedOverAResultWhoseTableHasGoneReturnsToTheMenu) {
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv", "Ravi");
+    OpenTable(ravi);
+    EnterPublicMatch();
+    game->Play();
+    ASSERT_EQ(game->MatchState(), "RESULT_OMP");
+    Invite(ravi);
+    ASSERT_EQ(game->MatchState(), "NEW_CHALLENGE");
+    ravi.probe->client.Emit(
+        "leave", {{"data", Sealed(JsonText({{"_tableId", Server().tables.TableOf(ravi.id)->id}}))}});
+    game->Wait(0.3);
+    game->Press("NewChallengePopUp/PopupElements/BtnAccept");
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "MainMenu"; }, 5));
+    EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::Invalid_private_room_code_));
+    EXPECT_EQ(Server().tables.TableOf(Profile()._id), nullptr);
+}
+
+TEST_F(BuddiesAndChallenges, AChallengeDuringASnakesAndLaddersMatchOpensItsPopupAndThenTheLeavePopup) {
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv", "Ravi");
+    OpenTable(ravi, "SNL_private_room");
+    const std::string raviCode = code;
+    EnterPublicSnlMatch();
+    ASSERT_EQ(game->MatchState(), "Game");
+
+    // A buddy request lies over the match as a screen of the game, and gives the focus back to the board.
+    AskToBeBuddies(ravi);
+    game->Wait(1);
+    ASSERT_EQ(game->Screen(), "BuddyRequestPopUpSNL");
+    EXPECT_THAT(game->FocusPath(), HasSubstr("BuddyRequestPopUpSNL/PopupElements/BtnAccept"));
+    ShootInLanguages(*game, "match-buddy-request-snl");
+    // A turn that starts meanwhile hands the die the focus only once the popup has gone.
+    GameControllerSNL::GetInstance()->inGameUi().ui2pMp().ChangeDicePos();
+    EXPECT_THAT(game->FocusPath(), HasSubstr("BuddyRequestPopUpSNL/PopupElements/BtnAccept"));
+    game->Press("PopupElements/BtnClose");
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "InGameUi");
+    EXPECT_EQ(game->MatchState(), "Game");
+    EXPECT_THAT(game->FocusPath(), HasSubstr("InGameUi/Ui2pMP/"));
+
+    Invite(ravi);
+    ASSERT_EQ(game->MatchState(), "NewChallengePopUpSNL");
+    EXPECT_EQ(game->TextAt("NewChallengePopUpSNL/PopupElements/TxtChallengerName"), "Ravi");
+    ExpectFitForTheSofa();
+    ShootInLanguages(*game, "match-challenge-snl");
+    ExpectTheChallengeClosesByButtonAndBack(ravi, "NewChallengePopUpSNL", "NewChallengePopUpSNL", "Game");
+
+    Invite(ravi);
+    ASSERT_EQ(game->MatchState(), "NewChallengePopUpSNL");
+    Wire().sentFrames.clear();
+    game->Press("NewChallengePopUpSNL/PopupElements/BtnAccept");
+    game->Wait(0.5);
+    ASSERT_EQ(game->MatchState(), "LeaveGameScreenSNL");
+    EXPECT_EQ(Sent("SNL_private_room"), 0);
+    game->Press("LeaveGameScreenSNL/Parent/BtnYes");
+    // Two seats: the challenger's table starts at once.
+    ASSERT_TRUE(
+        game->WaitUntil([&] { return game->Screen() == "InGameUi" && game->MatchState() == "Game"; }, 10));
+    EXPECT_EQ(Sent("SNL_private_room"), 1);
+    EXPECT_EQ(GamePlayPrefs::GetTableInit().vPrivateCode, raviCode);
+}
+
+TEST_F(BuddiesAndChallenges, OverTheResultOfSnakesAndLaddersTheChallengeReturnsToItOrLeavesForTheRoom) {
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv", "Ravi");
+    OpenTable(ravi, "SNL_private_room");
+    const std::string raviCode = code;
+    EnterPublicSnlMatch();
+    game->Play();
+    ASSERT_EQ(game->MatchState(), "ResultScreenOnline");
+    game->Wait(2);
+    const std::int64_t coins = Root().inventoryManager->GetCoins();
+
+    Invite(ravi);
+    ASSERT_EQ(game->MatchState(), "NewChallengePopUpSNL");
+    game->Wait(7);
+    EXPECT_EQ(game->MatchState(), "ResultScreenOnline");
+    EXPECT_EQ(Root().inventoryManager->GetCoins(), coins);
+
+    Invite(ravi);
+    ASSERT_EQ(game->MatchState(), "NewChallengePopUpSNL");
+    Wire().sentFrames.clear();
+    game->Press("NewChallengePopUpSNL/PopupElements/BtnAccept");
+    ASSERT_TRUE(
+        game->WaitUntil([&] { return game->Screen() == "InGameUi" && game->MatchState() == "Game"; }, 10));
+    EXPECT_EQ(Sent("leave"), 1);
+    EXPECT_EQ(Sent("SNL_private_room"), 1);
+    EXPECT_EQ(GamePlayPrefs::GetTableInit().vPrivateCode, raviCode);
+}
+
+}  // namespace
+}  // namespace Tarvelo
