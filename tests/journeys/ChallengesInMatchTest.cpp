@@ -49,15 +49,7 @@ TEST_F(BuddiesAndChallenges, AChallengeDuringALudoMatchAsksToLeaveItAndTakesTheO
     EXPECT_EQ(ProfileServerPlayer::OnClickGift.Count(), 0) << "the left match's gift screen stops listening";
     game->Wait(1);
     EXPECT_EQ(Sent("LUDO_private_room"), 1);
-    const StandIn::Table* table = Server().tables.TableOf(Profile()._id);
-    ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->code, raviCode);
-    StartTable(ravi);
-    ASSERT_TRUE(game->WaitUntil([&] { return game->MatchState() == "PLAY"; }, 30));
-    // The player's seat is played by keys; the challenger's, left alone, is played for when its time runs
-    // out, until it has missed too many turns and gives the match up.
-    EXPECT_GT(game->Play().size(), 5U);
-    EXPECT_EQ(game->MatchState(), "RESULT_OMP");
+    PlayTheChallengersTable(ravi, raviCode);
 }
 
 TEST_F(BuddiesAndChallenges, PopupsOverAResultReturnToItAsItWasAndAcceptingThereLeavesForTheRoom) {

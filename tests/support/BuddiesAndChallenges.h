@@ -119,6 +119,19 @@ protected:
         game->Wait(1);
     }
 
+    // With the player in the challenger's room of `roomCode`, its owner starts the table, and the match is
+    // played to its result: the player's seat by keys; the challenger's, left alone, is played for when its
+    // time runs out, until it has missed too many turns and gives the match up.
+    void PlayTheChallengersTable(Challenger& challenger, const std::string& roomCode) {
+        const StandIn::Table* table = Server().tables.TableOf(Profile()._id);
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->code, roomCode);
+        StartTable(challenger);
+        ASSERT_TRUE(game->WaitUntil([&] { return game->MatchState() == "PLAY"; }, 30));
+        EXPECT_GT(game->Play().size(), 5U);
+        EXPECT_EQ(game->MatchState(), "RESULT_OMP");
+    }
+
     // A public Ludo table of two, with whoever the server seats there, as the lobby screen leaves it.
     void EnterPublicMatch() {
         SetUpPublicLudoTable(2, 0, 250);
