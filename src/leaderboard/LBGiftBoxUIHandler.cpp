@@ -59,18 +59,19 @@ bool LBGiftBoxUIHandler::IsOfThisGame(const LBGiftInfoDetails& prize) const {
 
 void LBGiftBoxUIHandler::OnGiftWonPanelBtn() {
     RestartRoutine(giftWonCoroutine, SetGiftWonUI());
-    Find("Frame/GiftWonScrollRect").SetActive(true);
-    Find("Frame/GiftClaimedScrollRect").SetActive(false);
-    Find("Frame/Tabs/GiftWonPanelBtn").Set("chosen", true);
-    Find("Frame/Tabs/GiftClaimedPanelBtn").Set("chosen", false);
+    ShowTab(true);
 }
 
 void LBGiftBoxUIHandler::OnGiftClaimedPanelBtn() {
     RestartRoutine(giftClaimedCoroutine, SetGiftClaimedUI());
-    Find("Frame/GiftWonScrollRect").SetActive(false);
-    Find("Frame/GiftClaimedScrollRect").SetActive(true);
-    Find("Frame/Tabs/GiftWonPanelBtn").Set("chosen", false);
-    Find("Frame/Tabs/GiftClaimedPanelBtn").Set("chosen", true);
+    ShowTab(false);
+}
+
+void LBGiftBoxUIHandler::ShowTab(bool isWon) {
+    Find("Frame/GiftWonScrollRect").SetActive(isWon);
+    Find("Frame/GiftClaimedScrollRect").SetActive(!isWon);
+    Find("Frame/Tabs/GiftWonPanelBtn").Set("chosen", isWon);
+    Find("Frame/Tabs/GiftClaimedPanelBtn").Set("chosen", !isWon);
 }
 
 Routine LBGiftBoxUIHandler::SetGiftWonUI() {

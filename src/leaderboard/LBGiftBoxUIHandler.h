@@ -22,6 +22,8 @@ private:
     void OnCreate() override;
     void OnEnable() override;
 
+    // The list of the prizes won, or of those claimed, with its tab marked.
+    void ShowTab(bool isWon);
     Routine SetGiftWonUI();
     Routine SetGiftClaimedUI();
     static void FillWonRow(Node& row, const LBGiftInfoDetails& prize);
