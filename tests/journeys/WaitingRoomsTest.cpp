@@ -351,10 +351,7 @@ TEST_F(WaitingRooms, ATableThatStartsUnderThePopupOrThePickerStillStartsTheMatch
     ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "GameState"; }, 10));
     EXPECT_EQ(Root().inventoryManager->GetCoins(), before - static_cast<std::int64_t>(kLobby1Stake));
 
-    Root().TransitToGame(Games::SNL);
-    ASSERT_TRUE(
-        game->WaitUntil([] { return GameControllerSNL::GetInstance() && Root().isAppInitialized; }, 30));
-    game->Wait(3);
+    SwitchToSnakesAndLadders();
     const std::int64_t snlBefore = Root().inventoryManager->GetCoins();
     OpenScreen(UIState::WaitingForPlayerScreen);
     game->Wait(0.5);
@@ -508,10 +505,7 @@ TEST_F(WaitingRooms, TheFourSeatRoomTakesItsStakeOnceThoughTheRunningRecordComes
 
 TEST_F(WaitingRooms, SnakesAndLaddersFindsAPublicTableInTheSameRoom) {
     LaunchOnline();
-    Root().TransitToGame(Games::SNL);
-    ASSERT_TRUE(
-        game->WaitUntil([] { return GameControllerSNL::GetInstance() && Root().isAppInitialized; }, 30));
-    game->Wait(3);
+    SwitchToSnakesAndLadders();
     const std::int64_t before = Root().inventoryManager->GetCoins();
     SNL::SNLConstants::Run().selectedLobbyIndex = 2;
     SNL::SNLConstants::Run().selectedLobbyEntryAmount = kLobby2Stake;
@@ -529,10 +523,7 @@ TEST_F(WaitingRooms, SnakesAndLaddersFindsAPublicTableInTheSameRoom) {
 // The room counts the players of the lobby chosen, as its button in the lobby did.
 TEST_F(WaitingRooms, TheSnakesAndLaddersRoomCountsThePlayersOfItsOwnLobby) {
     LaunchOnline();
-    Root().TransitToGame(Games::SNL);
-    ASSERT_TRUE(
-        game->WaitUntil([] { return GameControllerSNL::GetInstance() && Root().isAppInitialized; }, 30));
-    game->Wait(3);
+    SwitchToSnakesAndLadders();
     OnlinePlayerCountContainer counts;
     counts.gs.SnLOMPPlayerCount[1] = 7;
     counts.gs.SnLOMPPlayerCount[2] = 99;
@@ -618,10 +609,7 @@ TEST_F(WaitingRooms, AcceptingAChallengeInASnakesAndLaddersMatchOpensItsPrivateR
     Emit(challenger, "SNL_private_room",
          {{"vPrivateCode", "newTable"}, {"iLobbyId", 1}, {"iLobbyChips", kLobby1Stake}});
     const std::string code = Server().tables.TableOf(challenger.id)->code;
-    Root().TransitToGame(Games::SNL);
-    ASSERT_TRUE(
-        game->WaitUntil([] { return GameControllerSNL::GetInstance() && Root().isAppInitialized; }, 30));
-    game->Wait(3);
+    SwitchToSnakesAndLadders();
     SNL::SNLConstants::Run().selectedLobbyIndex = 2;
     SNL::SNLConstants::Run().selectedLobbyEntryAmount = kLobby2Stake;
     OpenScreen(UIState::WaitingForPlayerScreenOMP2p);

@@ -143,10 +143,7 @@ protected:
 
     // Snakes and Ladders loaded, and a public table of two for 250, as the lobby screen leaves it.
     void EnterPublicSnlMatch() {
-        Root().TransitToGame(Games::SNL);
-        ASSERT_TRUE(
-            game->WaitUntil([] { return GameControllerSNL::GetInstance() && Root().isAppInitialized; }, 30));
-        game->Wait(3);
+        SwitchToSnakesAndLadders();
         SNL::SNLConstants::Run().selectedLobbyIndex = 2;
         SNL::SNLConstants::Run().selectedLobbyEntryAmount = 250;
         OpenScreen(UIState::WaitingForPlayerScreenOMP2p);

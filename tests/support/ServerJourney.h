@@ -5,6 +5,7 @@
 #include "net/EncryptionDecryptionManager.h"
 #include "net/socket/SocketHandler.h"
 #include "shell/Shell.h"
+#include "shell/root/GameControllers.h"
 #include "tests/support/Embedded.h"
 #include "tests/support/Journey.h"
 #include "tools/drive/EmbeddedNetwork.h"
@@ -19,6 +20,14 @@ protected:
         std::string id;
         std::unique_ptr<SocketProbe> probe;
     };
+
+    // Snakes and Ladders, loaded and settled.
+    void SwitchToSnakesAndLadders() {
+        Root().TransitToGame(Games::SNL);
+        ASSERT_TRUE(
+            game->WaitUntil([] { return GameControllerSNL::GetInstance() && Root().isAppInitialized; }, 30));
+        game->Wait(3);
+    }
 
     // To the main menu, connected and in step with the server, and with no request on record.
     void LaunchOnline() {
