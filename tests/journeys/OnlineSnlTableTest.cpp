@@ -131,14 +131,10 @@ TEST_F(OnlineTable, AFinishedTableShowsItsResultOnceAndBooksItOnce) {
     Ui().StartGame();
     Turn(2, 3);
     const std::uint64_t coins = Profile().nTotalChips;
-    table.eStatus = "Finished";
-    Own().eStatus = "Won";
-    Own().iWonRank = 1;
+    FinishWon();
     Own().nGameLadderClimbed = 1;
     Own().nLadderClimbed = 40;
     Own().aTokens.L0 = 100;
-    Other().eStatus = "Lost";
-    Other().iWonRank = 2;
     Send();
     Send();
     EXPECT_EQ(game->MatchState(), "ResultScreenOnline");
@@ -174,13 +170,9 @@ TEST_F(OnlineTable, AResultThatCameWithTheServersProfileIsShownAndNotBookedAgain
                                         {"iWonAmount", 475},
                                         {"eGameType", "SNL"},
                                         {"sSysFlag", "won_game"}});
-    table.eStatus = "Finished";
-    Own().eStatus = "Won";
-    Own().iWonRank = 1;
+    FinishWon();
     Own().nGameLadderClimbed = 1;
     Own().aTokens.L0 = 100;
-    Other().eStatus = "Lost";
-    Other().iWonRank = 2;
     Send();
     EXPECT_EQ(game->MatchState(), "ResultScreenOnline");
     EXPECT_EQ(game->TextAt("PlayerInfo1/CoinsText"), "475");
@@ -290,11 +282,7 @@ TEST_F(OnlineTable, TheCardsShowMissedTurnsMessagesAndGifts) {
 TEST_F(OnlineTable, TheSpinForAVideoLiesOverTheResultAndHoldsItsMenuMeanwhile) {
     Ui().StartGame();
     Turn(2, 3);
-    table.eStatus = "Finished";
-    Own().eStatus = "Won";
-    Own().iWonRank = 1;
-    Other().eStatus = "Lost";
-    Other().iWonRank = 2;
+    FinishWon();
     Send();
     game->Wait(0.5);
     // The operator's switches keep the offer off.

@@ -221,6 +221,14 @@ protected:
         text.pop_back();
         return text;
     }
+    // The record of a finished table, which the player has won and the other has lost.
+    void FinishWon() {
+        table.eStatus = "Finished";
+        Own().eStatus = "Won";
+        Own().iWonRank = 1;
+        Other().eStatus = "Lost";
+        Other().iWonRank = 2;
+    }
     static TokenController& Token(int id) { return *Board().tokens.at(id); }
     TableInitPlayerData& Own() { return table.aPlayers[1]; }
     TableInitPlayerData& Other() { return table.aPlayers[0]; }
