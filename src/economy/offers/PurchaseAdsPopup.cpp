@@ -71,15 +71,13 @@ void PurchaseAdsPopup::WatchVideo() {
 }
 
 void PurchaseAdsPopup::WatchVideoRetry() {
-    RewardVideo::LogVideoEvent("Video_Retry", "Video_Retry");
+    RewardVideo::LogRetry();
     WatchVideo();
 }
 
 void PurchaseAdsPopup::AdCallbackHandler(AdStatus status) {
     switch (status) {
-        case AdStatus::FAILED_TO_LOAD:
-            RewardVideo::LogVideoEvent("Video_Loading_Failed", "Video_Loading_Failed");
-            break;
+        case AdStatus::FAILED_TO_LOAD: RewardVideo::LogLoadFailed(); break;
         case AdStatus::OPENED:
             RewardVideo::HideLoader();
             RewardVideo::PauseAudio(true);

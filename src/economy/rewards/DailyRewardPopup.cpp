@@ -107,15 +107,13 @@ void DailyRewardPopup::OnClickDouble() {
 }
 
 void DailyRewardPopup::OnClickDoubleRetry() {
-    RewardVideo::LogVideoEvent("Video_Retry", "Video_Retry");
+    RewardVideo::LogRetry();
     OnClickDouble();
 }
 
 void DailyRewardPopup::RewardVideoCallback(AdStatus status) {
     switch (status) {
-        case AdStatus::FAILED_TO_LOAD:
-            RewardVideo::LogVideoEvent("Video_Loading_Failed", "Video_Loading_Failed");
-            break;
+        case AdStatus::FAILED_TO_LOAD: RewardVideo::LogLoadFailed(); break;
         case AdStatus::OPENED: RewardVideo::PauseAudio(true); break;
         case AdStatus::CLOSED: RewardVideo::Finish({this, &DailyRewardPopup::RewardVideoCallback}); break;
         case AdStatus::REWARDED:

@@ -150,15 +150,13 @@ void SpinWheelUIManager::WatchVideo() {
 }
 
 void SpinWheelUIManager::WatchVideoRetry() {
-    RewardVideo::LogVideoEvent("Video_Retry", "Video_Retry");
+    RewardVideo::LogRetry();
     WatchVideo();
 }
 
 void SpinWheelUIManager::AdCallbackHandler(AdStatus status) {
     switch (status) {
-        case AdStatus::FAILED_TO_LOAD:
-            RewardVideo::LogVideoEvent("Video_Loading_Failed", "Video_Loading_Failed");
-            break;
+        case AdStatus::FAILED_TO_LOAD: RewardVideo::LogLoadFailed(); break;
         case AdStatus::OPENED:
             RewardVideo::HideLoader();
             RewardVideo::PauseAudio(true);

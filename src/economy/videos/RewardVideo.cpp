@@ -41,6 +41,10 @@ void LogVideoEvent(const char* parameter, const char* value) {
     Root().analyticsManager->LogEvent("video_rewards", parameter, value);
 }
 
+void LogRetry() { LogVideoEvent("Video_Retry", "Video_Retry"); }
+
+void LogLoadFailed() { LogVideoEvent("Video_Loading_Failed", "Video_Loading_Failed"); }
+
 void OpenPopup(int state) {
     Screens().TransitionToState(state, false, false, true, ScreenAnimType::ForwardScaleTransition, true,
                                 0.2f);

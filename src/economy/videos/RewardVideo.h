@@ -29,6 +29,9 @@ void PauseAudio(bool paused);
 void Finish(const VideoStatusEvent& handler, const std::function<void()>& paid = {});
 // "video_rewards" with one parameter.
 void LogVideoEvent(const char* parameter, const char* value);
+// The "video_rewards" events of a retry from the overlay and of a video that failed to load.
+void LogRetry();
+void LogLoadFailed();
 
 // Opens a reward popup in place of the screen shown, scaled in, with the footer.
 void OpenPopup(int state);

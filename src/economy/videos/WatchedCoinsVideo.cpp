@@ -140,7 +140,7 @@ void Self::OnClickWatchAd() {
 }
 
 void Self::OnClickWatchAdRetry() {
-    LogVideoEvent("Video_Retry", "Video_Retry");
+    LogRetry();
     OnClickWatchAd();
 }
 
@@ -155,7 +155,7 @@ void Self::RewardVideoAdCallback(AdStatus status) {
     Log::Debug("Callback called for coin video: Status: {}", AdStatusName(status));
     const VideoStatusEvent self{this, &Self::RewardVideoAdCallback};
     switch (status) {
-        case AdStatus::FAILED_TO_LOAD: LogVideoEvent("Video_Loading_Failed", "Video_Loading_Failed"); break;
+        case AdStatus::FAILED_TO_LOAD: LogLoadFailed(); break;
         case AdStatus::OPENED:
             shouldTransitionBack = false;
             PauseAudio(true);

@@ -106,14 +106,14 @@ void WatchedGemsVideo::OnClickWatchAgain() {
 }
 
 void WatchedGemsVideo::OnClickWatchAgainRetry() {
-    LogVideoEvent("Video_Retry", "Video_Retry");
+    LogRetry();
     OnClickWatchAgain();
 }
 
 void WatchedGemsVideo::RewardVideoCallback(AdStatus status) {
     Log::Debug("--------> I am here with Gems");
     switch (status) {
-        case AdStatus::FAILED_TO_LOAD: LogVideoEvent("Video_Loading_Failed", "Video_Loading_Failed"); break;
+        case AdStatus::FAILED_TO_LOAD: LogLoadFailed(); break;
         case AdStatus::OPENED: PauseAudio(true); break;
         case AdStatus::CLOSED: Finish({this, &WatchedGemsVideo::RewardVideoCallback}); break;
         case AdStatus::REWARDED:
