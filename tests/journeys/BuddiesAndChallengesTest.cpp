@@ -234,12 +234,8 @@ TEST_F(BuddiesAndChallenges, AChallengeWhoseTableHasGoneIsRefusedWhereItWasAccep
 
     OpenTable(ravi);
     Invite(ravi);
-    game->Wait(7);
-    game->Press("BtnBuddy");
-    game->Wait(1);
-    ASSERT_EQ(PlayerDataHandler::GetPlayerChallengesData().challengesList.size(), 1U);
-    const std::string row = "PopUpChallenges/Parent/Viewport/Content/" +
-                            PlayerDataHandler::GetPlayerChallengesData().challengesList[0]._id + "/";
+    std::string row;
+    ASSERT_NO_FATAL_FAILURE(OpenTheOnlyChallengesRow(row));
     closeTable();
     game->Press(row + "BtnAccept");
     game->Wait(1);
@@ -268,12 +264,8 @@ TEST_F(BuddiesAndChallenges, ARowsAcceptanceThatWaitsForTheExchangeMarksTheJoinB
     LaunchOnline();
     Challenger ravi = Join("ravi-tv", "Ravi");
     Challenge(ravi);
-    game->Wait(7);
-    game->Press("BtnBuddy");
-    game->Wait(1);
-    ASSERT_EQ(PlayerDataHandler::GetPlayerChallengesData().challengesList.size(), 1U);
-    const std::string row = "PopUpChallenges/Parent/Viewport/Content/" +
-                            PlayerDataHandler::GetPlayerChallengesData().challengesList[0]._id + "/";
+    std::string row;
+    ASSERT_NO_FATAL_FAILURE(OpenTheOnlyChallengesRow(row));
     Wire().sentFrames.clear();
     PlayerDataHandler::Run().is4in1AlreadyCalled = 2;
     game->Press(row + "BtnAccept");

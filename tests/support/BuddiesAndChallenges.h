@@ -119,6 +119,17 @@ protected:
         game->Wait(1);
     }
 
+    // Once the challenge's popup has hidden itself, the buddies screen opens on the challenges; `row` is the
+    // path of the only one.
+    void OpenTheOnlyChallengesRow(std::string& row) {
+        game->Wait(7);
+        game->Press("BtnBuddy");
+        game->Wait(1);
+        const auto& challenges = PlayerDataHandler::GetPlayerChallengesData().challengesList;
+        ASSERT_EQ(challenges.size(), 1U);
+        row = "PopUpChallenges/Parent/Viewport/Content/" + challenges[0]._id + "/";
+    }
+
     // With the player in the challenger's room of `roomCode`, its owner starts the table, and the match is
     // played to its result: the player's seat by keys; the challenger's, left alone, is played for when its
     // time runs out, until it has missed too many turns and gives the match up.
