@@ -200,23 +200,31 @@ Json Memory(int moreMatches) {
             {"errors", driver.Errors()}};
 }
 
-// A six-seat Ludo match against the computer: the logic of every frame, and the drawing of every frame
-// of its first minutes. The whole match takes some forty minutes of play.
-Json Frames(int drawnMinutes) {
+// A match as its players see it: the logic of every frame, and the drawing of every frame of its first
+// minutes. Ludo with six seats against the computer, whose whole match takes some forty minutes of play;
+// Snakes and Ladders with four people, the most it seats, whose match is shorter.
+Json Frames(Games game, int drawnMinutes) {
     const auto drawnFrames = static_cast<std::size_t>(drawnMinutes * 60 * Scheduler::kFramesPerSecond);
     RunningGame running;
     Driver& driver = running.driver;
+    if (game == Games::SNL) {
+        SwitchTo(driver, Games::SNL);
+        for (const char* button : {"BtnLocalMultiplayerMode", "p4", "BtnPlay"}) driver.Press(button);
+        if (!driver.WaitUntil([] { return SNL::MatchState() == "Game"; }))
+            throw std::runtime_error("The match did not start");
+    }
     std::vector<double> logic;
     std::vector<double> whole;
     driver.afterFrame = [&](std::chrono::nanoseconds spent) {
         logic.push_back(Milliseconds(spent));
         if (whole.size() < drawnFrames) whole.push_back(Milliseconds(spent + Draw()));
     };
-    InGameController& game = Ludo::StartMatch(Ludo::DescribeMatch(GameMode::computer, 6));
+    if (game == Games::LUDO) Ludo::StartMatch(Ludo::DescribeMatch(GameMode::computer, 6));
     driver.Play();
     driver.afterFrame = nullptr;
-    game.inGameUIManager->ExitToMenu();
-    return {{"frames", logic.size()},
+    LeaveMatch(driver, game);
+    return {{"game", NameOf(game)},
+            {"frames", logic.size()},
             {"drawnFrames", whole.size()},
             {"logicMedianMs", Round(Percentile(logic, 0.5), 3)},
             {"logicP99Ms", Round(Percentile(logic, 0.99), 3)},
@@ -403,8 +411,9 @@ constexpr const char* kUsage = R"(Measures Brimvale as a player feels it. Each c
 Usage: brimvale-figures COMMAND
   memory [MATCHES]      peak memory after a tour of every screen and a match of each game, and after
                         MATCHES (50) more
-  frames [MINUTES]      logic per frame in a six-seat Ludo match, and drawing too in its first
-                        MINUTES (10)
+  frames [MINUTES] [GAME]
+                        logic per frame in a match of GAME (LUDO, or SNL), and drawing too in its
+                        first MINUTES (10)
   screens               the first opening of every screen, and switching games
   focus                 frames from a key to the moved focus
   startup GAME BARE [N] time to the first frame of the program GAME and of the program BARE, N (9) times
@@ -419,10 +428,11 @@ void Run(int argc, char** argv) {
     };
     const std::string command = words.empty() ? "" : words[0];
     Json figures;
+    const std::string gameName = words.size() > 2 ? words[2] : "LUDO";
     if (command == "memory") {
         figures = Memory(number(1, 50));
-    } else if (command == "frames") {
-        figures = Frames(number(1, 10));
+    } else if (command == "frames" && (gameName == "LUDO" || gameName == "SNL")) {
+        figures = Frames(gameName == "SNL" ? Games::SNL : Games::LUDO, number(1, 10));
     } else if (command == "screens") {
         figures = Openings();
     } else if (command == "focus") {
