@@ -325,5 +325,29 @@ TEST_F(Lifecycle, AClosedScreenIsRebuiltAsItWasLeft) {
     EXPECT_FALSE(screen.TryFind("Gone"));
 }
 
+// A popup parked inside its screen, and then the screen too, are both made again when the popup shows.
+TEST_F(Lifecycle, APopupInsideAParkedScreenIsMadeWithIt) {
+    auto& display = static_cast<QuickDisplay&>(Service<Display>());
+    Node& screens = Show("engine/Panels");
+    Node& screen = screens.Find("S0");
+    Node& popup = screen.Find("Popup");
+    screen.SetActive(true);
+    popup.SetActive(true);
+    popup.Find("Inside").SetSize({20, 30});
+    popup.SetActive(false);
+    screen.SetActive(false);
+    for (const char* other : {"S1", "S2"}) {
+        screens.Find(other).SetActive(true);
+        screens.Find(other).SetActive(false);
+    }
+    EXPECT_EQ(display.ParkedPanels(), 2);
+
+    popup.SetActive(true);
+    EXPECT_EQ(display.RebuiltPanels(), 1);
+    screen.SetActive(true);
+    EXPECT_EQ(popup.Find("Inside").Size(), (Vec2{20, 30}));
+    EXPECT_TRUE(popup.Find("Inside").IsLive());
+}
+
 }  // namespace
 }  // namespace Tarvelo

@@ -11,4 +11,5 @@ Layer {
     Item {
         Node { name: "Rows"; width: 400; height: 300 }
     }
+    Layer { name: "Popup"; source: "tests/engine/Tiny" }
 }

@@ -130,7 +130,8 @@ public:
         if (!isPanel) return;
         if (!visible) return Closed();
         display.closedPanels.remove(this);
-        if (isParked) Rebuild();
+        // Also when it lies in a panel that was parked after it.
+        if (isParked) Built();
     }
 
     void Place(const Placement& where) override {
@@ -251,9 +252,8 @@ private:
         std::erase(added, &child);
         std::ranges::replace(declared, &child, nullptr);
         // The order of the others would depend on it.
-        if (std::ranges::any_of(restacks,
-                                [&](const Restack& r) { return r.view == &child || r.sibling == &child; }))
-            PinPanels();
+        const auto isAbout = [&](const Restack& r) { return r.view == &child || r.sibling == &child; };
+        if (std::erase_if(restacks, isAbout) > 0) PinPanels();
     }
 
     // Calls `visit` for this view and every one below it.
