@@ -159,9 +159,13 @@ public:
 
     void StackNextTo(const View& sibling, bool above) override {
         const auto& other = static_cast<const QuickView&>(sibling);
-        if (parentView && other.parentView == parentView) {
+        // Kept to be done again, unless it happens so often that the panel had better stay.
+        if (parentView && other.parentView == parentView && !parentView->isPinned) {
             parentView->restacks.push_back({this, &other, above});
-            if (parentView->restacks.size() > kMostRestacks) parentView->PinPanels();
+            if (parentView->restacks.size() > kMostRestacks) {
+                parentView->PinPanels();
+                parentView->restacks.clear();
+            }
         }
         if (item && other.item) Stack(*item, *other.item, above);
         ++display.layoutGeneration;
