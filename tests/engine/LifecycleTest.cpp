@@ -1,3 +1,4 @@
+#include "engine/qt/QuickDisplay.h"
 #include "tests/support/EngineTest.h"
 
 namespace Tarvelo {
@@ -279,6 +280,73 @@ TEST_F(Lifecycle, EventsKeepOrderAndDuplicatesAndDispatchOverASnapshot) {
     event.Remove(first, &Probe::Note);
     event("two");
     EXPECT_THAT(Told(), ElementsAre("A one", "B one", "A one", "A two"));
+}
+
+// A screen that has stayed closed while others opened and closed gives its items back, and makes them
+// anew when it is looked into or shown: its nodes and components stay, and so does all code told it.
+TEST_F(Lifecycle, AClosedScreenIsRebuiltAsItWasLeft) {
+    auto& display = static_cast<QuickDisplay&>(Service<Display>());
+    const auto namedItems = [&](const QString& name) {
+        const QList<NodeItem*> items = display.Window().contentItem()->findChildren<NodeItem*>();
+        return std::ranges::count_if(items, [&](const NodeItem* item) { return item->name == name; });
+    };
+    Node& screens = Show("engine/Panels");
+    Node& screen = screens.Find("S0");
+    screen.SetActive(true);
+    screen.Find("Title").Set("text", std::string("told by code"));
+    screen.Find("Title").SetPosition({30, -40});
+    screen.Find("Gone").Destroy();
+    Node& row = screen.Find("Rows").Instantiate("tests/engine/Lazy");
+    row.Find("Inside").SetSize({64, 32});
+    Step();
+    screen.SetActive(false);
+    for (const char* other : {"S1", "S2"}) {
+        screens.Find(other).SetActive(true);
+        screens.Find(other).SetActive(false);
+    }
+    EXPECT_EQ(display.ParkedPanels(), 1);
+    EXPECT_EQ(namedItems("Gone"), 2);
+    EXPECT_EQ(namedItems("Inside"), 0);
+    Told();
+
+    // Told while parked, it remembers; looked into, it is made again.
+    screen.Find("Title").Set("text", std::string("told while parked"));
+    EXPECT_EQ(display.RebuiltPanels(), 0);
+    EXPECT_EQ(row.Find("Inside").Size(), (Vec2{64, 32}));
+    EXPECT_EQ(display.RebuiltPanels(), 1);
+    EXPECT_EQ(screen.Find("Title").Config<std::string>("text"), "told while parked");
+    EXPECT_EQ(screen.Find("Title").Position(), (Vec2{30, -40}));
+    EXPECT_EQ(namedItems("Gone"), 2);
+    EXPECT_EQ(namedItems("Inside"), 1);
+
+    screen.SetActive(true);
+    EXPECT_THAT(Told(), ElementsAre("S0 enable", "Lazy enable"));
+    EXPECT_EQ(&screen.Find("Rows").Child(0), &row);
+    EXPECT_FALSE(screen.TryFind("Gone"));
+}
+
+// A popup parked inside its screen, and then the screen too, are both made again when the popup shows.
+TEST_F(Lifecycle, APopupInsideAParkedScreenIsMadeWithIt) {
+    auto& display = static_cast<QuickDisplay&>(Service<Display>());
+    Node& screens = Show("engine/Panels");
+    Node& screen = screens.Find("S0");
+    Node& popup = screen.Find("Popup");
+    screen.SetActive(true);
+    popup.SetActive(true);
+    popup.Find("Inside").SetSize({20, 30});
+    popup.SetActive(false);
+    screen.SetActive(false);
+    for (const char* other : {"S1", "S2"}) {
+        screens.Find(other).SetActive(true);
+        screens.Find(other).SetActive(false);
+    }
+    EXPECT_EQ(display.ParkedPanels(), 2);
+
+    popup.SetActive(true);
+    EXPECT_EQ(display.RebuiltPanels(), 1);
+    screen.SetActive(true);
+    EXPECT_EQ(popup.Find("Inside").Size(), (Vec2{20, 30}));
+    EXPECT_TRUE(popup.Find("Inside").IsLive());
 }
 
 }  // namespace

@@ -11,27 +11,43 @@ BoxItem::BoxItem(QQuickItem* parent) : RasterItem(parent) {
              &BoxItem::rimChanged, &BoxItem::rimWidthChanged);
 }
 
-QImage BoxItem::Raster(QRectF& area) const {
+// Between its corners a box is the same in every column, and unless it blends, in every row. So it is
+// drawn from a picture of its corners and edges with a few columns and rows between them, of which one
+// is stretched: a large panel costs no more than a small one.
+QImage BoxItem::Raster(QRectF& area, QPoint& middle) const {
     Pictures& pictures = Service<Pictures>();
     const QSize pixels = (area.size() * pictures.density).toSize().expandedTo({1, 1});
+    const qreal scaleX = pixels.width() / width();
+    const qreal scaleY = pixels.height() / height();
     const QColor top = topColor.isValid() ? topColor : color;
-    const QString key =
-        QString::asprintf("box %d %d %x %x %x %g %g", pixels.width(), pixels.height(), color.rgba(),
-                          top.rgba(), rim.rgba(), radius * pictures.density, rimWidth * pictures.density);
+    const qreal inset = rimWidth / 2;
+    const qreal corner = std::min({radius, width() / 2, height() / 2}) - inset;
+    // What the corners and the rim take from a side, with pixels to spare for the smooth edge; three
+    // alike lines lie between the sides, so that the stretched one is blended only with its like.
+    const auto side = [&](qreal scale) {
+        return static_cast<int>(std::ceil((corner + 2 * inset) * scale)) + 2;
+    };
+    const bool isShrunkX = pixels.width() > 2 * side(scaleX) + 8;
+    const bool isShrunkY = top == color && pixels.height() > 2 * side(scaleY) + 8;
+    const QSize drawn(isShrunkX ? 2 * side(scaleX) + 3 : pixels.width(),
+                      isShrunkY ? 2 * side(scaleY) + 3 : pixels.height());
+    middle = {isShrunkX ? side(scaleX) + 1 : -1, isShrunkY ? side(scaleY) + 1 : -1};
 
+    const QString key = QString::asprintf("box %d %d %g %g %g %x %x %x %g %g", drawn.width(), drawn.height(),
+                                          scaleX, scaleY, top == color ? 0 : height(), color.rgba(),
+                                          top.rgba(), rim.rgba(), corner, rimWidth);
     return pictures.Cached(key, [&] {
-        QImage image = Pictures::Blank(pixels);
+        QImage image = Pictures::Blank(drawn);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(pixels.width() / width(), pixels.height() / height());
+        painter.scale(scaleX, scaleY);
 
         QLinearGradient blend(0, 0, 0, height() * 0.6);
         blend.setStops({{0, top}, {1, color}});
         painter.setBrush(top == color ? QBrush(color) : QBrush(blend));
         painter.setPen(rimWidth > 0 ? QPen(rim, rimWidth) : QPen(Qt::NoPen));
-        const qreal inset = rimWidth / 2;
-        const qreal corner = std::min({radius, width() / 2, height() / 2}) - inset;
-        painter.drawRoundedRect(area.adjusted(inset, inset, -inset, -inset), corner, corner);
+        const QRectF shape(0, 0, drawn.width() / scaleX, drawn.height() / scaleY);
+        painter.drawRoundedRect(shape.adjusted(inset, inset, -inset, -inset), corner, corner);
         painter.end();
         return image;
     });

@@ -33,7 +33,7 @@ signals:
     void rimWidthChanged();
 
 private:
-    QImage Raster(QRectF& area) const override;
+    QImage Raster(QRectF& area, QPoint& middle) const override;
 };
 
 }  // namespace Tarvelo

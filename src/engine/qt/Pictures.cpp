@@ -125,10 +125,16 @@ QByteArray Pictures::Png(const QString& sprite) const {
     return png.data();
 }
 
-QImage Pictures::Cut(const QImage& image, const QPainterPath& shape) {
-    QImage result = Blank(image.size());
+void Pictures::Tint(QImage& image, QColor tint) {
+    if (tint != Qt::white) Multiply(image, tint);
+}
+
+QImage Pictures::Cut(const QImage& image, const QPainterPath& shape, QRect frame) {
+    if (frame.isNull()) frame = image.rect();
+    QImage result = Blank(frame.size());
     QPainter painter(&result);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(-frame.topLeft());
     painter.fillPath(shape, image);
     painter.end();
     return result;

@@ -35,13 +35,15 @@ public:
     QImage Cached(const QString& key, const std::function<QImage()>& make);
 
     static QImage Blank(QSize size);
-    // What lies inside `shape`, with a smooth edge.
-    static QImage Cut(const QImage& image, const QPainterPath& shape);
+    // What lies inside `shape`, with a smooth edge; only the part within `frame`, when one is given.
+    static QImage Cut(const QImage& image, const QPainterPath& shape, QRect frame = {});
+    // Multiplies each pixel by the colour.
+    static void Tint(QImage& image, QColor tint);
 
 private:
     QImage Rasterise(const Request& request) const;
 
-    QCache<QString, QImage> rendered{qsizetype{24} * 1024 * 1024};
+    QCache<QString, QImage> rendered{qsizetype{12} * 1024 * 1024};
     QHash<QString, QImage> downloaded;
 };
 

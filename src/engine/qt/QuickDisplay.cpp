@@ -1,5 +1,6 @@
 #include "engine/qt/QuickDisplay.h"
 
+#include <malloc.h>
 #include <QBuffer>
 #include <QPointer>
 
@@ -60,48 +61,95 @@ void RedrawAll(QQuickItem& item) {
 
 }  // namespace
 
+// A node's item. A screen or popup that has stayed closed a while gives its items back (it is parked)
+// and makes them anew when it is shown or looked into again: its view and those below it remember
+// everything the engine told them, so the new items look as the old ones did, and the nodes, their
+// components and their state stay as they were.
 class QuickView final : public View {
 public:
-    QuickView(QuickDisplay& display, NodeItem& item, QQuickItem* parentNode)
-        : display(display), item(&item), face(&item) {
-        item.parentNode = parentNode;
+    QuickView(QuickDisplay& display, NodeItem& item, QuickView* parentView, bool isDeclared)
+        : display(display), item(&item), face(&item), parentView(parentView) {
+        item.parentNode = parentView ? parentView->item.data() : nullptr;
+        if (!parentView) return;
+        (isDeclared ? parentView->declared : parentView->added).push_back(this);
+        parentView->order.push_back(this);
     }
-    // Null by now when an ancestor's item took it along.
+    // The item is null by now when an ancestor's item took it along.
     ~QuickView() override {
+        for (QuickView* child : order) child->parentView = nullptr;
+        if (parentView) parentView->Forget(*this);
+        display.closedPanels.remove(this);
+        const bool isLarge = item && CountItems(*item) > kLargeTree;
         display.isDeleting = true;
         delete item;
         display.isDeleting = false;
+        if (isLarge) display.GiveBackFreedMemory();
     }
 
-    Property Get(const char* name) const override { return ToProperty(face->property(name)); }
+    Property Get(const char* name) const override {
+        Built();
+        return ToProperty(face->property(name));
+    }
 
     bool Set(const char* name, const Property& value) override {
-        const QMetaObject& type = *face->metaObject();
-        const int index = type.indexOfProperty(name);
         ++display.layoutGeneration;
-        return index >= 0 && type.property(index).write(face, std::visit(ToVariant{}, value));
+        if (!face) {
+            if (!knownProperties || !knownProperties->contains(name)) Built();
+        }
+        if (face) {
+            const QMetaObject& type = *face->metaObject();
+            const int index = type.indexOfProperty(name);
+            if (index < 0 || !type.property(index).write(face, std::visit(ToVariant{}, value))) return false;
+        }
+        Remember(name, value);
+        return true;
     }
 
     void Load(const std::string& source) override {
+        Built();
         face = &display.Create(source, *item);
         if (item->size().isEmpty()) item->setSize(face->size());
+        loaded = source;
+        isPanel = face->focusLayer > 0;
     }
 
     std::vector<std::unique_ptr<View>> NamedChildren() override {
+        Built();
+        std::vector<NodeItem*> items;
+        CollectNamed(*face, items);
         std::vector<std::unique_ptr<View>> views;
-        CollectNamed(*face, views);
+        for (NodeItem* named : items)
+            views.push_back(std::make_unique<QuickView>(display, *named, this, true));
         return views;
     }
 
     void SetVisible(bool visible) override {
-        item->setVisible(visible);
+        isShown = visible;
         ++display.layoutGeneration;
+        if (item) item->setVisible(visible);
+        if (!isPanel) return;
+        if (!visible) return Closed();
+        display.closedPanels.remove(this);
+        // Also when it lies in a panel that was parked after it.
+        if (isParked) Built();
     }
 
-    void Place(const Placement& placement) override { item->Place(placement); }
+    void Place(const Placement& where) override {
+        placement = where;
+        if (item) item->Place(where);
+    }
 
     void SetParent(View& parent) override {
-        const auto& host = static_cast<QuickView&>(parent);
+        auto& host = static_cast<QuickView&>(parent);
+        Built();
+        host.Built();
+        // A panel that gave or took a node is not rebuilt, since its items would not match the nodes.
+        PinPanels();
+        if (parentView) parentView->Forget(*this);
+        parentView = &host;
+        host.added.push_back(this);
+        host.order.push_back(this);
+        host.PinPanels();
         item->parentNode = host.item;
         item->setParentItem(&host.Container());
         // Qt leaks when a Repeater's item is taken from it, so nodes that move are declared one by one.
@@ -110,52 +158,211 @@ public:
     }
 
     void StackNextTo(const View& sibling, bool above) override {
-        const QQuickItem* other = static_cast<const QuickView&>(sibling).item;
-        if (other->parentItem() != item->parentItem()) return;
-        above ? item->stackAfter(other) : item->stackBefore(other);
+        const auto& other = static_cast<const QuickView&>(sibling);
+        // Kept to be done again, unless it happens so often that the panel had better stay.
+        if (parentView && other.parentView == parentView && !parentView->isPinned) {
+            parentView->restacks.push_back({this, &other, above});
+            if (parentView->restacks.size() > kMostRestacks) {
+                parentView->PinPanels();
+                parentView->restacks.clear();
+            }
+        }
+        if (item && other.item) Stack(*item, *other.item, above);
         ++display.layoutGeneration;
     }
 
     void UpdateLayout() override {
+        Built();
         SettleBelow(*item);
         item->settledIn = 0;
         SettleAbove();
     }
 
     Vec2 LayoutPosition() const override {
+        Built();
         SettleAbove();
         const QPointF centre = item->LayoutCentre();
         return {static_cast<float>(centre.x()), static_cast<float>(-centre.y())};
     }
 
     Vec2 Size() const override {
+        Built();
         return {static_cast<float>(item->width()), static_cast<float>(item->height())};
     }
 
     Vec2 ToWorld(Vec2 local) const override {
+        Built();
         SettleAbove();
         return FromCentre(*display.stage, item->mapToItem(display.stage, FromCorner(*item, local)));
     }
 
     Vec2 FromWorld(Vec2 world) const override {
+        Built();
         SettleAbove();
         return FromCentre(*item, item->mapFromItem(display.stage, FromCorner(*display.stage, world)));
     }
 
     std::unique_ptr<View> AddChild(const std::string& source) {
-        return std::make_unique<QuickView>(display, display.Create(source, Container()), item);
+        Built();
+        auto child = std::make_unique<QuickView>(display, display.Create(source, Container()), this, false);
+        child->source = source;
+        return child;
+    }
+
+    // Gives the items of this closed panel back, keeping what they were told.
+    void Park() {
+        if (isParked || !face || isShown || isPinned) return;
+        // The root of its file, which holds all the items below.
+        NodeItem* root = face;
+        Walk(*this, [](QuickView& view) {
+            if (!view.face) return;
+            view.knownProperties = &view.display.PropertiesOf(*view.face);
+            view.face = nullptr;
+        });
+        display.isDeleting = true;
+        delete root;
+        display.isDeleting = false;
+        display.GiveBackFreedMemory();
+        isParked = true;
+        ++display.parkedPanels;
     }
 
 private:
+    static constexpr std::size_t kMostRestacks = 64;
+    // Items: a scene or a screen, and not a row.
+    static constexpr int kLargeTree = 400;
+
+    static int CountItems(const QQuickItem& parent) {
+        int count = 1;
+        for (const QQuickItem* child : parent.childItems()) count += CountItems(*child);
+        return count;
+    }
+
+    struct Restack {
+        QuickView* view;
+        const QuickView* sibling;
+        bool above;
+    };
+
     QQuickItem& Container() const { return face->container ? *face->container : *face; }
 
-    void CollectNamed(const QQuickItem& parent, std::vector<std::unique_ptr<View>>& views) {
+    static void Stack(QQuickItem& item, const QQuickItem& other, bool above) {
+        if (other.parentItem() != item.parentItem()) return;
+        above ? item.stackAfter(&other) : item.stackBefore(&other);
+    }
+
+    void Forget(QuickView& child) {
+        std::erase(order, &child);
+        std::erase(added, &child);
+        std::ranges::replace(declared, &child, nullptr);
+        // The order of the others would depend on it.
+        const auto isAbout = [&](const Restack& r) { return r.view == &child || r.sibling == &child; };
+        if (std::erase_if(restacks, isAbout) > 0) PinPanels();
+    }
+
+    // Calls `visit` for this view and every one below it.
+    template <class Visit>
+    static void Walk(QuickView& view, const Visit& visit) {
+        visit(view);
+        for (QuickView* child : view.order) Walk(*child, visit);
+    }
+
+    void Remember(const char* name, const Property& value) {
+        const auto found = std::ranges::find(told, std::string_view(name), &Told::first);
+        if (found != told.end()) told.erase(found);
+        told.emplace_back(name, value);
+    }
+
+    void PinPanels() {
+        for (QuickView* view = this; view; view = view->parentView) view->isPinned = true;
+    }
+
+    void Closed() {
+        if (item) item->setVisible(false);
+        if (!face) return;
+        auto& closed = display.closedPanels;
+        closed.remove(this);
+        closed.push_front(this);
+        while (closed.size() > QuickDisplay::kPanelsKeptClosed) {
+            QuickView* oldest = closed.back();
+            closed.pop_back();
+            oldest->Park();
+        }
+    }
+
+    // Makes the items of the parked panel above, if there is one.
+    void Built() const {
+        while (!face) {
+            QuickView* parked = nullptr;
+            for (QuickView* view = const_cast<QuickView*>(this); view; view = view->parentView) {
+                if (view->isParked) parked = view;
+            }
+            if (!parked) throw std::logic_error("A view lost its item");
+            parked->Rebuild();
+        }
+    }
+
+    void Rebuild() {
+        ++display.rebuiltPanels;
+        Restore();
+    }
+
+    // Makes what lies inside the item anew and tells it all again.
+    void Restore() {
+        if (!loaded.empty()) {
+            face = &display.Create(loaded, *item);
+            if (isPanel) {
+                isParked = false;
+                // First in line to be parked again, if it was only looked into.
+                display.closedPanels.remove(this);
+                if (!isShown) display.closedPanels.push_back(this);
+            }
+        } else {
+            face = item;
+        }
+        std::vector<NodeItem*> items;
+        CollectNamed(*face, items);
+        if (items.size() != declared.size())
+            throw std::logic_error("A rebuilt panel does not match its nodes");
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            QuickView* child = declared[i];
+            if (!child) {
+                display.isDeleting = true;
+                delete items[i];
+                display.isDeleting = false;
+                continue;
+            }
+            child->item = items[i];
+            child->Renew();
+        }
+        for (QuickView* child : added) {
+            child->item = &display.Create(child->source, Container());
+            child->Renew();
+        }
+        for (const Restack& r : restacks) {
+            if (r.view->item && r.sibling->item) Stack(*r.view->item, *r.sibling->item, r.above);
+        }
+        for (const auto& [name, value] : told) {
+            const QMetaObject& type = *face->metaObject();
+            const int index = type.indexOfProperty(name.c_str());
+            if (index >= 0) type.property(index).write(face, std::visit(ToVariant{}, value));
+        }
+    }
+
+    void Renew() {
+        item->parentNode = parentView->item;
+        item->setVisible(isShown);
+        if (placement) item->Place(*placement);
+        Restore();
+    }
+
+    void CollectNamed(const QQuickItem& parent, std::vector<NodeItem*>& items) {
         for (QQuickItem* child : parent.childItems()) {
             auto* node = qobject_cast<NodeItem*>(child);
             if (node && !node->name.isEmpty()) {
-                views.push_back(std::make_unique<QuickView>(display, *node, item));
+                items.push_back(node);
             } else {
-                CollectNamed(*child, views);
+                CollectNamed(*child, items);
             }
         }
     }
@@ -174,13 +381,37 @@ private:
             above->ensurePolished();
     }
 
+    using Told = std::pair<std::string, Property>;
+
     QuickDisplay& display;
     QPointer<NodeItem> item;
-    // The item itself, or the root of the file that was loaded into it.
+    // The item itself, or the root of the file that was loaded into it; null while parked.
     NodeItem* face;
+    QuickView* parentView;
+    // The views below, as the file declared them (null where a node was destroyed), as code added them,
+    // and in the order in which they lie.
+    std::vector<QuickView*> declared;
+    std::vector<QuickView*> added;
+    std::vector<QuickView*> order;
+    std::vector<Restack> restacks;
+    // What the engine set, in the order it was last set.
+    std::vector<Told> told;
+    std::optional<Placement> placement;
+    const QSet<QByteArray>* knownProperties = nullptr;
+    std::string source;  // Of a view that code added.
+    std::string loaded;  // The file that fills it.
+    bool isShown = true;
+    bool isPanel = false;
+    bool isParked = false;
+    bool isPinned = false;
 };
 
 QuickDisplay::QuickDisplay() : stage(new NodeItem(window.contentItem())) {
+#ifdef __GLIBC__
+    // Pictures are large and come and go with the screens. Taken from the system one by one, each goes
+    // back whole when it is freed; the heap would otherwise raise the limit and keep them in its holes.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     qml.addImportPath("qrc:/imports");
     qml.setOutputWarningsToStandardError(false);
     QObject::connect(&qml, &QQmlEngine::warnings, [this](const QList<QQmlError>& warnings) {
@@ -213,6 +444,21 @@ NodeItem& QuickDisplay::Create(const std::string& source, QQuickItem& parent) {
     return *item;
 }
 
+const QSet<QByteArray>& QuickDisplay::PropertiesOf(const QObject& item) {
+    const QMetaObject& type = *item.metaObject();
+    auto [found, isNew] = propertyNames.try_emplace(type.className());
+    if (isNew) {
+        for (int i = 0; i < type.propertyCount(); ++i) found->second.insert(type.property(i).name());
+    }
+    return found->second;
+}
+
+void QuickDisplay::GiveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 void QuickDisplay::FitStage() {
     const Vec2 screen = ScreenSize();
     const float scale = std::min(screen.y / reference.y, screen.x / kStageSize.x);
@@ -226,7 +472,7 @@ void QuickDisplay::FitStage() {
 std::unique_ptr<View> QuickDisplay::StageView() {
     auto* root = new NodeItem(stage);
     root->setSize(stage->size());
-    return std::make_unique<QuickView>(*this, *root, nullptr);
+    return std::make_unique<QuickView>(*this, *root, nullptr, false);
 }
 
 std::unique_ptr<View> QuickDisplay::Instantiate(const std::string& source, View& parent) {

@@ -4,11 +4,16 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QSet>
+#include <list>
 #include <map>
+#include <unordered_map>
 
 #include "engine/qt/NodeItem.h"
 
 namespace Tarvelo {
+
+class QuickView;
 
 class QuickDisplay final : public Display {
 public:
@@ -23,6 +28,9 @@ public:
     std::string PictureAsPng(const std::string& sprite) override;
 
     QQuickWindow& Window() { return window; }
+    // How many closed screens and popups gave their items back, and how many were made anew.
+    int ParkedPanels() const { return parkedPanels; }
+    int RebuiltPanels() const { return rebuiltPanels; }
     Vec2 WindowToWorld(QPointF point) const;
 
 private:
@@ -31,6 +39,14 @@ private:
     // The item belongs to `parent`.
     NodeItem& Create(const std::string& source, QQuickItem& parent);
     void FitStage();
+    // The names of the properties that an item of this type has.
+    const QSet<QByteArray>& PropertiesOf(const QObject& item);
+    // Returns to the system the pages that freed memory left empty, after much was freed at once.
+    static void GiveBackFreedMemory();
+
+    // So many closed screens and popups keep their items, the most recently closed first; the older
+    // ones are parked.
+    static constexpr std::size_t kPanelsKeptClosed = 2;
 
     QQmlEngine qml;
     std::map<std::string, QQmlComponent> compiled;
@@ -40,6 +56,10 @@ private:
     // Counts the changes that can move something within a row, column or grid.
     quint64 layoutGeneration = 1;
     bool isDeleting = false;
+    std::list<QuickView*> closedPanels;
+    std::unordered_map<std::string, QSet<QByteArray>> propertyNames;
+    int parkedPanels = 0;
+    int rebuiltPanels = 0;
 };
 
 }  // namespace Tarvelo

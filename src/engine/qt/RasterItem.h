@@ -12,8 +12,10 @@ class RasterItem : public NodeItem {
 protected:
     explicit RasterItem(QQuickItem* parent);
 
-    // The image for the item as it is now, and where in the item it goes.
-    virtual QImage Raster(QRectF& area) const = 0;
+    // The image for the item as it is now, and where in the item it goes. An image may stand for a larger
+    // one whose middle columns, or rows, are all alike: `middle` then names the column or row that is
+    // stretched over the room between the edges, which are drawn as they are.
+    virtual QImage Raster(QRectF& area, QPoint& middle) const = 0;
 
     template <class Self, class... Changes>
     void RedrawOn(Self* self, Changes... changes) {

@@ -40,7 +40,7 @@ signals:
     void sharpnessChanged();
 
 private:
-    QImage Raster(QRectF& area) const override;
+    QImage Raster(QRectF& area, QPoint& middle) const override;
     void CheckSprite() const;
 };
 
