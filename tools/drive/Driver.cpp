@@ -218,7 +218,8 @@ void Driver::Focus(const Selectable& control) {
         Hit(KeyFor(*direction));
     }
     if (!goal || !goal->IsSelected())
-        throw std::runtime_error(fmt::format("The remote cannot get from {} to {}", FocusPath(), path));
+        throw std::runtime_error(fmt::format("The remote cannot get from {} to {}{}", FocusPath(), path,
+                                             goal && goal->IsUsable() ? "" : ", which is no longer usable"));
 }
 
 void Driver::Press(std::string_view path) {

@@ -25,7 +25,8 @@ struct Figures {
     std::vector<std::string> faults;
     // How many matches each board had, where the match draws one.
     std::map<std::string, int> boards;
-    // Online, how often each fault was made to happen: "drop", "delay", "lost replies", "unplugged", "kill".
+    // Online, how often each fault was made to happen: "drop", "delay", "lost replies", "unplugged", "kill";
+    // and how often a kill outlasted the match ("ended while away").
     std::map<std::string, int> disturbances;
 
     // Counts one match of `turns` turns, which took these seconds of the game's clock and began on the wall's

@@ -147,12 +147,35 @@ private:
             Heal();
             try {
                 Restart();
+                LetGoOfTheTable();
             } catch (const std::exception& stuck) {
                 figures.faults.push_back(fmt::format("seed {}: after a restart: {}", seed, stuck.what()));
                 throw;
             }
         }
         figures.Count(turns, carried + Service<Scheduler>().Time() - gameStart, wallStart);
+    }
+
+    // A match that went wrong may leave the server holding the seat, and the online mode would take the game
+    // back to that table. The game waits on its menu until the server has played the seat out and the table
+    // is over, then hears of the result.
+    void LetGoOfTheTable() {
+        const auto isHeld = [this] {
+            return Server().tables.Find([this](const StandIn::Table& table) {
+                const std::optional<int> seat = table.SeatOf(Profile()._id);
+                return table.status == StandIn::TableStatus::Running && seat &&
+                       table.seats[static_cast<std::size_t>(*seat)].status != StandIn::SeatStatus::AutoExit;
+            }) != nullptr;
+        };
+        if (!isHeld()) return;
+        Expect(driver.WaitUntil(
+                   [&] {
+                       DismissPopup();
+                       return !isHeld();
+                   },
+                   3600),
+               "the server held the seat for an hour");
+        Synchronise();
     }
 
     void TopUp() {
@@ -262,6 +285,12 @@ private:
                 // The match may have ended while the game was away.
                 Expect(!IsOpen(tableId),
                        "out of a running match: " + driver.Screen() + " " + driver.MatchState());
+                // The online mode then leads to a new table; the game goes back to its menu, and learns of
+                // the result from the server.
+                ++figures.disturbances["ended while away"];
+                Leave();
+                Synchronise();
+                ExpectWalletOfTheServer("after an exchange");
                 return turns;
             }
             const int stretch = random.Range(2, 15);
@@ -387,6 +416,15 @@ private:
             driver.Wait(1);
         } else if (driver.Screen() == "GeneralNotificationPopup") {
             driver.Press("BtnOk");
+        } else if (driver.FocusPath().find("GiftWonFlashPanel/AnimatedGiftBoxPanel/") != std::string::npos) {
+            // A prize of a leaderboard: the back key only says that it waits. The box opens onto its options,
+            // of which the winner claims one.
+            driver.Press("BtnOpen");
+            driver.Wait(3.5);
+        } else if (driver.FocusPath().find("GiftWonFlashPanel/SelectClaimPanel/") != std::string::npos) {
+            driver.Press("Options/0");
+            driver.Press("GiftClaimBtnOnFlashPanel");
+            driver.Wait(2);
         } else {
             return false;
         }
