@@ -170,7 +170,7 @@ private:
         if (!isHeld()) return;
         Expect(driver.WaitUntil(
                    [&] {
-                       DismissPopup();
+                       driver.CloseMenuPopup();
                        return !isHeld();
                    },
                    3600),
@@ -199,7 +199,7 @@ private:
     void AwaitOnlineMode() {
         const bool isReady = driver.WaitUntil(
             [this] {
-                DismissPopup();
+                driver.CloseMenuPopup();
                 const Json controls = driver.State()["controls"];
                 return std::ranges::any_of(controls, [](const Json& path) {
                     return path.get<std::string>().ends_with("BtnOnlineMode");
@@ -405,36 +405,10 @@ private:
         return found;
     }
 
-    // Those that come over the menu after a match, and their way out; false when none shows.
-    bool DismissPopup() {
-        if (driver.FocusPath().starts_with("Advertisements/")) {
-            driver.Hit(Key::Back);
-        } else if (driver.Screen() == "LevelUpPopUp") {
-            // No back key: its button comes after the reveal, and the claim's answer closes it.
-            driver.Wait(3);
-            driver.Press("OkayBtn");
-            driver.Wait(1);
-        } else if (driver.Screen() == "GeneralNotificationPopup") {
-            driver.Press("BtnOk");
-        } else if (driver.FocusPath().find("GiftWonFlashPanel/AnimatedGiftBoxPanel/") != std::string::npos) {
-            // A prize of a leaderboard: the back key only says that it waits. The box opens onto its options,
-            // of which the winner claims one.
-            driver.Press("BtnOpen");
-            driver.Wait(3.5);
-        } else if (driver.FocusPath().find("GiftWonFlashPanel/SelectClaimPanel/") != std::string::npos) {
-            driver.Press("Options/0");
-            driver.Press("GiftClaimBtnOnFlashPanel");
-            driver.Wait(2);
-        } else {
-            return false;
-        }
-        return true;
-    }
-
     void Leave() {
         for (int press = 0; press < 20; ++press) {
             if (driver.Screen() == "MainMenu" && (driver.MatchState() == "NONE")) return;
-            if (DismissPopup()) continue;
+            if (driver.CloseMenuPopup()) continue;
             const std::string state = driver.MatchState();
             driver.Hit(Key::Back);
             driver.Wait(0.5);
