@@ -290,7 +290,7 @@ private:
                 ++figures.disturbances["ended while away"];
                 Leave();
                 Synchronise();
-                ExpectWalletOfTheServer("after an exchange");
+                ExpectWalletOfTheServer("after an exchange", figures);
                 return turns;
             }
             const int stretch = random.Range(2, 15);
@@ -313,13 +313,14 @@ private:
             throw Fault(fmt::format("{} (table {}, the game's record {}, counter {})", mismatch,
                                     record->eStatus, GamePlayPrefs::GetTableInit().eStatus,
                                     record->iTurnCounter));
+        ++figures.checks["board"];
         Leave();
         // The game books its own copy of the result; it must agree with the server before any exchange,
         // and still after one.
         driver.Wait(1);
-        ExpectWalletOfTheServer("after the match");
+        ExpectWalletOfTheServer("after the match", figures);
         Synchronise();
-        ExpectWalletOfTheServer("after an exchange");
+        ExpectWalletOfTheServer("after an exchange", figures);
         return turns;
     }
 
@@ -334,7 +335,7 @@ private:
         return static_cast<std::int64_t>(Profile().nTotalChips) + bonus == account.nTotalChips ? bonus : 0;
     }
 
-    void ExpectWalletOfTheServer(const std::string& when) const {
+    void ExpectWalletOfTheServer(const std::string& when, Figures& figures) const {
         StandIn::Account account = Account();
         if (when == "after the match") account.nTotalChips -= BonusUnheardOf(account);
         // The level reward of Snakes and Ladders pays the coins alone on the device, and the server's gems
@@ -348,6 +349,7 @@ private:
         Expect(Root().inventoryManager->GetCoins() == account.nTotalChips,
                fmt::format("{} the coins shown are {}, the server has {}", when,
                            Root().inventoryManager->GetCoins(), account.nTotalChips));
+        ++figures.checks["wallet"];
     }
 
     bool IsOpen(const std::string& tableId) const {
