@@ -26,6 +26,22 @@ TEST_F(Leaderboards, AWinnerClaimsAPrizeOnceAndTheServerSetsTheWallet) {
     EXPECT_EQ(game->Errors(), 0);
 }
 
+// The driver's way out of what comes over the menu takes a prize as the winner must: the back key only says
+// that it waits, so the box is opened and an option claimed.
+TEST_F(Leaderboards, APrizeOverTheMenuIsClaimedByTheDriversWayOut) {
+    LaunchBeforeMidnight();
+    Rate(40);
+    CloseDay();
+    WaitForThePrizeBox();
+    int closed = 0;
+    while (closed < 4 && game->CloseMenuPopup()) ++closed;
+    EXPECT_EQ(closed, 2) << "the box, then its options";
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    EXPECT_EQ(Server().database.Run("SELECT chosen FROM lb_prizes")[0][0], "0");
+    EXPECT_EQ(Profile().nTotalChips, static_cast<std::uint64_t>(Account().nTotalChips));
+    EXPECT_FALSE(game->CloseMenuPopup());
+}
+
 // The same claim sent again, as a second device would, is refused: toast 661, and neither the wallet nor
 // the lists change.
 TEST_F(Leaderboards, ASecondClaimOfAPrizeChangesNothing) {

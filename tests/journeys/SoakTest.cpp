@@ -94,6 +94,8 @@ TEST(Soak, OnlineMatchesThroughFaultsOfTheLineEndInStepWithTheServer) {
         EXPECT_EQ(figures.matches, 1) << kind;
         EXPECT_GT(figures.turns, 0) << kind;
         EXPECT_FALSE(figures.disturbances.empty()) << kind;
+        // The board at the end, and the wallet after the match and after an exchange.
+        EXPECT_EQ(figures.checks, (std::map<std::string, int>{{"board", 1}, {"wallet", 2}})) << kind;
     }
     EXPECT_EQ(report.Faults(), 0) << report.Table();
 }

@@ -1,5 +1,7 @@
 #include "tests/support/OnlineLudo.h"
 
+#include "ludo/turn/UserAction.h"
+
 namespace Tarvelo {
 namespace {
 
@@ -204,6 +206,34 @@ TEST_F(OnlineLudo, APickEndsTheCountdownAndWithTheSwitchOffTheThrowGoesAtOnce) {
     game->Wait(0.2);
     EXPECT_NE(Live()->turn.phase, StandIn::Turn::Phase::Rolling) << "thrown while the dice still rolls";
     EXPECT_FALSE(OwnCard().isUndoTimerPlayed);
+}
+
+// The server may play the turn while the remote is on its way to the pawn that the random player chose:
+// the pawns are taken back, and the player goes on with what comes next.
+TEST_F(OnlineLudo, ARandomPlayerGoesOnWhenThePawnsAreTakenBackOnItsWay) {
+    StartTable(false, {6, 3, 4, 2, 5, 1});
+    User& own = *Match().users[0];
+    const auto isOffered = [&] {
+        return std::ranges::any_of(own.userPawn,
+                                   [](const Pawn* pawn) { return pawn->pawnAction->IsPickable(); });
+    };
+    Button& far = Card(2).Find<Button>("btnChat");
+    enum class Stage { BeforeTheOffer, OnTheWay, TakenBack } stage = Stage::BeforeTheOffer;
+    game->afterFrame = [&](std::chrono::nanoseconds) {
+        if (stage == Stage::BeforeTheOffer && isOffered()) {
+            // As after a look at the other player's card.
+            far.Select();
+            stage = Stage::OnTheWay;
+        } else if (stage == Stage::OnTheWay && !far.IsSelected()) {
+            // The first step; the server's record of the turn that it played comes.
+            own.userAction->DeactivatePawns();
+            stage = Stage::TakenBack;
+        }
+    };
+    EXPECT_NO_THROW(Ludo::Play(*game, 2, 4)) << "the seed chooses a pawn that is not next to the card";
+    game->afterFrame = {};
+    EXPECT_EQ(stage, Stage::TakenBack);
+    EXPECT_THAT(mismatches, testing::IsEmpty());
 }
 
 TEST_F(OnlineLudo, TheUndoPopupClosesWhenThePlayersNextTurnBegins) {

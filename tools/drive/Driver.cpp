@@ -166,6 +166,31 @@ void Driver::ReachMainMenu() {
     if (Screen() != "MainMenu") throw std::runtime_error("The start ended on " + Screen());
 }
 
+bool Driver::CloseMenuPopup() {
+    const std::string focus = FocusPath();
+    if (focus.starts_with("Advertisements/")) {
+        Hit(Key::Back);
+    } else if (Screen() == "LevelUpPopUp") {
+        // No back key: its button comes after the reveal, and the claim's answer closes it.
+        Wait(3);
+        Press("OkayBtn");
+        Wait(1);
+    } else if (Screen() == "GeneralNotificationPopup") {
+        Press("BtnOk");
+    } else if (focus.find("GiftWonFlashPanel/AnimatedGiftBoxPanel/") != std::string::npos) {
+        // The back key only says that the prize waits. The box opens onto the prize's options.
+        Press("BtnOpen");
+        Wait(3.5);
+    } else if (focus.find("GiftWonFlashPanel/SelectClaimPanel/") != std::string::npos) {
+        Press("Options/0");
+        Press("GiftClaimBtnOnFlashPanel");
+        Wait(2);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void Driver::Step() {
     if (IsRealTime()) {
         nextFrameAt = std::max(nextFrameAt + kSecond / Scheduler::kFramesPerSecond,
@@ -218,7 +243,8 @@ void Driver::Focus(const Selectable& control) {
         Hit(KeyFor(*direction));
     }
     if (!goal || !goal->IsSelected())
-        throw std::runtime_error(fmt::format("The remote cannot get from {} to {}", FocusPath(), path));
+        throw std::runtime_error(fmt::format("The remote cannot get from {} to {}{}", FocusPath(), path,
+                                             goal && goal->IsUsable() ? "" : ", which is no longer usable"));
 }
 
 void Driver::Press(std::string_view path) {

@@ -31,6 +31,10 @@ public:
     void Restart(TimeSpan away = {});
     // From a start, through whatever a first run asks, to the Ludo main menu.
     void ReachMainMenu();
+    // Takes by the remote the way out of one of those that come over a menu after a match or a start: an
+    // advertisement, the level reached, a notice of the server, a leaderboard's prize, which is opened and
+    // claimed. False when none shows.
+    bool CloseMenuPopup();
 
     void Step();
     void Wait(double seconds);

@@ -80,7 +80,15 @@ void Act(Driver& driver, const InGameController& match, Random& random) {
         return driver.Hit(state == INGAME_STATE::DAILY_LIMIT_POPUP ? Key::Select : Key::Back);
     const Button* control = NextControl(match, random);
     if (!control) return driver.Step();
-    driver.Focus(*control);
+    const Handle<const Button> goal = control;
+    try {
+        driver.Focus(*control);
+    } catch (const std::runtime_error&) {
+        // Online, the server may end the turn while the focus is on its way, and take the pawns back; then
+        // the next control that waits is sought. A control that stays usable and out of reach is a fault.
+        if (goal && goal->IsUsable()) throw;
+        return driver.Step();
+    }
     driver.Hit(Key::Select);
 }
 

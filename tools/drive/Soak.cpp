@@ -58,6 +58,7 @@ std::string Report::Table() const {
     for (const auto& [kind, figures] : kinds) {
         counts("boards", kind, figures.boards);
         counts("faults made", kind, figures.disturbances);
+        counts("checks passed", kind, figures.checks);
     }
     for (const auto& [kind, figures] : kinds) {
         for (const std::string& fault : figures.faults) table += fmt::format("FAULT {}: {}\n", kind, fault);

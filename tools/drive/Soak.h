@@ -25,8 +25,11 @@ struct Figures {
     std::vector<std::string> faults;
     // How many matches each board had, where the match draws one.
     std::map<std::string, int> boards;
-    // Online, how often each fault was made to happen: "drop", "delay", "lost replies", "unplugged", "kill".
+    // Online, how often each fault was made to happen: "drop", "delay", "lost replies", "unplugged", "kill";
+    // and how often a kill outlasted the match ("ended while away").
     std::map<std::string, int> disturbances;
+    // Online, how often the game's "board" and "wallet" were held against the server's and agreed.
+    std::map<std::string, int> checks;
 
     // Counts one match of `turns` turns, which took these seconds of the game's clock and began on the wall's
     // clock at `wallStart`.

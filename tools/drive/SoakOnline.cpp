@@ -147,12 +147,35 @@ private:
             Heal();
             try {
                 Restart();
+                LetGoOfTheTable();
             } catch (const std::exception& stuck) {
                 figures.faults.push_back(fmt::format("seed {}: after a restart: {}", seed, stuck.what()));
                 throw;
             }
         }
         figures.Count(turns, carried + Service<Scheduler>().Time() - gameStart, wallStart);
+    }
+
+    // A match that went wrong may leave the server holding the seat, and the online mode would take the game
+    // back to that table. The game waits on its menu until the server has played the seat out and the table
+    // is over, then hears of the result.
+    void LetGoOfTheTable() {
+        const auto isHeld = [this] {
+            return Server().tables.Find([this](const StandIn::Table& table) {
+                const std::optional<int> seat = table.SeatOf(Profile()._id);
+                return table.status == StandIn::TableStatus::Running && seat &&
+                       table.seats[static_cast<std::size_t>(*seat)].status != StandIn::SeatStatus::AutoExit;
+            }) != nullptr;
+        };
+        if (!isHeld()) return;
+        Expect(driver.WaitUntil(
+                   [&] {
+                       driver.CloseMenuPopup();
+                       return !isHeld();
+                   },
+                   3600),
+               "the server held the seat for an hour");
+        Synchronise();
     }
 
     void TopUp() {
@@ -176,7 +199,7 @@ private:
     void AwaitOnlineMode() {
         const bool isReady = driver.WaitUntil(
             [this] {
-                DismissPopup();
+                driver.CloseMenuPopup();
                 const Json controls = driver.State()["controls"];
                 return std::ranges::any_of(controls, [](const Json& path) {
                     return path.get<std::string>().ends_with("BtnOnlineMode");
@@ -262,6 +285,12 @@ private:
                 // The match may have ended while the game was away.
                 Expect(!IsOpen(tableId),
                        "out of a running match: " + driver.Screen() + " " + driver.MatchState());
+                // The online mode then leads to a new table; the game goes back to its menu, and learns of
+                // the result from the server.
+                ++figures.disturbances["ended while away"];
+                Leave();
+                Synchronise();
+                ExpectWalletOfTheServer("after an exchange", figures);
                 return turns;
             }
             const int stretch = random.Range(2, 15);
@@ -284,13 +313,14 @@ private:
             throw Fault(fmt::format("{} (table {}, the game's record {}, counter {})", mismatch,
                                     record->eStatus, GamePlayPrefs::GetTableInit().eStatus,
                                     record->iTurnCounter));
+        ++figures.checks["board"];
         Leave();
         // The game books its own copy of the result; it must agree with the server before any exchange,
         // and still after one.
         driver.Wait(1);
-        ExpectWalletOfTheServer("after the match");
+        ExpectWalletOfTheServer("after the match", figures);
         Synchronise();
-        ExpectWalletOfTheServer("after an exchange");
+        ExpectWalletOfTheServer("after an exchange", figures);
         return turns;
     }
 
@@ -305,7 +335,7 @@ private:
         return static_cast<std::int64_t>(Profile().nTotalChips) + bonus == account.nTotalChips ? bonus : 0;
     }
 
-    void ExpectWalletOfTheServer(const std::string& when) const {
+    void ExpectWalletOfTheServer(const std::string& when, Figures& figures) const {
         StandIn::Account account = Account();
         if (when == "after the match") account.nTotalChips -= BonusUnheardOf(account);
         // The level reward of Snakes and Ladders pays the coins alone on the device, and the server's gems
@@ -319,6 +349,7 @@ private:
         Expect(Root().inventoryManager->GetCoins() == account.nTotalChips,
                fmt::format("{} the coins shown are {}, the server has {}", when,
                            Root().inventoryManager->GetCoins(), account.nTotalChips));
+        ++figures.checks["wallet"];
     }
 
     bool IsOpen(const std::string& tableId) const {
@@ -376,27 +407,10 @@ private:
         return found;
     }
 
-    // Those that come over the menu after a match, and their way out; false when none shows.
-    bool DismissPopup() {
-        if (driver.FocusPath().starts_with("Advertisements/")) {
-            driver.Hit(Key::Back);
-        } else if (driver.Screen() == "LevelUpPopUp") {
-            // No back key: its button comes after the reveal, and the claim's answer closes it.
-            driver.Wait(3);
-            driver.Press("OkayBtn");
-            driver.Wait(1);
-        } else if (driver.Screen() == "GeneralNotificationPopup") {
-            driver.Press("BtnOk");
-        } else {
-            return false;
-        }
-        return true;
-    }
-
     void Leave() {
         for (int press = 0; press < 20; ++press) {
             if (driver.Screen() == "MainMenu" && (driver.MatchState() == "NONE")) return;
-            if (DismissPopup()) continue;
+            if (driver.CloseMenuPopup()) continue;
             const std::string state = driver.MatchState();
             driver.Hit(Key::Back);
             driver.Wait(0.5);

@@ -41,7 +41,8 @@ Json ToJson(const Soak::Report& report) {
                          {"wall", f.wallSeconds},
                          {"faults", f.faults},
                          {"boards", f.boards},
-                         {"disturbances", f.disturbances}});
+                         {"disturbances", f.disturbances},
+                         {"checks", f.checks}});
     }
     return kinds;
 }
@@ -58,6 +59,7 @@ void Merge(Soak::Report& into, const Json& kinds) {
         for (const auto& [board, matches] : kind.at("boards").items()) f.boards[board] += matches.get<int>();
         for (const auto& [name, count] : kind.at("disturbances").items())
             f.disturbances[name] += count.get<int>();
+        for (const auto& [name, count] : kind.at("checks").items()) f.checks[name] += count.get<int>();
     }
 }
 
