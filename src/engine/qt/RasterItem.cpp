@@ -3,11 +3,28 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 
+#include "engine/core/Services.h"
+
 namespace Tarvelo {
 
 RasterItem::RasterItem(QQuickItem* parent) : NodeItem(parent) {
     setFlag(ItemHasContents);
     RedrawOn(this, &QQuickItem::widthChanged, &QQuickItem::heightChanged, &QQuickItem::visibleChanged);
+}
+
+RasterItem::~RasterItem() {
+    if (dueIn) dueIn->due.remove(this);
+}
+
+void RasterItem::Redraw() {
+    update();
+    Service<Pictures>().Due(*this);
+}
+
+void RasterItem::itemChange(ItemChange change, const ItemChangeData& value) {
+    // In a window for the first time, it is drawn in the next frame.
+    if (change == ItemSceneChange && value.window) Service<Pictures>().Due(*this);
+    NodeItem::itemChange(change, value);
 }
 
 QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {

@@ -36,17 +36,45 @@ void SpriteItem::CheckSprite() const {
         Log::Error("There is no picture {}", sprite.toStdString());
 }
 
+Pictures::Request SpriteItem::RequestNow() const {
+    const qreal density = Service<Pictures>().density * sharpness;
+    return {sprite, (size() * density).toSize(), color, radius * density, stretch};
+}
+
+QString SpriteItem::PartKey(const QString& key) const {
+    return QString::asprintf("part %g %d ", fillAmount, radial) + key;
+}
+
+void SpriteItem::Plan(std::vector<Pictures::Job>& jobs) const {
+    const Pictures& pictures = Service<Pictures>();
+    const Pictures::Request request = RequestNow();
+    if (fillAmount <= 0 || request.size.isEmpty() || !pictures.Has(sprite)) return;
+    Pictures::Job whole = pictures.JobFor(request);
+    if (fillAmount < 1) {
+        // Cut from a whole that it makes itself, since a worker cannot wait for another's.
+        jobs.push_back({PartKey(whole.key),
+                        [make = whole.make, amount = fillAmount, radial = radial] {
+                            const QImage image = make();
+                            return image.isNull() ? image : PartOf(image, amount, radial);
+                        },
+                        false});
+    }
+    jobs.push_back(std::move(whole));
+}
+
 QImage SpriteItem::Raster(QRectF& area) const {
     Pictures& pictures = Service<Pictures>();
     const qreal density = pictures.density * sharpness;
-    const QImage image =
-        pictures.Render({sprite, (size() * density).toSize(), color, radius * density, stretch});
+    const Pictures::Request request = RequestNow();
+    const QImage image = pictures.Render(request);
     if (image.isNull() || fillAmount <= 0) return {};
 
     if (!stretch) area.setSize(QSizeF(image.size()) / density);
     // Centred on whole pixels, where it stays sharp.
     area.translate(QPointF(((boundingRect().center() - area.center()) * density).toPoint()) / density);
-    return PartOf(image, fillAmount, radial);
+    if (fillAmount >= 1) return image;
+    const QImage part = pictures.Prepared(PartKey(pictures.JobFor(request).key));
+    return part.isNull() ? PartOf(image, fillAmount, radial) : part;
 }
 
 }  // namespace Tarvelo
