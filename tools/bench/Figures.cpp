@@ -232,6 +232,10 @@ Json Frames(int drawnMinutes) {
 struct Opening {
     double firstFrameMs = 0;
     double slowestFrameMs = 0;
+    // Where the first of them went: the request itself, then the logic and the drawing of its frames.
+    double requestMs = 0;
+    double logicMs = 0;
+    double drawingMs = 0;
 };
 
 // Runs `request` and then frames until `isDone`, drawing each; what it took.
@@ -242,9 +246,12 @@ Opening Measure(Driver& driver, const std::function<void()>& request, const std:
     double elapsed = 0;
     bool isShown = false;
     driver.afterFrame = [&](std::chrono::nanoseconds spent) {
-        const double frame = Milliseconds(spent + Draw());
+        const std::chrono::nanoseconds drawing = Draw();
+        const double frame = Milliseconds(spent + drawing);
         opening.slowestFrameMs = std::max(opening.slowestFrameMs, frame);
         if (isShown) return;
+        opening.logicMs += Milliseconds(spent);
+        opening.drawingMs += Milliseconds(drawing);
         elapsed += countsWholeFrames ? std::max(frame, kBeatMs) : frame;
         if (isDone()) {
             isShown = true;
@@ -253,7 +260,7 @@ Opening Measure(Driver& driver, const std::function<void()>& request, const std:
     };
     const auto start = Clock::now();
     request();
-    elapsed = Milliseconds(Clock::now() - start);
+    elapsed = opening.requestMs = Milliseconds(Clock::now() - start);
     driver.WaitUntil([&] { return isShown; }, 10);
     driver.Wait(0.5);
     driver.afterFrame = nullptr;
@@ -273,10 +280,14 @@ Json Openings() {
             const auto name = fmt::format("{} {}", NameOf(game), ScreenNames(game)[state]);
             if (ScreenNames(game)[state].empty() || static_cast<int>(state) == MainMenuState()) continue;
             ToMainMenu(driver);
+            // The menu is on display already when a player opens something from it.
+            Draw();
             const Opening opening = Measure(
                 driver, [&] { OpenScreen(static_cast<int>(state)); },
                 [&] { return Screens().IsStateOn(static_cast<int>(state)); }, false);
-            openings[name] = {Round(opening.firstFrameMs, 1), Round(opening.slowestFrameMs, 1)};
+            openings[name] = {Round(opening.firstFrameMs, 1), Round(opening.slowestFrameMs, 1),
+                              Round(opening.requestMs, 1), Round(opening.logicMs, 1),
+                              Round(opening.drawingMs, 1)};
             if (opening.firstFrameMs > slowestMs) {
                 slowestMs = opening.firstFrameMs;
                 slowest = name;
