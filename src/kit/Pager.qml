@@ -19,10 +19,16 @@ Node {
             clip: true
 
             Node {
+                id: content
                 name: "Content"
                 x: -Math.round(pager.position * pager.width)
 
-                Row { id: row }
+                Row {
+                    id: row
+                    // What of the row is in view, for the pages to draw only while some of them is
+                    readonly property real viewLeft: -content.x
+                    readonly property real viewRight: viewLeft + pager.width
+                }
             }
         },
         Node {
