@@ -19,15 +19,13 @@ Node {
             clip: true
 
             Node {
-                id: content
                 name: "Content"
                 x: -Math.round(pager.position * pager.width)
 
                 Row {
                     id: row
-                    // What of the row is in view, for the pages to draw only while some of them is
-                    readonly property real viewLeft: -content.x
-                    readonly property real viewRight: viewLeft + pager.width
+                    // The page in view, or between which two: pages ask, to draw only while in view
+                    readonly property real shownPage: pager.position
                 }
             }
         },
