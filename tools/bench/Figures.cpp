@@ -416,7 +416,8 @@ Usage: brimvale-figures COMMAND
                         MATCHES (50) more
   frames [MINUTES]      logic per frame in a six-seat Ludo match, and drawing too in its first
                         MINUTES (10)
-  screens               the first opening of every screen, and switching games
+  screens               the first opening of every screen, and switching games; each opening as
+                        [to its first frame, slowest frame, request, logic, drawing] in ms
   focus                 frames from a key to the moved focus
   startup GAME BARE [N] time to the first frame of the program GAME and of the program BARE, N (9) times
   tables URL [N] [SEATS] N (200) full tables of SEATS (4) at the stand-in server at URL, whose players
