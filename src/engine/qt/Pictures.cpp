@@ -6,6 +6,9 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <atomic>
 #include <thread>
 
@@ -65,6 +68,14 @@ QImage Pictures::Cached(const QString& key, const std::function<QImage()>& make)
     const QImage image = ready != prepared.cend() ? *ready : make();
     rendered.insert(key, new QImage(image), image.sizeInBytes());
     return image;
+}
+
+Pictures::Pictures() {
+#ifdef __GLIBC__
+    // One heap for all threads. The pictures that PrepareDue's workers make are freed by this thread
+    // much later, and a heap of their own would keep their memory then, about a third more in all.
+    mallopt(M_ARENA_MAX, 1);
+#endif
 }
 
 Pictures::~Pictures() {

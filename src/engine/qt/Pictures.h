@@ -15,7 +15,7 @@ class RasterItem;
 
 class Pictures {
 public:
-    Pictures() = default;
+    Pictures();
     Pictures(const Pictures&) = delete;
     Pictures& operator=(const Pictures&) = delete;
     ~Pictures();
