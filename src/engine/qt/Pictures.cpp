@@ -65,7 +65,7 @@ QImage Pictures::Blank(QSize size) {
 QImage Pictures::Cached(const QString& key, const std::function<QImage()>& make) {
     if (const QImage* known = rendered.object(key)) return *known;
     const auto ready = prepared.constFind(key);
-    const QImage image = ready != prepared.cend() ? *ready : make();
+    QImage image = ready != prepared.cend() ? *ready : make();
     rendered.insert(key, new QImage(image), image.sizeInBytes());
     return image;
 }
@@ -173,7 +173,7 @@ QString Pictures::Add(const QString& key, QByteArray bytes) {
     if (size.boundedTo(kKeptSize) != size)
         image = image.scaled(kKeptSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 
-    const QString sprite = "downloaded:" + key;
+    QString sprite = "downloaded:" + key;
     if (downloaded.contains(sprite)) Forget();
     downloaded.insert(sprite, image);
     return sprite;
