@@ -112,7 +112,9 @@ void Pictures::PrepareDue() {
     const auto work = [&] {
         for (std::size_t job; (job = next++) < jobs.size();) images[job] = jobs[job].make();
     };
-    const std::size_t helpers = std::min<std::size_t>(jobs.size(), std::thread::hardware_concurrency()) - 1;
+    // The machine may not tell how many processors it has.
+    const std::size_t processors = std::max(1U, std::thread::hardware_concurrency());
+    const std::size_t helpers = std::min<std::size_t>(jobs.size(), processors) - 1;
     std::vector<std::jthread> threads;
     for (std::size_t helper = 0; helper < helpers; ++helper) threads.emplace_back(work);
     work();
