@@ -22,7 +22,11 @@ Node {
                 name: "Content"
                 x: -Math.round(pager.position * pager.width)
 
-                Row { id: row }
+                Row {
+                    id: row
+                    // The page in view, or between which two: pages ask, to draw only while in view
+                    readonly property real shownPage: pager.position
+                }
             }
         },
         Node {

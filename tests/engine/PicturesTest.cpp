@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Stage.h"
 #include "engine/qt/Desktop.h"
 #include "engine/qt/Pictures.h"
+#include "engine/qt/QuickDisplay.h"
+#include "tests/support/EngineTest.h"
 
 namespace Tarvelo {
 namespace {
@@ -36,6 +39,38 @@ TEST(Pictures, ATintMultipliesEachChannelAndLeavesThePlainPicture) {
     EXPECT_GT(coloured, 100) << "the disc should be drawn, and in more than one channel";
     EXPECT_EQ(qAlpha(rounded.pixel(0, 0)), 0);
     EXPECT_EQ(qRed(rounded.pixel(size.width() / 2, size.height() / 2)), 0);
+}
+
+class PicturesOnScreen : public EngineTest {};
+
+// The pictures that a frame lacks are made before it on worker threads. The frame must look as one whose
+// items each make their own when drawn, also once some of them have changed.
+TEST_F(PicturesOnScreen, AFrameMadeAheadLooksAsOneMadeItemByItem) {
+    QQuickWindow& window = static_cast<QuickDisplay&>(Service<Display>()).Window();
+    const auto draw = [&] {
+        Node& shown = Show("engine/Pictures");
+        Step();
+        std::vector<QImage> frames{window.grabWindow()};
+        shown.Find("Sector").Set("fillAmount", 0.7);
+        shown.Find("Sector").Set("color", Color{0.2f, 0.8f, 0.4f, 1});
+        shown.Find("Card").Set("height", 300);
+        Step();
+        frames.push_back(window.grabWindow());
+        shown.Destroy();
+        Step();
+        return frames;
+    };
+    const std::vector<QImage> ahead = draw();
+    Service<Pictures>().Forget();
+    QObject::disconnect(&window, &QQuickWindow::beforeSynchronizing, nullptr, nullptr);
+    const std::vector<QImage> oneByOne = draw();
+
+    ASSERT_EQ(ahead.size(), oneByOne.size());
+    for (std::size_t frame = 0; frame < ahead.size(); ++frame) {
+        ASSERT_FALSE(ahead[frame].isNull());
+        EXPECT_TRUE(ahead[frame] == oneByOne[frame]) << "frame " << frame << " differs";
+    }
+    EXPECT_FALSE(ahead[0] == ahead[1]) << "the change should show";
 }
 
 }  // namespace

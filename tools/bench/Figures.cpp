@@ -240,6 +240,10 @@ Json Frames(Games game, int drawnMinutes) {
 struct Opening {
     double firstFrameMs = 0;
     double slowestFrameMs = 0;
+    // Where the first of them went: the request itself, then the logic and the drawing of its frames.
+    double requestMs = 0;
+    double logicMs = 0;
+    double drawingMs = 0;
 };
 
 // Runs `request` and then frames until `isDone`, drawing each; what it took.
@@ -250,9 +254,12 @@ Opening Measure(Driver& driver, const std::function<void()>& request, const std:
     double elapsed = 0;
     bool isShown = false;
     driver.afterFrame = [&](std::chrono::nanoseconds spent) {
-        const double frame = Milliseconds(spent + Draw());
+        const std::chrono::nanoseconds drawing = Draw();
+        const double frame = Milliseconds(spent + drawing);
         opening.slowestFrameMs = std::max(opening.slowestFrameMs, frame);
         if (isShown) return;
+        opening.logicMs += Milliseconds(spent);
+        opening.drawingMs += Milliseconds(drawing);
         elapsed += countsWholeFrames ? std::max(frame, kBeatMs) : frame;
         if (isDone()) {
             isShown = true;
@@ -261,7 +268,7 @@ Opening Measure(Driver& driver, const std::function<void()>& request, const std:
     };
     const auto start = Clock::now();
     request();
-    elapsed = Milliseconds(Clock::now() - start);
+    elapsed = opening.requestMs = Milliseconds(Clock::now() - start);
     driver.WaitUntil([&] { return isShown; }, 10);
     driver.Wait(0.5);
     driver.afterFrame = nullptr;
@@ -281,10 +288,14 @@ Json Openings() {
             const auto name = fmt::format("{} {}", NameOf(game), ScreenNames(game)[state]);
             if (ScreenNames(game)[state].empty() || static_cast<int>(state) == MainMenuState()) continue;
             ToMainMenu(driver);
+            // The menu is on display already when a player opens something from it.
+            Draw();
             const Opening opening = Measure(
                 driver, [&] { OpenScreen(static_cast<int>(state)); },
                 [&] { return Screens().IsStateOn(static_cast<int>(state)); }, false);
-            openings[name] = {Round(opening.firstFrameMs, 1), Round(opening.slowestFrameMs, 1)};
+            openings[name] = {Round(opening.firstFrameMs, 1), Round(opening.slowestFrameMs, 1),
+                              Round(opening.requestMs, 1), Round(opening.logicMs, 1),
+                              Round(opening.drawingMs, 1)};
             if (opening.firstFrameMs > slowestMs) {
                 slowestMs = opening.firstFrameMs;
                 slowest = name;
@@ -414,7 +425,8 @@ Usage: brimvale-figures COMMAND
   frames [MINUTES] [GAME]
                         logic per frame in a match of GAME (LUDO, or SNL), and drawing too in its
                         first MINUTES (10)
-  screens               the first opening of every screen, and switching games
+  screens               the first opening of every screen, and switching games; each opening as
+                        [to its first frame, slowest frame, request, logic, drawing] in ms
   focus                 frames from a key to the moved focus
   startup GAME BARE [N] time to the first frame of the program GAME and of the program BARE, N (9) times
   tables URL [N] [SEATS] N (200) full tables of SEATS (4) at the stand-in server at URL, whose players

@@ -53,6 +53,8 @@ public:
     Node* TryFind(std::string_view path);
     // True for the node itself, too.
     bool IsWithin(const Node& ancestor) const;
+    // False while the file of its `source` waits to be loaded.
+    bool IsLoaded() const { return unloadedSource.empty(); }
     // This node and the live ones below it, in draw order; nothing when it is not live.
     std::vector<Node*> LiveNodes();
 

@@ -14,14 +14,14 @@ BoxItem::BoxItem(QQuickItem* parent) : RasterItem(parent) {
 // Between its corners a box is the same in every column, and unless it blends, in every row. So it is
 // drawn from a picture of its corners and edges with a few columns and rows between them, of which one
 // is stretched: a large panel costs no more than a small one.
-QImage BoxItem::Raster(QRectF& area, QPoint& middle) const {
-    Pictures& pictures = Service<Pictures>();
-    const QSize pixels = (area.size() * pictures.density).toSize().expandedTo({1, 1});
-    const qreal scaleX = pixels.width() / width();
-    const qreal scaleY = pixels.height() / height();
+Pictures::Job BoxItem::JobFor(const QRectF& area, QPoint& middle) const {
+    const QSize pixels = (area.size() * Service<Pictures>().density).toSize().expandedTo({1, 1});
+    const QSizeF size = this->size();
+    const qreal scaleX = pixels.width() / size.width();
+    const qreal scaleY = pixels.height() / size.height();
     const QColor top = topColor.isValid() ? topColor : color;
     const qreal inset = rimWidth / 2;
-    const qreal corner = std::min({radius, width() / 2, height() / 2}) - inset;
+    const qreal corner = std::min({radius, size.width() / 2, size.height() / 2}) - inset;
     // What the corners and the rim take from a side, with pixels to spare for the smooth edge; three
     // alike lines lie between the sides, so that the stretched one is blended only with its like.
     const auto side = [&](qreal scale) {
@@ -34,23 +34,34 @@ QImage BoxItem::Raster(QRectF& area, QPoint& middle) const {
     middle = {isShrunkX ? side(scaleX) + 1 : -1, isShrunkY ? side(scaleY) + 1 : -1};
 
     const QString key = QString::asprintf("box %d %d %g %g %g %x %x %x %g %g", drawn.width(), drawn.height(),
-                                          scaleX, scaleY, top == color ? 0 : height(), color.rgba(),
+                                          scaleX, scaleY, top == color ? 0 : size.height(), color.rgba(),
                                           top.rgba(), rim.rgba(), corner, rimWidth);
-    return pictures.Cached(key, [&] {
-        QImage image = Pictures::Blank(drawn);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(scaleX, scaleY);
+    return {key,
+            [drawn, scaleX, scaleY, size, top, inset, corner, color = color, rim = rim, rimWidth = rimWidth] {
+                QImage image = Pictures::Blank(drawn);
+                QPainter painter(&image);
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.scale(scaleX, scaleY);
 
-        QLinearGradient blend(0, 0, 0, height() * 0.6);
-        blend.setStops({{0, top}, {1, color}});
-        painter.setBrush(top == color ? QBrush(color) : QBrush(blend));
-        painter.setPen(rimWidth > 0 ? QPen(rim, rimWidth) : QPen(Qt::NoPen));
-        const QRectF shape(0, 0, drawn.width() / scaleX, drawn.height() / scaleY);
-        painter.drawRoundedRect(shape.adjusted(inset, inset, -inset, -inset), corner, corner);
-        painter.end();
-        return image;
-    });
+                QLinearGradient blend(0, 0, 0, size.height() * 0.6);
+                blend.setStops({{0, top}, {1, color}});
+                painter.setBrush(top == color ? QBrush(color) : QBrush(blend));
+                painter.setPen(rimWidth > 0 ? QPen(rim, rimWidth) : QPen(Qt::NoPen));
+                const QRectF shape(0, 0, drawn.width() / scaleX, drawn.height() / scaleY);
+                painter.drawRoundedRect(shape.adjusted(inset, inset, -inset, -inset), corner, corner);
+                painter.end();
+                return image;
+            }};
+}
+
+void BoxItem::Plan(std::vector<Pictures::Job>& jobs) const {
+    QPoint middle;
+    jobs.push_back(JobFor(boundingRect(), middle));
+}
+
+QImage BoxItem::Raster(QRectF& area, QPoint& middle) const {
+    const Pictures::Job job = JobFor(area, middle);
+    return Service<Pictures>().Cached(job.key, job.make);
 }
 
 }  // namespace Tarvelo

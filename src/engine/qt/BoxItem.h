@@ -18,6 +18,7 @@ class BoxItem : public RasterItem {
 
 public:
     explicit BoxItem(QQuickItem* parent = nullptr);
+    void Plan(std::vector<Pictures::Job>& jobs) const override;
 
     QColor color = Qt::transparent;
     QColor topColor;
@@ -33,6 +34,7 @@ signals:
     void rimWidthChanged();
 
 private:
+    Pictures::Job JobFor(const QRectF& area, QPoint& middle) const;
     QImage Raster(QRectF& area, QPoint& middle) const override;
 };
 

@@ -6,8 +6,14 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+#include <atomic>
+#include <thread>
 
 #include "engine/core/Resources.h"
+#include "engine/qt/RasterItem.h"
 
 namespace Tarvelo {
 namespace {
@@ -58,20 +64,73 @@ QImage Pictures::Blank(QSize size) {
 
 QImage Pictures::Cached(const QString& key, const std::function<QImage()>& make) {
     if (const QImage* known = rendered.object(key)) return *known;
-    const QImage image = make();
+    const auto ready = prepared.constFind(key);
+    QImage image = ready != prepared.cend() ? *ready : make();
     rendered.insert(key, new QImage(image), image.sizeInBytes());
     return image;
+}
+
+Pictures::Pictures() {
+#ifdef __GLIBC__
+    // One heap for all threads. The pictures that PrepareDue's workers make are freed by this thread
+    // much later, and a heap of their own would keep their memory then, about a third more in all.
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
+Pictures::~Pictures() {
+    for (RasterItem* item : std::as_const(due)) item->dueIn = nullptr;
+}
+
+void Pictures::Due(RasterItem& item) {
+    item.dueIn = this;
+    due.insert(&item);
+}
+
+void Pictures::PrepareDue() {
+    std::vector<Job> jobs;
+    for (RasterItem* item : std::exchange(due, {})) {
+        item->dueIn = nullptr;
+        if (item->window() && item->isVisible() && !item->boundingRect().isEmpty()) item->Plan(jobs);
+    }
+    QSet<QString> wanted;
+    std::erase_if(jobs, [&](const Job& job) {
+        if (prepared.contains(job.key) || wanted.contains(job.key)) return true;
+        // Kept at hand too, since the new images may push it out of the cache before the frame takes it.
+        if (const QImage* known = job.kept ? rendered.object(job.key) : nullptr) {
+            prepared.insert(job.key, *known);
+            return true;
+        }
+        wanted.insert(job.key);
+        return false;
+    });
+    // One is made as fast where it is drawn.
+    if (jobs.size() < 2) return;
+
+    std::vector<QImage> images(jobs.size());
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t job; (job = next++) < jobs.size();) images[job] = jobs[job].make();
+    };
+    // The machine may not tell how many processors it has.
+    const std::size_t processors = std::max(1U, std::thread::hardware_concurrency());
+    const std::size_t helpers = std::min<std::size_t>(jobs.size(), processors) - 1;
+    std::vector<std::jthread> threads;
+    for (std::size_t helper = 0; helper < helpers; ++helper) threads.emplace_back(work);
+    work();
+    threads.clear();
+    for (std::size_t job = 0; job < jobs.size(); ++job) prepared.insert(jobs[job].key, images[job]);
 }
 
 bool Pictures::Has(const QString& sprite) const {
     return ArtFiles().contains(sprite) || downloaded.contains(sprite);
 }
 
-QImage Pictures::Rasterise(const Request& request) const {
+QImage Pictures::Rasterise(const Request& request, const QImage& downloadedSource) {
     const auto mode = request.stretch ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio;
     const QString file = ArtFiles().value(request.sprite);
     if (!file.endsWith(".svg")) {
-        const QImage source = file.isEmpty() ? downloaded.value(request.sprite) : QImage(file);
+        const QImage source = file.isEmpty() ? downloadedSource : QImage(file);
         return source.scaled(request.size, mode, Qt::SmoothTransformation).convertToFormat(kFormat);
     }
     QSvgRenderer drawing(file);
@@ -80,22 +139,28 @@ QImage Pictures::Rasterise(const Request& request) const {
     return image;
 }
 
-QImage Pictures::Render(const Request& request) {
-    if (request.size.isEmpty() || !Has(request.sprite)) return {};
+Pictures::Job Pictures::JobFor(const Request& request) const {
     const QString key = QString::asprintf("%d %d %x %g %d ", request.size.width(), request.size.height(),
                                           request.tint.rgba(), request.radius, request.stretch) +
                         request.sprite;
-    return Cached(key, [&] {
-        QImage image = Rasterise(request);
-        if (image.isNull()) return image;
-        if (request.tint != Qt::white) Multiply(image, request.tint);
-        if (request.radius > 0) {
-            QPainterPath rounded;
-            rounded.addRoundedRect(image.rect(), request.radius, request.radius);
-            image = Cut(image, rounded);
-        }
-        return image;
-    });
+    const QImage source = downloaded.value(request.sprite);
+    return {key, [request, source] {
+                QImage image = Rasterise(request, source);
+                if (image.isNull()) return image;
+                if (request.tint != Qt::white) Multiply(image, request.tint);
+                if (request.radius > 0) {
+                    QPainterPath rounded;
+                    rounded.addRoundedRect(image.rect(), request.radius, request.radius);
+                    image = Cut(image, rounded);
+                }
+                return image;
+            }};
+}
+
+QImage Pictures::Render(const Request& request) {
+    if (request.size.isEmpty() || !Has(request.sprite)) return {};
+    const Job job = JobFor(request);
+    return Cached(job.key, job.make);
 }
 
 QString Pictures::Add(const QString& key, QByteArray bytes) {
@@ -110,8 +175,8 @@ QString Pictures::Add(const QString& key, QByteArray bytes) {
     if (size.boundedTo(kKeptSize) != size)
         image = image.scaled(kKeptSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 
-    const QString sprite = "downloaded:" + key;
-    if (downloaded.contains(sprite)) rendered.clear();
+    QString sprite = "downloaded:" + key;
+    if (downloaded.contains(sprite)) Forget();
     downloaded.insert(sprite, image);
     return sprite;
 }

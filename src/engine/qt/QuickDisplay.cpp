@@ -420,6 +420,14 @@ QuickDisplay::QuickDisplay() : stage(new NodeItem(window.contentItem())) {
         for (const QQmlError& warning : warnings) Log::Error("{}", warning.toString().toStdString());
     });
 
+    // The window draws on a thread of its own, if it does, and the game's thread waits meanwhile.
+    QObject::connect(
+        &window, &QQuickWindow::beforeSynchronizing, stage, [] { Service<Pictures>().PrepareDue(); },
+        Qt::DirectConnection);
+    QObject::connect(
+        &window, &QQuickWindow::afterSynchronizing, stage, [] { Service<Pictures>().DropPrepared(); },
+        Qt::DirectConnection);
+
     stage->setSize({kStageSize.x, kStageSize.y});
     stage->setClip(true);
     window.setColor(Qt::black);

@@ -13,6 +13,21 @@ RasterItem::RasterItem(QQuickItem* parent) : NodeItem(parent) {
     RedrawOn(this, &QQuickItem::widthChanged, &QQuickItem::heightChanged, &QQuickItem::visibleChanged);
 }
 
+RasterItem::~RasterItem() {
+    if (dueIn) dueIn->due.remove(this);
+}
+
+void RasterItem::Redraw() {
+    update();
+    Service<Pictures>().Due(*this);
+}
+
+void RasterItem::itemChange(ItemChange change, const ItemChangeData& value) {
+    // In a window for the first time, it is drawn in the next frame.
+    if (change == ItemSceneChange && value.window) Service<Pictures>().Due(*this);
+    NodeItem::itemChange(change, value);
+}
+
 namespace {
 
 struct Span {

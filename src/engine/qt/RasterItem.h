@@ -3,11 +3,18 @@
 #pragma once
 
 #include "engine/qt/NodeItem.h"
+#include "engine/qt/Pictures.h"
 
 namespace Tarvelo {
 
 class RasterItem : public NodeItem {
     Q_OBJECT
+
+public:
+    // The cached images that Raster would make now, for Pictures::PrepareDue to make beforehand.
+    virtual void Plan(std::vector<Pictures::Job>& jobs) const = 0;
+
+    ~RasterItem() override;
 
 protected:
     explicit RasterItem(QQuickItem* parent);
@@ -19,11 +26,18 @@ protected:
 
     template <class Self, class... Changes>
     void RedrawOn(Self* self, Changes... changes) {
-        (connect(self, changes, this, &QQuickItem::update), ...);
+        (connect(self, changes, this, &RasterItem::Redraw), ...);
     }
 
 private:
+    friend class Pictures;
+
+    void Redraw();
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+
+    // Where it waits to be planned for, if it does.
+    Pictures* dueIn = nullptr;
 };
 
 }  // namespace Tarvelo

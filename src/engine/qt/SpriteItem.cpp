@@ -9,21 +9,36 @@
 namespace Tarvelo {
 namespace {
 
-// Only as much of the picture as is shown, which `frame` gets to know: a slice of a wheel takes a
-// small part of its square.
-QImage PartOf(const QImage& image, qreal amount, bool radial, QRect& frame) {
-    const QRectF all = image.rect();
+QPainterPath ShownOf(const QRectF& all, qreal amount, bool radial) {
     QPainterPath shown(all.center());
     if (radial) {
         shown.arcTo(all + QMarginsF(all.width(), all.height(), all.width(), all.height()), 90, -360 * amount);
     } else {
         shown.addRect(0, 0, all.width() * amount, all.height());
     }
-    // With room to spare for the smooth edge, also where the part is drawn turned.
+    return shown;
+}
+
+// How much of a picture of `size` is shown: a slice of a wheel takes a small part of its square. With
+// room to spare for the smooth edge, also where the part is drawn turned.
+QRect FrameOf(QSize size, qreal amount, bool radial) {
+    const QRectF all(QPointF(0, 0), size);
     QPainterPath picture;
     picture.addRect(all);
-    frame = shown.intersected(picture).boundingRect().toAlignedRect().adjusted(-4, -4, 4, 4) & image.rect();
-    return Pictures::Cut(image, shown, frame);
+    return ShownOf(all, amount, radial)
+               .intersected(picture)
+               .boundingRect()
+               .toAlignedRect()
+               .adjusted(-4, -4, 4, 4) &
+           all.toRect();
+}
+
+// Only the part that is shown, tinted once cut, so that the whole picture in each colour need not be kept.
+QImage PartOf(const QImage& image, qreal amount, bool radial, QColor tint) {
+    QImage part =
+        Pictures::Cut(image, ShownOf(image.rect(), amount, radial), FrameOf(image.size(), amount, radial));
+    Pictures::Tint(part, tint);
+    return part;
 }
 
 }  // namespace
@@ -41,22 +56,48 @@ void SpriteItem::CheckSprite() const {
         Log::Error("There is no picture {}", sprite.toStdString());
 }
 
+Pictures::Request SpriteItem::RequestNow() const {
+    const qreal density = Service<Pictures>().density * sharpness;
+    // A part is cut from the picture in white and tinted after.
+    return {sprite, (size() * density).toSize(), fillAmount < 1 ? QColor(Qt::white) : color, radius * density,
+            stretch};
+}
+
+QString SpriteItem::PartKey(const QString& key) const {
+    return QString::asprintf("part %g %d %x ", fillAmount, radial, color.rgba()) + key;
+}
+
+void SpriteItem::Plan(std::vector<Pictures::Job>& jobs) const {
+    const Pictures& pictures = Service<Pictures>();
+    const Pictures::Request request = RequestNow();
+    if (fillAmount <= 0 || request.size.isEmpty() || !pictures.Has(sprite)) return;
+    Pictures::Job whole = pictures.JobFor(request);
+    if (fillAmount < 1) {
+        // Cut from a whole that it makes itself, since a worker cannot wait for another's.
+        jobs.push_back({PartKey(whole.key),
+                        [make = whole.make, amount = fillAmount, radial = radial, tint = color] {
+                            const QImage image = make();
+                            return image.isNull() ? image : PartOf(image, amount, radial, tint);
+                        },
+                        false});
+    }
+    jobs.push_back(std::move(whole));
+}
+
 QImage SpriteItem::Raster(QRectF& area, QPoint&) const {
     Pictures& pictures = Service<Pictures>();
     const qreal density = pictures.density * sharpness;
-    // A part is tinted once cut, so that the whole picture in each colour need not be kept.
-    const bool isPart = fillAmount < 1;
-    const QImage image = pictures.Render(
-        {sprite, (size() * density).toSize(), isPart ? QColor(Qt::white) : color, radius * density, stretch});
+    const Pictures::Request request = RequestNow();
+    const QImage image = pictures.Render(request);
     if (image.isNull() || fillAmount <= 0) return {};
 
     if (!stretch) area.setSize(QSizeF(image.size()) / density);
     // Centred on whole pixels, where it stays sharp.
     area.translate(QPointF(((boundingRect().center() - area.center()) * density).toPoint()) / density);
-    if (!isPart) return image;
-    QRect frame;
-    QImage part = PartOf(image, fillAmount, radial, frame);
-    Pictures::Tint(part, color);
+    if (fillAmount >= 1) return image;
+    const QRect frame = FrameOf(image.size(), fillAmount, radial);
+    QImage part = pictures.Prepared(PartKey(pictures.JobFor(request).key));
+    if (part.isNull()) part = PartOf(image, fillAmount, radial, color);
     area = QRectF(area.topLeft() + QPointF(frame.topLeft()) / density, QSizeF(frame.size()) / density);
     return part;
 }

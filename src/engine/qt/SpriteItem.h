@@ -21,6 +21,7 @@ class SpriteItem : public RasterItem {
 
 public:
     explicit SpriteItem(QQuickItem* parent = nullptr);
+    void Plan(std::vector<Pictures::Job>& jobs) const override;
 
     QString sprite;
     QColor color = Qt::white;
@@ -40,6 +41,9 @@ signals:
     void sharpnessChanged();
 
 private:
+    Pictures::Request RequestNow() const;
+    // The key of the drawn part of the whole image of `key`.
+    QString PartKey(const QString& key) const;
     QImage Raster(QRectF& area, QPoint& middle) const override;
     void CheckSprite() const;
 };

@@ -25,7 +25,7 @@ Book {
             rule: "Ludo_game_is_played_between_2_"
             outcome: "Blue_is_Winner"
 
-            BoardSketch {
+            later: BoardSketch {
                 Repeater {
                     model: 4
                     Token { x: -82 + 36 * index; y: index % 3 ? -26 : -36; z: -index * (index - 3); width: 56 }
@@ -39,14 +39,14 @@ Book {
         RulePage {
             title: "Leaving_the_base"
             rule: "A_token_can_only_move_out_if_t"
-            Move { roll: 6; specialAt: 0; special: "base"; before: [[0, 0]]; after: [[0], [0]] }
+            later: Move { roll: 6; specialAt: 0; special: "base"; before: [[0, 0]]; after: [[0], [0]] }
         }
         RulePage {
             title: "A_six_rolls_again"
             rule: "When_a_player_rolls_a_six_he_g"
             outcome: "Roll_again"
 
-            Rolls {
+            later: Rolls {
                 Roll { value: 6 }
                 Then {}
                 Token { width: 120 }
@@ -58,7 +58,7 @@ Book {
             title: "Never_three_sixes"
             rule: "If_a_player_gets_3_times_conti"
 
-            Rolls {
+            later: Rolls {
                 Roll { value: 6 }
                 Then { size: 64 }
                 Roll { value: 6 }
@@ -71,19 +71,19 @@ Book {
             title: "Reaching_home"
             rule: "If_token_crosses_the_finish_li"
             outcome: "Roll_again"
-            Move { roll: 2; specialAt: 3; special: "home"; before: [[], [0]]; after: [[], [], [], [0]] }
+            later: Move { roll: 2; specialAt: 3; special: "home"; before: [[], [0]]; after: [[], [], [], [0]] }
         }
         RulePage {
             title: "Capturing"
             rule: "If_a_token_captures_another_to"
             outcome: "Roll_again"
-            Move { roll: 3; before: [[0], [], [], [1]]; after: [[], [], [], [0]]; captured: [1] }
+            later: Move { roll: 3; before: [[0], [], [], [1]]; after: [[], [], [], [0]]; captured: [1] }
         }
         RulePage {
             title: "Safe_squares"
             rule: "These_are_safe_places_for_all_"
 
-            BoardSketch {
+            later: BoardSketch {
                 Repeater {
                     model: 8
 
@@ -99,7 +99,7 @@ Book {
             title: "The_way_round"
             rule: "The_token_s_must_move_out_and_"
 
-            BoardSketch {
+            later: BoardSketch {
                 Picture { anchors.centerIn: parent; width: 520; sprite: "help/route" }
                 Token { x: -168; y: 100; width: 56 }
             }
@@ -108,13 +108,13 @@ Book {
             title: "Pairs"
             rule: "A_lone_token_cannot_capture_a_pair"
             outcome: "No_token_gets_captured"
-            Move { roll: 2; before: [[0], [], [1, 1]]; after: [[], [], [1, 1, 0]] }
+            later: Move { roll: 2; before: [[0], [], [1, 1]]; after: [[], [], [1, 1, 0]] }
         }
         RulePage {
             title: "A_helpful_dice"
             rule: "Offline_the_dice_lends_a_hand"
 
-            Rolls {
+            later: Rolls {
                 Grid {
                     columns: 3
                     spacing: 14

@@ -124,7 +124,8 @@ void LMPSingleGame::OnClickHideTutorial() {
 
 void LMPSingleGame::ResetValues() {
     for (int count = kFewestPlayers; count <= kMostPlayers; ++count) {
-        PanelOf(count).Get<LMPColorSelection>().LoadDefaultNames();
+        // The seats that were never shown are loaded with these names when they first are.
+        if (Node& panel = PanelOf(count); panel.IsLoaded()) panel.Get<LMPColorSelection>().LoadDefaultNames();
     }
 }
 

@@ -17,19 +17,12 @@ Screen {
         width: 1540
         height: 476
     }
+    // Loaded when first shown, since a player who wants that many seats comes to them at most once
     component SeatGrid: Seats {
-        id: grid
         property int players
+        property string rows
         name: players + "P"
-
-        Grid {
-            anchors.verticalCenter: parent.verticalCenter
-            columns: 2
-            columnSpacing: 40
-            rowSpacing: grid.players > 4 ? 22 : 48
-
-            Repeater { model: grid.players; SeatRow {} }
-        }
+        source: "offline/local/SeatGrid"
     }
 
     BackButton {}
@@ -96,9 +89,9 @@ Screen {
                 }
             }
         }
-        SeatGrid { players: 4; components: ["LMPColorSelectionFourP"] }
-        SeatGrid { players: 5; components: ["LMPColorSelectionFiveP"] }
-        SeatGrid { players: 6; components: ["LMPColorSelectionSixP"] }
+        SeatGrid { players: 4; rows: "LMPColorSelectionFourP" }
+        SeatGrid { players: 5; rows: "LMPColorSelectionFiveP" }
+        SeatGrid { players: 6; rows: "LMPColorSelectionSixP" }
         Layer {
             name: "BottomContent"
 

@@ -49,62 +49,66 @@ Book {
         height: book.pageHeight
 
         RulePage { title: "Team_1_vs_Team_2"; rule: "Players_sitting_diagonal_form_"; Corners {} }
-        RulePage { title: "Taking_turns"; rule: "Turns_go_round_the_board"; Corners { showsTurns: true } }
+        RulePage { title: "Taking_turns"; rule: "Turns_go_round_the_board"; later: Corners { showsTurns: true } }
         RulePage {
             title: "Team_Win_Condition"
             rule: "The_first_team_to_move_all_the"
 
-            Picture { x: 260; y: 20; width: 240; sprite: "common/trophy" }
-            Repeater {
-                model: 8
-                Token { tokenColor: index < 4 ? 2 : 0; x: 110 + index % 4 * 124 + (index < 4 ? 0 : 62); y: index < 4 ? 260 : 366; width: 108 }
+            later: Item {
+                anchors.fill: parent
+
+                Picture { x: 260; y: 20; width: 240; sprite: "common/trophy" }
+                Repeater {
+                    model: 8
+                    Token { tokenColor: index < 4 ? 2 : 0; x: 110 + index % 4 * 124 + (index < 4 ? 0 : 62); y: index < 4 ? 260 : 366; width: 108 }
+                }
             }
         }
         RulePage {
             title: "Leaving_the_base"
             rule: "A_token_can_only_move_out_if_t"
-            Move { roll: 6; specialAt: 0; special: "base"; before: [[0, 0]]; after: [[0], [0]] }
+            later: Move { roll: 6; specialAt: 0; special: "base"; before: [[0, 0]]; after: [[0], [0]] }
         }
         RulePage {
             title: "Capturing"
             rule: "If_a_token_captures_another_to"
-            Move { roll: 3; before: [[0], [], [], [1]]; after: [[], [], [], [0]]; captured: [1] }
+            later: Move { roll: 3; before: [[0], [], [], [1]]; after: [[], [], [], [0]]; captured: [1] }
         }
         RulePage {
             title: "Safe_squares"
             rule: "These_are_safe_places_for_all_"
             outcome: "No_token_gets_captured"
-            Move { roll: 2; specialAt: 2; special: "safe"; before: [[0], [], [1]]; after: [[], [], [0, 1]] }
+            later: Move { roll: 2; specialAt: 2; special: "safe"; before: [[0], [], [1]]; after: [[], [], [0, 1]] }
         }
         RulePage {
             title: "Team_Up_Tokens"
             rule: "Teammate_can_sit_with_a_teamma"
             outcome: "No_token_gets_captured"
-            Move { roll: 2; before: [[0], [], [2]]; after: [[], [], [0, 2]] }
+            later: Move { roll: 2; before: [[0], [], [2]]; after: [[], [], [0, 2]] }
         }
         RulePage {
             title: "Team_Up_Tokens"
             rule: "If_teammate_token_are_on_same_"
             outcome: "No_token_gets_captured"
-            Move { roll: 2; roller: 1; before: [[1], [], [0, 2]]; after: [[], [], [0, 2, 1]] }
+            later: Move { roll: 2; roller: 1; before: [[1], [], [0, 2]]; after: [[], [], [0, 2, 1]] }
         }
         RulePage {
             title: "Team_Up_Broken"
             rule: "If_teammate_tries_to_break_the"
             outcome: "Blue_gets_Captured"
-            Move { roll: 2; roller: 2; before: [[], [0, 2, 1]]; after: [[], [1], [], [2]]; captured: [0] }
+            later: Move { roll: 2; roller: 2; before: [[], [0, 2, 1]]; after: [[], [1], [], [2]]; captured: [0] }
         }
         RulePage {
             title: "Team_Up_to_Capture"
             rule: "A_Team_can_team_up_to_capture_"
             outcome: "Green_and_blue_gets_Captured"
-            Move { roll: 2; roller: 3; before: [[3], [], [0, 2, 1]]; after: [[], [], [1, 3]]; captured: [2, 0] }
+            later: Move { roll: 2; roller: 3; before: [[3], [], [0, 2, 1]]; after: [[], [], [1, 3]]; captured: [2, 0] }
         }
         RulePage {
             title: "Roll_After_Win"
             rule: "If_one_teammate_s_all_4_tokens"
             outcome: "Teammate_moves"
-            Move { roll: 3; before: [[2]]; after: [[], [], [], [2]] }
+            later: Move { roll: 3; before: [[2]]; after: [[], [], [], [2]] }
         }
     }
 }
