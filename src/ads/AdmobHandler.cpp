@@ -281,12 +281,7 @@ void AdmobHandler::Uncover(Node& placeholder) {
     if (focusBefore && focusBefore->IsLive()) return focusBefore->Select();
     // Nothing had the focus when the placeholder came, as while a loader showed: the screen it uncovers
     // gets the control that it marks first, or else its first.
-    std::vector<Selectable*> controls = selection.Controls();
-    std::erase_if(controls,
-                  [](Selectable* control) { return !control->GetNode().Config("navigable", true); });
-    const auto marked = std::ranges::find_if(
-        controls, [](Selectable* control) { return control->GetNode().Config<bool>("firstFocus"); });
-    if (marked != controls.end()) (*marked)->Select();
+    if (Selectable* first = selection.FirstControl()) first->Select();
 }
 
 // The second network.

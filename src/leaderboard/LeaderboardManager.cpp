@@ -396,10 +396,8 @@ void LeaderboardManager::OnBackButton() {
     GoBack();
 }
 
-void LeaderboardManager::OnNoDataOkBtn() {
-    Find("MainPanel/NoDataPopup").SetActive(false);
-    OnBackButton();
-}
+// The notice goes with the board: while the screens still change, both stay, and the focus with them.
+void LeaderboardManager::OnNoDataOkBtn() { OnBackButton(); }
 
 void LeaderboardManager::OnGiftBtn() {
     if (!InternetChecker::IsInternetAvailable(true)) return;

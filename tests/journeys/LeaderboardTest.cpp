@@ -248,6 +248,27 @@ TEST_F(Leaderboards, TheHistorySurvivesARestartAndASilentServerGivesTheNoDataVie
     EXPECT_EQ(saved->winnerData.dailyData.data.size(), 1);
 }
 
+// The notice that the board is empty can come while the board still slides in: its OK leaves the board
+// when the screens have settled, and until then keeps the notice and its focus.
+TEST_F(Leaderboards, AnEmptyBoardsNoticeConfirmedWhileTheBoardSlidesInStaysUntilItCanLeave) {
+    LaunchOnline();
+    Wire().intercept = [](const HttpRequest& request) -> std::optional<HttpResponse> {
+        if (request.url.find("/lb/") == std::string::npos) return std::nullopt;
+        return HttpResponse{500, ""};
+    };
+    game->Focus("BtnLeaderBoard");
+    game->Hit(Key::Select);
+    ASSERT_TRUE(game->WaitUntil([this] { return game->FocusPath().ends_with("NoDataPopup/BtnOk"); }, 1));
+    ASSERT_TRUE(Screens().isInTransition);
+    game->Hit(Key::Select);
+    game->Wait(0.5);
+    EXPECT_EQ(game->Screen(), "LeaderBoardState");
+    EXPECT_THAT(game->FocusPath(), HasSubstr("NoDataPopup/BtnOk"));
+    game->Hit(Key::Select);
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+}
+
 // Each game's board lists the prizes of its own table, which the server pays its winners from.
 TEST_F(Leaderboards, ThePrizeTablesAreThoseOfTheGameShown) {
     LaunchOnline();

@@ -175,6 +175,22 @@ TEST_F(Purchase, TwoPressesPayOnceAndAPurchaseWithoutAScreenIsStillCredited) {
     EXPECT_EQ(Account().nTotalChips, Profile().nTotalChips);
 }
 
+// A purchase that the service completes as the other game begins to load is credited; the panels are still
+// the old scene's, so no coins fly, and nothing is looked for in them.
+TEST_F(Purchase, CoinsBoughtAsTheOtherGameLoadsAreCreditedWithoutAFlight) {
+    LaunchOnline();
+    const int before = Coins();
+    AskForCoins();
+    Root().TransitToGame(Games::SNL);
+    ASSERT_TRUE(Root().isSceneLoading);
+    const PurchaseRecord bought{"com.brimvale.coins.5000", "t-switch", "receipt"};
+    static_cast<PurchaseListener&>(*Root().inAppManager).ProcessPurchase(bought);
+    EXPECT_EQ(game->Errors(), 0);
+    ASSERT_TRUE(game->WaitUntil([] { return !Root().isSceneLoading; }, 10));
+    game->Wait(2);
+    EXPECT_EQ(Coins(), before + kFirstCoinPack);
+}
+
 TEST_F(Purchase, BuddySlotsRaiseTheLimitAndARefundPushLowersItAgain) {
     LaunchOnline();
     const int limit = Profile().iMaxBuddyCount;

@@ -1,4 +1,5 @@
-// The short form of tools/monkey: a few hundred random remote keys in each of the four ways a player comes.
+// The short form of tools/monkey: a few hundred random remote keys in each of the four ways a player comes,
+// and the runs of its long form that once found a fault, to the key where they found it.
 #include "tests/support/Journey.h"
 #include "tools/drive/Monkey.h"
 
@@ -10,6 +11,8 @@ struct Way {
     bool isReturning;
     const char* server;
     std::uint64_t seed;
+    int keys = 800;
+    int keysBetweenWalksHome = 250;
 };
 
 class RandomKeys : public testing::TestWithParam<Way> {};
@@ -18,7 +21,10 @@ INSTANTIATE_TEST_SUITE_P(Ways, RandomKeys,
                          testing::Values(Way{"FreshWithServer", false, "embedded", 7},
                                          Way{"ReturningWithServer", true, "embedded", 8},
                                          Way{"FreshOffline", false, "none", 9},
-                                         Way{"ReturningOffline", true, "none", 10}),
+                                         Way{"ReturningOffline", true, "none", 10},
+                                         // The walk home left a match's quit question by its yes, met
+                                         // the save question, and took both for places passed.
+                                         Way{"QuitTheMatchBySaving", false, "none", 2001, 4300, 400}),
                          [](const testing::TestParamInfo<Way>& way) { return std::string(way.param.name); });
 
 TEST_P(RandomKeys, BreakNothingAndLeaveNoStateTheRemoteCannotLeave) {
@@ -29,8 +35,8 @@ TEST_P(RandomKeys, BreakNothingAndLeaveNoStateTheRemoteCannotLeave) {
     run.seed = GetParam().seed;
     run.server = GetParam().server;
     run.isReturning = GetParam().isReturning;
-    run.keys = 800;
-    run.keysBetweenWalksHome = 250;
+    run.keys = GetParam().keys;
+    run.keysBetweenWalksHome = GetParam().keysBetweenWalksHome;
     const MonkeyReport report = RunMonkey(run);
     EXPECT_EQ(report.fault, "");
     EXPECT_EQ(report.keys, run.keys);

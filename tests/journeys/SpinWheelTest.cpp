@@ -328,5 +328,25 @@ TEST_F(SpinWheelJourney, AnEarlyFreeSpinIsRefusedWithTheVideoPanelOverTheWheel) 
     EXPECT_EQ(Screens().currState, UiScreenState::MainMenu);
 }
 
+// The panel over the wheel marks no control first: a video closed as soon as it shows gives the focus back
+// to the panel all the same.
+TEST_F(SpinWheelJourney, AVideoClosedAtOnceFromThePanelOverTheWheelLeavesAFocusThere) {
+    LaunchOnline();
+    SpinTo(100);
+    game->Press("SpinWheelCongratsUI/BottomObjects/BackButton");
+    game->Wait(1);
+    game->Press("SpinWheel");
+    game->Wait(1);
+    ASSERT_TRUE(Shows(SPINWHEELSTATES::WatchVideoSpinUI));
+    game->Focus("WatchVideoSpinUI/ReawardPopup/BtnSpinAgain");
+    game->Hit(Key::Select);
+    ASSERT_TRUE(
+        game->WaitUntil([this] { return game->FocusPath() == "Advertisements/Video/Frame/BtnClose"; }, 3));
+    game->Hit(Key::Select);
+    game->Wait(1);
+    EXPECT_TRUE(Shows(SPINWHEELSTATES::WatchVideoSpinUI));
+    EXPECT_THAT(game->FocusPath(), testing::StartsWith("UiManager/SpinWheelUIScreen/WatchVideoSpinUI/"));
+}
+
 }  // namespace
 }  // namespace Tarvelo

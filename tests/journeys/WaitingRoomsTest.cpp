@@ -315,6 +315,25 @@ TEST_F(WaitingRooms, TheQuitPopupLeavesThePrivateRoomAndItsTable) {
     EXPECT_EQ(Server().tables.TableOf(Profile()._id), nullptr);
 }
 
+// The room stays in view while the screen that follows slides in; a back key meanwhile must not ask again
+// to leave the room that was left.
+TEST_F(WaitingRooms, ABackKeyWhileTheLeftRoomSlidesAwayAsksNothing) {
+    LaunchOnline();
+    OpenPrivateRoom();
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    game->Focus("QuitRoomPopup/Parent/BtnYes");
+    game->Hit(Key::Select);
+    game->Wait(1.0 / 30);
+    ASSERT_TRUE(Screens().isInTransition);
+    game->Hit(Key::Back);
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    Node& ui = Root().currentGameController->uiManager();
+    EXPECT_FALSE(ui.Find("QuitRoomPopup").IsLive());
+    EXPECT_FALSE(ui.Find("WaitingForPlayerScreen").IsLive());
+}
+
 // The room's hint lies over every screen, so it must go with the room however the room is left: also
 // when it was still to come.
 TEST_F(WaitingRooms, TheHintOfThePrivateRoomGoesWithTheRoom) {

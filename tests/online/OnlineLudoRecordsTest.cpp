@@ -80,6 +80,24 @@ TEST_F(OnlineLudo, TheThrowAndThePickGoOutOnceATurnAndAReportOutlivesTheRecord) 
     EXPECT_FALSE(GamePlayPrefs::GetTableInit().aPlayers.front().isPlayerReported);
 }
 
+// A press on the dice that comes after the server has played the idle player's turn throws nothing more.
+TEST_F(OnlineLudo, ThePlayersDiceWaitsNoMoreOnceTheServerHasPlayedTheTurn) {
+    StartTable(false, {3, 3, 3, 3});
+    ASSERT_TRUE(AwaitOwnRoll());
+    const auto counter = GamePlayPrefs::GetTableInit().iTurnCounter;
+    ASSERT_TRUE(game->WaitUntil(
+        [counter] {
+            const std::optional<UserActionData>& action = GamePlayPrefs::GetUserActionData();
+            return action && action->iTurnCounter == counter && action->bAutoStatus == 1;
+        },
+        60));
+    EXPECT_FALSE(Match().users[0]->diceHandler->AwaitsRoll());
+    EXPECT_THAT(game->FocusPath(), testing::Not(testing::EndsWith("BtnDice")));
+    game->Hit(Key::Select);
+    game->Wait(0.5);
+    EXPECT_EQ(game->Errors(), 0);
+}
+
 // A record that still runs the table but has the local player out ends the match for that player, once:
 // the table is no longer the running one, so its later texts are dropped.
 TEST_F(OnlineLudo, ARunningTableThatHasThePlayerOutShowsTheResultOnce) {

@@ -1,5 +1,7 @@
 #include "tests/support/OnlineLudo.h"
 
+#include "engine/ui/Controls.h"
+#include "engine/ui/Selection.h"
 #include "ludo/turn/UserAction.h"
 
 namespace Tarvelo {
@@ -78,6 +80,32 @@ TEST_F(OnlineLudo, ThePrizeComesBackOnItsButtonAndItsBackButtonAsksToQuit) {
     EXPECT_THAT(game->FocusPath(), testing::EndsWith("TopPanel/MainPanel/BtnBack"));
     game->Press("TopPanel/MainPanel/BtnBack");
     EXPECT_EQ(game->MatchState(), "EXIT");
+}
+
+// Above the screen nothing of the prize takes a key, and a focus that was on it leaves with it: when it
+// slides back by itself, and when its back button asked to quit and the match goes on.
+TEST_F(OnlineLudo, APrizeThatGoesBackLeavesNoKeyAboveTheScreen) {
+    StartTable(false, {});
+    game->Wait(4);
+    const auto reachesThePanel = [] {
+        return std::ranges::any_of(Service<Selection>().Controls(), [](const Selectable* control) {
+            return control->GetNode().Path().find("TopPanel/MainPanel") != std::string::npos;
+        });
+    };
+    game->Press("TopPanel/BtnPanel");
+    EXPECT_TRUE(reachesThePanel());
+    game->Wait(4);
+    EXPECT_FALSE(reachesThePanel());
+    EXPECT_THAT(game->FocusPath(), testing::Not(testing::HasSubstr("TopPanel/MainPanel")));
+
+    game->Press("TopPanel/BtnPanel");
+    game->Press("TopPanel/MainPanel/BtnBack");
+    ASSERT_EQ(game->MatchState(), "EXIT");
+    game->Hit(Key::Back);
+    game->Wait(1);
+    EXPECT_EQ(game->MatchState(), "PLAY");
+    EXPECT_FALSE(reachesThePanel());
+    EXPECT_THAT(game->FocusPath(), testing::Not(testing::HasSubstr("TopPanel/MainPanel")));
 }
 
 TEST_F(OnlineLudo, AnUndoShowsTheReplacementAndIsChargedOnce) {

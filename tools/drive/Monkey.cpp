@@ -1,5 +1,6 @@
 #include "tools/drive/Monkey.h"
 
+#include <chrono>
 #include <deque>
 #include "engine/base/Random.h"
 #include "engine/core/Stage.h"
@@ -15,7 +16,7 @@ constexpr std::array kKeyNames{"up", "down", "left", "right", "select", "back"};
 // Longer than any transition or reply of the stand-in server, but short of the timeouts that give up.
 constexpr double kMostSecondsWithoutFocus = 3;
 constexpr int kTailLength = 40;
-constexpr int kMostStepsHome = 60;
+constexpr int kMostStepsHome = 100;
 
 // What players put into name and message fields.
 constexpr std::array kTexts{
@@ -136,8 +137,14 @@ MonkeyReport Monkey::Run() {
         Restart();
         Settle(driver, [this](const std::string& action) { Note(action); });
     }
+    const auto began = std::chrono::steady_clock::now();
+    const auto isOverTime = [&] {
+        return run.mostSeconds > 0 &&
+               std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count() >=
+                   run.mostSeconds;
+    };
     int nextWalk = random.Range(run.keysBetweenWalksHome / 2, run.keysBetweenWalksHome * 3 / 2);
-    while (report.keys < run.keys && report.fault.empty()) {
+    while (report.keys < run.keys && report.fault.empty() && !isOverTime()) {
         Act();
         if (report.fault.empty() && report.keys >= nextWalk) {
             WalkHomeOrFail();
@@ -251,20 +258,45 @@ std::vector<Selectable*> NavigableControls() {
 }
 
 std::string WalkHome(Driver& driver, const std::function<void(const std::string&)>& note) {
-    // At each place the way out is back, or else the controls, the likeliest way out first. An action
-    // that led to a place already passed is not taken there again, so the walk cannot go round forever.
-    std::set<std::string> passed;
+    // At each place the way out is back, or else the controls, the likeliest way out first. The walk
+    // keeps where each action led: where every action of a place has been taken, it goes back by those
+    // it knows to the nearest place that still has an untried one. So a way out a few places off is
+    // found, also past a place that a popup shows for a moment only, and a walk that goes round ends.
+    std::map<std::string, std::vector<std::string>> actionsAt;
+    std::map<std::string, std::map<std::string, std::string>> ledTo;
     // A place may ignore every key for a while, as a match does while it shows its help: it gets one more
     // chance after a pause.
     std::set<std::string> awaited;
-    std::set<std::pair<std::string, std::string>> circular;
     std::vector<std::string> path;
+    // The action taken, and where it was taken; where it led is known once the game has settled.
+    std::optional<std::pair<std::string, std::string>> taken;
+    const auto isUntried = [&](const std::string& place, const std::string& action) {
+        return !ledTo[place].contains(action);
+    };
+    // The first action on the shortest known way from `place` to one with an untried action.
+    const auto towardsUntried = [&](const std::string& place) -> std::optional<std::string> {
+        std::map<std::string, std::string> firstAction{{place, ""}};
+        std::deque<std::string> queue{place};
+        while (!queue.empty()) {
+            const std::string at = queue.front();
+            queue.pop_front();
+            for (const std::string& action : actionsAt[at]) {
+                if (isUntried(at, action)) return at == place ? action : firstAction[at];
+            }
+            for (const auto& [action, next] : ledTo[at]) {
+                if (firstAction.emplace(next, at == place ? action : firstAction[at]).second)
+                    queue.push_back(next);
+            }
+        }
+        return std::nullopt;
+    };
     for (int step = 0; step < kMostStepsHome; ++step) {
         if (Service<Device>().IsQuitting()) return "The walk home quit the game";
         Settle(driver, note, 30);
         if (IsAtMainMenu(driver)) return "";
         const std::string place = Place(driver);
-        passed.insert(place);
+        if (taken) ledTo[taken->first][taken->second] = place;
+        taken.reset();
         path.push_back(place);
         if (Service<TextEntry>().Field()) {
             note("type Asha");
@@ -275,36 +307,40 @@ std::string WalkHome(Driver& driver, const std::function<void(const std::string&
         std::vector<Selectable*> controls = NavigableControls();
         std::ranges::stable_sort(controls, {},
                                  [](const Selectable* control) { return Outwardness(*control); });
-        std::vector<std::pair<std::string, Handle<const Selectable>>> actions{{"back", nullptr}};
-        for (const Selectable* control : controls) actions.emplace_back(control->GetNode().Path(), control);
-        const auto untried = std::ranges::find_if(actions, [&](const auto& action) {
-            return !circular.contains({place, action.first});
-        });
-        if (untried == actions.end()) {
+        std::map<std::string, Handle<const Selectable>> byPath;
+        std::vector<std::string>& actions = actionsAt[place];
+        actions = {"back"};
+        for (const Selectable* control : controls) {
+            actions.push_back(control->GetNode().Path());
+            byPath.emplace(control->GetNode().Path(), control);
+        }
+        const std::optional<std::string> action = towardsUntried(place);
+        if (!action) {
             if (!awaited.insert(place).second)
                 return fmt::format("Neither back nor any control leads out of {}", place);
-            std::erase_if(circular, [&](const auto& tried) { return tried.first == place; });
+            ledTo.erase(place);
             note("wait 5");
             driver.Wait(5);
             continue;
         }
 
-        if (untried->second) {
-            note("focus " + untried->first);
+        taken = {place, *action};
+        const Handle<const Selectable> control = byPath[*action];
+        if (control) {
+            note("focus " + *action);
             try {
-                driver.Focus(*untried->second);
+                driver.Focus(*control);
             } catch (const std::runtime_error&) {
-                circular.insert({place, untried->first});
+                ledTo[place][*action] = place;
+                taken.reset();
                 continue;
             }
         }
-        const Key pressed = untried->second ? Key::Select : Key::Back;
+        const Key pressed = control ? Key::Select : Key::Back;
         note(fmt::format("key {}", kKeyNames.at(static_cast<std::size_t>(pressed))));
         driver.Hit(pressed);
         note("wait 1");
         driver.Wait(1);
-        Settle(driver, note);
-        if (passed.contains(Place(driver))) circular.insert({place, untried->first});
     }
     std::string walked;
     for (const std::string& place : path) walked += "\n    " + place;

@@ -21,6 +21,8 @@ struct MonkeyRun {
     int keys = 1000;
     // On average, the keys between two walks back to a main menu.
     int keysBetweenWalksHome = 400;
+    // Real seconds after which no more keys are pressed, the walk home still made; 0 for no limit.
+    double mostSeconds = 0;
     // Hears every action, as a command of the headless driver: the run as a script that replays it.
     std::function<void(const std::string&)> record;
 };

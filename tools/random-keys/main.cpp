@@ -14,11 +14,12 @@ namespace {
 constexpr const char* kUsage = R"(Presses random remote keys on Brimvale without a display.
 
 Usage: brimvale-monkey [--keys N] [--seed N] [--profile fresh|returning] [--server embedded|none]
-                       [--walk-every N] [--data-dir DIR] [--record FILE]
+                       [--walk-every N] [--seconds N] [--data-dir DIR] [--record FILE]
 
 Checks after every key that no error line was logged and that a settled screen shows its focus, and every
-N keys (400 by default) and at the end that the remote finds its way back to a main menu. A fault prints
-the seed and the last actions; the same options replay the same run. Without --data-dir the profile
+N keys (400 by default) and at the end that the remote finds its way back to a main menu. --seconds ends
+the pressing after that much real time, with the walk home. A fault prints the seed and the last actions;
+the same options replay the same run, with --keys set to the keys pressed where --seconds cut it short. Without --data-dir the profile
 lives in a fresh temporary folder. --record writes every action as a line for brimvale-drive, which
 replays the run with the same seed and server from a fresh folder.
 )";
@@ -49,6 +50,7 @@ int Run(const CommandLine& options) {
     run.isReturning = profile == "returning";
     run.keys = static_cast<int>(number("--keys", 1000));
     run.keysBetweenWalksHome = static_cast<int>(std::max<std::uint64_t>(number("--walk-every", 400), 2));
+    run.mostSeconds = static_cast<double>(number("--seconds", 0));
 
     std::ofstream script;
     if (const std::optional<std::string> file = options.Value("--record")) {
@@ -73,11 +75,11 @@ int Run(const CommandLine& options) {
 }  // namespace Tarvelo
 
 int main(int argc, char** argv) try {
-    return Tarvelo::Run(
-        {argc,
-         argv,
-         {"--help"},
-         {"--keys", "--seed", "--profile", "--server", "--walk-every", "--data-dir", "--record"}});
+    return Tarvelo::Run({argc,
+                         argv,
+                         {"--help"},
+                         {"--keys", "--seed", "--profile", "--server", "--walk-every", "--seconds",
+                          "--data-dir", "--record"}});
 } catch (const std::exception& failure) {
     fmt::print(stderr, "brimvale-monkey: {}\n", failure.what());
     return 2;

@@ -309,6 +309,9 @@ void PanelLiveStore::LeaveStore() {
 }
 
 PanelLiveStore::WalletFlight PanelLiveStore::CoinFlight() {
+    // While the other game loads, the panels are still those of the scene that goes, and the current game
+    // is already the new one: there is no wallet to fly to. The new menu shows the new total.
+    if (Root().isSceneLoading) return {};
     const bool isSnl = Root().currGameType == Games::SNL;
     Node& menu = *Root().UIPanels[MainMenuState()];
     WalletFlight toMenu = isSnl ? WalletFlight{&menu.Find("ObjectsOnTop/ImgCoin"),
@@ -339,6 +342,7 @@ PanelLiveStore::WalletFlight PanelLiveStore::CoinFlight() {
 }
 
 void PanelLiveStore::GemsAnimation() {
+    if (Root().isSceneLoading) return;
     WalletFlight flight;
     if (Screens().currState == UiScreenState::GameState) {
         const std::vector<ProfileServerPlayer*> cards = ProfileServerPlayer::Profiles();

@@ -96,6 +96,16 @@ std::vector<Selectable*> Selection::Controls() const {
     return controls;
 }
 
+Selectable* Selection::FirstControl() const {
+    std::vector<Selectable*> controls = Controls();
+    std::erase_if(controls,
+                  [](Selectable* control) { return !control->GetNode().Config("navigable", true); });
+    if (controls.empty()) return nullptr;
+    const auto marked = std::ranges::find_if(
+        controls, [](Selectable* control) { return control->GetNode().Config<bool>("firstFocus"); });
+    return marked != controls.end() ? *marked : controls.front();
+}
+
 Selectable* Selection::Neighbour(const Selectable* from, Direction direction) const {
     std::vector<Selectable*> controls = Controls();
     const bool isFromUsable = std::erase(controls, from) > 0;

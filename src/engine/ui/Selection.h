@@ -19,6 +19,9 @@ public:
     Node& TopScreen() const;
     // The usable controls of the top screen, in draw order.
     std::vector<Selectable*> Controls() const;
+    // Where a screen that shows without a focus takes it: the control it marks `firstFocus`, or else its
+    // first that the direction keys reach; null without one.
+    Selectable* FirstControl() const;
     // Where the key would take the focus from `from`, which may be null; null when it would stay.
     Selectable* Neighbour(const Selectable* from, Direction direction) const;
 

@@ -4,6 +4,7 @@
 #include "data/profile/PlayerDataHandler.h"
 #include "engine/base/Json.h"
 #include "ludo/match/InGameUIManager.h"
+#include "ludo/match/IngameTvButtonHandler.h"
 #include "ludo/match/ResultHandler.h"
 #include "ludo/pawn/PawnMovement.h"
 #include "ludo/popups/InGamePopupsManager.h"
@@ -202,6 +203,11 @@ void InGameSocketWrapper::OnUserAction(const std::string& text) {
     StopAllRoutines();
     User* local = InGame().SeatedUser(turnData->user);
     if (!local) return;
+    // The dice waits for the player no more: a press that comes after would be a second throw.
+    if (local->diceHandler->AwaitsRoll()) {
+        local->diceHandler->ActivateDice(false);
+        InGame().tvBtnHandler->RestFocusOn(*local);
+    }
     // Without a roll in this turn, the dice shows the server's.
     if (GamePlayPrefs::GetDiceRoleData().iTurnCounter != Stored().iTurnCounter)
         local->diceHandler->StartRoutine(local->diceHandler->PlayFakeDiceAnimation(action->iDiceValue));

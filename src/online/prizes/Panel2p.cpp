@@ -54,7 +54,18 @@ void PrizePanel::OnCreate() {
 void PrizePanel::OnClickPanel() {
     btnPanel->GetNode().SetActive(false);
     btnBack->SetInteractable(true);
+    btnPanelHide->SetInteractable(true);
     RestartRoutine(showing, Show());
+}
+
+// Above the screen the panel's own buttons answer no more, so that no key lands on them there, and a
+// focus on them goes to the button that brings the panel back.
+void PrizePanel::Rest() {
+    btnPanel->GetNode().SetActive(true);
+    const bool hadFocus = btnBack->IsSelected() || btnPanelHide->IsSelected();
+    btnBack->SetInteractable(false);
+    btnPanelHide->SetInteractable(false);
+    if (hadFocus) btnPanel->Select();
 }
 
 void PrizePanel::StopShowing() { showing.Stop(); }
@@ -62,7 +73,7 @@ void PrizePanel::StopShowing() { showing.Stop(); }
 void PrizePanel::HideAtOnce() {
     StopShowing();
     trnPanel->SetWorldPosition(originalPos);
-    btnPanel->GetNode().SetActive(true);
+    Rest();
 }
 
 void PrizePanel::OpenQuit() {
@@ -72,8 +83,8 @@ void PrizePanel::OpenQuit() {
 void PrizePanel::OnClickBack() {
     PlayClick();
     StopShowing();
-    btnPanel->GetNode().SetActive(true);
     trnPanel->SetWorldPosition(topPos->WorldPosition());
+    Rest();
     OpenQuit();
 }
 
@@ -92,8 +103,7 @@ Routine PrizePanel::Show() {
         co_await NextFrame();
     }
     trnPanel->SetWorldPosition(originalPos);
-    btnPanel->GetNode().SetActive(true);
-    btnBack->SetInteractable(false);
+    Rest();
 }
 
 void Panel2p::OnCreate() {

@@ -25,6 +25,7 @@ protected:
     // The quit confirmation of the match under the panel.
     virtual void OpenQuit();
     void HideAtOnce();
+    void Rest();
 
     Button* btnPanel = nullptr;
     Button* btnBack = nullptr;

@@ -169,6 +169,8 @@ void PrivateRoom::OnClickShare() {
 }
 
 void PrivateRoom::OnClickBack() {
+    // The room stays in view while the screen that follows slides in, as when it has just been left.
+    if (Screens().isInTransition) return;
     PlayClick();
     if (!isBV && GamePlayPrefs::GetTableInit().GetCurrStatus() != TableInit::EStatusCode::Waiting) {
         Screens().ShowToast(Locale::BACK_KEY_FUNCTIONALITY_IS_NOT_, 3);

@@ -130,13 +130,7 @@ void LoadUnloadPanel::OnUpdate() {
     Selection& selection = Service<Selection>();
     const Selectable* current = selection.Current();
     if (current && current->IsUsable() && current->GetNode().IsWithin(selection.TopScreen())) return;
-    std::vector<Selectable*> controls = selection.Controls();
-    std::erase_if(controls,
-                  [](Selectable* control) { return !control->GetNode().Config("navigable", true); });
-    if (controls.empty()) return;
-    const auto marked = std::ranges::find_if(
-        controls, [](Selectable* control) { return control->GetNode().Config<bool>("firstFocus"); });
-    (marked != controls.end() ? *marked : controls.front())->Select();
+    if (Selectable* first = selection.FirstControl()) first->Select();
 }
 
 void LoadUnloadPanel::SwapPanels(bool isLeavingWithTransition) {
