@@ -2,6 +2,7 @@
 // time of a frame, of opening a screen and of switching games, how soon the focus follows a key, and how
 // soon the first frame shows. Each command prints one JSON object; tools/bench/run sets them beside their
 // targets. Build it optimised.
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <QCoreApplication>
@@ -66,6 +67,20 @@ std::chrono::nanoseconds Draw(QImage* picture = nullptr) {
     if (drawn.isNull()) throw std::runtime_error("The frame could not be drawn");
     if (picture) *picture = std::move(drawn);
     return spent;
+}
+
+// Draw copies the whole window into a new picture of 8 MB each time, which a player's window, drawn in
+// place, never does. The game has the heap take blocks of that size from the system one by one, so that
+// pictures go back whole when freed; left so, each copy here would add the faults of fresh pages to the
+// frame it measures. For the figures of drawing, blocks the size of the window come from the heap.
+void ServeTheCopiesFromTheHeap() {
+#ifdef __GLIBC__
+    const QSize size = TheDisplay().Window().size() * TheDisplay().Window().devicePixelRatio();
+    const int window = size.width() * size.height() * 4;
+    mallopt(M_MMAP_THRESHOLD, window + 1024 * 1024);
+    // Nor does the heap hand them back at once, as it would after each.
+    mallopt(M_TRIM_THRESHOLD, 3 * window);
+#endif
 }
 
 // The application at its Ludo main menu, by default with the stand-in server in the same process.
@@ -206,6 +221,7 @@ Json Memory(int moreMatches) {
 Json Frames(Games game, int drawnMinutes) {
     const auto drawnFrames = static_cast<std::size_t>(drawnMinutes * 60 * Scheduler::kFramesPerSecond);
     RunningGame running;
+    ServeTheCopiesFromTheHeap();
     Driver& driver = running.driver;
     if (game == Games::SNL) {
         SwitchTo(driver, Games::SNL);
@@ -278,6 +294,7 @@ Opening Measure(Driver& driver, const std::function<void()>& request, const std:
 
 Json Openings() {
     RunningGame running;
+    ServeTheCopiesFromTheHeap();
     Driver& driver = running.driver;
     Json openings = Json::object();
     std::string slowest;
