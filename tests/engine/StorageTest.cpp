@@ -62,10 +62,11 @@ TEST(AtomicFiles, AKillLeavesOneWholeVersion) {
     for (int round = 0; round < 25; ++round) {
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
-        // The child writes until it is killed.
-        for (unsigned turn = 1; writer == 0;
-             ++turn)  // NOLINT(bugprone-infinite-loop) folder.Write("file", versions[turn % 2]);
-            std::this_thread::sleep_for(std::chrono::microseconds(700 * round));
+        if (writer == 0) {
+            // The child writes until it is killed.
+            for (unsigned turn = 1;; ++turn) folder.Write("file", versions[turn % 2]);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(700 * round));
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
         const auto content = folder.Read("file");

@@ -5,6 +5,7 @@
 #include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <fstream>
@@ -23,8 +24,6 @@
 #include "tools/bench/Tables.h"
 #include "tools/drive/PlayLudo.h"
 #include "tools/drive/PlaySnl.h"
-
-extern char** environ;
 
 namespace Tarvelo {
 namespace {
@@ -219,7 +218,7 @@ Json Memory(int moreMatches) {
 // minutes. Ludo with six seats against the computer, whose whole match takes some forty minutes of play;
 // Snakes and Ladders with four people, the most it seats, whose match is shorter.
 Json Frames(Games game, int drawnMinutes) {
-    const auto drawnFrames = static_cast<std::size_t>(drawnMinutes * 60 * Scheduler::kFramesPerSecond);
+    const auto drawnFrames = static_cast<std::size_t>(drawnMinutes) * 60 * Scheduler::kFramesPerSecond;
     RunningGame running;
     ServeTheCopiesFromTheHeap();
     Driver& driver = running.driver;

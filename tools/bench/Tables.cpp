@@ -150,7 +150,7 @@ void Await(const std::function<bool()>& isDone, int seconds, const std::string& 
     QElapsedTimer clock;
     clock.start();
     while (!isDone()) {
-        if (clock.elapsed() > seconds * 1000) throw std::runtime_error("Timed out: " + what);
+        if (clock.elapsed() > qint64{seconds} * 1000) throw std::runtime_error("Timed out: " + what);
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     }
 }
@@ -162,7 +162,8 @@ Json MeasureTables(const std::string& url, int tableCount, int seats, int chatSe
         static int argc = 1;
         static char name[] = "brimvale-figures";
         static char* argv[] = {name, nullptr};
-        new QCoreApplication(argc, argv);
+        // It lives as long as the process.
+        [[maybe_unused]] static const auto* application = new QCoreApplication(argc, argv);
     }
     Load load(url, seats);
     std::vector<std::unique_ptr<Player>> players;
@@ -203,12 +204,15 @@ Json MeasureTables(const std::string& url, int tableCount, int seats, int chatSe
         Player* player = players[number].get();
         QObject::connect(timer.get(), &QTimer::timeout, player, [player] { player->Chat(); });
         const int phase = static_cast<int>(number * 2000 / players.size());
-        QTimer::singleShot(phase, timer.get(), [raw = timer.get()] { raw->start(2000); });
+        // The first message at its own moment, then one every two seconds.
+        QObject::connect(timer.get(), &QTimer::timeout, timer.get(),
+                         [raw = timer.get()] { raw->setInterval(2000); });
+        timer->start(phase);
         timers.push_back(std::move(timer));
     }
     QElapsedTimer clock;
     clock.start();
-    Await([&] { return clock.elapsed() > chatSeconds * 1000; }, chatSeconds + 5, "the chat");
+    Await([&] { return clock.elapsed() > qint64{chatSeconds} * 1000; }, chatSeconds + 5, "the chat");
     timers.clear();
     // What is still on its way.
     clock.restart();

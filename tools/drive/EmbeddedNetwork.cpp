@@ -119,13 +119,13 @@ std::vector<HttpRequest> EmbeddedNetwork::RequestsTo(std::string_view text) cons
 
 std::unique_ptr<HttpTransfer> EmbeddedNetwork::Fetch(const HttpRequest& request) {
     requests.push_back(request);
-    unanswered.push_back(std::make_shared<Exchange>(request));
+    unanswered.push_back(std::make_shared<Exchange>(Exchange{request}));
     return std::make_unique<Transfer>(environment.clock, unanswered.back());
 }
 
 std::unique_ptr<WebSocket> EmbeddedNetwork::OpenWebSocket(const std::string& url) {
     socketUrls.push_back(url);
-    lines.push_back(std::make_shared<Line>(url));
+    lines.push_back(std::make_shared<Line>(Line{url}));
     return std::make_unique<GameEnd>(environment.clock, lines.back());
 }
 

@@ -104,7 +104,7 @@ void AuditGame(Driver& driver, const std::string& group, Games game, auto names,
     // The waiting rooms go last: leaving one by a jump, as this does, leaves its room behind the screens.
     std::vector<std::size_t> order(names.size());
     std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_partition(order, [&](std::size_t state) {
+    std::stable_partition(order.begin(), order.end(), [&](std::size_t state) {
         return !names[state].starts_with("WaitingForPlayer") && names[state] != "QuitRoomPopup";
     });
     for (const std::size_t state : order) {

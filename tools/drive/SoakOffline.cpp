@@ -270,7 +270,7 @@ private:
         Expect(driver.MatchState() == "SAVE_GAME", "quitting did not offer to save: " + driver.MatchState());
         // A move under way when the back key came ends beneath the popup, and its turn with it.
         driver.WaitUntil(IsAtRest, 10);
-        const Json board = BoardOfLudo();
+        Json board = BoardOfLudo();
         driver.Press("BtnYes");
         Expect(driver.Screen() == "MainMenu", "saving did not lead to the menu: " + driver.Screen());
         Expect(SavedGames::Of(mode).size() <= SavedGames::kMostPerMode, "too many saves are kept");

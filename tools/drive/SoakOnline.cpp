@@ -393,6 +393,7 @@ private:
                 tokens, [&](const auto& each) { return each && each->userId == player._userId; });
             if (token == tokens.end()) {
                 std::vector<std::string> known;
+                known.reserve(tokens.size());
                 for (const auto& each : tokens) known.push_back(each ? each->userId : "gone");
                 found.push_back(fmt::format("the server's player {} has no token among {}", player._userId,
                                             fmt::join(known, ", ")));

@@ -37,7 +37,7 @@ void CheckFileKey(const Settings& settings) {
 }
 
 std::optional<std::filesystem::path> GetPath(std::string_view fileName) {
-    const auto path = Service<DataFolder>().PathOf(RelativePath(fileName));
+    auto path = Service<DataFolder>().PathOf(RelativePath(fileName));
     std::error_code error;
     if (path) std::filesystem::create_directories(path->parent_path(), error);
     if (error == std::errc::permission_denied) Log::Error("Directory could not be created, Access Denied!");

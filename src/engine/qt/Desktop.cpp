@@ -46,7 +46,7 @@ void StartQt() {
 
     qInstallMessageHandler(LogQtMessage);
     // It lives as long as the process.
-    new QGuiApplication(argc, argv);  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
+    [[maybe_unused]] static const auto* application = new QGuiApplication(argc, argv);
     // What the desktop entry and the icon are installed as.
     QGuiApplication::setDesktopFileName("brimvale");
     QGuiApplication::setWindowIcon(QIcon(":/art/brand/icon.svg"));

@@ -118,6 +118,7 @@ public:
         std::vector<NodeItem*> items;
         CollectNamed(*face, items);
         std::vector<std::unique_ptr<View>> views;
+        views.reserve(items.size());
         for (NodeItem* named : items)
             views.push_back(std::make_unique<QuickView>(display, *named, this, true));
         return views;

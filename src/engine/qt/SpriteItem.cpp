@@ -88,7 +88,7 @@ QImage SpriteItem::Raster(QRectF& area, QPoint&) const {
     Pictures& pictures = Service<Pictures>();
     const qreal density = pictures.density * sharpness;
     const Pictures::Request request = RequestNow();
-    const QImage image = pictures.Render(request);
+    QImage image = pictures.Render(request);
     if (image.isNull() || fillAmount <= 0) return {};
 
     if (!stretch) area.setSize(QSizeF(image.size()) / density);

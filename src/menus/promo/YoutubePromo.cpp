@@ -41,7 +41,8 @@ void YoutubePromo::TestMethod() {
 
 Routine YoutubePromo::CyclePromoVideo() {
     const int count = static_cast<int>(config.data.size());
-    while (count > 0) {
+    if (count == 0) co_return;
+    while (true) {
         const int index = kNextVideo.Get() >= 0 && kNextVideo.Get() < count ? kNextVideo.Get() : 0;
         Find<YTElement>("BtnPromo").SetData(config.data[index], config.adText_on_off == 1);
         kNextVideo.Set((index + 1) % count);

@@ -49,7 +49,7 @@ void ButtonHandler::OnClickPlay(const APIInGameData& playerData, const ModeDataA
     if (!IsPlayable(playerData, dispData)) return Log::Warning("A match that cannot be played was refused");
     // Copied first: hiding the calling screen may change what it passed.
     const APIInGameData match = playerData;
-    const ModeDataArray seats = dispData;
+    const ModeDataArray seats = dispData;  // NOLINT(performance-unnecessary-copy-initialization)
     BV::GameController::GetInstance()->sup().SetActive(false);
     Screens().TransitionToSingleState(UiScreenState::GameState);
     Screens().ShowFooter(false);
