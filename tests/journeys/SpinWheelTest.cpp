@@ -36,6 +36,16 @@ protected:
         Wire().intercept = {};
     }
 
+    // A free spin taken, the wheel is opened again: the panel of the video spin comes over it.
+    void SpinOnceAndOpenTheWheelAgain() {
+        LaunchOnline();
+        ASSERT_NO_FATAL_FAILURE(SpinTo(100));
+        game->Press("SpinWheelCongratsUI/BottomObjects/BackButton");
+        game->Wait(1);
+        game->Press("SpinWheel");
+        game->Wait(1);
+    }
+
     // Spins whatever the server gives, and waits for the win to be shown.
     void Spin() {
         game->Press("SpinWheel");
@@ -315,12 +325,7 @@ TEST_F(SpinWheelJourney, TheFooterButtonWaitsForTheServerThenOffersTheSpinThenCo
 }
 
 TEST_F(SpinWheelJourney, AnEarlyFreeSpinIsRefusedWithTheVideoPanelOverTheWheel) {
-    LaunchOnline();
-    SpinTo(100);
-    game->Press("SpinWheelCongratsUI/BottomObjects/BackButton");
-    game->Wait(1);
-    game->Press("SpinWheel");
-    game->Wait(1);
+    ASSERT_NO_FATAL_FAILURE(SpinOnceAndOpenTheWheelAgain());
     EXPECT_TRUE(Shows(SPINWHEELSTATES::WatchVideoSpinUI));
     EXPECT_FALSE(Screen().spinWheelUI().Find<Button>("SpinButton").IsInteractable());
     game->Hit(Key::Back);
@@ -331,12 +336,7 @@ TEST_F(SpinWheelJourney, AnEarlyFreeSpinIsRefusedWithTheVideoPanelOverTheWheel) 
 // The panel over the wheel marks no control first: a video closed as soon as it shows gives the focus back
 // to the panel all the same.
 TEST_F(SpinWheelJourney, AVideoClosedAtOnceFromThePanelOverTheWheelLeavesAFocusThere) {
-    LaunchOnline();
-    SpinTo(100);
-    game->Press("SpinWheelCongratsUI/BottomObjects/BackButton");
-    game->Wait(1);
-    game->Press("SpinWheel");
-    game->Wait(1);
+    ASSERT_NO_FATAL_FAILURE(SpinOnceAndOpenTheWheelAgain());
     ASSERT_TRUE(Shows(SPINWHEELSTATES::WatchVideoSpinUI));
     game->Focus("WatchVideoSpinUI/ReawardPopup/BtnSpinAgain");
     game->Hit(Key::Select);
