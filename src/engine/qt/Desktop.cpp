@@ -14,6 +14,9 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <csignal>
+#include <thread>
+
+#include <fontconfig/fontconfig.h>
 
 #include "engine/core/Stage.h"
 #include "engine/devices/Audio.h"
@@ -45,6 +48,9 @@ void StartQt() {
     if (std::exchange(isStarted, true)) return;
 
     qInstallMessageHandler(LogQtMessage);
+    // Reading the system's font configuration is a good part of the start. It goes on beside the
+    // connection to the display, and is done before the game's own fonts are added.
+    std::jthread fontConfiguration([] { FcInit(); });
     // It lives as long as the process.
     [[maybe_unused]] static const auto* application = new QGuiApplication(argc, argv);
     // What the desktop entry and the icon are installed as.
@@ -54,6 +60,7 @@ void StartQt() {
     qmlRegisterType<BoxItem>("Engine", 1, 0, "Box");
     qmlRegisterType<SpriteItem>("Engine", 1, 0, "SpriteItem");
 
+    fontConfiguration.join();
     QStringList families;
     for (QDirIterator file(":/fonts", QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
         families += QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(file.next()));
@@ -182,7 +189,8 @@ void RunWindow(const std::function<void()>& step) {
     timer.setTimerType(Qt::PreciseTimer);
     timer.callOnTimeout([&] {
         const Device& device = Service<Device>();
-        const qint64 due = clock.elapsed() * Scheduler::kFramesPerSecond / 1000;
+        // The first step is due at once, so that the first frame shows the game without waiting a frame.
+        const qint64 due = clock.elapsed() * Scheduler::kFramesPerSecond / 1000 + 1;
         for (stepsTaken = std::max(stepsTaken, due - kMostStepsAtOnce); stepsTaken < due; ++stepsTaken)
             step();
         loudspeaker.Feed();
