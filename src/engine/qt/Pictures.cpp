@@ -164,7 +164,7 @@ Pictures::Job Pictures::JobFor(const Request& request) const {
     return {key, [request, source](const QImage&) {
                 QImage image = Rasterise(request, source);
                 if (image.isNull()) return image;
-                if (request.tint != Qt::white) Multiply(image, request.tint);
+                Tint(image, request.tint);
                 if (request.radius > 0) {
                     QPainterPath rounded;
                     rounded.addRoundedRect(image.rect(), request.radius, request.radius);
