@@ -79,6 +79,7 @@ void SpriteItem::Plan(std::vector<Pictures::Job>& jobs) const {
     if (!IsDrawn(request)) return;
     Pictures::Job whole = Service<Pictures>().JobFor(request);
     if (fillAmount < 1) jobs.push_back(PartOf(whole));
+    // Also beside a part, whose place Raster takes from the whole.
     jobs.push_back(std::move(whole));
 }
 
