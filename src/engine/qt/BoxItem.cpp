@@ -36,8 +36,8 @@ Pictures::Job BoxItem::JobFor(const QRectF& area, QPoint& middle) const {
     const QString key = QString::asprintf("box %d %d %g %g %g %x %x %x %g %g", drawn.width(), drawn.height(),
                                           scaleX, scaleY, top == color ? 0 : size.height(), color.rgba(),
                                           top.rgba(), rim.rgba(), corner, rimWidth);
-    return {key,
-            [drawn, scaleX, scaleY, size, top, inset, corner, color = color, rim = rim, rimWidth = rimWidth] {
+    return {key, [drawn, scaleX, scaleY, size, top, inset, corner, color = color, rim = rim,
+                  rimWidth = rimWidth](const QImage&) {
                 QImage image = Pictures::Blank(drawn);
                 QPainter painter(&image);
                 painter.setRenderHint(QPainter::Antialiasing);
@@ -60,8 +60,7 @@ void BoxItem::Plan(std::vector<Pictures::Job>& jobs) const {
 }
 
 QImage BoxItem::Raster(QRectF& area, QPoint& middle) const {
-    const Pictures::Job job = JobFor(area, middle);
-    return Service<Pictures>().Cached(job.key, job.make);
+    return Service<Pictures>().ImageOf(JobFor(area, middle));
 }
 
 }  // namespace Tarvelo

@@ -62,11 +62,11 @@ QImage Pictures::Blank(QSize size) {
     return image;
 }
 
-QImage Pictures::Cached(const QString& key, const std::function<QImage()>& make) {
-    if (const QImage* known = rendered.object(key)) return *known;
-    const auto ready = prepared.constFind(key);
-    QImage image = ready != prepared.cend() ? *ready : make();
-    rendered.insert(key, new QImage(image), image.sizeInBytes());
+QImage Pictures::ImageOf(const Job& job) {
+    if (const QImage* known = rendered.object(job.key)) return *known;
+    const auto ready = prepared.constFind(job.key);
+    QImage image = ready != prepared.cend() ? *ready : job.make(job.from ? ImageOf(*job.from) : QImage());
+    rendered.insert(job.key, new QImage(image), image.sizeInBytes());
     return image;
 }
 
@@ -93,24 +93,41 @@ void Pictures::PrepareDue() {
         item->dueIn = nullptr;
         if (item->window() && item->isVisible() && !item->boundingRect().isEmpty()) item->Plan(jobs);
     }
+    // Those at hand are kept so too, since the new images may push them out of the cache before the
+    // frame takes them. The others are made in two rounds: first the pictures that parts are cut from.
     QSet<QString> wanted;
-    std::erase_if(jobs, [&](const Job& job) {
-        if (prepared.contains(job.key) || wanted.contains(job.key)) return true;
-        // Kept at hand too, since the new images may push it out of the cache before the frame takes it.
-        if (const QImage* known = job.kept ? rendered.object(job.key) : nullptr) {
+    const auto lacks = [&](const Job& job) {
+        if (prepared.contains(job.key) || wanted.contains(job.key)) return false;
+        if (const QImage* known = rendered.object(job.key)) {
             prepared.insert(job.key, *known);
-            return true;
+            return false;
         }
         wanted.insert(job.key);
-        return false;
-    });
+        return true;
+    };
+    std::vector<Job> wholes;
+    std::vector<Job> parts;
+    for (Job& job : jobs) {
+        if (!lacks(job)) continue;
+        if (job.from && lacks(*job.from)) wholes.push_back(*job.from);
+        (job.from ? parts : wholes).push_back(std::move(job));
+    }
     // One is made as fast where it is drawn.
-    if (jobs.size() < 2) return;
+    if (wholes.size() + parts.size() < 2) return;
+    MakeSideBySide(wholes);
+    MakeSideBySide(parts);
+}
 
+void Pictures::MakeSideBySide(const std::vector<Job>& jobs) {
+    if (jobs.empty()) return;
+    std::vector<QImage> froms(jobs.size());
+    for (std::size_t job = 0; job < jobs.size(); ++job) {
+        if (jobs[job].from) froms[job] = prepared.value(jobs[job].from->key);
+    }
     std::vector<QImage> images(jobs.size());
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
-        for (std::size_t job; (job = next++) < jobs.size();) images[job] = jobs[job].make();
+        for (std::size_t job; (job = next++) < jobs.size();) images[job] = jobs[job].make(froms[job]);
     };
     // The machine may not tell how many processors it has.
     const std::size_t processors = std::max(1U, std::thread::hardware_concurrency());
@@ -144,10 +161,10 @@ Pictures::Job Pictures::JobFor(const Request& request) const {
                                           request.tint.rgba(), request.radius, request.stretch) +
                         request.sprite;
     const QImage source = downloaded.value(request.sprite);
-    return {key, [request, source] {
+    return {key, [request, source](const QImage&) {
                 QImage image = Rasterise(request, source);
                 if (image.isNull()) return image;
-                if (request.tint != Qt::white) Multiply(image, request.tint);
+                Tint(image, request.tint);
                 if (request.radius > 0) {
                     QPainterPath rounded;
                     rounded.addRoundedRect(image.rect(), request.radius, request.radius);
@@ -159,8 +176,7 @@ Pictures::Job Pictures::JobFor(const Request& request) const {
 
 QImage Pictures::Render(const Request& request) {
     if (request.size.isEmpty() || !Has(request.sprite)) return {};
-    const Job job = JobFor(request);
-    return Cached(job.key, job.make);
+    return ImageOf(JobFor(request));
 }
 
 QString Pictures::Add(const QString& key, QByteArray bytes) {

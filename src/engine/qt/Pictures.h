@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QSet>
 #include <functional>
+#include <memory>
 
 namespace Tarvelo {
 
@@ -20,13 +21,14 @@ public:
     Pictures& operator=(const Pictures&) = delete;
     ~Pictures();
 
-    // An image that Cached would make under `key`, or, unless `kept`, one that only this frame asks for
-    // with Prepared.
+    // How to make one image, and the key under which it is cached.
     struct Job {
         QString key;
-        // Called on a worker thread: it may read only what it holds.
-        std::function<QImage()> make;
-        bool kept = true;
+        // Called on a worker thread, with the image of `from` if there is one: it may read only what it
+        // holds.
+        std::function<QImage(const QImage& from)> make;
+        // The picture that this one is cut from, which is made and cached first.
+        std::shared_ptr<const Job> from;
     };
 
     struct Request {
@@ -50,19 +52,19 @@ public:
 
     // Drops every image made so far: the items drawn next make theirs anew.
     void Forget() { rendered.clear(); }
-    // The image of that key, made now unless it is still at hand.
-    QImage Cached(const QString& key, const std::function<QImage()>& make);
+    void Forget(const QString& key) { rendered.remove(key); }
+    // The image of the job: made now, unless it is still at hand or PrepareDue made it.
+    QImage ImageOf(const Job& job);
     Job JobFor(const Request& request) const;
 
     // The item draws itself anew in the next frame.
     void Due(RasterItem& item);
     // Just before a frame takes its items' drawings: makes the images that the items due lack, side by
     // side on worker threads, so that a screen that shows many new pictures at once is ready in about the
-    // time of its largest. Those images wait in `prepared` until the frame has taken them.
+    // time of its largest. The pictures that others are cut from are made first. Those images, and the
+    // ones at hand, wait in `prepared` until the frame has taken them.
     void PrepareDue();
     void DropPrepared() { prepared.clear(); }
-    // What PrepareDue made for a job that is not kept; null if it made nothing.
-    QImage Prepared(const QString& key) const { return prepared.value(key); }
 
     static QImage Blank(QSize size);
     // What lies inside `shape`, with a smooth edge; only the part within `frame`, when one is given.
@@ -75,6 +77,8 @@ private:
 
     // A downloaded sprite's image comes in `downloadedSource`, since the worker threads may not look it up.
     static QImage Rasterise(const Request& request, const QImage& downloadedSource);
+    // Puts the images of the jobs in `prepared`; those that are cut from another find it there.
+    void MakeSideBySide(const std::vector<Job>& jobs);
 
     QCache<QString, QImage> rendered{qsizetype{12} * 1024 * 1024};
     QHash<QString, QImage> downloaded;

@@ -45,6 +45,13 @@ struct ToVariant {
     }
 };
 
+// As QML would set it; false when the item has no such property or it does not take the value.
+bool Write(QObject& item, const char* name, const Property& value) {
+    const QMetaObject& type = *item.metaObject();
+    const int index = type.indexOfProperty(name);
+    return index >= 0 && type.property(index).write(&item, std::visit(ToVariant{}, value));
+}
+
 Vec2 FromCentre(const QQuickItem& item, QPointF point) {
     point -= item.boundingRect().center();
     return {static_cast<float>(point.x()), static_cast<float>(-point.y())};
@@ -72,17 +79,14 @@ public:
         item.parentNode = parentView ? parentView->item.data() : nullptr;
         if (!parentView) return;
         (isDeclared ? parentView->declared : parentView->added).push_back(this);
-        parentView->order.push_back(this);
     }
     // The item is null by now when an ancestor's item took it along.
     ~QuickView() override {
-        for (QuickView* child : order) child->parentView = nullptr;
+        ForEachChild([](QuickView& child) { child.parentView = nullptr; });
         if (parentView) parentView->Forget(*this);
         display.closedPanels.remove(this);
         const bool isLarge = item && CountItems(*item) > kLargeTree;
-        display.isDeleting = true;
-        delete item;
-        display.isDeleting = false;
+        display.DeleteItem(item);
         if (isLarge) display.GiveBackFreedMemory();
     }
 
@@ -93,14 +97,9 @@ public:
 
     bool Set(const char* name, const Property& value) override {
         ++display.layoutGeneration;
-        if (!face) {
-            if (!knownProperties || !knownProperties->contains(name)) Built();
-        }
-        if (face) {
-            const QMetaObject& type = *face->metaObject();
-            const int index = type.indexOfProperty(name);
-            if (index < 0 || !type.property(index).write(face, std::visit(ToVariant{}, value))) return false;
-        }
+        // Parked, it only remembers what its item would take.
+        if (!face && !(knownProperties && knownProperties->contains(name))) Built();
+        if (face && !Write(*face, name, value)) return false;
         Remember(name, value);
         return true;
     }
@@ -149,7 +148,6 @@ public:
         if (parentView) parentView->Forget(*this);
         parentView = &host;
         host.added.push_back(this);
-        host.order.push_back(this);
         host.PinPanels();
         item->parentNode = host.item;
         item->setParentItem(&host.Container());
@@ -220,9 +218,7 @@ public:
             view.knownProperties = &view.display.PropertiesOf(*view.face);
             view.face = nullptr;
         });
-        display.isDeleting = true;
-        delete root;
-        display.isDeleting = false;
+        display.DeleteItem(root);
         display.GiveBackFreedMemory();
         isParked = true;
         ++display.parkedPanels;
@@ -253,7 +249,6 @@ private:
     }
 
     void Forget(QuickView& child) {
-        std::erase(order, &child);
         std::erase(added, &child);
         std::ranges::replace(declared, &child, nullptr);
         // The order of the others would depend on it.
@@ -261,11 +256,19 @@ private:
         if (std::erase_if(restacks, isAbout) > 0) PinPanels();
     }
 
+    template <class Visit>
+    void ForEachChild(const Visit& visit) const {
+        for (QuickView* child : declared) {
+            if (child) visit(*child);
+        }
+        for (QuickView* child : added) visit(*child);
+    }
+
     // Calls `visit` for this view and every one below it.
     template <class Visit>
     static void Walk(QuickView& view, const Visit& visit) {
         visit(view);
-        for (QuickView* child : view.order) Walk(*child, visit);
+        view.ForEachChild([&](QuickView& child) { Walk(child, visit); });
     }
 
     void Remember(const char* name, const Property& value) {
@@ -279,7 +282,6 @@ private:
     }
 
     void Closed() {
-        if (item) item->setVisible(false);
         if (!face) return;
         auto& closed = display.closedPanels;
         closed.remove(this);
@@ -299,17 +301,17 @@ private:
                 if (view->isParked) parked = view;
             }
             if (!parked) throw std::logic_error("A view lost its item");
-            parked->Rebuild();
+            ++parked->display.rebuiltPanels;
+            parked->Restore(*parked->item);
         }
     }
 
-    void Rebuild() {
-        ++display.rebuiltPanels;
-        Restore();
-    }
-
-    // Makes what lies inside the item anew and tells it all again.
-    void Restore() {
+    // Takes `made` for its item, makes what lies inside it anew and tells it all again.
+    void Restore(NodeItem& made) {
+        item = &made;
+        item->parentNode = parentView ? parentView->item.data() : nullptr;
+        item->setVisible(isShown);
+        if (placement) item->Place(*placement);
         if (!loaded.empty()) {
             face = &display.Create(loaded, *item);
             if (isPanel) {
@@ -326,35 +328,17 @@ private:
         if (items.size() != declared.size())
             throw std::logic_error("A rebuilt panel does not match its nodes");
         for (std::size_t i = 0; i < items.size(); ++i) {
-            QuickView* child = declared[i];
-            if (!child) {
-                display.isDeleting = true;
-                delete items[i];
-                display.isDeleting = false;
-                continue;
+            if (QuickView* child = declared[i]) {
+                child->Restore(*items[i]);
+            } else {
+                display.DeleteItem(items[i]);
             }
-            child->item = items[i];
-            child->Renew();
         }
-        for (QuickView* child : added) {
-            child->item = &display.Create(child->source, Container());
-            child->Renew();
-        }
+        for (QuickView* child : added) child->Restore(display.Create(child->source, Container()));
         for (const Restack& r : restacks) {
             if (r.view->item && r.sibling->item) Stack(*r.view->item, *r.sibling->item, r.above);
         }
-        for (const auto& [name, value] : told) {
-            const QMetaObject& type = *face->metaObject();
-            const int index = type.indexOfProperty(name.c_str());
-            if (index >= 0) type.property(index).write(face, std::visit(ToVariant{}, value));
-        }
-    }
-
-    void Renew() {
-        item->parentNode = parentView->item;
-        item->setVisible(isShown);
-        if (placement) item->Place(*placement);
-        Restore();
+        for (const auto& [name, value] : told) Write(*face, name.c_str(), value);
     }
 
     void CollectNamed(const QQuickItem& parent, std::vector<NodeItem*>& items) {
@@ -389,11 +373,9 @@ private:
     // The item itself, or the root of the file that was loaded into it; null while parked.
     NodeItem* face;
     QuickView* parentView;
-    // The views below, as the file declared them (null where a node was destroyed), as code added them,
-    // and in the order in which they lie.
+    // The views below, as the file declared them (null where a node was destroyed) and as code added them.
     std::vector<QuickView*> declared;
     std::vector<QuickView*> added;
-    std::vector<QuickView*> order;
     std::vector<Restack> restacks;
     // What the engine set, in the order it was last set.
     std::vector<Told> told;
@@ -460,6 +442,12 @@ const QSet<QByteArray>& QuickDisplay::PropertiesOf(const QObject& item) {
         for (int i = 0; i < type.propertyCount(); ++i) found->second.insert(type.property(i).name());
     }
     return found->second;
+}
+
+void QuickDisplay::DeleteItem(QQuickItem* item) {
+    isDeleting = true;
+    delete item;
+    isDeleting = false;
 }
 
 void QuickDisplay::GiveBackFreedMemory() {

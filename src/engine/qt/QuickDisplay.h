@@ -41,6 +41,8 @@ private:
     void FitStage();
     // The names of the properties that an item of this type has.
     const QSet<QByteArray>& PropertiesOf(const QObject& item);
+    // Without the warnings of the bindings that lose their parent meanwhile.
+    void DeleteItem(QQuickItem* item);
     // Returns to the system the pages that freed memory left empty, after much was freed at once.
     static void GiveBackFreedMemory();
 

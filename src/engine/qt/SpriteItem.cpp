@@ -33,14 +33,6 @@ QRect FrameOf(QSize size, qreal amount, bool radial) {
            all.toRect();
 }
 
-// Only the part that is shown, tinted once cut, so that the whole picture in each colour need not be kept.
-QImage PartOf(const QImage& image, qreal amount, bool radial, QColor tint) {
-    QImage part =
-        Pictures::Cut(image, ShownOf(image.rect(), amount, radial), FrameOf(image.size(), amount, radial));
-    Pictures::Tint(part, tint);
-    return part;
-}
-
 }  // namespace
 
 SpriteItem::SpriteItem(QQuickItem* parent) : RasterItem(parent) {
@@ -63,24 +55,31 @@ Pictures::Request SpriteItem::RequestNow() const {
             stretch};
 }
 
-QString SpriteItem::PartKey(const QString& key) const {
-    return QString::asprintf("part %g %d %x ", fillAmount, radial, color.rgba()) + key;
+// Only the part that is shown, cut from the picture in white and tinted once cut, so that the whole picture
+// in each colour need not be kept.
+Pictures::Job SpriteItem::PartOf(Pictures::Job whole) const {
+    QString key = QString::asprintf("part %g %d %x ", fillAmount, radial, color.rgba()) + whole.key;
+    return {std::move(key),
+            [amount = fillAmount, radial = radial, tint = color](const QImage& image) {
+                if (image.isNull()) return image;
+                QImage part = Pictures::Cut(image, ShownOf(image.rect(), amount, radial),
+                                            FrameOf(image.size(), amount, radial));
+                Pictures::Tint(part, tint);
+                return part;
+            },
+            std::make_shared<const Pictures::Job>(std::move(whole))};
+}
+
+bool SpriteItem::IsDrawn(const Pictures::Request& request) const {
+    return fillAmount > 0 && !request.size.isEmpty() && Service<Pictures>().Has(sprite);
 }
 
 void SpriteItem::Plan(std::vector<Pictures::Job>& jobs) const {
-    const Pictures& pictures = Service<Pictures>();
     const Pictures::Request request = RequestNow();
-    if (fillAmount <= 0 || request.size.isEmpty() || !pictures.Has(sprite)) return;
-    Pictures::Job whole = pictures.JobFor(request);
-    if (fillAmount < 1) {
-        // Cut from a whole that it makes itself, since a worker cannot wait for another's.
-        jobs.push_back({PartKey(whole.key),
-                        [make = whole.make, amount = fillAmount, radial = radial, tint = color] {
-                            const QImage image = make();
-                            return image.isNull() ? image : PartOf(image, amount, radial, tint);
-                        },
-                        false});
-    }
+    if (!IsDrawn(request)) return;
+    Pictures::Job whole = Service<Pictures>().JobFor(request);
+    if (fillAmount < 1) jobs.push_back(PartOf(whole));
+    // Also beside a part, whose place Raster takes from the whole.
     jobs.push_back(std::move(whole));
 }
 
@@ -88,18 +87,21 @@ QImage SpriteItem::Raster(QRectF& area, QPoint&) const {
     Pictures& pictures = Service<Pictures>();
     const qreal density = pictures.density * sharpness;
     const Pictures::Request request = RequestNow();
-    QImage image = pictures.Render(request);
-    if (image.isNull() || fillAmount <= 0) return {};
+    if (!IsDrawn(request)) return {};
+    Pictures::Job whole = pictures.JobFor(request);
+    const QImage image = pictures.ImageOf(whole);
+    if (image.isNull()) return {};
 
     if (!stretch) area.setSize(QSizeF(image.size()) / density);
     // Centred on whole pixels, where it stays sharp.
     area.translate(QPointF(((boundingRect().center() - area.center()) * density).toPoint()) / density);
     if (fillAmount >= 1) return image;
     const QRect frame = FrameOf(image.size(), fillAmount, radial);
-    QImage part = pictures.Prepared(PartKey(pictures.JobFor(request).key));
-    if (part.isNull()) part = PartOf(image, fillAmount, radial, color);
     area = QRectF(area.topLeft() + QPointF(frame.topLeft()) / density, QSizeF(frame.size()) / density);
-    return part;
+    const Pictures::Job part = PartOf(std::move(whole));
+    // A fill that runs would fill the cache with its steps, so only the part shown now is kept.
+    if (const QString was = std::exchange(shownPart, part.key); was != part.key) pictures.Forget(was);
+    return pictures.ImageOf(part);
 }
 
 }  // namespace Tarvelo

@@ -42,10 +42,14 @@ signals:
 
 private:
     Pictures::Request RequestNow() const;
-    // The key of the drawn part of the whole image of `key`.
-    QString PartKey(const QString& key) const;
+    bool IsDrawn(const Pictures::Request& request) const;
+    // The job of the part of the picture that is shown, when it is not all shown.
+    Pictures::Job PartOf(Pictures::Job whole) const;
     QImage Raster(QRectF& area, QPoint& middle) const override;
     void CheckSprite() const;
+
+    // The key of the part that it shows.
+    mutable QString shownPart;
 };
 
 }  // namespace Tarvelo
