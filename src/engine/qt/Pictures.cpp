@@ -6,9 +6,6 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #include <atomic>
 #include <thread>
 
@@ -68,14 +65,6 @@ QImage Pictures::ImageOf(const Job& job) {
     QImage image = ready != prepared.cend() ? *ready : job.make(job.from ? ImageOf(*job.from) : QImage());
     rendered.insert(job.key, new QImage(image), image.sizeInBytes());
     return image;
-}
-
-Pictures::Pictures() {
-#ifdef __GLIBC__
-    // One heap for all threads. The pictures that PrepareDue's workers make are freed by this thread
-    // much later, and a heap of their own would keep their memory then, about a third more in all.
-    mallopt(M_ARENA_MAX, 1);
-#endif
 }
 
 Pictures::~Pictures() {

@@ -16,7 +16,7 @@ class RasterItem;
 
 class Pictures {
 public:
-    Pictures();
+    Pictures() = default;
     Pictures(const Pictures&) = delete;
     Pictures& operator=(const Pictures&) = delete;
     ~Pictures();

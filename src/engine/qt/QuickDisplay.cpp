@@ -394,6 +394,9 @@ QuickDisplay::QuickDisplay() : stage(new NodeItem(window.contentItem())) {
     // Pictures are large and come and go with the screens. Taken from the system one by one, each goes
     // back whole when it is freed; the heap would otherwise raise the limit and keep them in its holes.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // One heap for all threads. The pictures that the workers of Pictures::PrepareDue make are freed by
+    // this thread much later, and a heap of their own would keep their memory then, about a third more.
+    mallopt(M_ARENA_MAX, 1);
 #endif
     qml.addImportPath("qrc:/imports");
     qml.setOutputWarningsToStandardError(false);
