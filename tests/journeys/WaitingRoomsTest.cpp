@@ -70,6 +70,21 @@ TEST_F(WaitingRooms, BackInsideTheWindowAsksForNothingAndAReturnStartsAFreshWind
     ExpectFitForTheSofa();
 }
 
+// The room slides in for a moment: a back key meanwhile could not leave it, and must not stop its window,
+// or it would never ask for a table and end in "no table found".
+TEST_F(WaitingRooms, ABackKeyWhileThePublicRoomSlidesInStopsNothing) {
+    LaunchOnline();
+    SetUpPublic(2);
+    OpenScreen(UiScreenState::WaitingForPlayerScreenOMP2p);
+    game->Wait(1.0 / 30);
+    ASSERT_TRUE(Screens().isInTransition);
+    game->Hit(Key::Back);
+    game->Wait(5.5);
+    EXPECT_EQ(game->Screen(), "WaitingForPlayerScreenOMP2p");
+    EXPECT_EQ(Sent("LUDO_public_room"), 1);
+    EXPECT_FALSE(Window("WaitingForPlayerScreenOMP2p").GetNode().Get<Button>().IsInteractable());
+}
+
 // Each pending amount travels once: in the room request when it goes out at once, else in the exchange.
 TEST_F(WaitingRooms, PendingAmountsTravelOnceAndStayWhenNothingWentOut) {
     LaunchOnline();
