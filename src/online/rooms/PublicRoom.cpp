@@ -177,6 +177,8 @@ void PublicRoom::RemoveExternalListenrs() {
 }
 
 void PublicRoom::OnClickBack() {
+    // No screen changes meanwhile, and the window that it would stop is the room's search.
+    if (Screens().isInTransition) return;
     if (!btnBack->IsInteractable()) {
         Screens().ShowToast("", Locale::BACK_KEY_FUNCTIONALITY_IS_NOT_, 3);
         return;

@@ -1,0 +1,70 @@
+// The fixture of the waiting-room journeys: public, private and four-seat rooms and challengers' rooms on
+// the embedded server, with strangers who join them, and the socket events that the game sent.
+#pragma once
+
+#include "data/local/PrefasDataManager.h"
+#include "data/prefs/GamePlayPrefs.h"
+#include "data/prefs/PlayerConstants.h"
+#include "economy/wallet/InventoryManager.h"
+#include "engine/net/Network.h"
+#include "engine/ui/Controls.h"
+#include "ludo/match/InGameController.h"
+#include "ludo/match/InGameUIManager.h"
+#include "menus/tutorial/CoachMarks.h"
+#include "net/socket/UiSocketHandler.h"
+#include "online/ludo/ProfileServerPlayer.h"
+#include "online/rooms/BackButtonDeacivate.h"
+#include "online/rooms/LeaveGameScreen.h"
+#include "online/rooms/PrivateRoom.h"
+#include "online/rooms/PublicRoom.h"
+#include "online/rooms/WaitingForPlayerScreenOMP4p.h"
+#include "online/table/OnlinePlayerCount.h"
+#include "online/table/TableInit.h"
+#include "server/rules/LudoRules.h"
+#include "shell/localization/LocalizeMe.h"
+#include "shell/root/GameControllers.h"
+#include "shell/root/UiManager.h"
+#include "snl/SNLConstants.h"
+#include "snl/match/InGameUi.h"
+#include "social/challenges/ChallengeRequest.h"
+#include "tests/support/Embedded.h"
+#include "tests/support/ServerJourney.h"
+
+namespace Tarvelo {
+
+class WaitingRooms : public ServerJourney {
+protected:
+    using TableStatus = StandIn::TableStatus;
+
+    static constexpr std::uint64_t kLobby2Stake = 250;
+    static constexpr std::uint64_t kLobby1Stake = 100;
+    static constexpr int kHome = StandIn::LudoRules::kHome;
+
+    static void SetUpPublic(int users, int lobbyIndex = 0, std::uint64_t stake = kLobby2Stake) {
+        SetUpPublicLudoTable(users, lobbyIndex, stake);
+    }
+
+    // The events of that name that the game has sent.
+    int Sent(const std::string& name) const {
+        return static_cast<int>(std::ranges::count_if(Wire().sentFrames, [&](const std::string& frame) {
+            return frame.find("[\"" + name + "\"") != std::string::npos;
+        }));
+    }
+
+    // As the play-with-friends screen does.
+    void OpenPrivateRoom() {
+        OpenScreen(UiScreenState::WaitingForPlayerScreen);
+        game->Wait(0.5);
+        Root().socketHandler->CallEmit(
+            "LUDO_private_room",
+            Json{{"vPrivateCode", "newTable"}, {"iLobbyId", 1}, {"iLobbyChips", kLobby1Stake}});
+        game->Wait(1);
+    }
+
+    static BackButtonDeacivate& Window(const std::string& room) {
+        return Root().currentGameController->uiManager().Find<BackButtonDeacivate>(room +
+                                                                                   "/Back/BtnBackLock");
+    }
+};
+
+}  // namespace Tarvelo
