@@ -98,7 +98,7 @@ TEST(Soak, OnlineMatchesThroughFaultsOfTheLineEndInStepWithTheServer) {
                                                   .client = BRIMVALE_DRIVE});
     ASSERT_EQ(report.kinds.size(), Soak::OnlineKinds().size());
     const std::vector<std::string> shared = Soak::TableKinds();
-    EXPECT_EQ(shared.size(), 4u);
+    EXPECT_EQ(shared.size(), 5u);
     for (const auto& [kind, figures] : report.kinds) {
         EXPECT_EQ(figures.matches, 1) << kind;
         EXPECT_GT(figures.turns, 0) << kind;

@@ -1,6 +1,7 @@
 #include "tools/drive/Relay.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,13 +28,25 @@ void WriteLine(int fd, const Json& message) {
     }
 }
 
-std::optional<Json> ReadLine(int fd, std::string& buffered) {
+struct TimedOut : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Nothing when the other end has gone; throws TimedOut when it has said nothing for `patience` of real time.
+std::optional<Json> ReadLine(int fd, std::string& buffered,
+                             std::optional<std::chrono::milliseconds> patience = std::nullopt) {
     for (;;) {
         if (const std::size_t end = buffered.find('\n'); end != std::string::npos) {
             std::optional<Json> message = ParseJson(buffered.substr(0, end));
             buffered.erase(0, end + 1);
             if (!message) throw std::runtime_error("the relay sent no JSON");
             return message;
+        }
+        if (patience) {
+            pollfd waiting{.fd = fd, .events = POLLIN, .revents = 0};
+            const int ready = poll(&waiting, 1, static_cast<int>(patience->count()));
+            if (ready < 0 && errno == EINTR) continue;
+            if (ready == 0) throw TimedOut("the other end of the relay says nothing");
         }
         char chunk[1 << 16];
         const ssize_t count = read(fd, chunk, sizeof chunk);
@@ -272,7 +285,16 @@ void RelayedGame::Forget() {
 void RelayedGame::Write(const Json& message) { WriteLine(toGame, message); }
 
 Json RelayedGame::Read() {
-    std::optional<Json> message = ReadLine(fromGame, buffered);
+    // A frame takes some milliseconds, a start some seconds; a game that says nothing for longer is stuck.
+    constexpr std::chrono::minutes kPatience{2};
+    std::optional<Json> message;
+    bool isStuck = false;
+    try {
+        message = ReadLine(fromGame, buffered, kPatience);
+    } catch (const TimedOut&) {
+        isStuck = true;
+        kill(pid, SIGKILL);
+    }
     if (!message) {
         const pid_t gone = pid;
         waitpid(pid, nullptr, 0);
@@ -280,7 +302,9 @@ Json RelayedGame::Read() {
         close(toGame);
         close(fromGame);
         Forget();
-        throw std::runtime_error(fmt::format("the game of process {} ended by itself", gone));
+        throw std::runtime_error(
+            fmt::format("the game of process {} {}", gone,
+                        isStuck ? "stopped answering, and was killed" : "ended by itself"));
     }
     return *message;
 }

@@ -35,7 +35,7 @@ constexpr std::int64_t kLeastCoins = 2000;
 constexpr std::int64_t kTopUp = 5000;
 constexpr int kGames = 2;
 
-enum class Table { LudoOfTwo, LudoOfFour, Snakes, LudoPrivate };
+enum class Table { LudoOfTwo, LudoOfFour, Snakes, LudoPrivate, SnakesPrivate };
 
 struct Kind {
     std::string name;
@@ -48,11 +48,13 @@ const std::vector<Kind>& Kinds() {
         {"Ludo online, two players and the computer at a public table of 4", Table::LudoOfFour},
         {"Snakes and Ladders online, two players at a public table of 2", Table::Snakes},
         {"Ludo online, two players at a private table", Table::LudoPrivate},
+        {"Snakes and Ladders online, two players at a private table", Table::SnakesPrivate},
     };
     return kinds;
 }
 
-bool IsLudo(Table table) { return table != Table::Snakes; }
+bool IsLudo(Table table) { return table != Table::Snakes && table != Table::SnakesPrivate; }
+bool IsPrivate(Table table) { return table == Table::LudoPrivate || table == Table::SnakesPrivate; }
 
 struct Fault : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -134,8 +136,8 @@ private:
         const Table table = TableOf(command);
         random = Random(command.value("seed", std::uint64_t{1}));
         if (what == "seat") return TakeSeat(table);
-        if (what == "create") return CreateRoom();
-        if (what == "join") return JoinRoom(command.at("code").get<std::string>());
+        if (what == "create") return CreateRoom(table);
+        if (what == "join") return JoinRoom(table, command.at("code").get<std::string>());
         if (what == "start") {
             driver.Press("BtnPlay");
             return AwaitMatch(table);
@@ -198,8 +200,8 @@ private:
         return AwaitMatch(table);
     }
 
-    Json CreateRoom() {
-        ToGame(Games::LUDO);
+    Json CreateRoom(Table table) {
+        ToGame(IsLudo(table) ? Games::LUDO : Games::SNL);
         AwaitMode("BtnPlayewithfriendMode");
         driver.Press("BtnPlayewithfriendMode");
         driver.Press("BtnCreate");
@@ -215,15 +217,16 @@ private:
         return {{"code", code}};
     }
 
-    Json JoinRoom(const std::string& code) {
-        ToGame(Games::LUDO);
+    Json JoinRoom(Table table, const std::string& code) {
+        ToGame(IsLudo(table) ? Games::LUDO : Games::SNL);
         AwaitMode("BtnPlayewithfriendMode");
         driver.Press("BtnPlayewithfriendMode");
         driver.Press("BtnJoin");
         driver.Press("JoinRoom/InputField");
         driver.Type(code);
         driver.Press("BtnJoinRoom");
-        Expect(driver.WaitUntil([&] { return driver.Screen() == "WaitingForPlayerScreen"; }, 30),
+        Expect(driver.WaitUntil([&] { return driver.Screen() == "WaitingForPlayerScreen" || InMatch(table); },
+                                30),
                "the room of code " + code + " was not joined: " + driver.Screen());
         return Json::object();
     }
@@ -545,10 +548,13 @@ private:
 
     std::string TakeSeats(const Kind& kind) {
         std::vector<Json> answers;
-        if (kind.table == Table::LudoPrivate) {
+        if (IsPrivate(kind.table)) {
+            // One makes the room and the other joins by its code; a room of Snakes and Ladders starts when
+            // it is full, one of Ludo when its owner says.
             const std::string code = Do({{0, Command("create", kind)}})[0].at("code");
             Do({{1, Command("join", kind, {{"code", code}})}});
-            answers = Do({{0, Command("start", kind)}, {1, Command("await", kind)}});
+            answers =
+                Do({{0, Command(IsLudo(kind.table) ? "start" : "await", kind)}, {1, Command("await", kind)}});
         } else {
             answers = Do({{0, Command("seat", kind)}, {1, Command("seat", kind)}});
         }
