@@ -430,9 +430,9 @@ private:
         KeepPlaying();
         // Sixty frames make exactly one second, as on the games' clocks.
         constexpr TimeSpan kSecond = std::chrono::seconds(1);
-        const TimeSpan frame = kSecond * (frames + 1) / Scheduler::kFramesPerSecond -
-                               kSecond * frames / Scheduler::kFramesPerSecond;
-        ++frames;
+        const TimeSpan frame = kSecond * (framesRun + 1) / Scheduler::kFramesPerSecond -
+                               kSecond * framesRun / Scheduler::kFramesPerSecond;
+        ++framesRun;
         const DateTime next = clock.UtcNow() + frame;
         for (const auto& game : games) game->Deliver(next);
         clock.Advance(frame);
@@ -490,11 +490,16 @@ private:
         ids.at(static_cast<std::size_t>(game)) = Do({{game, {{"do", "reach"}}}}, 120)[0].at("id");
     }
 
+    // Also forgets what went over the lines, which nothing here reads.
     void Heal() {
         for (const auto& game : games) {
-            game->Wire().SetDelay({});
-            game->Wire().SetReachable(true);
-            game->Wire().LoseReplies(0);
+            EmbeddedNetwork& wire = game->Wire();
+            wire.SetDelay({});
+            wire.SetReachable(true);
+            wire.LoseReplies(0);
+            wire.requests.clear();
+            wire.socketUrls.clear();
+            wire.sentFrames.clear();
         }
     }
 
@@ -768,7 +773,7 @@ private:
     std::vector<std::unique_ptr<RelayedGame>> games;
     std::vector<std::string> ids;
     Random random;
-    std::int64_t frames = 0;
+    std::int64_t framesRun = 0;
     Match match;
     // The games that play on, stretch after stretch.
     std::vector<int> playing;
