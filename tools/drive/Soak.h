@@ -80,11 +80,10 @@ Report PlayOffline(const Options& options);
 //
 // Then the kinds at which two copies of the game sit at one table, each a process of `Options::client` in
 // step with the server here: Ludo at public tables of two and of four (where the server's computer players
-// take the other seats), Snakes and Ladders at public tables of two, and both games at private tables that
-// one game makes and the other joins by its code. Each game plays on by itself; the faults fall on one game's
-// line or process at a time, and at the end every game's board must be the server's, and every game's wallet
-// that player's account.
-// The matches go round all the online kinds.
+// take the other seats, or two more games), Snakes and Ladders at public tables of two, and both games at
+// private tables that one game makes and the other joins by its code. Each game plays on by itself; the
+// faults fall on one game's line or process at a time, and at the end every game's board must be the
+// server's, and every game's wallet that player's account. The matches go round all the online kinds.
 std::vector<std::string> OnlineKinds();
 Report PlayOnline(const Options& options);
 

@@ -1,6 +1,6 @@
-// Online matches at which two copies of the game sit at one table, each in a process of its own, with the
-// server and the clock in this one: see Relay.h for why. This process draws the faults and checks the end;
-// each game carries out commands by the remote and answers what it shows.
+// Online matches at which two or four copies of the game sit at one table, each in a process of its own, with
+// the server and the clock in this one: see Relay.h for why. This process draws the faults and checks the
+// end; each game carries out commands by the remote and answers what it shows.
 #include <fmt/ranges.h>
 
 #include <chrono>
@@ -33,19 +33,22 @@ namespace {
 constexpr int kTurnLimit = 3000;
 constexpr std::int64_t kLeastCoins = 2000;
 constexpr std::int64_t kTopUp = 5000;
-constexpr int kGames = 2;
+// The most games at one table.
+constexpr int kGames = 4;
 
 enum class Table { LudoOfTwo, LudoOfFour, Snakes, LudoPrivate, SnakesPrivate };
 
 struct Kind {
     std::string name;
     Table table;
+    int games = 2;
 };
 
 const std::vector<Kind>& Kinds() {
     static const std::vector<Kind> kinds{
         {"Ludo online, two players at a public table of 2", Table::LudoOfTwo},
         {"Ludo online, two players and the computer at a public table of 4", Table::LudoOfFour},
+        {"Ludo online, four players at a public table of 4", Table::LudoOfFour, 4},
         {"Snakes and Ladders online, two players at a public table of 2", Table::Snakes},
         {"Ludo online, two players at a private table", Table::LudoPrivate},
         {"Snakes and Ladders online, two players at a private table", Table::SnakesPrivate},
@@ -448,6 +451,15 @@ private:
         return Await(commands, timeOut);
     }
 
+    // The same command for each seated game; the first may have one of its own.
+    std::vector<std::pair<int, Json>> ToAll(const Json& command,
+                                            std::optional<Json> first = std::nullopt) const {
+        std::vector<std::pair<int, Json>> commands;
+        for (int game = 0; game < seated; ++game)
+            commands.emplace_back(game, game == 0 && first ? *first : command);
+        return commands;
+    }
+
     void Issue(const std::vector<std::pair<int, Json>>& commands) {
         for (const auto& [game, command] : commands)
             games.at(static_cast<std::size_t>(game))->Command(command);
@@ -486,7 +498,7 @@ private:
     void Reach(int game) {
         RelayedGame& relayed = *games.at(static_cast<std::size_t>(game));
         if (!relayed.IsRunning()) relayed.Start(clock.UtcNow());
-        ids.resize(kGames);
+        ids.resize(games.size());
         ids.at(static_cast<std::size_t>(game)) = Do({{game, {{"do", "reach"}}}}, 120)[0].at("id");
     }
 
@@ -507,7 +519,8 @@ private:
     // their seats.
     void Recover() {
         Heal();
-        for (int game = 0; game < kGames; ++game) {
+        for (int game = 0; game < std::ssize(games); ++game) {
+            if (!games.at(static_cast<std::size_t>(game))->IsRunning()) continue;
             games.at(static_cast<std::size_t>(game))->Kill();
             Reach(game);
         }
@@ -523,10 +536,10 @@ private:
         };
         for (int minute = 0; isHeld(); ++minute) {
             Expect(minute < 60, "the server held a seat for an hour");
-            Do({{0, {{"do", "menu"}}}, {1, {{"do", "menu"}}}});
+            Do(ToAll({{"do", "menu"}}));
             Wait(59);
         }
-        Do({{0, {{"do", "sync"}}}, {1, {{"do", "sync"}}}});
+        Do(ToAll({{"do", "sync"}}));
     }
 
     bool IsGivenUp(int game) {
@@ -557,16 +570,19 @@ private:
             // One makes the room and the other joins by its code; a room of Snakes and Ladders starts when
             // it is full, one of Ludo when its owner says.
             const std::string code = Do({{0, Command("create", kind)}})[0].at("code");
-            Do({{1, Command("join", kind, {{"code", code}})}});
+            for (int game = 1; game < kind.games; ++game)
+                Do({{game, Command("join", kind, {{"code", code}})}});
             answers =
-                Do({{0, Command(IsLudo(kind.table) ? "start" : "await", kind)}, {1, Command("await", kind)}});
+                Do(ToAll(Command("await", kind), Command(IsLudo(kind.table) ? "start" : "await", kind)));
         } else {
-            answers = Do({{0, Command("seat", kind)}, {1, Command("seat", kind)}});
+            answers = Do(ToAll(Command("seat", kind)));
         }
         const std::string tableId = answers[0].at("tableId");
         Expect(!tableId.empty(), "the match has no table");
-        Expect(answers[1].at("tableId") == tableId,
-               fmt::format("the games sit at different tables: {}", answers[1].at("tableId").dump()));
+        for (const Json& answer : answers)
+            Expect(answer.at("tableId") == tableId,
+                   fmt::format("the games sit at different tables: {} and {}", tableId,
+                               answer.at("tableId").dump()));
         return tableId;
     }
 
@@ -677,23 +693,34 @@ private:
 
     long long Play(const Kind& kind, std::uint64_t seed, Figures& figures) {
         Heal();
+        // The games that this kind does not seat are put away, and those that it does are started.
         for (int game = 0; game < kGames; ++game) {
-            if (!games.at(static_cast<std::size_t>(game))->IsRunning()) Reach(game);
+            RelayedGame& relayed = *games.at(static_cast<std::size_t>(game));
+            if (game >= kind.games)
+                relayed.Kill();
+            else if (!relayed.IsRunning())
+                Reach(game);
         }
+        seated = kind.games;
         bool isToppedUp = false;
-        for (int game = 0; game < kGames; ++game) {
+        for (int game = 0; game < seated; ++game) {
             if (Account(game).nTotalChips >= kLeastCoins) continue;
             Server().accounts.Update(ids.at(static_cast<std::size_t>(game)),
                                      [](StandIn::Account& account) { account.nTotalChips = kTopUp; });
             isToppedUp = true;
         }
-        if (isToppedUp) Do({{0, {{"do", "sync"}}}, {1, {{"do", "sync"}}}});
+        if (isToppedUp) Do(ToAll({{"do", "sync"}}));
         std::vector<std::string> bonusDays;
-        for (int game = 0; game < kGames; ++game) bonusDays.push_back(Account(game).dLastBonus);
+        for (int game = 0; game < seated; ++game) bonusDays.push_back(Account(game).dLastBonus);
 
-        match = Match{.kind = &kind, .seed = seed, .tableId = TakeSeats(kind), .figures = &figures};
+        match = Match{.kind = &kind,
+                      .seed = seed,
+                      .tableId = TakeSeats(kind),
+                      .seen = std::vector<long long>(static_cast<std::size_t>(seated), 0),
+                      .isOver = std::vector<bool>(static_cast<std::size_t>(seated), false),
+                      .figures = &figures};
         const std::string tableId = match.tableId;
-        for (int game = 0; game < kGames; ++game) playing.push_back(game);
+        for (int game = 0; game < seated; ++game) playing.push_back(game);
         // Between stretches of play of some seconds, a fault falls on one of the games still at the table.
         while (!IsOver()) {
             Expect(match.turns < kTurnLimit, fmt::format("no result after {} turns", match.turns));
@@ -715,7 +742,7 @@ private:
         const Json record = ServerRecord(tableId);
         Expect(!record.is_null(), "the server has no record of the table");
         std::vector<std::pair<int, Json>> boards;
-        for (int game = 0; game < kGames; ++game) {
+        for (int game = 0; game < seated; ++game) {
             if (games.at(static_cast<std::size_t>(game))->IsRunning())
                 boards.emplace_back(game, Command("board", kind, {{"record", record}}));
         }
@@ -735,10 +762,10 @@ private:
             first = answer.at("board");
             ++figures.checks["board"];
         }
-        Do({{0, Command("leave", kind)}, {1, Command("leave", kind)}});
+        Do(ToAll(Command("leave", kind)));
         Wait(1);
         ExpectWallets("after the match", kind, bonusDays, figures);
-        Do({{0, {{"do", "sync"}}}, {1, {{"do", "sync"}}}});
+        Do(ToAll({{"do", "sync"}}));
         ExpectWallets("after an exchange", kind, bonusDays, figures);
         return std::max<long long>(turns, record.value("iTurnCounter", 0));
     }
@@ -746,7 +773,7 @@ private:
     void ExpectWallets(const std::string& when, const Kind& kind, const std::vector<std::string>& bonusDays,
                        Figures& figures) {
         std::vector<std::pair<int, Json>> commands;
-        for (int game = 0; game < kGames; ++game) {
+        for (int game = 0; game < seated; ++game) {
             const StandIn::Account account = Account(game);
             commands.emplace_back(game, Command("wallet", kind,
                                                 {{"when", when},
@@ -774,6 +801,8 @@ private:
     std::vector<std::string> ids;
     Random random;
     std::int64_t framesRun = 0;
+    // How many games the match seats: the first of `games`.
+    int seated = 0;
     Match match;
     // The games that play on, stretch after stretch.
     std::vector<int> playing;
