@@ -419,26 +419,39 @@ private:
         return Server().accounts.Get(ids.at(static_cast<std::size_t>(game)));
     }
 
-    // One frame of every game and of the server.
+    // One frame of every game and of the server. Every game that sent its frame gets its answer, even when
+    // something went wrong meanwhile, or it would wait for it for ever; what went wrong is thrown after.
     void Frame() {
+        std::optional<Fault> fault;
         for (const auto& game : games) {
             try {
                 game->Collect();
             } catch (const std::runtime_error& gone) {
-                throw Fault(gone.what());
+                if (!fault) fault.emplace(gone.what());
             }
         }
         for (const auto& game : games) game->Wire().Pump();
         server.Pump();
-        KeepPlaying();
+        try {
+            if (!fault) KeepPlaying();
+        } catch (const std::runtime_error& wrong) {
+            fault.emplace(wrong.what());
+        }
         // Sixty frames make exactly one second, as on the games' clocks.
         constexpr TimeSpan kSecond = std::chrono::seconds(1);
         const TimeSpan frame = kSecond * (framesRun + 1) / Scheduler::kFramesPerSecond -
                                kSecond * framesRun / Scheduler::kFramesPerSecond;
         ++framesRun;
         const DateTime next = clock.UtcNow() + frame;
-        for (const auto& game : games) game->Deliver(next);
+        for (const auto& game : games) {
+            try {
+                game->Deliver(next);
+            } catch (const std::runtime_error& gone) {
+                if (!fault) fault.emplace(gone.what());
+            }
+        }
         clock.Advance(frame);
+        if (fault) throw *fault;
     }
 
     void Wait(double seconds) {
