@@ -84,18 +84,33 @@ TEST(Soak, EveryOfflineKindOfMatchEndsSoundly) {
 }
 
 // The short form of brimvale-soak --online: one match at each kind of table, through cut connections, late
-// and lost replies and kills of the game, ends with the server's board and wallet.
+// and lost replies and kills of the game, ends with the server's board and wallet; where two or four games
+// share the table, on each.
 TEST(Soak, OnlineMatchesThroughFaultsOfTheLineEndInStepWithTheServer) {
     const TempFolder folder;
-    const Soak::Report report = Soak::PlayOnline(
-        {.folder = folder.Path(), .firstSeed = 3, .matches = 3, .timeScale = 1, .only = {}, .progress = {}});
+    const auto kinds = static_cast<int>(Soak::OnlineKinds().size());
+    const Soak::Report report = Soak::PlayOnline({.folder = folder.Path(),
+                                                  .firstSeed = 3,
+                                                  .matches = kinds,
+                                                  .timeScale = 1,
+                                                  .only = {},
+                                                  .progress = {},
+                                                  .client = BRIMVALE_DRIVE});
     ASSERT_EQ(report.kinds.size(), Soak::OnlineKinds().size());
+    const std::vector<std::string> shared = Soak::TableKinds();
+    EXPECT_EQ(shared.size(), 6u);
     for (const auto& [kind, figures] : report.kinds) {
         EXPECT_EQ(figures.matches, 1) << kind;
         EXPECT_GT(figures.turns, 0) << kind;
         EXPECT_FALSE(figures.disturbances.empty()) << kind;
-        // The board at the end, and the wallet after the match and after an exchange.
-        EXPECT_EQ(figures.checks, (std::map<std::string, int>{{"board", 1}, {"wallet", 2}})) << kind;
+        // The board at the end, and the wallet after the match and after an exchange, of each game; a game
+        // that came back to a match already over shows no board.
+        const int games = std::ranges::count(shared, kind) == 0            ? 1
+                          : kind.find("four players") != std::string::npos ? 4
+                                                                           : 2;
+        EXPECT_EQ(figures.checks.size(), 2u) << kind;
+        EXPECT_EQ(figures.checks.at("wallet"), 2 * games) << kind;
+        EXPECT_THAT(figures.checks.at("board"), testing::AllOf(testing::Ge(1), testing::Le(games))) << kind;
     }
     EXPECT_EQ(report.Faults(), 0) << report.Table();
 }

@@ -126,8 +126,9 @@ void Driver::Start() {
             services.Provide<Network>(services.Provide<Clock, SystemClock>(),
                                       MakeSystemTransport(options.server));
         } else {
-            const auto transport =
-                embedded ? std::shared_ptr<Transport>(embedded) : std::make_shared<NoTransport>();
+            const auto transport = embedded            ? std::shared_ptr<Transport>(embedded)
+                                   : options.transport ? options.transport(clock)
+                                                       : std::make_shared<NoTransport>();
             services.Provide<Network>(services.Provide<Clock, BorrowedClock>(clock), transport);
         }
     };

@@ -10,6 +10,7 @@
 namespace Tarvelo {
 
 class EmbeddedNetwork;
+class Transport;
 
 class Driver {
 public:
@@ -21,6 +22,9 @@ public:
         std::string server = "embedded";
         // Lines that override the built-in settings.
         std::string settings;
+        // With "none", the network that the game sees instead of none, made anew for each run, given the
+        // virtual clock.
+        std::function<std::shared_ptr<Transport>(VirtualClock&)> transport;
     };
 
     explicit Driver(Options options);

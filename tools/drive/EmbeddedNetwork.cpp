@@ -76,10 +76,12 @@ EmbeddedNetwork::EmbeddedNetwork(StandIn::Environment environment) : environment
     StartServer();
 }
 
+EmbeddedNetwork::EmbeddedNetwork(EmbeddedNetwork& host) : environment(host.environment), host(&host) {}
+
 EmbeddedNetwork::~EmbeddedNetwork() = default;
 
 void EmbeddedNetwork::StopServer() {
-    if (!server) return;
+    if (host || !server) return;
     DropConnections();
     // The next server must not repeat this one's draws.
     environment.random = server->random;
@@ -87,7 +89,7 @@ void EmbeddedNetwork::StopServer() {
 }
 
 void EmbeddedNetwork::StartServer() {
-    if (!server) server.emplace(environment);
+    if (!host && !server) server.emplace(environment);
 }
 
 void EmbeddedNetwork::SetReachable(bool reachable) {
@@ -97,7 +99,7 @@ void EmbeddedNetwork::SetReachable(bool reachable) {
 
 void EmbeddedNetwork::DropConnections() {
     for (const auto& line : std::exchange(lines, {})) {
-        if (line->id) server->sockets.Close(*line->id);
+        if (line->id && Live()) Live()->sockets.Close(*line->id);
         line->hasServerLeft = true;
         line->toGame.clear();
     }
@@ -135,18 +137,18 @@ void EmbeddedNetwork::Pump() {
         exchange->endsAt = ArrivalTime();
     }
     for (const auto& line : lines) Carry(line);
-    if (server) server->Tick();
+    if (!host && server) server->Tick();
     std::erase_if(lines, [](const auto& line) { return line->hasServerLeft; });
 }
 
 bool EmbeddedNetwork::ReachesServer(const std::string& url) const {
     const auto hostOf = [](const std::string& text) { return ParseUrl(text).value_or(Url{}).host; };
-    return isReachable && server && hostOf(url) == hostOf(environment.settings.Get("server.url"));
+    return isReachable && IsServing() && hostOf(url) == hostOf(environment.settings.Get("server.url"));
 }
 
 std::optional<HttpResponse> EmbeddedNetwork::Answer(const HttpRequest& request) {
     std::optional<HttpResponse> response = intercept && isReachable ? intercept(request) : std::nullopt;
-    if (!response && ReachesServer(request.url)) response = server->routes.Handle(request);
+    if (!response && ReachesServer(request.url)) response = Live()->routes.Handle(request);
     if (!response || repliesToLose == 0) return response;
     --repliesToLose;
     return std::nullopt;
@@ -158,13 +160,13 @@ void EmbeddedNetwork::Carry(const std::shared_ptr<Line>& line) {
             line->hasServerLeft = true;
             return;
         }
-        line->id = server->sockets.Open(line->url, std::make_unique<ServerEnd>(*this, line));
+        line->id = Live()->sockets.Open(line->url, std::make_unique<ServerEnd>(*this, line));
     }
     for (std::string& frame : std::exchange(line->toServer, {})) {
-        server->sockets.Receive(*line->id, frame);
+        Live()->sockets.Receive(*line->id, frame);
         sentFrames.push_back(std::move(frame));
     }
-    if (line->hasGameLeft) server->sockets.Close(*line->id);
+    if (line->hasGameLeft) Live()->sockets.Close(*line->id);
 }
 
 }  // namespace Tarvelo

@@ -1,6 +1,8 @@
 // A network with the stand-in server on it, in this process and on the game's clock. There are no sockets,
 // but game and server exchange the same requests and frames as over real ones, one hop for each poll. Only
 // the host of the setting "server.url" exists. It may outlive a run of the game, and serve several Networks.
+// Several devices may share one server: each has a network of its own, with its own faults, and all but the
+// first reach the first one's server.
 #pragma once
 
 #include <deque>
@@ -14,13 +16,15 @@ class EmbeddedNetwork final : public Transport {
 public:
     // Starts the server.
     explicit EmbeddedNetwork(StandIn::Environment environment);
+    // Another device's network to `host`'s server, on its clock. Only the host's Pump ticks the server.
+    explicit EmbeddedNetwork(EmbeddedNetwork& host);
     ~EmbeddedNetwork() override;
 
     // Stopping is like a kill: connections drop and only the database remains.
     void StopServer();
     void StartServer();
     // Throws while it is stopped.
-    StandIn::Server& Server() { return server.value(); }
+    StandIn::Server& Server() { return host ? host->Server() : server.value(); }
 
     // Unplugs the device, or plugs it in again.
     void SetReachable(bool reachable);
@@ -57,6 +61,8 @@ private:
     std::optional<HttpResponse> Answer(const HttpRequest& request);
     void Carry(const std::shared_ptr<Line>& line);
     DateTime ArrivalTime() const { return environment.clock.UtcNow() + delay; }
+    StandIn::Server* Live() { return host ? host->Live() : server ? &*server : nullptr; }
+    bool IsServing() const { return host ? host->IsServing() : server.has_value(); }
 
     StandIn::Environment environment;
     bool isReachable = true;
@@ -65,6 +71,7 @@ private:
     std::vector<std::shared_ptr<Exchange>> unanswered;
     std::vector<std::shared_ptr<Line>> lines;
     std::optional<StandIn::Server> server;
+    EmbeddedNetwork* host = nullptr;
 };
 
 }  // namespace Tarvelo

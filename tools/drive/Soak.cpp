@@ -33,20 +33,22 @@ int Report::Faults() const {
 }
 
 std::string Report::Table() const {
-    std::string table = fmt::format("{:<40} {:>8} {:>10} {:>6} {:>11} {:>10} {:>7}\n", "kind", "matches",
-                                    "turns", "most", "game time", "wall time", "faults");
+    std::size_t width = 40;
+    for (const auto& entry : kinds) width = std::max(width, entry.first.size());
+    std::string table = fmt::format("{:<{}} {:>8} {:>10} {:>6} {:>11} {:>10} {:>7}\n", "kind", width,
+                                    "matches", "turns", "most", "game time", "wall time", "faults");
     Figures all;
     for (const auto& [kind, figures] : kinds) {
-        table += fmt::format("{:<40} {:>8} {:>10} {:>6} {:>10.0f}s {:>9.1f}s {:>7}\n", kind, figures.matches,
-                             figures.turns, figures.mostTurns, figures.gameSeconds, figures.wallSeconds,
-                             figures.faults.size());
+        table += fmt::format("{:<{}} {:>8} {:>10} {:>6} {:>10.0f}s {:>9.1f}s {:>7}\n", kind, width,
+                             figures.matches, figures.turns, figures.mostTurns, figures.gameSeconds,
+                             figures.wallSeconds, figures.faults.size());
         all.matches += figures.matches;
         all.turns += figures.turns;
         all.mostTurns = std::max(all.mostTurns, figures.mostTurns);
         all.gameSeconds += figures.gameSeconds;
         all.wallSeconds += figures.wallSeconds;
     }
-    table += fmt::format("{:<40} {:>8} {:>10} {:>6} {:>10.0f}s {:>9.1f}s {:>7}\n", "all", all.matches,
+    table += fmt::format("{:<{}} {:>8} {:>10} {:>6} {:>10.0f}s {:>9.1f}s {:>7}\n", "all", width, all.matches,
                          all.turns, all.mostTurns, all.gameSeconds, all.wallSeconds, Faults());
     const auto counts = [&](const char* what, const std::string& kind,
                             const std::map<std::string, int>& byName) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,8 @@ struct Options {
     std::string only;
     // After each match.
     std::function<void(const Report&)> progress;
+    // Online, the program that runs each of the games that share a table: brimvale-drive.
+    std::filesystem::path client;
 };
 
 // The offline kinds of match: Ludo against the computer (two and four seats, any colour), between people at
@@ -74,7 +77,27 @@ Report PlayOffline(const Options& options);
 // never, the device goes off the network for a while, or the game is killed and started again and comes back
 // to its match. At the end of each match the game's board must be the server's, and its wallet, in coins and
 // gems as stored and as shown, the server's account.
+//
+// Then the kinds at which two copies of the game sit at one table, each a process of `Options::client` in
+// step with the server here: Ludo at public tables of two and of four (where the server's computer players
+// take the other seats, or two more games), Snakes and Ladders at public tables of two, and both games at
+// private tables that one game makes and the other joins by its code. Each game plays on by itself; the
+// faults fall on one game's line or process at a time, and at the end every game's board must be the
+// server's, and every game's wallet that player's account. The matches go round all the online kinds.
 std::vector<std::string> OnlineKinds();
 Report PlayOnline(const Options& options);
+
+// Those of the online kinds that seat two games.
+std::vector<std::string> TableKinds();
+class TogetherSoak {
+public:
+    static std::unique_ptr<TogetherSoak> Make(const Options& options);
+    virtual ~TogetherSoak() = default;
+    // A match of one of TableKinds().
+    virtual void PlayOne(const std::string& kind, std::uint64_t seed, Figures& figures) = 0;
+};
+// The game's side of a match of TableKinds(): what brimvale-drive --relay runs. Commands and the line come
+// on standard input and output.
+int PlayRelayed(const std::filesystem::path& folder, std::uint64_t seed);
 
 }  // namespace Tarvelo::Soak

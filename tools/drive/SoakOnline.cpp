@@ -69,18 +69,26 @@ public:
 
     Report Run() {
         Report report;
-        std::vector<const Kind*> chosen;
-        for (const Kind& kind : Kinds()) {
-            if (kind.name.find(options.only) == std::string::npos) continue;
-            chosen.push_back(&kind);
-            report.Of(kind.name);
+        std::vector<std::string> chosen;
+        for (const std::string& kind : OnlineKinds()) {
+            if (kind.find(options.only) == std::string::npos) continue;
+            chosen.push_back(kind);
+            report.Of(kind);
         }
         if (chosen.empty()) return report;
         Reach();
+        std::unique_ptr<TogetherSoak> together;
         for (int match = 0; match < options.matches; ++match) {
-            const Kind& kind = *chosen[static_cast<std::size_t>(match) % chosen.size()];
+            const std::string& name = chosen[static_cast<std::size_t>(match) % chosen.size()];
+            const std::uint64_t seed = options.firstSeed + static_cast<std::uint64_t>(match);
+            const auto kind = std::ranges::find(Kinds(), name, &Kind::name);
             try {
-                PlayOne(kind, options.firstSeed + static_cast<std::uint64_t>(match), report.Of(kind.name));
+                if (kind == Kinds().end()) {
+                    if (!together) together = TogetherSoak::Make(options);
+                    together->PlayOne(name, seed, report.Of(name));
+                } else {
+                    PlayOne(*kind, seed, report.Of(name));
+                }
             } catch (const std::exception&) {
                 // The game could not be brought back to its menu; the fault is noted, and the rest is lost.
                 break;
@@ -436,6 +444,7 @@ private:
 std::vector<std::string> OnlineKinds() {
     std::vector<std::string> names;
     for (const Kind& kind : Kinds()) names.push_back(kind.name);
+    std::ranges::copy(TableKinds(), std::back_inserter(names));
     return names;
 }
 

@@ -12,6 +12,7 @@
 #include "tools/drive/PlayLudo.h"
 #include "tools/drive/PlaySnl.h"
 #include "tools/drive/ScreenAudit.h"
+#include "tools/drive/Soak.h"
 
 namespace Tarvelo {
 namespace {
@@ -20,8 +21,10 @@ constexpr const char* kUsage = R"(Runs Brimvale without a display.
 
 Usage: brimvale-drive --data-dir DIR [--seed N] [--server embedded|none|http://HOST:PORT]
                       [--settings FILE]
+       brimvale-drive --relay --data-dir DIR [--seed N]
 
 FILE holds lines of assets/settings.conf whose values replace the built-in ones.
+With --relay the game is one of those that brimvale-soak seats at one table, and speaks only with it.
 
 Reads one command a line and answers each with the game's state as one line of JSON.
   wait SECONDS      lets time pass
@@ -178,6 +181,10 @@ void Run(const CommandLine& options) {
     const auto seed = ParseNumber<std::uint64_t>(options.Value("--seed").value_or("1"));
     if (!options.Has("--data-dir") || !seed)
         throw std::invalid_argument("--data-dir is needed, and --seed takes a number");
+    if (options.Has("--relay")) {
+        Soak::PlayRelayed(*options.Value("--data-dir"), *seed);
+        return;
+    }
 
     std::string settings;
     if (const auto file = options.Value("--settings")) {
@@ -198,7 +205,7 @@ void Run(const CommandLine& options) {
 }  // namespace Tarvelo
 
 int main(int argc, char** argv) try {
-    Tarvelo::Run({argc, argv, {"--help"}, {"--data-dir", "--seed", "--server", "--settings"}});
+    Tarvelo::Run({argc, argv, {"--help", "--relay"}, {"--data-dir", "--seed", "--server", "--settings"}});
 } catch (const std::exception& failure) {
     fmt::print(stderr, "brimvale-drive: {}\n", failure.what());
     return 1;

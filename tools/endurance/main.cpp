@@ -19,11 +19,14 @@ constexpr const char* kUsage = R"(Plays seeded matches to their end and checks e
 
 Usage: brimvale-soak [--online] [--long] [--matches N] [--seed N] [--jobs N] [--only TEXT] [--scale N]
 
-  --online      matches at tables of the stand-in server, with faults on the line and kills of the game
+  --online      matches at tables of the stand-in server, with faults on the line and kills of the game;
+                at some of them two or four copies of the game share the table, each a brimvale-drive
+                process
   --long        10,000 matches, or online 1,000
   --matches N   that many instead (default 300, online 12)
   --seed N      the seed of the first match (default 1); each match takes the next
-  --jobs N      processes that share the matches (default 3)
+  --jobs N      processes that share the matches (default 3); online, each starts two or four more for
+                the games that share a table
   --only TEXT   only the kinds of match whose name contains TEXT
   --scale N     how much faster than real time the game's clock runs (default 20, online 1)
 
@@ -106,6 +109,8 @@ int Run(const CommandLine& line) {
     Soak::Options options;
     options.timeScale = static_cast<float>(Number(line, "--scale", online ? 1 : 20));
     options.only = line.Value("--only").value_or("");
+    // The games that share a table run as brimvale-drive, which lies beside this program.
+    options.client = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "brimvale-drive";
 
     const auto start = std::chrono::steady_clock::now();
     std::vector<std::pair<pid_t, int>> children;
