@@ -83,36 +83,48 @@ TEST(Soak, EveryOfflineKindOfMatchEndsSoundly) {
     EXPECT_EQ(report.Faults(), 0) << report.Table();
 }
 
-// The short form of brimvale-soak --online: one match at each kind of table, through cut connections, late
+// The short form of brimvale-soak --online: a match at each kind of table, through cut connections, late
 // and lost replies and kills of the game, ends with the server's board and wallet; where two or four games
-// share the table, on each.
-TEST(Soak, OnlineMatchesThroughFaultsOfTheLineEndInStepWithTheServer) {
+// share the table, on each. Each kind is a test of its own, so that they run side by side.
+class OnlineSoak : public testing::TestWithParam<std::size_t> {
+protected:
+    static std::string Kind() { return Soak::OnlineKinds().at(GetParam()); }
+};
+
+TEST_P(OnlineSoak, MatchesThroughFaultsOfTheLineEndInStepWithTheServer) {
     const TempFolder folder;
-    const auto kinds = static_cast<int>(Soak::OnlineKinds().size());
+    // The full name of a kind is part of no other's.
     const Soak::Report report = Soak::PlayOnline({.folder = folder.Path(),
-                                                  .firstSeed = 3,
-                                                  .matches = kinds,
+                                                  .firstSeed = 3 + GetParam(),
+                                                  .matches = 1,
                                                   .timeScale = 1,
-                                                  .only = {},
+                                                  .only = Kind(),
                                                   .progress = {},
                                                   .client = BRIMVALE_DRIVE});
-    ASSERT_EQ(report.kinds.size(), Soak::OnlineKinds().size());
+    ASSERT_EQ(report.kinds.size(), 1u);
+    const auto& [kind, figures] = report.kinds.front();
+    EXPECT_EQ(kind, Kind());
+    EXPECT_EQ(figures.matches, 1);
+    EXPECT_GT(figures.turns, 0);
+    EXPECT_FALSE(figures.disturbances.empty());
+    // The board at the end, and the wallet after the match and after an exchange, of each game; a game that
+    // came back to a match already over shows no board.
+    const std::vector<std::string> shared = Soak::TableKinds();
+    const int games = std::ranges::count(shared, kind) == 0            ? 1
+                      : kind.find("four players") != std::string::npos ? 4
+                                                                       : 2;
+    EXPECT_EQ(figures.checks.size(), 2u);
+    EXPECT_EQ(figures.checks.at("wallet"), 2 * games);
+    EXPECT_THAT(figures.checks.at("board"), testing::AllOf(testing::Ge(1), testing::Le(games)));
+    EXPECT_EQ(report.Faults(), 0) << report.Table();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OnlineSoak, testing::Range<std::size_t>(0, Soak::OnlineKinds().size()));
+
+TEST(Soak, SixKindsOfOnlineMatchSeatSeveralGamesAtATable) {
     const std::vector<std::string> shared = Soak::TableKinds();
     EXPECT_EQ(shared.size(), 6u);
-    for (const auto& [kind, figures] : report.kinds) {
-        EXPECT_EQ(figures.matches, 1) << kind;
-        EXPECT_GT(figures.turns, 0) << kind;
-        EXPECT_FALSE(figures.disturbances.empty()) << kind;
-        // The board at the end, and the wallet after the match and after an exchange, of each game; a game
-        // that came back to a match already over shows no board.
-        const int games = std::ranges::count(shared, kind) == 0            ? 1
-                          : kind.find("four players") != std::string::npos ? 4
-                                                                           : 2;
-        EXPECT_EQ(figures.checks.size(), 2u) << kind;
-        EXPECT_EQ(figures.checks.at("wallet"), 2 * games) << kind;
-        EXPECT_THAT(figures.checks.at("board"), testing::AllOf(testing::Ge(1), testing::Le(games))) << kind;
-    }
-    EXPECT_EQ(report.Faults(), 0) << report.Table();
+    for (const std::string& kind : shared) EXPECT_THAT(Soak::OnlineKinds(), testing::Contains(kind));
 }
 
 }  // namespace
