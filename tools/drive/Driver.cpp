@@ -142,6 +142,14 @@ void Driver::Restart(TimeSpan away) {
     Start();
 }
 
+bool Driver::SwitchGame(Games game) {
+    if (Root().currGameType == game) return true;
+    Root().TransitToGame(game);
+    const bool isThere = WaitUntil([this] { return Screen() == "MainMenu"; }, 30);
+    Wait(1);
+    return isThere;
+}
+
 void Driver::ReachMainMenu() {
     if (!WaitUntil([] { return AppController::GetInstance() && Root().isAppInitialized; })) {
         throw std::runtime_error("The application did not start");

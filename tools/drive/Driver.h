@@ -9,6 +9,8 @@
 
 namespace Tarvelo {
 
+enum class Games;
+
 class EmbeddedNetwork;
 class Transport;
 
@@ -39,6 +41,9 @@ public:
     // advertisement, the level reached, a notice of the server, a leaderboard's prize, which is opened and
     // claimed. False when none shows.
     bool CloseMenuPopup();
+    // From the main menu of one game to the other's, unless it is there already. False when that menu
+    // never came.
+    bool SwitchGame(Games game);
 
     void Step();
     void Wait(double seconds);

@@ -2,6 +2,9 @@
 // in words; an empty list is a sound match.
 #pragma once
 
+#include <stdexcept>
+#include <string>
+
 #include "engine/base/Json.h"
 
 namespace Tarvelo {
@@ -9,6 +12,21 @@ namespace Tarvelo {
 class InGameController;
 
 namespace Soak {
+
+// What makes the match at hand a fault: the run notes it and goes on with the next match.
+struct Fault : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+inline void Expect(bool holds, const std::string& what) {
+    if (!holds) throw Fault(what);
+}
+
+// Online: the most turns that a match may take, and what the server gives whoever has less than
+// kLeastCoins before a match, as a shop would.
+constexpr int kTurnLimit = 3000;
+constexpr std::int64_t kLeastCoins = 2000;
+constexpr std::int64_t kTopUp = 5000;
 
 // Over the rolls of a Ludo match as the driver reports them: every seated player keeps `pawns` pawns, each
 // on its route (-1 in base up to `home`); on a turn no pawn goes back but to its base, and only the pawns

@@ -63,15 +63,6 @@ const std::vector<Kind>& Kinds() {
     return kinds;
 }
 
-// What makes the match at hand a fault.
-struct Fault : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-void Expect(bool holds, const std::string& what) {
-    if (!holds) throw Fault(what);
-}
-
 std::int64_t NumberIn(const std::optional<std::string>& text) {
     std::string digits;
     for (const char c : text.value_or("")) {

@@ -21,15 +21,11 @@
 #include "tools/drive/PlayLudo.h"
 #include "tools/drive/PlaySnl.h"
 #include "tools/drive/Soak.h"
+#include "tools/drive/SoakChecks.h"
 
 namespace Tarvelo::Soak {
 
 namespace {
-
-constexpr int kTurnLimit = 3000;
-// Whoever has less than this is given more by the server before a match, as a shop would.
-constexpr std::int64_t kLeastCoins = 2000;
-constexpr std::int64_t kTopUp = 5000;
 
 enum class Table { LudoOfTwo, LudoOfFour, Snakes };
 
@@ -45,14 +41,6 @@ const std::vector<Kind>& Kinds() {
         {"Snakes and Ladders online, public table of 2", Table::Snakes},
     };
     return kinds;
-}
-
-struct Fault : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-void Expect(bool holds, const std::string& what) {
-    if (!holds) throw Fault(what);
 }
 
 class OnlineSoaker {
@@ -129,13 +117,7 @@ private:
         driver.Wait(2);
     }
 
-    void ToGame(Games game) {
-        if (Root().currGameType == game) return;
-        Root().TransitToGame(game);
-        Expect(driver.WaitUntil([this] { return driver.Screen() == "MainMenu"; }, 30),
-               "the other game's menu never came");
-        driver.Wait(1);
-    }
+    void ToGame(Games game) { Expect(driver.SwitchGame(game), "the other game's menu never came"); }
 
     void PlayOne(const Kind& kind, std::uint64_t seed, Figures& figures) {
         errors.clear();

@@ -25,14 +25,12 @@
 #include "tools/drive/PlaySnl.h"
 #include "tools/drive/Relay.h"
 #include "tools/drive/Soak.h"
+#include "tools/drive/SoakChecks.h"
 
 namespace Tarvelo::Soak {
 
 namespace {
 
-constexpr int kTurnLimit = 3000;
-constexpr std::int64_t kLeastCoins = 2000;
-constexpr std::int64_t kTopUp = 5000;
 // The most games at one table.
 constexpr int kGames = 4;
 
@@ -58,14 +56,6 @@ const std::vector<Kind>& Kinds() {
 
 bool IsLudo(Table table) { return table != Table::Snakes && table != Table::SnakesPrivate; }
 bool IsPrivate(Table table) { return table == Table::LudoPrivate || table == Table::SnakesPrivate; }
-
-struct Fault : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-void Expect(bool holds, const std::string& what) {
-    if (!holds) throw Fault(what);
-}
 
 // The game's side: one copy of the game, which does what the commands of the relay say.
 class RelayedPlayer {
@@ -154,13 +144,7 @@ private:
         throw std::runtime_error("no such command: " + what);
     }
 
-    void ToGame(Games game) {
-        if (Root().currGameType == game) return;
-        Root().TransitToGame(game);
-        Expect(driver.WaitUntil([this] { return driver.Screen() == "MainMenu"; }, 30),
-               "the other game's menu never came");
-        driver.Wait(1);
-    }
+    void ToGame(Games game) { Expect(driver.SwitchGame(game), "the other game's menu never came"); }
 
     void AwaitMode(std::string_view button) {
         const bool isReady = driver.WaitUntil(
