@@ -98,6 +98,31 @@ TEST_F(OnlineLudo, ThePlayersDiceWaitsNoMoreOnceTheServerHasPlayedTheTurn) {
     EXPECT_EQ(game->Errors(), 0);
 }
 
+// A throw just before the deadline: the server plays the turn while the dice still tumbles, and the dice that
+// lands after offers no pawn for the turn that is over, nor sends a pick for it.
+TEST_F(OnlineLudo, ADiceThatLandsAfterTheServerHasPlayedTheTurnOffersNoPawn) {
+    StartTable(false, {6, 3});
+    ASSERT_TRUE(AwaitOwnRoll());
+    const auto counter = GamePlayPrefs::GetTableInit().iTurnCounter;
+    const DateTime late = Live()->turn.deadline - FromSeconds(0.1f);
+    ASSERT_TRUE(game->WaitUntil([&] { return Server().clock.UtcNow() >= late; }, 60));
+    ASSERT_TRUE(Match().users[0]->diceHandler->AwaitsRoll());
+    game->Hit(Key::Select);
+    ASSERT_TRUE(game->WaitUntil(
+        [counter] {
+            const std::optional<UserActionData>& action = GamePlayPrefs::GetUserActionData();
+            return action && action->iTurnCounter == counter && action->bAutoStatus == 1;
+        },
+        5));
+    ASSERT_TRUE(game->WaitUntil(
+        [] { return Match().users[0]->diceHandler->currDiceState == DiceHandler::DiceState::idle; }, 5));
+    ASSERT_EQ(GamePlayPrefs::GetTableInit().iTurnCounter, counter) << "the turn is still shown";
+    for (const Pawn* pawn : Match().users[0]->userPawn) EXPECT_FALSE(pawn->pawnAction->IsPickable());
+    game->Hit(Key::Select);
+    game->Wait(1);
+    EXPECT_EQ(game->Errors(), 0);
+}
+
 // A record that still runs the table but has the local player out ends the match for that player, once:
 // the table is no longer the running one, so its later texts are dropped.
 TEST_F(OnlineLudo, ARunningTableThatHasThePlayerOutShowsTheResultOnce) {

@@ -203,14 +203,19 @@ void InGameSocketWrapper::OnUserAction(const std::string& text) {
     StopAllRoutines();
     User* local = InGame().SeatedUser(turnData->user);
     if (!local) return;
+    DiceHandler& dice = *local->diceHandler;
     // The dice waits for the player no more: a press that comes after would be a second throw.
-    if (local->diceHandler->AwaitsRoll()) {
-        local->diceHandler->ActivateDice(false);
+    if (dice.AwaitsRoll()) {
+        dice.ActivateDice(false);
         InGame().tvBtnHandler->RestFocusOn(*local);
     }
-    // Without a roll in this turn, the dice shows the server's.
-    if (GamePlayPrefs::GetDiceRoleData().iTurnCounter != Stored().iTurnCounter)
-        local->diceHandler->StartRoutine(local->diceHandler->PlayFakeDiceAnimation(action->iDiceValue));
+    // A throw made just before the deadline may still tumble: landing, it would offer the pawns for this
+    // turn, and a pick would go out for a turn already played. It stops where it is.
+    const bool isRolling = dice.currDiceState == DiceHandler::DiceState::playing;
+    if (isRolling) dice.AbortAllProcesses();
+    // Without a roll in this turn, or with the throw stopped, the dice shows the server's.
+    if (isRolling || GamePlayPrefs::GetDiceRoleData().iTurnCounter != Stored().iTurnCounter)
+        dice.StartRoutine(dice.PlayFakeDiceAnimation(action->iDiceValue));
     *turnData = {.type = TurnDataType::MOVE_PAWN,
                  .user = turnData->user,
                  .dice = action->iDiceValue,
