@@ -85,12 +85,7 @@ TEST_F(OnlineLudo, ThePlayersDiceWaitsNoMoreOnceTheServerHasPlayedTheTurn) {
     StartTable(false, {3, 3, 3, 3});
     ASSERT_TRUE(AwaitOwnRoll());
     const auto counter = GamePlayPrefs::GetTableInit().iTurnCounter;
-    ASSERT_TRUE(game->WaitUntil(
-        [counter] {
-            const std::optional<UserActionData>& action = GamePlayPrefs::GetUserActionData();
-            return action && action->iTurnCounter == counter && action->bAutoStatus == 1;
-        },
-        60));
+    ASSERT_TRUE(AwaitServerMoveIn(counter, 60));
     EXPECT_FALSE(Match().users[0]->diceHandler->AwaitsRoll());
     EXPECT_THAT(game->FocusPath(), testing::Not(testing::EndsWith("BtnDice")));
     game->Hit(Key::Select);
@@ -108,12 +103,7 @@ TEST_F(OnlineLudo, ADiceThatLandsAfterTheServerHasPlayedTheTurnOffersNoPawn) {
     ASSERT_TRUE(game->WaitUntil([&] { return Server().clock.UtcNow() >= late; }, 60));
     ASSERT_TRUE(Match().users[0]->diceHandler->AwaitsRoll());
     game->Hit(Key::Select);
-    ASSERT_TRUE(game->WaitUntil(
-        [counter] {
-            const std::optional<UserActionData>& action = GamePlayPrefs::GetUserActionData();
-            return action && action->iTurnCounter == counter && action->bAutoStatus == 1;
-        },
-        5));
+    ASSERT_TRUE(AwaitServerMoveIn(counter, 5));
     ASSERT_TRUE(game->WaitUntil(
         [] { return Match().users[0]->diceHandler->currDiceState == DiceHandler::DiceState::idle; }, 5));
     ASSERT_EQ(GamePlayPrefs::GetTableInit().iTurnCounter, counter) << "the turn is still shown";

@@ -82,6 +82,15 @@ protected:
     bool AwaitOwnRoll(double seconds = 60) {
         return game->WaitUntil([] { return Match().users[0]->diceHandler->AwaitsRoll(); }, seconds);
     }
+    // Waits until the server has played the local player's turn of `counter` in the player's stead.
+    bool AwaitServerMoveIn(std::uint32_t counter, double seconds) {
+        return game->WaitUntil(
+            [counter] {
+                const std::optional<UserActionData>& action = GamePlayPrefs::GetUserActionData();
+                return action && action->iTurnCounter == counter && action->bAutoStatus == 1;
+            },
+            seconds);
+    }
     static ProfileServerPlayer& OwnCard() { return *Match().users[0]->serverPlayerData; }
     static Node& Card(int seat) { return Match().users[seat]->Find("ProfileServerPlayer"); }
     // No text of the screen is clipped in English, Hindi or Arabic, nor back in English. With BRIMVALE_SHOTS
