@@ -42,6 +42,21 @@ TEST_F(Leaderboards, APrizeOverTheMenuIsClaimedByTheDriversWayOut) {
     EXPECT_FALSE(game->CloseMenuPopup());
 }
 
+// A day that closes while the game starts brings the box before the menu is reached; the driver's way to the
+// menu takes the prize as it does over the menu.
+TEST_F(Leaderboards, APrizeThatGreetsTheStartIsClaimedOnTheDriversWayToTheMenu) {
+    LaunchBeforeMidnight();
+    Rate(40);
+    game->Restart(std::chrono::minutes(9));
+    CloseDay();
+    WaitForThePrizeBox();
+    ASSERT_NO_THROW(game->ReachMainMenu());
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    EXPECT_EQ(Server().database.Run("SELECT chosen FROM lb_prizes")[0][0], "0");
+    EXPECT_EQ(Profile().nTotalChips, static_cast<std::uint64_t>(Account().nTotalChips));
+    EXPECT_EQ(game->Errors(), 0);
+}
+
 // The same claim sent again, as a second device would, is refused: toast 661, and neither the wallet nor
 // the lists change.
 TEST_F(Leaderboards, ASecondClaimOfAPrizeChangesNothing) {

@@ -159,18 +159,18 @@ void Driver::ReachMainMenu() {
     if (Screen() == "SelectLoginScreen") Press("BtnGuestLogin");
     if (Screen() == "GuestLoginScreen") Press("DoneButton");
     // The first start of a day brings the daily bonus; a level reached online is celebrated on the next,
-    // and a notice of the server waits for it too.
-    for (int popup = 0; popup < 3; ++popup) {
+    // and a notice of the server or a leaderboard's prize waits for it too.
+    for (int popup = 0; popup < 6; ++popup) {
         if (Screen() == "DailyRewardPopup") {
             Wait(0.5);
             Press("BtnClose");
-        } else if (Screen() == "LevelUpPopUp") {
-            // Its button comes after the reveal.
-            Wait(3);
-            Press("OkayBtn");
-        } else if (Screen() == "GeneralNotificationPopup") {
-            Press("BtnOk");
+            continue;
         }
+        // The prize's box comes onto its screen before it takes the focus.
+        if (Screen() == "LBWinnerState") {
+            WaitUntil([this] { return FocusPath().find("GiftWonFlashPanel/") != std::string::npos; }, 2);
+        }
+        if (!CloseMenuPopup()) break;
     }
     if (Screen() != "MainMenu") throw std::runtime_error("The start ended on " + Screen());
 }

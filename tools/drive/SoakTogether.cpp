@@ -15,6 +15,8 @@
 #include "ludo/pawn/Pawn.h"
 #include "ludo/turn/User.h"
 #include "net/socket/SocketHandler.h"
+#include "online/ludo/ResultScreenOnline.h"
+#include "online/results/ResultDataHandler.h"
 #include "online/table/TableInit.h"
 #include "shell/Shell.h"
 #include "shell/root/GameControllers.h"
@@ -344,7 +346,25 @@ private:
         else if (Root().inventoryManager->GetCoins() != coins)
             fault = fmt::format("{} the coins shown are {}, the server has {}", when,
                                 Root().inventoryManager->GetCoins(), coins);
+        if (!fault.empty()) fault += "; " + LastMatch();
         return {{"fault", fault}};
+    }
+
+    // What the game knows of its last match, for a wallet that differs.
+    static std::string LastMatch() {
+        const TableInit& table = GamePlayPrefs::GetTableInit();
+        const TableInitPlayerData* own = table.GetUser();
+        const LastGameData last = Profile().lastGameData();
+        std::string seats;
+        for (const TableInitPlayerData& player : table.aPlayers)
+            seats += fmt::format(" {}:{}/{}", player.GetTurnId(),
+                                 ResultDataHandler::NameOf(player.GetCurrStatus()), player.iWonRank);
+        return fmt::format(
+            "the game's table {} ({} seats:{}), its own {} rank {}; booked {}; the profile's "
+            "last game {} rank {} won {}",
+            table._id, table.GetTotalPlayers(), seats,
+            own ? ResultDataHandler::NameOf(own->GetCurrStatus()) : "absent", own ? own->iWonRank : 0,
+            ResultScreenOnline::bookedTableId.Get(), last._tableId, last.iWonRank, last.iWonAmount);
     }
 
     std::shared_ptr<RelayedTransport> relay;
@@ -784,7 +804,10 @@ private:
         const std::vector<Json> answers = Do(commands);
         for (std::size_t index = 0; index < answers.size(); ++index) {
             const std::string fault = answers[index].at("fault");
-            Expect(fault.empty(), fmt::format("game {}: {}", commands[index].first, fault));
+            const StandIn::LastGame last = Account(commands[index].first).aLastGame;
+            Expect(fault.empty(), fmt::format("game {}: {}; the server's last game {} rank {} won {} {}",
+                                              commands[index].first, fault, last._tableId, last.iWonRank,
+                                              last.iWonAmount, last.sSysFlag));
             ++figures.checks["wallet"];
         }
     }
