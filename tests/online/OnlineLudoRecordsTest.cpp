@@ -1,3 +1,4 @@
+#include "ludo/pawn/PawnMovement.h"
 #include "tests/support/OnlineLudo.h"
 
 namespace Tarvelo {
@@ -156,6 +157,41 @@ TEST_F(OnlineLudo, TheFinishingRecordLaysTheServersBoard) {
     EXPECT_EQ(game->MatchState(), "RESULT_OMP");
     for (int token = 0; token < 4; ++token)
         EXPECT_EQ(Match().users[2]->userPawn[token]->currCell, 56) << "token " << token;
+}
+
+// The finishing record can also come while the winning pawn still walks home: the walk would not land any
+// more, and the board still ends with that pawn home.
+TEST_F(OnlineLudo, AWinningPawnThatStillWalksWhenTheTableFinishesEndsHome) {
+    constexpr int kHome = StandIn::LudoRules::kHome;
+    StartTable(false, {1});
+    isComparing = false;
+    Live()->board[0].tokens = {kHome, kHome, kHome, kHome - 1};
+    // The turn starts again from a record that has the board so.
+    Json board = Json::parse(lastRecord);
+    for (Json& player : board["aPlayers"]) {
+        if (player["_userId"] == Profile()._id)
+            player["aTokens"] = {{"L0", "56"}, {"L1", "56"}, {"L2", "56"}, {"L3", "55"}};
+    }
+    Bus().onTableInit(JsonText(board));
+    ASSERT_TRUE(AwaitOwnRoll());
+    game->Hit(Key::Select);
+    // The only pawn that can move goes by itself.
+    Pawn& last = *Match().users[0]->userPawn[3];
+    ASSERT_TRUE(game->WaitUntil([&] { return last.pawnMovement->IsMoving(); }, 5));
+
+    Json record = Json::parse(lastRecord);
+    record["bNewTurnStart"] = false;
+    record["eStatus"] = "Finished";
+    for (Json& player : record["aPlayers"]) {
+        const bool isOwn = player["_userId"] == Profile()._id;
+        player["eStatus"] = isOwn ? "Won" : "Lost";
+        player["iWonRank"] = isOwn ? "1" : "2";
+        if (isOwn) player["aTokens"] = {{"L0", "56"}, {"L1", "56"}, {"L2", "56"}, {"L3", "56"}};
+    }
+    Bus().onTableInit(JsonText(record));
+    game->Wait(2);
+    EXPECT_EQ(game->MatchState(), "RESULT_OMP");
+    for (const Pawn* pawn : Match().users[0]->userPawn) EXPECT_EQ(pawn->currCell, kHome) << pawn->pawnId;
 }
 
 TEST_F(OnlineLudo, ACutConnectionComesBackToTheServersBoard) {

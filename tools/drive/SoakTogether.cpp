@@ -4,6 +4,8 @@
 #include <fmt/ranges.h>
 
 #include <chrono>
+#include <deque>
+#include <fstream>
 
 #include "data/prefs/GamePlayPrefs.h"
 #include "data/profile/PlayerDataHandler.h"
@@ -407,6 +409,7 @@ public:
             Expect(errors.empty(), "the server logged an error: " + (errors.empty() ? "" : errors.front()));
         } catch (const std::exception& fault) {
             figures.faults.push_back(fmt::format("seed {}: {}", seed, fault.what()));
+            PrintLogEnds(seed);
             playing.clear();
             try {
                 Recover();
@@ -418,6 +421,20 @@ public:
     }
 
 private:
+    // What each game logged last, after a fault, on the standard error (BRIMVALE_LOG=debug says more).
+    void PrintLogEnds(std::uint64_t seed) const {
+        constexpr std::size_t kLines = 300;
+        for (int game = 0; game < kGames; ++game) {
+            std::ifstream file(options.folder / fmt::format("game{}.log", game));
+            std::deque<std::string> last;
+            for (std::string line; std::getline(file, line);) {
+                last.push_back(std::move(line));
+                if (last.size() > kLines) last.pop_front();
+            }
+            fmt::print(stderr, "seed {}: the end of game {}'s log:\n{}\n", seed, game, fmt::join(last, "\n"));
+        }
+    }
+
     StandIn::Server& Server() { return server.Server(); }
     StandIn::Account Account(int game) {
         return Server().accounts.Get(ids.at(static_cast<std::size_t>(game)));

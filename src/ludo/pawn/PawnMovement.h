@@ -19,6 +19,11 @@ public:
     void Teleport(int destIndex);
     // A walk goes on to its last cell, but does not land.
     void AbortAllProcesses() { landing.Stop(); }
+    // A walk ends where it is, without landing, so that the board can place the pawn.
+    void Stop() {
+        movePawnRoutine.Stop();
+        landing.Stop();
+    }
 
 private:
     Routine Walk(int destCell);

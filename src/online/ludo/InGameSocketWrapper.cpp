@@ -104,8 +104,11 @@ void InGameSocketWrapper::ProcessTableInitData(const TableInit& table) {
     const std::optional<TableInit::EStatusCode> status = Stored().GetCurrStatus();
     if (status == TableInit::EStatusCode::Finished) {
         // The last move may still be under way, or may have been lost with a connection: the board ends
-        // where the server has it.
+        // where the server has it. A pawn still walking would not land now, so it stops and is placed too.
         if (turnData) KillPreviousProcess();
+        for (const User* seat : InGame().users) {
+            for (Pawn* pawn : seat->userPawn) pawn->pawnMovement->Stop();
+        }
         ResetBoard();
         return ShowResultScreen();
     }
