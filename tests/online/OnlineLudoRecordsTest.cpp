@@ -7,6 +7,21 @@ namespace {
 using Ludo::Match;
 using StandIn::TableStatus;
 
+// The record `last` as the server finishes its table with: one side has won with all its pawns home, the
+// other has lost.
+Json FinishingRecord(const std::string& last, bool isOwnWin) {
+    Json record = Json::parse(last);
+    record["bNewTurnStart"] = false;
+    record["eStatus"] = "Finished";
+    for (Json& player : record["aPlayers"]) {
+        const bool hasWon = (player["_userId"] == Profile()._id) == isOwnWin;
+        player["eStatus"] = hasWon ? "Won" : "Lost";
+        player["iWonRank"] = hasWon ? "1" : "2";
+        if (hasWon) player["aTokens"] = {{"L0", "56"}, {"L1", "56"}, {"L2", "56"}, {"L3", "56"}};
+    }
+    return record;
+}
+
 TEST_F(OnlineLudo, AReconnectAsksForTheTableEveryFifteenSecondsUntilARecordComes) {
     StartTable(false, {});
     ASSERT_TRUE(AwaitOwnRoll());
@@ -143,16 +158,7 @@ TEST_F(OnlineLudo, TheFinishingRecordLaysTheServersBoard) {
     StartTable(false, {6, 3});
     ASSERT_TRUE(AwaitOwnRoll());
     isComparing = false;
-    Json record = Json::parse(lastRecord);
-    record["bNewTurnStart"] = false;
-    record["eStatus"] = "Finished";
-    for (Json& player : record["aPlayers"]) {
-        const bool isOwn = player["_userId"] == Profile()._id;
-        player["eStatus"] = isOwn ? "Lost" : "Won";
-        player["iWonRank"] = isOwn ? "2" : "1";
-        if (!isOwn) player["aTokens"] = {{"L0", "56"}, {"L1", "56"}, {"L2", "56"}, {"L3", "56"}};
-    }
-    Bus().onTableInit(JsonText(record));
+    Bus().onTableInit(JsonText(FinishingRecord(lastRecord, false)));
     game->Wait(0.5);
     EXPECT_EQ(game->MatchState(), "RESULT_OMP");
     for (int token = 0; token < 4; ++token)
@@ -178,17 +184,7 @@ TEST_F(OnlineLudo, AWinningPawnThatStillWalksWhenTheTableFinishesEndsHome) {
     // The only pawn that can move goes by itself.
     Pawn& last = *Match().users[0]->userPawn[3];
     ASSERT_TRUE(game->WaitUntil([&] { return last.pawnMovement->IsMoving(); }, 5));
-
-    Json record = Json::parse(lastRecord);
-    record["bNewTurnStart"] = false;
-    record["eStatus"] = "Finished";
-    for (Json& player : record["aPlayers"]) {
-        const bool isOwn = player["_userId"] == Profile()._id;
-        player["eStatus"] = isOwn ? "Won" : "Lost";
-        player["iWonRank"] = isOwn ? "1" : "2";
-        if (isOwn) player["aTokens"] = {{"L0", "56"}, {"L1", "56"}, {"L2", "56"}, {"L3", "56"}};
-    }
-    Bus().onTableInit(JsonText(record));
+    Bus().onTableInit(JsonText(FinishingRecord(lastRecord, true)));
     game->Wait(2);
     EXPECT_EQ(game->MatchState(), "RESULT_OMP");
     for (const Pawn* pawn : Match().users[0]->userPawn) EXPECT_EQ(pawn->currCell, kHome) << pawn->pawnId;
