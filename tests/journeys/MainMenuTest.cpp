@@ -3,6 +3,7 @@
 #include "data/prefs/GamePlayPrefs.h"
 #include "data/profile/PlayerDataHandler.h"
 #include "data/static/GameDataHandler.h"
+#include "economy/wallet/InventoryManager.h"
 #include "engine/devices/Device.h"
 #include "leaderboard/LBConstants.h"
 #include "net/socket/SocketHandler.h"
@@ -192,6 +193,22 @@ TEST_F(MainMenu, ARunningLudoTableIsOfferedForResuming) {
     GamePlayPrefs::RunningGameTableId.Set("table");
     game->Press("BtnOnlineMode");
     EXPECT_THAT(game->Embedded().sentFrames, testing::Contains(testing::HasSubstr("checkRunningGame")));
+}
+
+// A table that ended while the game was away may have paid out after its last word of the wallet, which a
+// push sent while the table could still be resumed leaves out: the answer that the table no longer runs
+// brings the server's profile.
+TEST_F(MainMenu, ATableThatEndedWhileAwayBringsTheServersWallet) {
+    LaunchOnline();
+    StandIn::Server& server = game->Embedded().Server();
+    const std::string id = Profile()._id;
+    server.accounts.Update(id, [](StandIn::Account& account) { account.nTotalChips += 250; });
+    GamePlayPrefs::RunningGameTableId.Set("ended");
+    game->Press("BtnOnlineMode");
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "SelectGameMode");
+    EXPECT_EQ(static_cast<std::int64_t>(Profile().nTotalChips), server.accounts.Get(id).nTotalChips);
+    EXPECT_EQ(Root().inventoryManager->GetCoins(), server.accounts.Get(id).nTotalChips);
 }
 
 TEST_F(MainMenu, ALostConnectionIsAnnouncedOnceAndConnectRepeatsTheLastChoice) {

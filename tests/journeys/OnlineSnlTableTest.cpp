@@ -56,6 +56,24 @@ TEST_F(OnlineTable, AResumedMatchLaysTheBoardAndFollowsTheServersTurnsAndDice) {
     EXPECT_EQ(Token(1).boxId, kOtherBox + 5);
 }
 
+// A turn's throw heard twice, as over a line that repeats itself, rolls the die twice, but the token walks
+// the turn's roll once: a token on its way takes no second roll.
+TEST_F(OnlineTable, AThrowHeardTwiceMovesTheTokenOnce) {
+    Other().aTokens.L0 = 96;
+    GamePlayPrefs::GetTableInit() = table;
+    SNLConstants::Run().isGameResumed = true;
+    Ui().StartGame();
+    Turn(1, 4);
+    TokenController& other = Token(1);
+    ASSERT_EQ(other.boxId, 96);
+    for (int heard = 0; heard < 2; ++heard) {
+        Bus().onThrowDiceSNL(R"({"iTurnCounter":8,"iCurrentTurnId":1,"iDiceValue":4})");
+        game->Wait(0.2);
+    }
+    game->Wait(5);
+    EXPECT_EQ(other.boxId, 100);
+}
+
 TEST_F(OnlineTable, ARecordThatLeavesFieldsOutKeepsWhatTheTableSaidBefore) {
     Ui().StartGame();
     Turn(2, 3);

@@ -114,7 +114,13 @@ OnlineGate::RunningGame OnlineGate::ReadRunningGame(const std::string& response)
     const auto status =
         ParseNumber<int>(FromJson<CheckGameRunning>(response).value_or(CheckGameRunning{}).status);
     if (!status) return RunningGame::Unreadable;
-    if (*status != NetworkConstant::responsePreviuosGame) return RunningGame::None;
+    if (*status != NetworkConstant::responsePreviuosGame) {
+        // The table ended while the game did not watch, maybe with a payout that no push has told of yet
+        // (one sent while the table could still be resumed leaves the wallet out): the server's profile
+        // says how it ended.
+        PlayerDataHandler::Send4in1Request();
+        return RunningGame::None;
+    }
 
     const std::optional<TableInit> table = FromJson<TableInit>(response);
     if (!table) return RunningGame::Unreadable;

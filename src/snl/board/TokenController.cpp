@@ -40,7 +40,9 @@ Vec2 TokenController::PlaceOn(int box) const {
 }
 
 void TokenController::OnDiceRoll(int roll, int id) {
-    if (id != tokenId) return;
+    // One move at a time: a throw heard twice online rolls the die twice, and two walks at once would
+    // count the boxes twice over.
+    if (id != tokenId || IsMoving()) return;
     ToggleRing(false);
     IsOnBoard() ? HandleDiceRollOnBoard(roll) : HandleDiceRoll(roll);
 }
