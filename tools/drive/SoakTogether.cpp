@@ -423,7 +423,7 @@ public:
 private:
     // What each game logged last, after a fault, on the standard error (BRIMVALE_LOG=debug says more).
     void PrintLogEnds(std::uint64_t seed) const {
-        constexpr std::size_t kLines = 300;
+        constexpr std::size_t kLines = 1000;
         for (int game = 0; game < kGames; ++game) {
             std::ifstream file(options.folder / fmt::format("game{}.log", game));
             std::deque<std::string> last;
