@@ -36,8 +36,9 @@ Pictures::Job BoxItem::JobFor(const QRectF& area, QPoint& middle) const {
     const QString key = QString::asprintf("box %d %d %g %g %g %x %x %x %g %g", drawn.width(), drawn.height(),
                                           scaleX, scaleY, top == color ? 0 : size.height(), color.rgba(),
                                           top.rgba(), rim.rgba(), corner, rimWidth);
-    return {key, [drawn, scaleX, scaleY, size, top, inset, corner, color = color, rim = rim,
-                  rimWidth = rimWidth](const QImage&) {
+    return {key,
+            [drawn, scaleX, scaleY, size, top, inset, corner, color = color, rim = rim,
+             rimWidth = rimWidth](const QImage&) {
                 QImage image = Pictures::Blank(drawn);
                 QPainter painter(&image);
                 painter.setRenderHint(QPainter::Antialiasing);
@@ -51,7 +52,8 @@ Pictures::Job BoxItem::JobFor(const QRectF& area, QPoint& middle) const {
                 painter.drawRoundedRect(shape.adjusted(inset, inset, -inset, -inset), corner, corner);
                 painter.end();
                 return image;
-            }};
+            },
+            nullptr, drawn};
 }
 
 void BoxItem::Plan(std::vector<Pictures::Job>& jobs) const {

@@ -14,7 +14,9 @@ RasterItem::RasterItem(QQuickItem* parent) : NodeItem(parent) {
 }
 
 RasterItem::~RasterItem() {
-    if (dueIn) dueIn->due.remove(this);
+    if (!dueIn) return;
+    dueIn->due.remove(this);
+    dueIn->fresh.remove(this);
 }
 
 void RasterItem::Redraw() {
