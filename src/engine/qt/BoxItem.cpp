@@ -6,10 +6,7 @@
 
 namespace Tarvelo {
 
-BoxItem::BoxItem(QQuickItem* parent) : RasterItem(parent) {
-    RedrawOn(this, &BoxItem::colorChanged, &BoxItem::topColorChanged, &BoxItem::radiusChanged,
-             &BoxItem::rimChanged, &BoxItem::rimWidthChanged);
-}
+BoxItem::BoxItem(QQuickItem* parent) : RasterItem(parent) {}
 
 // Between its corners a box is the same in every column, and unless it blends, in every row. So it is
 // drawn from a picture of its corners and edges with a few columns and rows between them, of which one
