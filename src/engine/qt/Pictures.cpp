@@ -63,29 +63,38 @@ Workers::~Workers() {
     tasks.clear();
 }
 
-void Workers::Post(std::function<void()> task) {
+void Workers::Post(std::function<void()> task, std::size_t atMost) {
     const std::scoped_lock lock(mutex);
     tasks.push_back(std::move(task));
-    if (running == most) return;
-    // Those that have ended are only returning by now.
-    std::erase_if(threads, [this](std::jthread& thread) {
-        if (std::ranges::find(ended, thread.get_id()) == ended.end()) return false;
-        thread.join();
-        return true;
-    });
-    ended.clear();
+    if (running >= std::min(most, atMost)) return;
     ++running;
     threads.emplace_back([this] { Work(); });
 }
 
 void Workers::Work() {
     std::unique_lock lock(mutex);
+    // Those that have ended are only returning by now. Still, one that a busy system keeps waiting holds
+    // up whoever joins it, and so a worker does, and not the thread that posts.
+    std::vector<std::jthread> returning;
+    std::erase_if(threads, [&](std::jthread& thread) {
+        if (std::ranges::find(ended, thread.get_id()) == ended.end()) return false;
+        returning.push_back(std::move(thread));
+        return true;
+    });
+    ended.clear();
     while (!isStopping && !tasks.empty()) {
         Take(lock)();
         lock.lock();
     }
     --running;
     ended.push_back(std::this_thread::get_id());
+    lock.unlock();
+    returning.clear();
+}
+
+bool Workers::IsIdle() {
+    const std::scoped_lock lock(mutex);
+    return running == 0 && tasks.empty();
 }
 
 bool Workers::RunOne() {
@@ -142,7 +151,7 @@ std::vector<Pictures::Job> Pictures::Plan(const QSet<RasterItem*>& items) const 
     return jobs;
 }
 
-std::shared_future<QImage> Pictures::Start(const Job& job, const QImage& from) {
+std::shared_future<QImage> Pictures::Start(const Job& job, const QImage& from, std::size_t atMost) {
     if (!workers) {
         // The machine may not tell how many processors it has. One is left for the thread that waits.
         workers = std::make_unique<Workers>(std::max(2U, std::thread::hardware_concurrency()) - 1);
@@ -150,7 +159,7 @@ std::shared_future<QImage> Pictures::Start(const Job& job, const QImage& from) {
     auto task =
         std::make_shared<std::packaged_task<QImage()>>([make = job.make, from] { return make(from); });
     std::shared_future<QImage> made = task->get_future().share();
-    workers->Post([task] { (*task)(); });
+    workers->Post([task] { (*task)(); }, atMost);
     return made;
 }
 
@@ -166,10 +175,13 @@ void Pictures::StartDue() {
     // Only whole pictures: a part is cut from its whole once that is made, just before the frame. Nor the
     // largest, such as a board, which an item that is hidden before its first frame would leave unused.
     constexpr int kLargest = 1024 * 1024;
+    // By a quarter of the processors, since this thread goes on building meanwhile and, on a busy
+    // machine, would otherwise wait for them; the frame brings in the others.
+    const std::size_t threads = std::max(1U, std::thread::hardware_concurrency() / 4);
     for (const Job& job : Plan(std::exchange(fresh, {}))) {
         const bool isLarge = job.size.isEmpty() || job.size.width() * job.size.height() > kLargest / 2;
         if (job.from || isLarge || rendered.contains(job.key) || started.contains(job.key)) continue;
-        started.insert(job.key, Start(job, {}));
+        started.insert(job.key, Start(job, {}, threads));
     }
 }
 

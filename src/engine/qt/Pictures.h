@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainterPath>
 #include <QSet>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <future>
@@ -28,9 +29,11 @@ public:
     // Lets the threads finish the task at hand; the others are dropped.
     ~Workers();
 
-    void Post(std::function<void()> task);
+    // By `atMost` threads, fewer than the workers' own limit when the caller has other work meanwhile.
+    void Post(std::function<void()> task, std::size_t atMost = SIZE_MAX);
     // Runs the oldest task on the calling thread; false when there is none.
     bool RunOne();
+    bool IsIdle();
 
 private:
     void Work();
@@ -102,6 +105,8 @@ public:
     // ones at hand, wait in `prepared` until the frame has taken them.
     void PrepareDue();
     void DropPrepared() { prepared.clear(); }
+    // Whether workers are making pictures now.
+    bool IsMaking() const { return workers && !workers->IsIdle(); }
     // Starts making, on worker threads, the whole pictures of the items that fell due since it was last
     // called, while the caller goes on building the screen: so a screen's pictures are made while its
     // other items are built, and the frame that shows it takes them ready. Only once frames are drawn,
@@ -122,7 +127,8 @@ private:
     // Puts the images of the jobs in `prepared`; those that are cut from another find it there.
     void MakeSideBySide(const std::vector<Job>& jobs);
     std::vector<Job> Plan(const QSet<RasterItem*>& items) const;
-    std::shared_future<QImage> Start(const Job& job, const QImage& from);
+    // By `atMost` threads; see Workers::Post.
+    std::shared_future<QImage> Start(const Job& job, const QImage& from, std::size_t atMost = SIZE_MAX);
     QImage Await(const std::shared_future<QImage>& made);
     // Drops what the workers have made that the frame did not take: an item that was hidden or resized
     // after its picture was started, which would only push others out of the cache.

@@ -413,7 +413,11 @@ QuickDisplay::QuickDisplay() : stage(new NodeItem(window.contentItem())) {
         &window, &QQuickWindow::beforeSynchronizing, stage, [] { Service<Pictures>().PrepareDue(); },
         Qt::DirectConnection);
     QObject::connect(
-        &window, &QQuickWindow::afterSynchronizing, stage, [] { Service<Pictures>().DropPrepared(); },
+        &window, &QQuickWindow::afterSynchronizing, stage,
+        [this] {
+            Service<Pictures>().DropPrepared();
+            if (isGivingBack) GiveBackFreedMemory();
+        },
         Qt::DirectConnection);
 
     stage->setSize({kStageSize.x, kStageSize.y});
@@ -458,8 +462,9 @@ void QuickDisplay::DeleteItem(QQuickItem* item) {
 }
 
 void QuickDisplay::GiveBackFreedMemory() {
+    isGivingBack = Service<Pictures>().IsMaking();
 #ifdef __GLIBC__
-    malloc_trim(0);
+    if (!isGivingBack) malloc_trim(0);
 #endif
 }
 
