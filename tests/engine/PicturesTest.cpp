@@ -43,12 +43,17 @@ TEST(Pictures, ATintMultipliesEachChannelAndLeavesThePlainPicture) {
 
 class PicturesOnScreen : public EngineTest {};
 
-// The pictures that a frame lacks are made before it on worker threads. The frame must look as one whose
-// items each make their own when drawn, also once some of them have changed.
+// The pictures that a frame lacks are made before it on worker threads, some of them while the screen is
+// still being built. The frame must look as one whose items each make their own when drawn, also once
+// some of them have changed.
 TEST_F(PicturesOnScreen, AFrameMadeAheadLooksAsOneMadeItemByItem) {
     QQuickWindow& window = static_cast<QuickDisplay&>(Service<Display>()).Window();
     const auto draw = [&] {
+        // A frame before, as the menu is drawn before a screen opens over it.
+        window.grabWindow();
         Node& shown = Show("engine/Pictures");
+        // Some of what was started when it was built is no longer wanted.
+        shown.Find("Card").Set("width", 600);
         Step();
         std::vector<QImage> frames{window.grabWindow()};
         shown.Find("Sector").Set("fillAmount", 0.7);
@@ -62,7 +67,7 @@ TEST_F(PicturesOnScreen, AFrameMadeAheadLooksAsOneMadeItemByItem) {
     };
     const std::vector<QImage> ahead = draw();
     Service<Pictures>().Forget();
-    QObject::disconnect(&window, &QQuickWindow::beforeSynchronizing, nullptr, nullptr);
+    Service<Pictures>().makesAhead = false;
     const std::vector<QImage> oneByOne = draw();
 
     ASSERT_EQ(ahead.size(), oneByOne.size());

@@ -6,10 +6,7 @@
 
 namespace Tarvelo {
 
-BoxItem::BoxItem(QQuickItem* parent) : RasterItem(parent) {
-    RedrawOn(this, &BoxItem::colorChanged, &BoxItem::topColorChanged, &BoxItem::radiusChanged,
-             &BoxItem::rimChanged, &BoxItem::rimWidthChanged);
-}
+BoxItem::BoxItem(QQuickItem* parent) : RasterItem(parent) {}
 
 // Between its corners a box is the same in every column, and unless it blends, in every row. So it is
 // drawn from a picture of its corners and edges with a few columns and rows between them, of which one
@@ -36,8 +33,9 @@ Pictures::Job BoxItem::JobFor(const QRectF& area, QPoint& middle) const {
     const QString key = QString::asprintf("box %d %d %g %g %g %x %x %x %g %g", drawn.width(), drawn.height(),
                                           scaleX, scaleY, top == color ? 0 : size.height(), color.rgba(),
                                           top.rgba(), rim.rgba(), corner, rimWidth);
-    return {key, [drawn, scaleX, scaleY, size, top, inset, corner, color = color, rim = rim,
-                  rimWidth = rimWidth](const QImage&) {
+    return {key,
+            [drawn, scaleX, scaleY, size, top, inset, corner, color = color, rim = rim,
+             rimWidth = rimWidth](const QImage&) {
                 QImage image = Pictures::Blank(drawn);
                 QPainter painter(&image);
                 painter.setRenderHint(QPainter::Antialiasing);
@@ -51,7 +49,8 @@ Pictures::Job BoxItem::JobFor(const QRectF& area, QPoint& middle) const {
                 painter.drawRoundedRect(shape.adjusted(inset, inset, -inset, -inset), corner, corner);
                 painter.end();
                 return image;
-            }};
+            },
+            nullptr, drawn};
 }
 
 void BoxItem::Plan(std::vector<Pictures::Job>& jobs) const {

@@ -8,13 +8,13 @@ namespace Tarvelo {
 
 class BoxItem : public RasterItem {
     Q_OBJECT
-    Q_PROPERTY(QColor color MEMBER color NOTIFY colorChanged)
+    Q_PROPERTY(QColor color MEMBER color WRITE SetColor NOTIFY colorChanged)
     // When set, the upper half blends from this into `color`.
-    Q_PROPERTY(QColor topColor MEMBER topColor NOTIFY topColorChanged)
-    Q_PROPERTY(qreal radius MEMBER radius NOTIFY radiusChanged)
+    Q_PROPERTY(QColor topColor MEMBER topColor WRITE SetTopColor NOTIFY topColorChanged)
+    Q_PROPERTY(qreal radius MEMBER radius WRITE SetRadius NOTIFY radiusChanged)
     // A border, inside the edge.
-    Q_PROPERTY(QColor rim MEMBER rim NOTIFY rimChanged)
-    Q_PROPERTY(qreal rimWidth MEMBER rimWidth NOTIFY rimWidthChanged)
+    Q_PROPERTY(QColor rim MEMBER rim WRITE SetRim NOTIFY rimChanged)
+    Q_PROPERTY(qreal rimWidth MEMBER rimWidth WRITE SetRimWidth NOTIFY rimWidthChanged)
 
 public:
     explicit BoxItem(QQuickItem* parent = nullptr);
@@ -25,6 +25,12 @@ public:
     qreal radius = 0;
     QColor rim = Qt::transparent;
     qreal rimWidth = 0;
+
+    void SetColor(const QColor& value) { Change(color, value, &BoxItem::colorChanged); }
+    void SetTopColor(const QColor& value) { Change(topColor, value, &BoxItem::topColorChanged); }
+    void SetRadius(qreal value) { Change(radius, value, &BoxItem::radiusChanged); }
+    void SetRim(const QColor& value) { Change(rim, value, &BoxItem::rimChanged); }
+    void SetRimWidth(qreal value) { Change(rimWidth, value, &BoxItem::rimWidthChanged); }
 
 signals:
     void colorChanged();

@@ -6,8 +6,6 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
-#include <atomic>
-#include <thread>
 
 #include "engine/core/Resources.h"
 #include "engine/qt/RasterItem.h"
@@ -59,10 +57,72 @@ QImage Pictures::Blank(QSize size) {
     return image;
 }
 
+Workers::~Workers() {
+    const std::scoped_lock lock(mutex);
+    isStopping = true;
+    tasks.clear();
+}
+
+void Workers::Post(std::function<void()> task, std::size_t atMost) {
+    const std::scoped_lock lock(mutex);
+    tasks.push_back(std::move(task));
+    if (running >= std::min(most, atMost)) return;
+    ++running;
+    threads.emplace_back([this] { Work(); });
+}
+
+void Workers::Work() {
+    std::unique_lock lock(mutex);
+    // Those that have ended are only returning by now. Still, one that a busy system keeps waiting holds
+    // up whoever joins it, and so a worker does, and not the thread that posts.
+    std::vector<std::jthread> returning;
+    std::erase_if(threads, [&](std::jthread& thread) {
+        if (std::ranges::find(ended, thread.get_id()) == ended.end()) return false;
+        returning.push_back(std::move(thread));
+        return true;
+    });
+    ended.clear();
+    while (!isStopping && !tasks.empty()) {
+        Take(lock)();
+        lock.lock();
+    }
+    --running;
+    ended.push_back(std::this_thread::get_id());
+    lock.unlock();
+    returning.clear();
+}
+
+bool Workers::IsIdle() {
+    const std::scoped_lock lock(mutex);
+    return running == 0 && tasks.empty();
+}
+
+bool Workers::RunOne() {
+    std::unique_lock lock(mutex);
+    if (tasks.empty()) return false;
+    Take(lock)();
+    return true;
+}
+
+// Unlocks, so that the task runs while others take theirs.
+std::function<void()> Workers::Take(std::unique_lock<std::mutex>& lock) {
+    std::function<void()> task = std::move(tasks.front());
+    tasks.pop_front();
+    lock.unlock();
+    return task;
+}
+
 QImage Pictures::ImageOf(const Job& job) {
     if (const QImage* known = rendered.object(job.key)) return *known;
-    const auto ready = prepared.constFind(job.key);
-    QImage image = ready != prepared.cend() ? *ready : job.make(job.from ? ImageOf(*job.from) : QImage());
+    QImage image;
+    if (const auto ready = prepared.constFind(job.key); ready != prepared.cend()) {
+        image = *ready;
+    } else if (const auto making = started.constFind(job.key); making != started.cend()) {
+        image = Await(*making);
+        started.erase(making);
+    } else {
+        image = job.make(job.from ? ImageOf(*job.from) : QImage());
+    }
     rendered.insert(job.key, new QImage(image), image.sizeInBytes());
     return image;
 }
@@ -71,17 +131,73 @@ Pictures::~Pictures() {
     for (RasterItem* item : std::as_const(due)) item->dueIn = nullptr;
 }
 
+void Pictures::Forget() {
+    rendered.clear();
+    // What is still being made is left to finish unseen, since it may show the sprites as they were.
+    started.clear();
+}
+
 void Pictures::Due(RasterItem& item) {
     item.dueIn = this;
     due.insert(&item);
+    fresh.insert(&item);
+}
+
+std::vector<Pictures::Job> Pictures::Plan(const QSet<RasterItem*>& items) const {
+    std::vector<Job> jobs;
+    for (RasterItem* item : items) {
+        if (item->window() && item->isVisible() && !item->boundingRect().isEmpty()) item->Plan(jobs);
+    }
+    return jobs;
+}
+
+std::shared_future<QImage> Pictures::Start(const Job& job, const QImage& from, std::size_t atMost) {
+    if (!workers) {
+        // The machine may not tell how many processors it has. One is left for the thread that waits.
+        workers = std::make_unique<Workers>(std::max(2U, std::thread::hardware_concurrency()) - 1);
+    }
+    auto task =
+        std::make_shared<std::packaged_task<QImage()>>([make = job.make, from] { return make(from); });
+    std::shared_future<QImage> made = task->get_future().share();
+    workers->Post([task] { (*task)(); }, atMost);
+    return made;
+}
+
+QImage Pictures::Await(const std::shared_future<QImage>& made) {
+    while (made.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        if (!workers->RunOne()) made.wait();
+    }
+    return made.get();
+}
+
+void Pictures::StartDue() {
+    if (!isDrawing || !makesAhead) return;
+    // Only whole pictures: a part is cut from its whole once that is made, just before the frame. Nor the
+    // largest, such as a board, which an item that is hidden before its first frame would leave unused.
+    constexpr int kLargest = 1024 * 1024;
+    // By a quarter of the processors, since this thread goes on building meanwhile and, on a busy
+    // machine, would otherwise wait for them; the frame brings in the others.
+    const std::size_t threads = std::max(1U, std::thread::hardware_concurrency() / 4);
+    for (const Job& job : Plan(std::exchange(fresh, {}))) {
+        const bool isLarge = job.size.isEmpty() || job.size.width() * job.size.height() > kLargest / 2;
+        if (job.from || isLarge || rendered.contains(job.key) || started.contains(job.key)) continue;
+        started.insert(job.key, Start(job, {}, threads));
+    }
+}
+
+void Pictures::DropUnwanted() {
+    erase_if(started, [](const auto& making) {
+        return making.value().wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
 }
 
 void Pictures::PrepareDue() {
-    std::vector<Job> jobs;
-    for (RasterItem* item : std::exchange(due, {})) {
-        item->dueIn = nullptr;
-        if (item->window() && item->isVisible() && !item->boundingRect().isEmpty()) item->Plan(jobs);
-    }
+    isDrawing = true;
+    const QSet<RasterItem*> items = std::exchange(due, {});
+    fresh.clear();
+    for (RasterItem* item : items) item->dueIn = nullptr;
+    if (!makesAhead) return;
+    const std::vector<Job> jobs = Plan(items);
     // Those at hand are kept so too, since the new images may push them out of the cache before the
     // frame takes them. The others are made in two rounds: first the pictures that parts are cut from.
     QSet<QString> wanted;
@@ -96,36 +212,34 @@ void Pictures::PrepareDue() {
     };
     std::vector<Job> wholes;
     std::vector<Job> parts;
-    for (Job& job : jobs) {
+    for (const Job& job : jobs) {
         if (!lacks(job)) continue;
         if (job.from && lacks(*job.from)) wholes.push_back(*job.from);
-        (job.from ? parts : wholes).push_back(std::move(job));
+        (job.from ? parts : wholes).push_back(job);
     }
-    // One is made as fast where it is drawn.
-    if (wholes.size() + parts.size() < 2) return;
+    // One is made as fast where it is drawn, unless it is being made already.
+    if (wholes.size() + parts.size() < 2 && !(wholes.size() == 1 && started.contains(wholes[0].key))) {
+        DropUnwanted();
+        return;
+    }
     MakeSideBySide(wholes);
     MakeSideBySide(parts);
+    DropUnwanted();
 }
 
 void Pictures::MakeSideBySide(const std::vector<Job>& jobs) {
-    if (jobs.empty()) return;
-    std::vector<QImage> froms(jobs.size());
-    for (std::size_t job = 0; job < jobs.size(); ++job) {
-        if (jobs[job].from) froms[job] = prepared.value(jobs[job].from->key);
+    std::vector<std::shared_future<QImage>> making;
+    making.reserve(jobs.size());
+    for (const Job& job : jobs) {
+        const auto found = started.constFind(job.key);
+        making.push_back(found != started.cend()
+                             ? *found
+                             : Start(job, job.from ? prepared.value(job.from->key) : QImage()));
     }
-    std::vector<QImage> images(jobs.size());
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t job; (job = next++) < jobs.size();) images[job] = jobs[job].make(froms[job]);
-    };
-    // The machine may not tell how many processors it has.
-    const std::size_t processors = std::max(1U, std::thread::hardware_concurrency());
-    const std::size_t helpers = std::min<std::size_t>(jobs.size(), processors) - 1;
-    std::vector<std::jthread> threads;
-    for (std::size_t helper = 0; helper < helpers; ++helper) threads.emplace_back(work);
-    work();
-    threads.clear();
-    for (std::size_t job = 0; job < jobs.size(); ++job) prepared.insert(jobs[job].key, images[job]);
+    for (std::size_t job = 0; job < jobs.size(); ++job) {
+        prepared.insert(jobs[job].key, Await(making[job]));
+        started.remove(jobs[job].key);
+    }
 }
 
 bool Pictures::Has(const QString& sprite) const {
@@ -150,7 +264,7 @@ Pictures::Job Pictures::JobFor(const Request& request) const {
                                           request.tint.rgba(), request.radius, request.stretch) +
                         request.sprite;
     const QImage source = downloaded.value(request.sprite);
-    return {key, [request, source](const QImage&) {
+    Job job{key, [request, source](const QImage&) {
                 QImage image = Rasterise(request, source);
                 if (image.isNull()) return image;
                 Tint(image, request.tint);
@@ -161,6 +275,8 @@ Pictures::Job Pictures::JobFor(const Request& request) const {
                 }
                 return image;
             }};
+    job.size = request.size;
+    return job;
 }
 
 QImage Pictures::Render(const Request& request) {

@@ -7,12 +7,47 @@
 #include <QImage>
 #include <QPainterPath>
 #include <QSet>
+#include <cstdint>
+#include <deque>
 #include <functional>
+#include <future>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace Tarvelo {
 
 class RasterItem;
+
+// Threads that run what is posted to them, oldest first, and end once nothing is left, so that they keep
+// no memory between the frames that need them. Whoever waits for a result can run the next task meanwhile.
+class Workers {
+public:
+    explicit Workers(std::size_t most) : most(most) {}
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
+    // Lets the threads finish the task at hand; the others are dropped.
+    ~Workers();
+
+    // By `atMost` threads, fewer than the workers' own limit when the caller has other work meanwhile.
+    void Post(std::function<void()> task, std::size_t atMost = SIZE_MAX);
+    // Runs the oldest task on the calling thread; false when there is none.
+    bool RunOne();
+    bool IsIdle();
+
+private:
+    void Work();
+    std::function<void()> Take(std::unique_lock<std::mutex>& lock);
+
+    const std::size_t most;
+    std::mutex mutex;
+    std::deque<std::function<void()>> tasks;
+    std::size_t running = 0;
+    bool isStopping = false;
+    std::vector<std::thread::id> ended;
+    // Last, so that they are joined before what they use goes.
+    std::vector<std::jthread> threads;
+};
 
 class Pictures {
 public:
@@ -29,6 +64,8 @@ public:
         std::function<QImage(const QImage& from)> make;
         // The picture that this one is cut from, which is made and cached first.
         std::shared_ptr<const Job> from;
+        // The image is at most so large; empty when that is not known.
+        QSize size;
     };
 
     struct Request {
@@ -41,6 +78,9 @@ public:
 
     // Device pixels per unit of the stage.
     qreal density = 1;
+    // Whether images are made before the frames that draw them (StartDue, PrepareDue), or only where each
+    // item is drawn.
+    bool makesAhead = true;
 
     bool Has(const QString& sprite) const;
     // At most of the requested size.
@@ -51,7 +91,7 @@ public:
     QByteArray Png(const QString& sprite) const;
 
     // Drops every image made so far: the items drawn next make theirs anew.
-    void Forget() { rendered.clear(); }
+    void Forget();
     void Forget(const QString& key) { rendered.remove(key); }
     // The image of the job: made now, unless it is still at hand or PrepareDue made it.
     QImage ImageOf(const Job& job);
@@ -65,6 +105,13 @@ public:
     // ones at hand, wait in `prepared` until the frame has taken them.
     void PrepareDue();
     void DropPrepared() { prepared.clear(); }
+    // Whether workers are making pictures now.
+    bool IsMaking() const { return workers && !workers->IsIdle(); }
+    // Starts making, on worker threads, the whole pictures of the items that fell due since it was last
+    // called, while the caller goes on building the screen: so a screen's pictures are made while its
+    // other items are built, and the frame that shows it takes them ready. Only once frames are drawn,
+    // since a run that never draws would make them for nothing.
+    void StartDue();
 
     static QImage Blank(QSize size);
     // What lies inside `shape`, with a smooth edge; only the part within `frame`, when one is given.
@@ -79,11 +126,24 @@ private:
     static QImage Rasterise(const Request& request, const QImage& downloadedSource);
     // Puts the images of the jobs in `prepared`; those that are cut from another find it there.
     void MakeSideBySide(const std::vector<Job>& jobs);
+    std::vector<Job> Plan(const QSet<RasterItem*>& items) const;
+    // By `atMost` threads; see Workers::Post.
+    std::shared_future<QImage> Start(const Job& job, const QImage& from, std::size_t atMost = SIZE_MAX);
+    QImage Await(const std::shared_future<QImage>& made);
+    // Drops what the workers have made that the frame did not take: an item that was hidden or resized
+    // after its picture was started, which would only push others out of the cache.
+    void DropUnwanted();
 
     QCache<QString, QImage> rendered{qsizetype{12} * 1024 * 1024};
     QHash<QString, QImage> downloaded;
     QSet<RasterItem*> due;
+    // Those of `due` that StartDue has not looked at.
+    QSet<RasterItem*> fresh;
     QHash<QString, QImage> prepared;
+    QHash<QString, std::shared_future<QImage>> started;
+    bool isDrawing = false;
+    // Made on first use, and last, so that its threads stop before what they fill goes.
+    std::unique_ptr<Workers> workers;
 };
 
 }  // namespace Tarvelo

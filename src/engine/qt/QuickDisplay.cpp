@@ -3,6 +3,7 @@
 #include <malloc.h>
 #include <QBuffer>
 #include <QPointer>
+#include <thread>
 
 #include "engine/base/Log.h"
 #include "engine/core/Services.h"
@@ -394,9 +395,10 @@ QuickDisplay::QuickDisplay() : stage(new NodeItem(window.contentItem())) {
     // Pictures are large and come and go with the screens. Taken from the system one by one, each goes
     // back whole when it is freed; the heap would otherwise raise the limit and keep them in its holes.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-    // One heap for all threads. The pictures that the workers of Pictures::PrepareDue make are freed by
-    // this thread much later, and a heap of their own would keep their memory then, about a third more.
-    mallopt(M_ARENA_MAX, 1);
+    // A heap for each thread that draws pictures, so that the workers of Pictures, which make a screen's
+    // pictures while this thread builds its items, wait neither for one another nor for it. They end once
+    // their work is done, and those that come next take up their heaps.
+    mallopt(M_ARENA_MAX, static_cast<int>(std::thread::hardware_concurrency()) + 1);
 #endif
     qml.addImportPath("qrc:/imports");
     qml.setOutputWarningsToStandardError(false);
@@ -411,7 +413,11 @@ QuickDisplay::QuickDisplay() : stage(new NodeItem(window.contentItem())) {
         &window, &QQuickWindow::beforeSynchronizing, stage, [] { Service<Pictures>().PrepareDue(); },
         Qt::DirectConnection);
     QObject::connect(
-        &window, &QQuickWindow::afterSynchronizing, stage, [] { Service<Pictures>().DropPrepared(); },
+        &window, &QQuickWindow::afterSynchronizing, stage,
+        [this] {
+            Service<Pictures>().DropPrepared();
+            if (isGivingBack) GiveBackFreedMemory();
+        },
         Qt::DirectConnection);
 
     stage->setSize({kStageSize.x, kStageSize.y});
@@ -435,6 +441,8 @@ NodeItem& QuickDisplay::Create(const std::string& source, QQuickItem& parent) {
     if (!item) throw std::runtime_error("The root of " + source + " is no Node");
     made.release()->setParent(&parent);
     ++layoutGeneration;
+    // Its pictures are made while the caller goes on.
+    Service<Pictures>().StartDue();
     return *item;
 }
 
@@ -454,8 +462,9 @@ void QuickDisplay::DeleteItem(QQuickItem* item) {
 }
 
 void QuickDisplay::GiveBackFreedMemory() {
+    isGivingBack = Service<Pictures>().IsMaking();
 #ifdef __GLIBC__
-    malloc_trim(0);
+    if (!isGivingBack) malloc_trim(0);
 #endif
 }
 

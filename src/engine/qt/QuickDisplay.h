@@ -43,8 +43,10 @@ private:
     const QSet<QByteArray>& PropertiesOf(const QObject& item);
     // Without the warnings of the bindings that lose their parent meanwhile.
     void DeleteItem(QQuickItem* item);
-    // Returns to the system the pages that freed memory left empty, after much was freed at once.
-    static void GiveBackFreedMemory();
+    // Returns to the system the pages that freed memory left empty, after much was freed at once; while
+    // pictures are being made, once they are, since it takes the heap of each thread that makes them in
+    // turn and one that the system keeps waiting would hold it up.
+    void GiveBackFreedMemory();
 
     // So many closed screens and popups keep their items, the most recently closed first; the older
     // ones are parked.
@@ -58,6 +60,7 @@ private:
     // Counts the changes that can move something within a row, column or grid.
     quint64 layoutGeneration = 1;
     bool isDeleting = false;
+    bool isGivingBack = false;
     std::list<QuickView*> closedPanels;
     std::unordered_map<std::string, QSet<QByteArray>> propertyNames;
     int parkedPanels = 0;

@@ -8,13 +8,12 @@
 
 namespace Tarvelo {
 
-RasterItem::RasterItem(QQuickItem* parent) : NodeItem(parent) {
-    setFlag(ItemHasContents);
-    RedrawOn(this, &QQuickItem::widthChanged, &QQuickItem::heightChanged, &QQuickItem::visibleChanged);
-}
+RasterItem::RasterItem(QQuickItem* parent) : NodeItem(parent) { setFlag(ItemHasContents); }
 
 RasterItem::~RasterItem() {
-    if (dueIn) dueIn->due.remove(this);
+    if (!dueIn) return;
+    dueIn->due.remove(this);
+    dueIn->fresh.remove(this);
 }
 
 void RasterItem::Redraw() {
@@ -22,9 +21,15 @@ void RasterItem::Redraw() {
     Service<Pictures>().Due(*this);
 }
 
+void RasterItem::geometryChange(const QRectF& now, const QRectF& before) {
+    NodeItem::geometryChange(now, before);
+    if (now.size() != before.size()) Redraw();
+}
+
 void RasterItem::itemChange(ItemChange change, const ItemChangeData& value) {
     // In a window for the first time, it is drawn in the next frame.
     if (change == ItemSceneChange && value.window) Service<Pictures>().Due(*this);
+    if (change == ItemVisibleHasChanged) Redraw();
     NodeItem::itemChange(change, value);
 }
 

@@ -24,15 +24,21 @@ protected:
     // stretched over the room between the edges, which are drawn as they are.
     virtual QImage Raster(QRectF& area, QPoint& middle) const = 0;
 
-    template <class Self, class... Changes>
-    void RedrawOn(Self* self, Changes... changes) {
-        (connect(self, changes, this, &RasterItem::Redraw), ...);
+    // Sets a property that the image depends on, as its MEMBER would, and has the item drawn anew. Cheaper
+    // to make than a connection from each of its signals, when a screen makes hundreds of such items.
+    template <class Self, class Value>
+    void Change(Value& field, const Value& value, void (Self::*changed)()) {
+        if (field == value) return;
+        field = value;
+        emit(static_cast<Self*>(this)->*changed)();
+        Redraw();
     }
 
 private:
     friend class Pictures;
 
     void Redraw();
+    void geometryChange(const QRectF& now, const QRectF& before) override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 

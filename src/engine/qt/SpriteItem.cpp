@@ -35,11 +35,12 @@ QRect FrameOf(QSize size, qreal amount, bool radial) {
 
 }  // namespace
 
-SpriteItem::SpriteItem(QQuickItem* parent) : RasterItem(parent) {
-    connect(this, &SpriteItem::spriteChanged, this, &SpriteItem::CheckSprite);
-    RedrawOn(this, &SpriteItem::spriteChanged, &SpriteItem::colorChanged, &SpriteItem::radiusChanged,
-             &SpriteItem::stretchChanged, &SpriteItem::fillAmountChanged, &SpriteItem::radialChanged,
-             &SpriteItem::sharpnessChanged);
+SpriteItem::SpriteItem(QQuickItem* parent) : RasterItem(parent) {}
+
+void SpriteItem::SetSprite(const QString& value) {
+    if (value == sprite) return;
+    Change(sprite, value, &SpriteItem::spriteChanged);
+    CheckSprite();
 }
 
 // Here and not when drawing, so that a run without a display notices too.

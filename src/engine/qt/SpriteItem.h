@@ -7,17 +7,17 @@ namespace Tarvelo {
 
 class SpriteItem : public RasterItem {
     Q_OBJECT
-    Q_PROPERTY(QString sprite MEMBER sprite NOTIFY spriteChanged)
-    Q_PROPERTY(QColor color MEMBER color NOTIFY colorChanged)
+    Q_PROPERTY(QString sprite MEMBER sprite WRITE SetSprite NOTIFY spriteChanged)
+    Q_PROPERTY(QColor color MEMBER color WRITE SetColor NOTIFY colorChanged)
     // Of the corners.
-    Q_PROPERTY(qreal radius MEMBER radius NOTIFY radiusChanged)
+    Q_PROPERTY(qreal radius MEMBER radius WRITE SetRadius NOTIFY radiusChanged)
     // Fill the item instead of keeping the picture's proportions.
-    Q_PROPERTY(bool stretch MEMBER stretch NOTIFY stretchChanged)
+    Q_PROPERTY(bool stretch MEMBER stretch WRITE SetStretch NOTIFY stretchChanged)
     // Drawn from the left or, with `radial`, clockwise from the top.
-    Q_PROPERTY(qreal fillAmount MEMBER fillAmount NOTIFY fillAmountChanged)
-    Q_PROPERTY(bool radial MEMBER radial NOTIFY radialChanged)
+    Q_PROPERTY(qreal fillAmount MEMBER fillAmount WRITE SetFillAmount NOTIFY fillAmountChanged)
+    Q_PROPERTY(bool radial MEMBER radial WRITE SetRadial NOTIFY radialChanged)
     // Raise it for a picture that is shown enlarged; lower it for a large blur.
-    Q_PROPERTY(qreal sharpness MEMBER sharpness NOTIFY sharpnessChanged)
+    Q_PROPERTY(qreal sharpness MEMBER sharpness WRITE SetSharpness NOTIFY sharpnessChanged)
 
 public:
     explicit SpriteItem(QQuickItem* parent = nullptr);
@@ -30,6 +30,14 @@ public:
     qreal fillAmount = 1;
     bool radial = false;
     qreal sharpness = 1;
+
+    void SetSprite(const QString& value);
+    void SetColor(const QColor& value) { Change(color, value, &SpriteItem::colorChanged); }
+    void SetRadius(qreal value) { Change(radius, value, &SpriteItem::radiusChanged); }
+    void SetStretch(bool value) { Change(stretch, value, &SpriteItem::stretchChanged); }
+    void SetFillAmount(qreal value) { Change(fillAmount, value, &SpriteItem::fillAmountChanged); }
+    void SetRadial(bool value) { Change(radial, value, &SpriteItem::radialChanged); }
+    void SetSharpness(qreal value) { Change(sharpness, value, &SpriteItem::sharpnessChanged); }
 
 signals:
     void spriteChanged();

@@ -33,7 +33,6 @@ void LMPSingleGame::OnCreate() {
     ButtonAnimation::Wrap(this, Find<Button>("BtnBack"), &LMPSingleGame::OnClickBack, kBounce);
     ButtonAnimation::Wrap(this, Find<Button>(kPlay), &LMPSingleGame::OnClickPlay, kBounce);
     Find<Button>(kLoad).onClick.Add(this, [] { OpenScreen(UiScreenState::LMPLoadSavedGameScreen); });
-    Find<Button>("BotTutorial/Panel/BtnOkay").onClick.Add(this, &LMPSingleGame::OnClickHideTutorial);
     PlayerDisplayData defaults = PlayerDisplayData::Load();
     for (int count = kFewestPlayers; count <= kMostPlayers; ++count) {
         dispData.push_back(defaults.For(count, GameMode::local));
@@ -143,6 +142,12 @@ void LMPSingleGame::OnClickBack() {
     } else {
         GoBack();
     }
+}
+
+void BotTutorialPopup::OnCreate() {
+    Find<Button>("Panel/BtnOkay").onClick.Add(this, [this] {
+        GetInParents<LMPSingleGame>().OnClickHideTutorial();
+    });
 }
 
 void BotTutorialPopup::OnUpdate() {

@@ -45,6 +45,7 @@ private:
 // The overlay that points out the bots, once per installation. Any key closes it.
 class BotTutorialPopup final : public Component {
 private:
+    void OnCreate() override;
     void OnUpdate() override;
 };
 

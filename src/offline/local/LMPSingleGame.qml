@@ -17,7 +17,8 @@ Screen {
         width: 1540
         height: 476
     }
-    // Loaded when first shown, since a player who wants that many seats comes to them at most once
+    // Loaded when first shown, as the seats of three are, since a player who wants that many seats comes
+    // to them at most once
     component SeatGrid: Seats {
         property int players
         property string rows
@@ -53,42 +54,7 @@ Screen {
             components: ["LMPColorSelectionTwoP"]
             ColorSets {}
         }
-        Seats {
-            name: "3P"
-            components: ["LMPColorSelectionThreeP"]
-
-            Repeater {
-                model: 3
-
-                SeatRow {
-                    id: seat
-                    x: 90
-                    y: index * 166
-                    width: 1360
-
-                    ToggleGroup {
-                        name: "TglGroupPlayer"
-                        x: 160
-                        y: 26
-
-                        Repeater {
-                            model: 4
-
-                            Toggle {
-                                id: choice
-                                required property int index
-                                name: "Toggle" + index
-                                x: index * 142
-                                width: 108
-                                isOn: index === seat.index
-
-                                Token { tokenColor: choice.index; x: 26; y: 5; width: 56 }
-                            }
-                        }
-                    }
-                }
-            }
-        }
+        Seats { name: "3P"; source: "offline/local/ThreeSeats" }
         SeatGrid { players: 4; rows: "LMPColorSelectionFourP" }
         SeatGrid { players: 5; rows: "LMPColorSelectionFiveP" }
         SeatGrid { players: 6; rows: "LMPColorSelectionSixP" }
@@ -124,34 +90,6 @@ Screen {
         }
     }
 
-    Popup {
-        name: "BotTutorial"
-        active: false
-        components: ["BotTutorialPopup"]
-
-        // Code centres this on a bot toggle
-        Node {
-            name: "Panel"
-            width: 108
-            height: 92
-
-            Slab { color: Theme.cream }
-            Picture { x: 16; y: 4; width: 76; sprite: "menu/robot" }
-            Motion {
-                x: -104
-                y: 2
-                motion: "nudge"
-                Icon { size: 88; glyph: "arrow_forward"; color: Theme.gold }
-            }
-            Panel {
-                x: -680
-                y: -150
-                width: 560
-                height: 370
-
-                Label { term: "NOW_YOU_CAN_ADD_BOTS_IF_THERE_"; x: 36; y: 28; width: 488; height: 180; size: 34; wrap: true; header: true }
-                Button { name: "BtnOkay"; term: "OKAY"; primary: true; x: 140; y: 230; width: 280 }
-            }
-        }
-    }
+    // Loaded when first shown, which is once per installation
+    Layer { name: "BotTutorial"; source: "offline/local/BotTutorial" }
 }
