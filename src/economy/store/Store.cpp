@@ -78,9 +78,9 @@ void Store::OnCreate() {
     Find<Button>("BtnBack").onClick.Add(this, &Store::OnClickBack);
     Find<Button>("BtnAdsFree").onClick.Add(this, &Store::BuyAdsFree);
     Find<Button>("BtnInstallApps").onClick.Add(this, &Store::InstallandEarn);
-    BuildTiles();
-    PlaceFreeTiles();
-    ShowOffers();
+    // The coins are on from the start; the other tabs are filled when they first show.
+    BuildTab(Tab::Coins);
+    ReadOffer();
 }
 
 void Store::OnEnable() {
@@ -99,26 +99,27 @@ void Store::OnEnable() {
 
 void Store::OnDisable() { BackKey().RemoveEscClickDelegate(this, &Store::OnClickBack); }
 
-void Store::BuildTiles() {
+void Store::BuildTab(Tab tab) {
+    if (!built.insert(tab).second) return;
+    if (tab == Tab::Offers) return BuildOfferTiles();
+    const bool isCoins = tab == Tab::Coins;
+    Node& tiles = Content(GetNode(), isCoins ? "CoinsContent" : "DiamondsContent");
+    const LiveItemsCategory category = isCoins ? LiveItemsCategory::GOLD : LiveItemsCategory::DIAMOND;
+    Button*& first = isCoins ? btnCoinPrefab : btnDiamondPrefab;
     for (const LiveProductInfo& product : Root().inAppManager->liveInventory) {
-        const bool isCoins = product.itemCategory == LiveItemsCategory::GOLD;
-        if (!isCoins && product.itemCategory != LiveItemsCategory::DIAMOND) continue;
-        Node& node = Content(GetNode(), isCoins ? "CoinsContent" : "DiamondsContent").Instantiate(kTile);
+        if (product.itemCategory != category) continue;
+        Node& node = tiles.Instantiate(kTile);
         node.SetName(product.productId);
         auto& tile = node.Get<PanelLiveStore>();
         tile.SetData(product);
-        Button*& first = isCoins ? btnCoinPrefab : btnDiamondPrefab;
         if (!first) first = &tile.BuyButton();
     }
+    // After the packs, so that down from the tabs still leads to the first pack.
+    tiles.Instantiate(isCoins ? "economy/videos/PanelRewardVideos" : "economy/videos/PanelDiamondReward")
+        .SetName(isCoins ? kFreeCoins : kFreeGems);
 }
 
-// After the packs, so that down from the tabs still leads to the first pack.
-void Store::PlaceFreeTiles() {
-    Content(GetNode(), "CoinsContent").Instantiate("economy/videos/PanelRewardVideos").SetName(kFreeCoins);
-    Content(GetNode(), "DiamondsContent").Instantiate("economy/videos/PanelDiamondReward").SetName(kFreeGems);
-}
-
-void Store::ShowOffers() {
+void Store::ReadOffer() {
     LogStore("Store_Offers");
     if (storeOffer.offer_ON_OFF == 0) return Log::Info("<b>No offers currently available</b>");
     TimeSpan remaining{};
@@ -136,6 +137,13 @@ void Store::ShowOffers() {
         Log::Error("Couldn't parse endTime: {}", storeOffer.offer_ends);
     }
     isOfferAvailable = true;
+    const auto seconds = std::chrono::round<std::chrono::seconds>(remaining).count();
+    SaleOffer::InitTimer(Find<DeviceTimer>("OfferTimer"), static_cast<int>(seconds));
+    Log::Debug("<color=#00f>Merchandise Offer:</color> {}", storeOffer.MerchandiseOffer);
+}
+
+void Store::BuildOfferTiles() {
+    if (!isOfferAvailable) return;
     Node& tiles = Content(GetNode(), "OffersContent");
     for (std::size_t i = 0; i < storeOffer.products.size(); ++i) {
         const StoreProduct& offer = storeOffer.products[i];
@@ -146,9 +154,6 @@ void Store::ShowOffers() {
         tile.Get<SaleOffer>().SetOfferData(offer);
         if (i == 0) btnOfferPrefab = &tile.Find<Button>("ImgYellowBg/BtnBuy");
     }
-    const auto seconds = std::chrono::round<std::chrono::seconds>(remaining).count();
-    SaleOffer::InitTimer(Find<DeviceTimer>("OfferTimer"), static_cast<int>(seconds));
-    Log::Debug("<color=#00f>Merchandise Offer:</color> {}", storeOffer.MerchandiseOffer);
     if (storeOffer.MerchandiseOffer == 1) {
         Node& tile = tiles.Instantiate("economy/store/MechandiseOffer");
         tile.SetName("MechandiseOffer");
@@ -181,6 +186,7 @@ void Store::ShowTab(Tab tab, bool isOn) {
     const char* content = tab == Tab::Coins      ? "CoinsContent"
                           : tab == Tab::Diamonds ? "DiamondsContent"
                                                  : "OffersContent";
+    if (isOn) BuildTab(tab);
     Find(fmt::format("ScrollView/{}", content)).SetActive(isOn);
     if (isOn) AddNavigation(tab);
 }

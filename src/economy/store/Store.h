@@ -5,6 +5,8 @@
 // store returns to the screen it was opened from, and the coins or gems fly to the wallet shown there.
 #pragma once
 
+#include <set>
+
 #include "data/static/StaticGameData.h"
 #include "economy/store/InAppManager.h"
 #include "economy/wallet/CurrencyAnimation.h"
@@ -34,9 +36,11 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    void BuildTiles();
-    void PlaceFreeTiles();
-    void ShowOffers();
+    // The tiles of a tab, made when it first shows: its packs and, last, its free tile.
+    void BuildTab(Tab tab);
+    // Whether an offer runs now, and its timer.
+    void ReadOffer();
+    void BuildOfferTiles();
     void OnToggleCoins(bool isOn);
     void OnToggleDiamonds(bool isOn);
     void OnToggleOffers(bool isOn);
@@ -51,6 +55,7 @@ private:
     Button* btnDiamondPrefab = nullptr;
     Button* btnOfferPrefab = nullptr;
     bool isOfferAvailable = false;
+    std::set<Tab> built;
     StoreOffer storeOffer;
 };
 

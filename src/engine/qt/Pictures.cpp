@@ -170,14 +170,15 @@ QImage Pictures::Await(const std::shared_future<QImage>& made) {
     return made.get();
 }
 
+std::size_t Pictures::AheadThreads() { return std::max(1U, std::thread::hardware_concurrency() / 4); }
+
 void Pictures::StartDue() {
     if (!isDrawing || !makesAhead) return;
     // Only whole pictures: a part is cut from its whole once that is made, just before the frame. Nor the
     // largest, such as a board, which an item that is hidden before its first frame would leave unused.
     constexpr int kLargest = 1024 * 1024;
-    // By a quarter of the processors, since this thread goes on building meanwhile and, on a busy
-    // machine, would otherwise wait for them; the frame brings in the others.
-    const std::size_t threads = std::max(1U, std::thread::hardware_concurrency() / 4);
+    // The frame brings in the others.
+    const std::size_t threads = AheadThreads();
     for (const Job& job : Plan(std::exchange(fresh, {}))) {
         const bool isLarge = job.size.isEmpty() || job.size.width() * job.size.height() > kLargest / 2;
         if (job.from || isLarge || rendered.contains(job.key) || started.contains(job.key)) continue;

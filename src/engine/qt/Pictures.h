@@ -105,6 +105,9 @@ public:
     // ones at hand, wait in `prepared` until the frame has taken them.
     void PrepareDue();
     void DropPrepared() { prepared.clear(); }
+    // How many workers make a screen's pictures while its items are built: a quarter of the processors,
+    // since the thread that builds goes on meanwhile and, on a busy machine, would otherwise wait for them.
+    static std::size_t AheadThreads();
     // Whether workers are making pictures now.
     bool IsMaking() const { return workers && !workers->IsIdle(); }
     // Starts making, on worker threads, the whole pictures of the items that fell due since it was last

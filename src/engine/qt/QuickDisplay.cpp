@@ -3,7 +3,6 @@
 #include <malloc.h>
 #include <QBuffer>
 #include <QPointer>
-#include <thread>
 
 #include "engine/base/Log.h"
 #include "engine/core/Services.h"
@@ -395,10 +394,11 @@ QuickDisplay::QuickDisplay() : stage(new NodeItem(window.contentItem())) {
     // Pictures are large and come and go with the screens. Taken from the system one by one, each goes
     // back whole when it is freed; the heap would otherwise raise the limit and keep them in its holes.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-    // A heap for each thread that draws pictures, so that the workers of Pictures, which make a screen's
-    // pictures while this thread builds its items, wait neither for one another nor for it. They end once
-    // their work is done, and those that come next take up their heaps.
-    mallopt(M_ARENA_MAX, static_cast<int>(std::thread::hardware_concurrency()) + 1);
+    // A heap for this thread and for each worker of Pictures that makes a screen's pictures while this
+    // thread builds its items, so that they wait neither for one another nor for it. Pictures themselves
+    // are taken from the system, as above; the workers that make a frame's pictures while this thread
+    // waits share these heaps, and more of them would only raise the peak by what each keeps.
+    mallopt(M_ARENA_MAX, static_cast<int>(Pictures::AheadThreads()) + 1);
 #endif
     qml.addImportPath("qrc:/imports");
     qml.setOutputWarningsToStandardError(false);
