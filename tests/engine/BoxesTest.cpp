@@ -65,5 +65,37 @@ TEST_F(Boxes, ALargeBoxLooksAsIfPaintedWhole) {
     EXPECT_EQ(QColor(shown.pixel(950, 850)), QColor("#208040")) << "the middle is drawn";
 }
 
+// A box within a scaled node is made at the size it shows, not enlarged from the size it is laid out at:
+// the edge of its rim stays sharp.
+TEST_F(Boxes, ABoxInAScaledNodeIsMadeAtTheSizeItShows) {
+    Show("engine/ScaledBox");
+    Step();
+    const QImage shown = static_cast<QuickDisplay&>(Service<Display>())
+                             .Window()
+                             .grabWindow()
+                             .convertToFormat(QImage::Format_RGB32);
+    const QColor box("#208040");
+    const QColor rim("#e0c040");
+    const auto isBetween = [&](QPoint at) {
+        const QColor is(shown.pixel(at));
+        const auto near = [&](const QColor& to) {
+            return std::abs(is.red() - to.red()) <= 2 && std::abs(is.green() - to.green()) <= 2 &&
+                   std::abs(is.blue() - to.blue()) <= 2;
+        };
+        return !near(box) && !near(rim) && !near(Qt::black);
+    };
+    // The rim, two units wide, is six pixels; on either side of its inner edge are rim and box alone.
+    int blurred = 0;
+    for (int across = 300; across < 320; ++across) {
+        blurred += isBetween({across, 375});
+        blurred += isBetween({450, across});
+    }
+    EXPECT_LE(blurred, 2) << "the rim's edge goes over to the box within a pixel";
+    EXPECT_EQ(QColor(shown.pixel(302, 375)), rim);
+    EXPECT_EQ(QColor(shown.pixel(310, 375)), box);
+    EXPECT_EQ(QColor(shown.pixel(589, 439)), box) << "the box is shown three times as large";
+    EXPECT_EQ(QColor(shown.pixel(606, 375)), QColor(Qt::black));
+}
+
 }  // namespace
 }  // namespace Tarvelo

@@ -2,7 +2,6 @@
 // time of a frame, of opening a screen and of switching games, how soon the focus follows a key, and how
 // soon the first frame shows. Each command prints one JSON object; tools/bench/run sets them beside their
 // targets. Build it optimised.
-#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -58,28 +57,67 @@ double StatusMegabytes(std::string_view field) {
 
 QuickDisplay& TheDisplay() { return static_cast<QuickDisplay&>(Service<Display>()); }
 
-// Has the software renderer draw the frame, as the window would, and returns the time it took.
-std::chrono::nanoseconds Draw(QImage* picture = nullptr) {
-    const auto start = Clock::now();
-    QImage drawn = TheDisplay().Window().grabWindow();
-    const std::chrono::nanoseconds spent = Clock::now() - start;
-    if (drawn.isNull()) throw std::runtime_error("The frame could not be drawn");
-    if (picture) *picture = std::move(drawn);
-    return spent;
-}
+// The game's window shown, as a player's is, and drawn only when asked: its own requests to draw, which
+// the offscreen platform would answer at some later turn of the event loop, are dropped, so that no frame
+// is drawn where it is not measured. There is one at a time.
+class ShownWindow final : public QObject {
+public:
+    ShownWindow() {
+        if (std::exchange(current, this)) throw std::logic_error("The window is shown already");
+        window.installEventFilter(this);
+        connect(
+            &window, &QQuickWindow::afterRendering, this, [this] { ++framesDrawn; }, Qt::DirectConnection);
+        window.show();
+        // The window is exposed, and drawn whole once, when the platform's event arrives.
+        QCoreApplication::processEvents();
+        if (!window.isExposed()) throw std::runtime_error("The window was not exposed");
+    }
+    ShownWindow(const ShownWindow&) = delete;
+    ShownWindow& operator=(const ShownWindow&) = delete;
+    ~ShownWindow() override {
+        window.removeEventFilter(this);
+        current = nullptr;
+    }
 
-// Draw copies the whole window into a new picture of 8 MB each time, which a player's window, drawn in
-// place, never does. The game has the heap take blocks of that size from the system one by one, so that
-// pictures go back whole when freed; left so, each copy here would add the faults of fresh pages to the
-// frame it measures. For the figures of drawing, blocks the size of the window come from the heap.
-void ServeTheCopiesFromTheHeap() {
-#ifdef __GLIBC__
-    const QSize size = TheDisplay().Window().size() * TheDisplay().Window().devicePixelRatio();
-    const int window = size.width() * size.height() * 4;
-    mallopt(M_MMAP_THRESHOLD, window + 1024 * 1024);
-    // Nor does the heap hand them back at once, as it would after each.
-    mallopt(M_TRIM_THRESHOLD, 3 * window);
-#endif
+    static ShownWindow& Current() {
+        if (!current) throw std::logic_error("No window is shown");
+        return *current;
+    }
+
+    // Has the software renderer bring up to date what changed in the window, in place, and returns the
+    // time it took.
+    std::chrono::nanoseconds Draw() {
+        QEvent request(QEvent::UpdateRequest);
+        const int drawnBefore = framesDrawn;
+        isDrawing = true;
+        const auto start = Clock::now();
+        QCoreApplication::sendEvent(&window, &request);
+        const std::chrono::nanoseconds spent = Clock::now() - start;
+        isDrawing = false;
+        if (framesDrawn == drawnBefore) throw std::runtime_error("The window drew nothing");
+        return spent;
+    }
+
+private:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        return event->type() == QEvent::UpdateRequest && !isDrawing;
+    }
+
+    static inline ShownWindow* current = nullptr;
+    QQuickWindow& window = TheDisplay().Window();
+    bool isDrawing = false;
+    int framesDrawn = 0;
+};
+
+// Draws the frame as the player's window would and returns the time it took. With `picture`, the frame
+// is copied into it too, which a player's window never does; that copy of the whole window is not timed.
+std::chrono::nanoseconds Draw(QImage* picture = nullptr) {
+    const std::chrono::nanoseconds spent = ShownWindow::Current().Draw();
+    if (picture) {
+        *picture = TheDisplay().Window().grabWindow();
+        if (picture->isNull()) throw std::runtime_error("The frame could not be drawn");
+    }
+    return spent;
 }
 
 // The application at its Ludo main menu, by default with the stand-in server in the same process.
@@ -91,6 +129,7 @@ struct RunningGame {
     std::string server;
     TempFolder folder;
     Driver driver{{.dataFolder = folder.Path(), .seed = 1, .server = server, .settings = {}}};
+    ShownWindow shown;
 };
 
 void SwitchTo(Driver& driver, Games game) {
@@ -220,7 +259,6 @@ Json Memory(int moreMatches) {
 Json Frames(Games game, int drawnMinutes) {
     const auto drawnFrames = static_cast<std::size_t>(drawnMinutes) * 60 * Scheduler::kFramesPerSecond;
     RunningGame running;
-    ServeTheCopiesFromTheHeap();
     Driver& driver = running.driver;
     if (game == Games::SNL) {
         SwitchTo(driver, Games::SNL);
@@ -293,7 +331,6 @@ Opening Measure(Driver& driver, const std::function<void()>& request, const std:
 
 Json Openings() {
     RunningGame running;
-    ServeTheCopiesFromTheHeap();
     Driver& driver = running.driver;
     Json openings = Json::object();
     std::string slowest;

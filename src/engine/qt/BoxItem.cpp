@@ -9,25 +9,26 @@ namespace Tarvelo {
 BoxItem::BoxItem(QQuickItem* parent) : RasterItem(parent) {}
 
 // Between its corners a box is the same in every column, and unless it blends, in every row. So it is
-// drawn from a picture of its corners and edges with a few columns and rows between them, of which one
-// is stretched: a large panel costs no more than a small one.
+// drawn from a picture of its corners and edges with a few columns and rows between them, which are
+// stretched: a large panel costs no more than a small one.
 Pictures::Job BoxItem::JobFor(const QRectF& area, QPoint& middle) const {
-    const QSize pixels = (area.size() * Service<Pictures>().density).toSize().expandedTo({1, 1});
+    const QSize pixels = (area.size() * Density()).toSize().expandedTo({1, 1});
     const QSizeF size = this->size();
     const qreal scaleX = pixels.width() / size.width();
     const qreal scaleY = pixels.height() / size.height();
     const QColor top = topColor.isValid() ? topColor : color;
     const qreal inset = rimWidth / 2;
     const qreal corner = std::min({radius, size.width() / 2, size.height() / 2}) - inset;
-    // What the corners and the rim take from a side, with pixels to spare for the smooth edge; three
-    // alike lines lie between the sides, so that the stretched one is blended only with its like.
+    // What the corners and the rim take from a side, with pixels to spare for the smooth edge; one more
+    // alike line lies on either side of the stretched ones, so that they are blended only with their like.
     const auto side = [&](qreal scale) {
         return static_cast<int>(std::ceil((corner + 2 * inset) * scale)) + 2;
     };
-    const bool isShrunkX = pixels.width() > 2 * side(scaleX) + 8;
-    const bool isShrunkY = top == color && pixels.height() > 2 * side(scaleY) + 8;
-    const QSize drawn(isShrunkX ? 2 * side(scaleX) + 3 : pixels.width(),
-                      isShrunkY ? 2 * side(scaleY) + 3 : pixels.height());
+    constexpr int kBetween = kStretchedLines + 2;
+    const bool isShrunkX = pixels.width() > 2 * side(scaleX) + 2 * kBetween;
+    const bool isShrunkY = top == color && pixels.height() > 2 * side(scaleY) + 2 * kBetween;
+    const QSize drawn(isShrunkX ? 2 * side(scaleX) + kBetween : pixels.width(),
+                      isShrunkY ? 2 * side(scaleY) + kBetween : pixels.height());
     middle = {isShrunkX ? side(scaleX) + 1 : -1, isShrunkY ? side(scaleY) + 1 : -1};
 
     const QString key = QString::asprintf("box %d %d %g %g %g %x %x %x %g %g", drawn.width(), drawn.height(),

@@ -16,6 +16,16 @@ RasterItem::~RasterItem() {
     dueIn->fresh.remove(this);
 }
 
+qreal RasterItem::Density() const {
+    qreal density = Service<Pictures>().density;
+    // The stage's own scale, the one item beneath the window's root, is in the density already.
+    for (const QQuickItem* item = this; item && item->parentItem() && item->parentItem()->parentItem();
+         item = item->parentItem()) {
+        density *= item->scale();
+    }
+    return density;
+}
+
 void RasterItem::Redraw() {
     update();
     Service<Pictures>().Due(*this);
@@ -40,16 +50,18 @@ struct Span {
     qreal length;
     qreal at;  // In the item.
     qreal reach;
+    bool isStretched;
 };
 
-// Along one side: the whole, or the edges as they are and the middle stretched between them.
+// Along one side: the whole, or the edges as they are and the alike lines stretched between them.
 std::vector<Span> SpansOf(int middle, int pixels, qreal at, qreal reach, qreal density) {
-    if (middle < 0) return {{0, qreal(pixels), at, reach}};
+    constexpr int kLines = RasterItem::kStretchedLines;
+    if (middle < 0) return {{0, qreal(pixels), at, reach, false}};
     const qreal before = middle / density;
-    const qreal after = (pixels - middle - 1) / density;
-    return {{0, qreal(middle), at, before},
-            {qreal(middle), 1, at + before, reach - before - after},
-            {qreal(middle + 1), qreal(pixels - middle - 1), at + reach - after, after}};
+    const qreal after = (pixels - middle - kLines) / density;
+    return {{0, qreal(middle), at, before, false},
+            {qreal(middle), kLines, at + before, reach - before - after, true},
+            {qreal(middle + kLines), qreal(pixels - middle - kLines), at + reach - after, after, false}};
 }
 
 }  // namespace
@@ -76,12 +88,17 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         return node;
     }
     // The pieces share the texture, which the first of them owns.
-    const qreal density = Service<Pictures>().density;
+    const qreal density = Density();
     QSGNode* pieces = nullptr;
     for (const Span& row : SpansOf(middle.y(), image.height(), area.y(), area.height(), density)) {
         for (const Span& column : SpansOf(middle.x(), image.width(), area.x(), area.width(), density)) {
-            QSGImageNode* node = piece({column.from, row.from, column.length, row.length},
-                                       {column.at, row.at, column.reach, row.reach});
+            // Where both are stretched, every pixel is alike: one of them fills the room, which the
+            // software renderer does as fast as a plain colour.
+            const QRectF source =
+                column.isStretched && row.isStretched
+                    ? QRectF(column.from + kStretchedLines / 2, row.from + kStretchedLines / 2, 1, 1)
+                    : QRectF(column.from, row.from, column.length, row.length);
+            QSGImageNode* node = piece(source, {column.at, row.at, column.reach, row.reach});
             if (!pieces) {
                 node->setOwnsTexture(true);
                 pieces = node;

@@ -11,6 +11,10 @@ class RasterItem : public NodeItem {
     Q_OBJECT
 
 public:
+    // The software renderer enlarges an image fast only up to 256 times; beyond that, it works out each
+    // pixel on a far slower path. So many alike lines, stretched, reach across the widest window at speed.
+    static constexpr int kStretchedLines = 16;
+
     // The cached images that Raster would make now, for Pictures::PrepareDue to make beforehand.
     virtual void Plan(std::vector<Pictures::Job>& jobs) const = 0;
 
@@ -20,9 +24,14 @@ protected:
     explicit RasterItem(QQuickItem* parent);
 
     // The image for the item as it is now, and where in the item it goes. An image may stand for a larger
-    // one whose middle columns, or rows, are all alike: `middle` then names the column or row that is
-    // stretched over the room between the edges, which are drawn as they are.
+    // one whose middle columns, or rows, are all alike: `middle` then names the first of kStretchedLines
+    // such columns or rows, which are stretched over the room between the edges, drawn as they are.
     virtual QImage Raster(QRectF& area, QPoint& middle) const = 0;
+
+    // Pixels of the image per unit of the item: Pictures::density, times the scale of the item and of what
+    // holds it within the stage. A table laid out large and scaled down as a whole so has its pictures
+    // made at the size they show, which is sharper and draws on the software renderer's fastest path.
+    qreal Density() const;
 
     // Sets a property that the image depends on, as its MEMBER would, and has the item drawn anew. Cheaper
     // to make than a connection from each of its signals, when a screen makes hundreds of such items.

@@ -50,7 +50,7 @@ void SpriteItem::CheckSprite() const {
 }
 
 Pictures::Request SpriteItem::RequestNow() const {
-    const qreal density = Service<Pictures>().density * sharpness;
+    const qreal density = Density() * sharpness;
     // A part is cut from the picture in white and tinted after.
     return {sprite, (size() * density).toSize(), fillAmount < 1 ? QColor(Qt::white) : color, radius * density,
             stretch};
@@ -86,7 +86,7 @@ void SpriteItem::Plan(std::vector<Pictures::Job>& jobs) const {
 
 QImage SpriteItem::Raster(QRectF& area, QPoint&) const {
     Pictures& pictures = Service<Pictures>();
-    const qreal density = pictures.density * sharpness;
+    const qreal density = Density() * sharpness;
     const Pictures::Request request = RequestNow();
     if (!IsDrawn(request)) return {};
     Pictures::Job whole = pictures.JobFor(request);
