@@ -41,6 +41,20 @@ TEST(Pictures, ATintMultipliesEachChannelAndLeavesThePlainPicture) {
     EXPECT_EQ(qRed(rounded.pixel(size.width() / 2, size.height() / 2)), 0);
 }
 
+// A large picture that has left the cache while something still shows it is found again, instead of being
+// made a second time beside itself.
+TEST(Pictures, APictureStillShownIsFoundAgainAfterLeavingTheCache) {
+    Desktop::StartHeadless();
+    Pictures pictures;
+    const Pictures::Request board{"common/disc", {1200, 1200}, Qt::white};
+    const QImage shown = pictures.Render(board);
+    ASSERT_FALSE(shown.isNull());
+    // Three more of nearly that size fill the cache past its 12 MB.
+    for (const int side : {1100, 1110, 1120}) pictures.Render({"common/disc", {side, side}, Qt::white});
+
+    EXPECT_EQ(pictures.Render(board).constBits(), shown.constBits());
+}
+
 class PicturesOnScreen : public EngineTest {};
 
 // The pictures that a frame lacks are made before it on worker threads, some of them while the screen is

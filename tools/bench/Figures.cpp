@@ -218,9 +218,15 @@ Json Memory(int moreMatches) {
     Driver& driver = running.driver;
     const double atMenu = StatusMegabytes("VmRSS");
     // Every frame of a screen is much alike, so a few a second show what drawing needs; in a match, one.
+    // A frame that shows another scene, screen or state of a match is drawn too, as the player's window
+    // would draw it: what the last one showed goes only once a frame is drawn without it.
     int drawEvery = 6;
+    std::tuple<Games, bool, int, std::string> shows;
     driver.afterFrame = [&](std::chrono::nanoseconds) {
-        if (Service<Scheduler>().FrameCount() % drawEvery == 0) Draw();
+        const auto showsNow =
+            std::tuple(Root().currGameType, Root().isSceneLoading, Screens().currState, driver.MatchState());
+        if (Service<Scheduler>().FrameCount() % drawEvery == 0 || std::exchange(shows, showsNow) != showsNow)
+            Draw();
     };
     const int shown = Tour(driver);
     drawEvery = Scheduler::kFramesPerSecond;

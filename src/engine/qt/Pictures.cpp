@@ -112,8 +112,20 @@ std::function<void()> Workers::Take(std::unique_lock<std::mutex>& lock) {
     return task;
 }
 
+const QImage* Pictures::Known(const QString& key) {
+    if (const QImage* known = rendered.object(key)) return known;
+    const auto held = shown.constFind(key);
+    if (held == shown.cend()) return nullptr;
+    rendered.insert(key, new QImage(*held), held->sizeInBytes());
+    return rendered.object(key);
+}
+
+void Pictures::DropUnshown() {
+    erase_if(shown, [](const auto& image) { return image.value().isDetached(); });
+}
+
 QImage Pictures::ImageOf(const Job& job) {
-    if (const QImage* known = rendered.object(job.key)) return *known;
+    if (const QImage* known = Known(job.key)) return *known;
     QImage image;
     if (const auto ready = prepared.constFind(job.key); ready != prepared.cend()) {
         image = *ready;
@@ -123,7 +135,9 @@ QImage Pictures::ImageOf(const Job& job) {
     } else {
         image = job.make(job.from ? ImageOf(*job.from) : QImage());
     }
+    DropUnshown();
     rendered.insert(job.key, new QImage(image), image.sizeInBytes());
+    shown.insert(job.key, image);
     return image;
 }
 
@@ -133,6 +147,7 @@ Pictures::~Pictures() {
 
 void Pictures::Forget() {
     rendered.clear();
+    shown.clear();
     // What is still being made is left to finish unseen, since it may show the sprites as they were.
     started.clear();
 }
@@ -181,7 +196,9 @@ void Pictures::StartDue() {
     const std::size_t threads = AheadThreads();
     for (const Job& job : Plan(std::exchange(fresh, {}))) {
         const bool isLarge = job.size.isEmpty() || job.size.width() * job.size.height() > kLargest / 2;
-        if (job.from || isLarge || rendered.contains(job.key) || started.contains(job.key)) continue;
+        if (job.from || isLarge || rendered.contains(job.key) || shown.contains(job.key) ||
+            started.contains(job.key))
+            continue;
         started.insert(job.key, Start(job, {}, threads));
     }
 }
@@ -197,6 +214,7 @@ void Pictures::PrepareDue() {
     const QSet<RasterItem*> items = std::exchange(due, {});
     fresh.clear();
     for (RasterItem* item : items) item->dueIn = nullptr;
+    DropUnshown();
     if (!makesAhead) return;
     const std::vector<Job> jobs = Plan(items);
     // Those at hand are kept so too, since the new images may push them out of the cache before the
@@ -204,7 +222,7 @@ void Pictures::PrepareDue() {
     QSet<QString> wanted;
     const auto lacks = [&](const Job& job) {
         if (prepared.contains(job.key) || wanted.contains(job.key)) return false;
-        if (const QImage* known = rendered.object(job.key)) {
+        if (const QImage* known = Known(job.key)) {
             prepared.insert(job.key, *known);
             return false;
         }

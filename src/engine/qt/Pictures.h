@@ -92,7 +92,10 @@ public:
 
     // Drops every image made so far: the items drawn next make theirs anew.
     void Forget();
-    void Forget(const QString& key) { rendered.remove(key); }
+    void Forget(const QString& key) {
+        rendered.remove(key);
+        shown.remove(key);
+    }
     // The image of the job: made now, unless it is still at hand or PrepareDue made it.
     QImage ImageOf(const Job& job);
     Job JobFor(const Request& request) const;
@@ -133,11 +136,18 @@ private:
     // By `atMost` threads; see Workers::Post.
     std::shared_future<QImage> Start(const Job& job, const QImage& from, std::size_t atMost = SIZE_MAX);
     QImage Await(const std::shared_future<QImage>& made);
+    // The image of the key, cached or still shown by an item.
+    const QImage* Known(const QString& key);
+    // Lets go of the images that no item shows any longer, nor the cache holds.
+    void DropUnshown();
     // Drops what the workers have made that the frame did not take: an item that was hidden or resized
     // after its picture was started, which would only push others out of the cache.
     void DropUnwanted();
 
     QCache<QString, QImage> rendered{qsizetype{12} * 1024 * 1024};
+    // Every image made that something else holds too: one that has left the cache while an item still
+    // shows it is found here, instead of being made again beside itself.
+    QHash<QString, QImage> shown;
     QHash<QString, QImage> downloaded;
     QSet<RasterItem*> due;
     // Those of `due` that StartDue has not looked at.
