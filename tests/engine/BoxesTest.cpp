@@ -7,7 +7,18 @@
 namespace Tarvelo {
 namespace {
 
-using Boxes = EngineTest;
+class Boxes : public EngineTest {
+protected:
+    // The screen as it is drawn once `source` shows.
+    QImage Shown(const std::string& source) {
+        Show(source);
+        Step();
+        return static_cast<QuickDisplay&>(Service<Display>())
+            .Window()
+            .grabWindow()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+};
 
 struct Drawn {
     QRectF place;
@@ -38,12 +49,7 @@ void PaintWhole(QPainter& screen, const Drawn& box) {
 // Large boxes are drawn from a small picture of their corners and edges; on the screen they look as if
 // they were painted whole, corners, rims and blends alike.
 TEST_F(Boxes, ALargeBoxLooksAsIfPaintedWhole) {
-    Show("engine/Boxes");
-    Step();
-    const QImage shown = static_cast<QuickDisplay&>(Service<Display>())
-                             .Window()
-                             .grabWindow()
-                             .convertToFormat(QImage::Format_RGB32);
+    const QImage shown = Shown("engine/Boxes");
     QImage expected(shown.size(), QImage::Format_RGB32);
     expected.fill(Qt::black);
     QPainter screen(&expected);
@@ -68,12 +74,7 @@ TEST_F(Boxes, ALargeBoxLooksAsIfPaintedWhole) {
 // A box within a scaled node is made at the size it shows, not enlarged from the size it is laid out at:
 // the edge of its rim stays sharp.
 TEST_F(Boxes, ABoxInAScaledNodeIsMadeAtTheSizeItShows) {
-    Show("engine/ScaledBox");
-    Step();
-    const QImage shown = static_cast<QuickDisplay&>(Service<Display>())
-                             .Window()
-                             .grabWindow()
-                             .convertToFormat(QImage::Format_RGB32);
+    const QImage shown = Shown("engine/ScaledBox");
     const QColor box("#208040");
     const QColor rim("#e0c040");
     const auto isBetween = [&](QPoint at) {
