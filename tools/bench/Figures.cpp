@@ -63,7 +63,7 @@ QuickDisplay& TheDisplay() { return static_cast<QuickDisplay&>(Service<Display>(
 class ShownWindow final : public QObject {
 public:
     ShownWindow() {
-        if (std::exchange(current, this)) throw std::logic_error("The window is shown already");
+        if (current) throw std::logic_error("The window is shown already");
         window.installEventFilter(this);
         connect(
             &window, &QQuickWindow::afterRendering, this, [this] { ++framesDrawn; }, Qt::DirectConnection);
@@ -71,6 +71,7 @@ public:
         // The window is exposed, and drawn whole once, when the platform's event arrives.
         QCoreApplication::processEvents();
         if (!window.isExposed()) throw std::runtime_error("The window was not exposed");
+        current = this;
     }
     ShownWindow(const ShownWindow&) = delete;
     ShownWindow& operator=(const ShownWindow&) = delete;
@@ -120,16 +121,18 @@ std::chrono::nanoseconds Draw(QImage* picture = nullptr) {
     return spent;
 }
 
-// The application at its Ludo main menu, by default with the stand-in server in the same process.
+// The application at its Ludo main menu, by default with the stand-in server in the same process, its
+// window shown there and drawn.
 struct RunningGame {
     explicit RunningGame(std::string server = "embedded") : server(std::move(server)) {
         driver.ReachMainMenu();
+        shown.emplace();
     }
 
     std::string server;
     TempFolder folder;
     Driver driver{{.dataFolder = folder.Path(), .seed = 1, .server = server, .settings = {}}};
-    ShownWindow shown;
+    std::optional<ShownWindow> shown;
 };
 
 void SwitchTo(Driver& driver, Games game) {
@@ -225,8 +228,8 @@ Json Memory(int moreMatches) {
     driver.afterFrame = [&](std::chrono::nanoseconds) {
         const auto showsNow =
             std::tuple(Root().currGameType, Root().isSceneLoading, Screens().currState, driver.MatchState());
-        if (Service<Scheduler>().FrameCount() % drawEvery == 0 || std::exchange(shows, showsNow) != showsNow)
-            Draw();
+        const bool isNew = std::exchange(shows, showsNow) != showsNow;
+        if (isNew || Service<Scheduler>().FrameCount() % drawEvery == 0) Draw();
     };
     const int shown = Tour(driver);
     drawEvery = Scheduler::kFramesPerSecond;

@@ -116,8 +116,16 @@ const QImage* Pictures::Known(const QString& key) {
     if (const QImage* known = rendered.object(key)) return known;
     const auto held = shown.constFind(key);
     if (held == shown.cend()) return nullptr;
-    rendered.insert(key, new QImage(*held), held->sizeInBytes());
-    return rendered.object(key);
+    // One larger than the whole cache stays out of it.
+    return Cache(key, *held) ? rendered.object(key) : &*held;
+}
+
+bool Pictures::Cache(const QString& key, const QImage& image) {
+    const qsizetype before = rendered.totalCost();
+    const bool isCached = rendered.insert(key, new QImage(image), image.sizeInBytes());
+    // What the cache let go of may be shown by nothing else now.
+    if (!isCached || rendered.totalCost() < before + image.sizeInBytes()) DropUnshown();
+    return isCached;
 }
 
 void Pictures::DropUnshown() {
@@ -135,9 +143,8 @@ QImage Pictures::ImageOf(const Job& job) {
     } else {
         image = job.make(job.from ? ImageOf(*job.from) : QImage());
     }
-    DropUnshown();
-    rendered.insert(job.key, new QImage(image), image.sizeInBytes());
-    shown.insert(job.key, image);
+    Cache(job.key, image);
+    if (!image.isNull()) shown.insert(job.key, image);
     return image;
 }
 
@@ -214,6 +221,7 @@ void Pictures::PrepareDue() {
     const QSet<RasterItem*> items = std::exchange(due, {});
     fresh.clear();
     for (RasterItem* item : items) item->dueIn = nullptr;
+    // First, so that the pictures of what went at the last frame are let go before new ones are made.
     DropUnshown();
     if (!makesAhead) return;
     const std::vector<Job> jobs = Plan(items);
@@ -237,12 +245,10 @@ void Pictures::PrepareDue() {
         (job.from ? parts : wholes).push_back(job);
     }
     // One is made as fast where it is drawn, unless it is being made already.
-    if (wholes.size() + parts.size() < 2 && !(wholes.size() == 1 && started.contains(wholes[0].key))) {
-        DropUnwanted();
-        return;
+    if (wholes.size() + parts.size() >= 2 || (wholes.size() == 1 && started.contains(wholes[0].key))) {
+        MakeSideBySide(wholes);
+        MakeSideBySide(parts);
     }
-    MakeSideBySide(wholes);
-    MakeSideBySide(parts);
     DropUnwanted();
 }
 

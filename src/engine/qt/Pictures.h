@@ -138,6 +138,8 @@ private:
     QImage Await(const std::shared_future<QImage>& made);
     // The image of the key, cached or still shown by an item.
     const QImage* Known(const QString& key);
+    // False when the image is larger than the whole cache.
+    bool Cache(const QString& key, const QImage& image);
     // Lets go of the images that no item shows any longer, nor the cache holds.
     void DropUnshown();
     // Drops what the workers have made that the frame did not take: an item that was hidden or resized

@@ -2,6 +2,7 @@
 
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <cmath>
 
 #include "engine/core/Services.h"
 #include "engine/qt/Pictures.h"
@@ -21,7 +22,7 @@ qreal RasterItem::Density() const {
     // The stage's own scale, the one item beneath the window's root, is in the density already.
     for (const QQuickItem* item = this; item && item->parentItem() && item->parentItem()->parentItem();
          item = item->parentItem()) {
-        density *= item->scale();
+        density *= std::abs(item->scale());
     }
     return density;
 }

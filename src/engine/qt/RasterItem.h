@@ -31,6 +31,8 @@ protected:
     // Pixels of the image per unit of the item: Pictures::density, times the scale of the item and of what
     // holds it within the stage. A table laid out large and scaled down as a whole so has its pictures
     // made at the size they show, which is sharper and draws on the software renderer's fastest path.
+    // Meant for the scales that a layout sets once: a later change of scale does not draw the item anew,
+    // so what animates its size does so by its placement, which this leaves out.
     qreal Density() const;
 
     // Sets a property that the image depends on, as its MEMBER would, and has the item drawn anew. Cheaper
