@@ -42,7 +42,7 @@ TEST(Pictures, ATintMultipliesEachChannelAndLeavesThePlainPicture) {
 }
 
 // A large picture that has left the cache while something still shows it is found again, instead of being
-// made a second time beside itself.
+// made a second time beside itself; so is one larger than the whole cache, until nothing holds it.
 TEST(Pictures, APictureStillShownIsFoundAgainAfterLeavingTheCache) {
     Desktop::StartHeadless();
     Pictures pictures;
@@ -53,6 +53,12 @@ TEST(Pictures, APictureStillShownIsFoundAgainAfterLeavingTheCache) {
     for (const int side : {1100, 1110, 1120}) pictures.Render({"common/disc", {side, side}, Qt::white});
 
     EXPECT_EQ(pictures.Render(board).constBits(), shown.constBits());
+
+    const Pictures::Request wall{"common/disc", {2000, 2000}, Qt::white};
+    QImage held = pictures.Render(wall);
+    EXPECT_EQ(pictures.Render(wall).constBits(), held.constBits());
+    held = QImage();
+    EXPECT_EQ(pictures.Render(wall).size(), QSize(2000, 2000));
 }
 
 class PicturesOnScreen : public EngineTest {};

@@ -116,8 +116,10 @@ const QImage* Pictures::Known(const QString& key) {
     if (const QImage* known = rendered.object(key)) return known;
     const auto held = shown.constFind(key);
     if (held == shown.cend()) return nullptr;
-    // One larger than the whole cache stays out of it.
-    return Cache(key, *held) ? rendered.object(key) : &*held;
+    if (Cache(key, *held)) return rendered.object(key);
+    // One larger than the whole cache stays out of it, and here only while something else holds it.
+    const auto kept = shown.constFind(key);
+    return kept == shown.cend() ? nullptr : &*kept;
 }
 
 bool Pictures::Cache(const QString& key, const QImage& image) {
