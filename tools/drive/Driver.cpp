@@ -104,6 +104,9 @@ Driver::Driver(Options given) : options(std::move(given)), clock(StoredTime(opti
         embedded = std::make_shared<EmbeddedNetwork>(
             StandIn::Environment{clock, Random(~options.seed), MakeSettings(), options.dataFolder,
                                  [](const std::string& path) { return Resources::File(path).value(); }});
+        if (options.faults) embedded->faults = FaultPlan(*options.faults);
+    } else if (options.faults) {
+        throw std::invalid_argument("Faults are planned for the embedded server only");
     }
     Start();
 }
@@ -321,19 +324,21 @@ Json Driver::State() const {
     Json controls = Json::array();
     for (const Selectable* control : Service<Selection>().Controls())
         controls.push_back(control->GetNode().Path());
-    return {{"ok", true},
-            {"time", std::round(Service<Scheduler>().RealTime() * 1000) / 1000},
-            {"game", NameOf(root ? root->currGameType : Games::NONE)},
-            {"screen", Screen()},
-            {"matchState", MatchState()},
-            {"focus", FocusPath()},
-            {"controls", controls},
-            {"texts", Texts()},
-            {"clipped", ClippedTexts()},
-            {"coins", Profile().nTotalChips},
-            {"gems", Profile().nTotalGems},
-            {"connected", root && root->socketHandler->IsSocketConnected(false)},
-            {"errors", Errors()}};
+    Json state{{"ok", true},
+               {"time", std::round(Service<Scheduler>().RealTime() * 1000) / 1000},
+               {"game", NameOf(root ? root->currGameType : Games::NONE)},
+               {"screen", Screen()},
+               {"matchState", MatchState()},
+               {"focus", FocusPath()},
+               {"controls", controls},
+               {"texts", Texts()},
+               {"clipped", ClippedTexts()},
+               {"coins", Profile().nTotalChips},
+               {"gems", Profile().nTotalGems},
+               {"connected", root && root->socketHandler->IsSocketConnected(false)},
+               {"errors", Errors()}};
+    if (embedded && embedded->faults.IsSeeded()) state["faults"] = embedded->faults.injected;
+    return state;
 }
 
 EmbeddedNetwork& Driver::Embedded() const {

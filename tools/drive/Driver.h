@@ -22,6 +22,8 @@ public:
         // "embedded", "none", or an address. With an address sockets and time are real; otherwise the clock
         // is virtual and goes on, in the next run with this folder, from where it stopped.
         std::string server = "embedded";
+        // With the embedded server, a network that misbehaves as the plan of this seed says.
+        std::optional<std::uint64_t> faults;
         // Lines that override the built-in settings.
         std::string settings;
         // With "none", the network that the game sees instead of none, made anew for each run, given the

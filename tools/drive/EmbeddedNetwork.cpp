@@ -17,10 +17,22 @@ struct EmbeddedNetwork::Line {
         DateTime arrivesAt;
     };
 
+    // A socket keeps order: nothing overtakes what went before it.
+    static void Queue(std::deque<Frame>& queue, std::string text, DateTime arrivesAt) {
+        if (!queue.empty()) arrivesAt = std::max(arrivesAt, queue.back().arrivesAt);
+        queue.push_back({std::move(text), arrivesAt});
+    }
+
     std::string url;
     std::optional<StandIn::SocketHub::ConnectionId> id;
-    std::vector<std::string> toServer;
+    // When the server accepts it, once the fault plan has said.
+    std::optional<DateTime> opensAt;
+    // What the game has sent and the network has not yet taken.
+    std::vector<std::string> sent;
+    std::deque<Frame> toServer;
     std::deque<Frame> toGame;
+    // A frame was lost at this moment, and the connection with it.
+    std::optional<DateTime> cutAt;
     bool hasGameLeft = false;
     bool hasServerLeft = false;
 };
@@ -42,7 +54,7 @@ public:
     GameEnd(const Clock& clock, std::shared_ptr<Line> line) : clock(clock), line(std::move(line)) {}
     ~GameEnd() override { line->hasGameLeft = true; }
 
-    void Send(std::string_view message) override { line->toServer.emplace_back(message); }
+    void Send(std::string_view message) override { line->sent.emplace_back(message); }
     bool IsClosed() const override { return line->hasServerLeft && line->toGame.empty(); }
 
     std::optional<std::string> Receive() override {
@@ -59,16 +71,36 @@ private:
 
 class EmbeddedNetwork::ServerEnd final : public StandIn::Peer {
 public:
-    ServerEnd(const EmbeddedNetwork& network, std::shared_ptr<Line> line)
+    ServerEnd(EmbeddedNetwork& network, std::shared_ptr<Line> line)
         : network(network), line(std::move(line)) {}
     ~ServerEnd() override { line->hasServerLeft = true; }
 
     void Send(std::string_view frame) override {
-        line->toGame.push_back({std::string(frame), network.ArrivalTime()});
+        if (line->cutAt) return;
+        const Fate fate = network.faults.Decide(FaultRule::ToGame, frame);
+        const DateTime arrivesAt = network.ArrivalTime() + fate.delay;
+        if (fate.isLost) {
+            line->cutAt =
+                line->toGame.empty() ? arrivesAt : std::max(arrivesAt, line->toGame.back().arrivesAt);
+            return;
+        }
+        std::string text = fate.isGarbled ? Garbled(frame) : std::string(frame);
+        if (fate.isDoubled) Line::Queue(line->toGame, text, arrivesAt);
+        Line::Queue(line->toGame, std::move(text), arrivesAt);
     }
 
 private:
-    const EmbeddedNetwork& network;
+    // The frame with a payload that does not decipher.
+    static std::string Garbled(std::string_view frame) {
+        constexpr std::string_view kPayload = R"("data":")";
+        std::string text(frame);
+        const auto start = text.find(kPayload);
+        if (start == std::string::npos) return text;
+        const auto from = start + kPayload.size();
+        return text.replace(from, text.find('"', from) - from, "garbled");
+    }
+
+    EmbeddedNetwork& network;
     std::shared_ptr<Line> line;
 };
 
@@ -107,7 +139,7 @@ void EmbeddedNetwork::DropConnections() {
 
 void EmbeddedNetwork::InjectFrame(std::string_view frame) {
     for (const auto& line : lines) {
-        if (line->id) line->toGame.push_back({std::string(frame), ArrivalTime()});
+        if (line->id) Line::Queue(line->toGame, std::string(frame), ArrivalTime());
     }
 }
 
@@ -132,10 +164,12 @@ std::unique_ptr<WebSocket> EmbeddedNetwork::OpenWebSocket(const std::string& url
 }
 
 void EmbeddedNetwork::Pump() {
-    for (const auto& exchange : std::exchange(unanswered, {})) {
-        exchange->response = Answer(exchange->request);
-        exchange->endsAt = ArrivalTime();
+    const DateTime now = environment.clock.UtcNow();
+    if (faults.DropsNow(now)) DropConnections();
+    if (stranger && IsServing()) {
+        if (const std::optional<StrangerAct> act = faults.StrangerActsNow(now)) stranger(*act);
     }
+    for (const auto& exchange : std::exchange(unanswered, {})) Settle(*exchange);
     for (const auto& line : lines) Carry(line);
     if (!host && server) server->Tick();
     std::erase_if(lines, [](const auto& line) { return line->hasServerLeft; });
@@ -154,19 +188,67 @@ std::optional<HttpResponse> EmbeddedNetwork::Answer(const HttpRequest& request) 
     return std::nullopt;
 }
 
+void EmbeddedNetwork::Settle(Exchange& exchange) {
+    const Fate fate = faults.Decide(FaultRule::Request, exchange.request.url);
+    if (fate.isRefused) {
+        if (ReachesServer(exchange.request.url)) exchange.response = HttpResponse{503, "Service Unavailable"};
+    } else {
+        exchange.response = Answer(exchange.request);
+        if (fate.isDoubled && exchange.response) exchange.response = Answer(exchange.request);
+        if (fate.isLost) exchange.response.reset();
+        if (fate.isGarbled && exchange.response) exchange.response->body = "garbled";
+    }
+    exchange.endsAt = ArrivalTime() + fate.delay;
+}
+
 void EmbeddedNetwork::Carry(const std::shared_ptr<Line>& line) {
     if (!line->id) {
         if (line->hasGameLeft || !ReachesServer(line->url)) {
             line->hasServerLeft = true;
             return;
         }
+        if (!Opens(*line)) return;
         line->id = Live()->sockets.Open(line->url, std::make_unique<ServerEnd>(*this, line));
     }
-    for (std::string& frame : std::exchange(line->toServer, {})) {
+    const DateTime now = environment.clock.UtcNow();
+    for (std::string& frame : std::exchange(line->sent, {})) {
+        if (line->cutAt) break;
+        const Fate fate = faults.Decide(FaultRule::ToServer, frame);
+        if (fate.isLost) {
+            line->cutAt = now;
+        } else {
+            Line::Queue(line->toServer, std::move(frame), now + fate.delay);
+        }
+    }
+    while (!line->toServer.empty() && line->toServer.front().arrivesAt <= now && line->id) {
+        std::string frame = std::move(line->toServer.front().text);
+        line->toServer.pop_front();
         Live()->sockets.Receive(*line->id, frame);
         sentFrames.push_back(std::move(frame));
     }
+    if (line->cutAt && now >= *line->cutAt) return Cut(*line);
     if (line->hasGameLeft) Live()->sockets.Close(*line->id);
+}
+
+// Asks the plan once whether and when the server accepts the line.
+bool EmbeddedNetwork::Opens(Line& line) {
+    const DateTime now = environment.clock.UtcNow();
+    if (!line.opensAt) {
+        const Fate fate = faults.Decide(FaultRule::Connect, line.url);
+        if (fate.isRefused || fate.isLost) {
+            line.hasServerLeft = true;
+            return false;
+        }
+        line.opensAt = now + fate.delay;
+    }
+    return now >= *line.opensAt;
+}
+
+// The connection ends as if the frame that was lost had taken it down: what came before still arrives.
+void EmbeddedNetwork::Cut(Line& line) {
+    if (line.id && Live()) Live()->sockets.Close(*line.id);
+    line.toServer.clear();
+    line.hasServerLeft = true;
 }
 
 }  // namespace Tarvelo

@@ -2,13 +2,14 @@
 // but game and server exchange the same requests and frames as over real ones, one hop for each poll. Only
 // the host of the setting "server.url" exists. It may outlive a run of the game, and serve several Networks.
 // Several devices may share one server: each has a network of its own, with its own faults, and all but the
-// first reach the first one's server.
+// first reach the first one's server. Each network's `faults` decide what befalls its messages.
 #pragma once
 
 #include <deque>
 
 #include "engine/net/Transport.h"
 #include "server/Server.h"
+#include "tools/drive/FaultPlan.h"
 
 namespace Tarvelo {
 
@@ -37,6 +38,10 @@ public:
     void InjectFrame(std::string_view frame);
     // Sees each request first, for any host, and may answer in the server's place.
     std::function<std::optional<HttpResponse>(const HttpRequest&)> intercept;
+    // What befalls each request, frame and connection: nothing, until a test scripts it or a seed is given.
+    FaultPlan faults;
+    // Carries out what another player does to this device's player, when the plan says so.
+    std::function<void(StrangerAct)> stranger;
 
     // All that the game has tried, oldest first, whether or not it got through. Tests may clear them.
     std::vector<HttpRequest> requests;
@@ -59,7 +64,10 @@ private:
 
     bool ReachesServer(const std::string& url) const;
     std::optional<HttpResponse> Answer(const HttpRequest& request);
+    void Settle(Exchange& exchange);
     void Carry(const std::shared_ptr<Line>& line);
+    bool Opens(Line& line);
+    void Cut(Line& line);
     DateTime ArrivalTime() const { return environment.clock.UtcNow() + delay; }
     StandIn::Server* Live() { return host ? host->Live() : server ? &*server : nullptr; }
     bool IsServing() const { return host ? host->IsServing() : server.has_value(); }

@@ -20,10 +20,12 @@ namespace {
 constexpr const char* kUsage = R"(Runs Brimvale without a display.
 
 Usage: brimvale-drive --data-dir DIR [--seed N] [--server embedded|none|http://HOST:PORT]
-                      [--settings FILE]
+                      [--faults SEED] [--settings FILE]
        brimvale-drive --relay --data-dir DIR [--seed N]
 
 FILE holds lines of assets/settings.conf whose values replace the built-in ones.
+--faults gives the embedded server's network a plan of late, lost, refused and doubled replies, dropped
+and slow sockets and other players' pushes, drawn from SEED: the same seeds and commands replay a run.
 With --relay the game is one of those that brimvale-soak seats at one table, and speaks only with it.
 
 Reads one command a line and answers each with the game's state as one line of JSON.
@@ -192,8 +194,16 @@ void Run(const CommandLine& options) {
         if (!in) throw std::invalid_argument(fmt::format("{} cannot be read", *file));
         settings.assign(std::istreambuf_iterator<char>(in), {});
     }
-    Driver driver(
-        {*options.Value("--data-dir"), *seed, options.Value("--server").value_or("embedded"), settings});
+    std::optional<std::uint64_t> faults;
+    if (const auto text = options.Value("--faults")) {
+        faults = ParseNumber<std::uint64_t>(*text);
+        if (!faults) throw std::invalid_argument("--faults takes a number");
+    }
+    Driver driver({.dataFolder = *options.Value("--data-dir"),
+                   .seed = *seed,
+                   .server = options.Value("--server").value_or("embedded"),
+                   .faults = faults,
+                   .settings = settings});
     for (std::string line; std::getline(std::cin, line);) {
         if (line.ends_with('\r')) line.pop_back();
         if (!Trim(line).empty() && !line.starts_with('#'))
@@ -205,7 +215,8 @@ void Run(const CommandLine& options) {
 }  // namespace Tarvelo
 
 int main(int argc, char** argv) try {
-    Tarvelo::Run({argc, argv, {"--help", "--relay"}, {"--data-dir", "--seed", "--server", "--settings"}});
+    Tarvelo::Run(
+        {argc, argv, {"--help", "--relay"}, {"--data-dir", "--seed", "--server", "--faults", "--settings"}});
 } catch (const std::exception& failure) {
     fmt::print(stderr, "brimvale-drive: {}\n", failure.what());
     return 1;
