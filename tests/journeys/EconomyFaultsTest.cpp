@@ -1,0 +1,80 @@
+#include "economy/spin/SpinWheel.h"
+#include "economy/spin/SpinWheelUIManager.h"
+#include "tests/support/Purchases.h"
+
+namespace Tarvelo {
+namespace {
+
+struct PurchaseFate {
+    const char* name;
+    Fate fate;
+};
+
+class PurchaseUnderFaults : public Purchase, public testing::WithParamInterface<PurchaseFate> {};
+
+// Whatever becomes of the confirmation, the pack is shown at once, booked once, and until then queued.
+TEST_P(PurchaseUnderFaults, IsBookedOnceAndShownAsBooked) {
+    LaunchOnline();
+    const int before = Coins();
+    const auto accountBefore = Account().nTotalChips;
+    Wire().faults.Script({FaultRule::Request, kPurchase, GetParam().fate});
+    AskForCoins();
+    game->Press("BtnBuy");
+    game->Wait(70);
+    EXPECT_EQ(Coins(), before + kFirstCoinPack);
+    EXPECT_EQ(Account().nTotalChips + (Queued() == 1 ? kFirstCoinPack : 0), accountBefore + kFirstCoinPack);
+    game->Restart();
+    game->ReachMainMenu();
+    game->Wait(20);
+    EXPECT_EQ(Account().nTotalChips, accountBefore + kFirstCoinPack);
+    EXPECT_EQ(Coins(), before + kFirstCoinPack);
+    EXPECT_EQ(Queued(), 0U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fates, PurchaseUnderFaults,
+                         testing::Values(PurchaseFate{"late", {.delay = FromSeconds(10)}},
+                                         PurchaseFate{"timedout", {.delay = FromSeconds(40)}},
+                                         PurchaseFate{"lost", {.isLost = true}},
+                                         PurchaseFate{"refused", {.isRefused = true}},
+                                         PurchaseFate{"garbled", {.isGarbled = true}},
+                                         PurchaseFate{"doubled", {.isDoubled = true}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class SpinUnderFaults : public ServerJourney, public testing::WithParamInterface<PurchaseFate> {
+protected:
+    static SpinWheelUIManager& Wheel() {
+        return Root().UIPanels[UiScreenState::SpinWheelUIScreen]->Get<SpinWheelUIManager>();
+    }
+};
+
+// A spin whose answer is late, lost, garbled or heard twice by the server stops the wheel, leaves a way
+// back, and shows the wallet that the server booked.
+TEST_P(SpinUnderFaults, EndsWithAWayBackAndTheWalletAsBooked) {
+    LaunchOnline();
+    Wire().faults.Script({FaultRule::Request, "/spin/free", GetParam().fate});
+    game->Press("SpinWheel");
+    game->Press("SpinButton");
+    game->Wait(50);
+    EXPECT_FALSE(Wheel().rotateSpinWheel().spinFlag);
+    EXPECT_FALSE(Wheel().spinWheelUI().escNotAllowed);
+    for (int i = 0; i < 4 && game->Screen() != "MainMenu"; ++i) {
+        game->Hit(Key::Back);
+        game->Wait(2);
+    }
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    game->Wait(10);
+    EXPECT_EQ(static_cast<std::int64_t>(Profile().nTotalChips),
+              Account().nTotalChips + PlayerConstants::ChipsToAdd.Value());
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fates, SpinUnderFaults,
+                         testing::Values(PurchaseFate{"late", {.delay = FromSeconds(10)}},
+                                         PurchaseFate{"timedout", {.delay = FromSeconds(40)}},
+                                         PurchaseFate{"lost", {.isLost = true}},
+                                         PurchaseFate{"garbled", {.isGarbled = true}},
+                                         PurchaseFate{"doubled", {.isDoubled = true}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace Tarvelo
