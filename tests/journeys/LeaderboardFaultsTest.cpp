@@ -1,0 +1,104 @@
+// The leaderboard and its prizes on a network that answers late, never, refused or garbled.
+#include "tests/support/Leaderboards.h"
+
+namespace Tarvelo {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class LeaderboardFaults : public Leaderboards {
+protected:
+    LeaderboardManager& Board() const { return Root().leadeerboardToggler->lbmInstance(); }
+    bool IsShown(std::string_view path) const { return Board().Find(path).IsLive(); }
+    static constexpr const char* kLoading = "MainPanel/LoadingFullScreen";
+    static constexpr const char* kStrip = "MainPanel/MainLeaderBoardBox/LoadingStrip";
+    static constexpr const char* kNoData = "MainPanel/NoDataPopup";
+
+    // Rivals enough for a full board and a page after it.
+    void TwelveRivals() {
+        for (int i = 0; i < 12; ++i) Rival(fmt::format("Player {}", i), 100 - i);
+    }
+    // The board drawn, with its first row and nothing over it, and the back key taken.
+    void ExpectTheBoardDrawnAndLeft() {
+        EXPECT_EQ(Row(0, "Name"), "Player 0");
+        EXPECT_FALSE(IsShown(kLoading));
+        EXPECT_FALSE(IsShown(kStrip));
+        EXPECT_FALSE(IsShown(kNoData));
+        game->Hit(Key::Back);
+        game->Wait(1);
+        EXPECT_EQ(game->Screen(), "MainMenu");
+    }
+};
+
+// While page 1 loads, the remote reaches nothing beneath the loading view: the keys that would walk to
+// Refresh and press it change nothing, and the load ends as it began.
+TEST_F(LeaderboardFaults, TheKeysReachNothingUnderTheLoadingView) {
+    LaunchOnline();
+    TwelveRivals();
+    Wire().faults.Script({FaultRule::Request, "/lb/list", {.delay = FromSeconds(6)}});
+    OpenBoard();
+    ASSERT_TRUE(IsShown(kLoading));
+    for (const Key key : {Key::Down, Key::Down, Key::Left, Key::Select}) game->Hit(key);
+    game->Wait(0.5);
+    EXPECT_THAT(game->FocusPath(), Not(HasSubstr("BtnRefresh")));
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    EXPECT_EQ(game->TextAt(kToast), Term(Locale::BACK_KEY_FUNCTIONALITY_IS_NOT_));
+    game->Wait(5);
+    EXPECT_EQ(CountOf("/lb/list"), 1);
+    ExpectTheBoardDrawnAndLeft();
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+// Refresh pressed by other means while a page loads starts the load afresh: page 1 while page 1 loads, and
+// page 1 while the page after the board loads, whose late and empty answer is not taken for page 1's. The
+// server answers everything 3 s late, so the older answer comes first.
+TEST_F(LeaderboardFaults, RefreshDuringALoadStartsItAfreshAndALateAnswerIsNotTakenForTheNewOne) {
+    LaunchOnline();
+    TwelveRivals();
+    Button& refresh = Board().Find<Button>("MainPanel/MainLeaderBoardBox/Buttons/BtnRefresh");
+    Wire().faults.Script({FaultRule::Request, "/lb/list", {.delay = FromSeconds(3)}, FaultRule::kAlways});
+    OpenBoard();
+    ASSERT_TRUE(IsShown(kLoading));
+    ASSERT_TRUE(refresh.IsInteractable());
+    refresh.Submit();
+    game->Wait(4);
+    EXPECT_EQ(CountOf("/lb/list"), 2);
+    EXPECT_EQ(Row(0, "Name"), "Player 0");
+    EXPECT_FALSE(IsShown(kLoading));
+
+    // After the cooldown, to the end of the list, and Refresh while its page loads.
+    game->Wait(10);
+    game->Focus("Middle");
+    for (int i = 0; i < 12; ++i) game->Hit(Key::Down);
+    game->Wait(0.5);
+    ASSERT_EQ(CountOf("page=2"), 1);
+    ASSERT_TRUE(IsShown(kStrip));
+    game->Press("BtnRefresh");
+    game->Wait(4);
+    EXPECT_EQ(CountOf("/lb/list"), 4);
+    ExpectTheBoardDrawnAndLeft();
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+// A switch of games while the board loads takes the load along; the board of that game loads again on its
+// next opening, and its Back works.
+TEST_F(LeaderboardFaults, AGameSwitchDuringALoadLeavesTheNextOpeningWhole) {
+    LaunchOnline();
+    TwelveRivals();
+    Wire().faults.Script({FaultRule::Request, "/lb/list", {.delay = FromSeconds(6)}});
+    OpenBoard();
+    ASSERT_TRUE(IsShown(kLoading));
+    SwitchToSnakesAndLadders();
+    Root().TransitToGame(Games::LUDO);
+    ASSERT_TRUE(game->WaitUntil([] { return BV::GameController::GetInstance() && Root().isAppInitialized; }));
+    game->Wait(8);
+    ASSERT_EQ(game->Screen(), "MainMenu");
+    OpenBoard();
+    ExpectTheBoardDrawnAndLeft();
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+}  // namespace
+}  // namespace Tarvelo
