@@ -1,4 +1,5 @@
 // The leaderboard and its prizes on a network that answers late, never, refused or garbled.
+#include "menus/main/MainMenuScreen.h"
 #include "tests/support/Leaderboards.h"
 
 namespace Tarvelo {
@@ -97,6 +98,61 @@ TEST_F(LeaderboardFaults, AGameSwitchDuringALoadLeavesTheNextOpeningWhole) {
     ASSERT_EQ(game->Screen(), "MainMenu");
     OpenBoard();
     ExpectTheBoardDrawnAndLeft();
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+// What befalls the claim of the first of two prizes, one of each game's day.
+struct ClaimFault {
+    const char* name;
+    Fate fate;
+    // Until the game gives the claim up.
+    double wait;
+
+    friend void PrintTo(const ClaimFault& fault, std::ostream* out) { *out << fault.name; }
+};
+
+class ClaimFaults : public LeaderboardFaults, public testing::WithParamInterface<ClaimFault> {};
+
+// A claim that brings no answer to read is told as a refused one: toast 661, the wallet as it was, the
+// prize kept in the gift box to be claimed again, and the next prize of the list shown.
+TEST_P(ClaimFaults, AClaimWithoutAReadableAnswerIsToldAndTheNextPrizeShows) {
+    LaunchBeforeMidnight();
+    Rate(40);
+    Server().leaderboards.AddRating(Profile()._id, StandIn::Game::Snakes, 40);
+    CloseDay();
+    WaitForThePrizeBox();
+    const std::uint64_t coins = Profile().nTotalChips;
+    game->Press("BtnOpen");
+    game->Wait(3.5);
+    Wire().faults.Script({FaultRule::Request, "/reward/claim", GetParam().fate});
+    game->Press("Options/0");
+    game->Press("GiftClaimBtnOnFlashPanel");
+    ASSERT_TRUE(game->WaitUntil([&] { return game->TextAt(kToast) == Term(Locale::Gift_already_claimed); },
+                                GetParam().wait));
+    WaitForThePrizeBox();
+    EXPECT_EQ(Profile().nTotalChips, coins);
+    EXPECT_EQ(LBConstants::ReadSavedData()->giftsWonData.data.size(), 2);
+    EXPECT_EQ(LBConstants::GiftWonLocalDataCount.Get(), 2);
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ClaimFaults,
+                         testing::Values(ClaimFault{"RefusedByAProxy", {.isRefused = true}, 2},
+                                         ClaimFault{"Lost", {.isLost = true}, 32},
+                                         ClaimFault{"Garbled", {.isGarbled = true}, 2}),
+                         [](const testing::TestParamInfo<ClaimFault>& info) { return info.param.name; });
+
+// Once the last prize is claimed from the flash panel, nothing waits, and the gift badges go out.
+TEST_F(LeaderboardFaults, TheGiftBadgesGoOutWithTheLastPrizeClaimed) {
+    WinTheDay();
+    game->Press("BtnOpen");
+    game->Wait(3.5);
+    ClaimOption(0);
+    ASSERT_EQ(game->Screen(), "MainMenu");
+    EXPECT_EQ(LBConstants::GiftWonLocalDataCount.Get(), 0);
+    Node& menu = BV::GameController::GetInstance()->Screen<MainMenuScreen>("MainMenu").GetNode();
+    EXPECT_FALSE(menu.Find("ObjectsOnMiddle/BtnLeaderBoard/ImgNotification").IsActive());
+    EXPECT_FALSE(Board().GiftWonBadgeGiftIcon().IsActive());
     EXPECT_EQ(game->Errors(), 0);
 }
 
