@@ -101,6 +101,26 @@ TEST_F(LeaderboardFaults, AGameSwitchDuringALoadLeavesTheNextOpeningWhole) {
     EXPECT_EQ(game->Errors(), 0);
 }
 
+// Back while the winners load takes their load along: the history loads again on its next opening.
+TEST_F(LeaderboardFaults, BackWhileTheWinnersLoadLeavesTheNextOpeningWhole) {
+    LaunchOnline();
+    Rival("Asha", 10);
+    OpenBoard();
+    constexpr const char* kSpinner = "MainPanel/WinnerHistory/Frame/ImgLoading";
+    Wire().faults.Script({FaultRule::Request, "/lb/winners", {.delay = FromSeconds(6)}});
+    game->Press("BtnWinnerHistory");
+    ASSERT_TRUE(IsShown(kSpinner));
+    game->Hit(Key::Back);
+    game->Wait(8);
+    ASSERT_THAT(game->FocusPath(), HasSubstr("BtnWinnerHistory"));
+    game->Press("BtnWinnerHistory");
+    game->Wait(1);
+    EXPECT_EQ(CountOf("/lb/winners"), 2);
+    EXPECT_FALSE(IsShown(kSpinner));
+    EXPECT_THAT(game->FocusPath(), HasSubstr("WinnerHistory/Frame/NoDataPopup/BtnOk"));
+    EXPECT_EQ(game->Errors(), 0);
+}
+
 // What befalls the claim of the first of two prizes, one of each game's day.
 struct ClaimFault {
     const char* name;
