@@ -121,6 +121,22 @@ TEST_F(LeaderboardFaults, BackWhileTheWinnersLoadLeavesTheNextOpeningWhole) {
     EXPECT_EQ(game->Errors(), 0);
 }
 
+// A late list of prizes won does not speak over the tab of claimed prizes that was taken meanwhile.
+TEST_F(LeaderboardFaults, ALateListOfPrizesWonLeavesTheClaimedTabAlone) {
+    LaunchOnline();
+    Rival("Asha", 10);
+    OpenBoard();
+    Wire().faults.Script({FaultRule::Request, "/lb/reward", {.delay = FromSeconds(6)}});
+    game->Press("BtnGift");
+    game->Press("GiftClaimedPanelBtn");
+    game->Wait(1);
+    ASSERT_EQ(game->TextAt("GiftBoxMsgText"), Term(Locale::No_Gift_Claimed_));
+    game->Wait(6);
+    EXPECT_EQ(game->TextAt("GiftBoxMsgText"), Term(Locale::No_Gift_Claimed_));
+    EXPECT_FALSE(IsShown("MainPanel/GiftBox/Frame/ImgLoading"));
+    EXPECT_EQ(game->Errors(), 0);
+}
+
 // What befalls the claim of the first of two prizes, one of each game's day.
 struct ClaimFault {
     const char* name;
