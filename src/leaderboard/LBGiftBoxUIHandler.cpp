@@ -57,12 +57,15 @@ bool LBGiftBoxUIHandler::IsOfThisGame(const LBGiftInfoDetails& prize) const {
     return prize.eGameType == Leaderboard::NameOf(GetInParents<LeaderboardManager>().gameType);
 }
 
+// Each tab stops the other's load, whose late list would write its message over this tab.
 void LBGiftBoxUIHandler::OnGiftWonPanelBtn() {
+    giftClaimedCoroutine.Stop();
     RestartRoutine(giftWonCoroutine, SetGiftWonUI());
     ShowTab(true);
 }
 
 void LBGiftBoxUIHandler::OnGiftClaimedPanelBtn() {
+    giftWonCoroutine.Stop();
     RestartRoutine(giftClaimedCoroutine, SetGiftClaimedUI());
     ShowTab(false);
 }

@@ -39,6 +39,12 @@ int LBWinnerDataHandler::StartSync(LeaderboardType lbType) {
     return started;
 }
 
+// The syncs die with the panel, so that none is left for the next ones to wait for.
+void LBWinnerDataHandler::OnDisable() {
+    isSyncing = false;
+    finished = started;
+}
+
 Routine LBWinnerDataHandler::Sync(LeaderboardType lbType, int sync) {
     co_await Until([this, sync] { return finished == sync - 1 && !isSyncing; });
     isSyncing = true;

@@ -20,6 +20,7 @@ public:
     bool noDataAvailable = false;
 
 private:
+    void OnDisable() override;
     Routine Sync(LeaderboardType lbType, int sync);
     int started = 0;
     int finished = 0;

@@ -126,9 +126,11 @@ Layer {
               }
             }
         }
+        // Holds the focus while page 1 loads, so that the remote reaches nothing beneath it.
         Node {
             name: "LoadingFullScreen"
             anchors.fill: parent
+            focusLayer: Theme.screenLayer
             Shade {}
             Spinner { anchors.centerIn: parent; width: 120; height: 120 }
         }

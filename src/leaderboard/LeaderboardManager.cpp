@@ -196,9 +196,21 @@ void LeaderboardManager::OnCreate() {
 }
 
 void LeaderboardManager::OnDisable() {
-    // A game scene was left: the next opening loads afresh.
+    // A game scene was left: the next opening loads afresh. The loads die with the scene's canvas.
+    StopLoads();
     MainPanel().SetActive(false);
     page1Loaded = {};
+}
+
+// A load that is stopped takes its loading view along and lets the next one start; the data handler's
+// newer request gives up the older one's reply.
+void LeaderboardManager::StopLoads() {
+    page1Loader.Stop();
+    drawRoutine.Stop();
+    isPageRefreshed = false;
+    if (currentStatus == LeaderboardStatus::PageLoading) currentStatus = LeaderboardStatus::TimeOut;
+    Find("MainPanel/LoadingFullScreen").SetActive(false);
+    Find(fmt::format("{}/LoadingStrip", kBox)).SetActive(false);
 }
 
 void LeaderboardManager::OnUpdate() {
@@ -351,7 +363,7 @@ void LeaderboardManager::OnRefreshBtn() {
     if (!InternetChecker::IsInternetAvailable(true)) return OnBackButton();
     Page1Loaded() = false;
     canLoadNextPage = false;
-    drawRoutine.Stop();
+    StopLoads();
     lastPage[IndexOf(currentType)] = 1;
     pageIndex = 1;
     RestartRoutine(page1Loader, LoadPage1());
@@ -365,8 +377,7 @@ void LeaderboardManager::SetLeaderboardType(LeaderboardType type) {
     if (currentStatus == LeaderboardStatus::PageLoading) return;
     currentType = type;
     Find<ScrollView>(kList).SetVerticalPosition(1);
-    page1Loader.Stop();
-    drawRoutine.Stop();
+    StopLoads();
     if (Page1Loaded()) {
         SyncMyData();
     } else {

@@ -98,6 +98,7 @@ private:
     void HighlightButton();
     void RedrawLeaderboard();
     void LoadPage();
+    void StopLoads();
     bool& Page1Loaded() { return page1Loaded[Leaderboard::IndexOf(currentType)]; }
     int NextPage() const;
 

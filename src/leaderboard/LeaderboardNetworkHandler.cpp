@@ -45,8 +45,7 @@ void LeaderboardNetworkHandler::SendRequest(int pageIndex, int maxItemPerPage, G
     HttpRequest request = Api::Request(HttpMethod::Get, "");
     request.url = GetLBUrl(request.url + "/lb/list", pageIndex, maxItemPerPage, gameType, lType);
     Log::Debug("<color=yellow>LB URL : {0}</color>", request.url);
-    Service<Network>().Send(std::move(request),
-                            {this, &LeaderboardNetworkHandler::LeaderboardServerCallback});
+    Replace(listRequest, std::move(request), {this, &LeaderboardNetworkHandler::LeaderboardServerCallback});
 }
 
 void LeaderboardNetworkHandler::SendRequestForWinnerData(LeaderboardType lType, const std::string& date) {
@@ -54,21 +53,28 @@ void LeaderboardNetworkHandler::SendRequestForWinnerData(LeaderboardType lType, 
     currentType = lType;
     HttpRequest request = Api::Request(HttpMethod::Get, "");
     request.url = GetLBWinnerUrl(request.url + "/lb/winners", lType, date);
-    Service<Network>().Send(std::move(request), {this, &LeaderboardNetworkHandler::WinnerDataServerCallback});
+    Replace(winnerRequest, std::move(request), {this, &LeaderboardNetworkHandler::WinnerDataServerCallback});
 }
 
 void LeaderboardNetworkHandler::GetLBGiftWonDataFromServer() {
     isGiftWonDataFetched = noGiftWonDataAvailable = false;
     Log::Debug("<color=yellow> Won - My UserId : {}</color>", Profile()._id);
-    Service<Network>().Send({HttpMethod::Get, PrizePath("/lb/reward")},
-                            {this, &LeaderboardNetworkHandler::GetLBGiftWonDataFromServerCallback});
+    Replace(giftWonRequest, {HttpMethod::Get, PrizePath("/lb/reward")},
+            {this, &LeaderboardNetworkHandler::GetLBGiftWonDataFromServerCallback});
 }
 
 void LeaderboardNetworkHandler::GetLBGiftClaimedDataFromServer() {
     isGiftClaimedDataFetched = noGiftClaimedDataAvailable = false;
     Log::Debug("<color=orange> Claimed - My UserID : {}</color>", Profile()._id);
-    Service<Network>().Send({HttpMethod::Get, PrizePath("/lb/reward/claimed")},
-                            {this, &LeaderboardNetworkHandler::GetLBGiftClaimedDataFromServerCallback});
+    Replace(giftClaimedRequest, {HttpMethod::Get, PrizePath("/lb/reward/claimed")},
+            {this, &LeaderboardNetworkHandler::GetLBGiftClaimedDataFromServerCallback});
+}
+
+void LeaderboardNetworkHandler::Replace(Network::RequestId& inFlight, HttpRequest request,
+                                        Callback<const HttpReply&> onReply) {
+    Network& network = Service<Network>();
+    network.Abort(inFlight);
+    inFlight = network.Send(std::move(request), std::move(onReply));
 }
 
 void LeaderboardNetworkHandler::LeaderboardServerCallback(const HttpReply& reply) {

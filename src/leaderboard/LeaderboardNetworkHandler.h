@@ -1,7 +1,8 @@
 // The four requests of the leaderboards: a page of a board, the winners of a period, and the prizes that a
 // player has won and claimed. The owner sends one and polls its two flags once a frame until one is set,
 // then reads the reply text, which all owners share, since a reply of a period replaces the last one.
-// A newer request of a kind replaces the flags of the older one.
+// A newer request of a kind replaces the older one: its flags, and its reply, which is no longer heard, so
+// that a late answer to the older cannot pass for the newer's.
 #pragma once
 
 #include "engine/core/Handle.h"
@@ -40,10 +41,15 @@ public:
     bool isGiftClaimedDataFetched = false, noGiftClaimedDataAvailable = false;
 
 private:
+    // Sends a request of the kind whose last one is `inFlight`, which is given up if it has not ended.
+    void Replace(Network::RequestId& inFlight, HttpRequest request, Callback<const HttpReply&> onReply);
+
     void LeaderboardServerCallback(const HttpReply& reply);
     void WinnerDataServerCallback(const HttpReply& reply);
     void GetLBGiftWonDataFromServerCallback(const HttpReply& reply);
     void GetLBGiftClaimedDataFromServerCallback(const HttpReply& reply);
+
+    Network::RequestId listRequest{}, winnerRequest{}, giftWonRequest{}, giftClaimedRequest{};
 };
 
 }  // namespace Tarvelo

@@ -74,6 +74,8 @@ void MoveToClaimed(LBGiftWonFlashPanelUIHandler& panel, const ClaimReply::Data& 
         RemoveFirst(box.lbGiftWonInfoData, claim._id);
         box.SaveGiftWonDataToLocal();
     }
+    // The badges count what still waits, which the closing of the options counted with this prize.
+    GiftWonLocalDataCount.Set(static_cast<int>(box.lbGiftWonInfoData.data.size()));
     if (claim.history) {
         box.lbGiftClaimedInfoData.data.push_back(*claim.history);
         box.SaveGiftClaimedDataToLocal();
@@ -124,25 +126,31 @@ void UiSocketHandler::OnLbRewardsGot(const std::string& response) {
 }
 
 void UiSocketHandler::OnLBRewardClaimed(const HttpReply& reply) {
-    if (!reply.response) return;
-    const std::string text = Api::Deciphered(reply.response->body, "LBRewardClaimedCallBack").value_or("");
-    const auto claim = FromJson<ClaimReply>(text);
-    if (!claim) return Log::Warning("An unsound reply to a prize claim was dropped");
-    Log::Debug("LBRewardClaimedCallBack: {}", text);
+    const std::optional<std::string> text =
+        reply.response ? Api::Deciphered(reply.response->body, "LBRewardClaimedCallBack") : std::nullopt;
+    const std::optional<ClaimReply> claim = text ? FromJson<ClaimReply>(*text) : std::nullopt;
+    if (claim) Log::Debug("LBRewardClaimedCallBack: {}", *text);
 
-    if (Api::IsFresh(reply)) {
+    // A claim without an answer to read, a proxy's error page or a dropped connection among them, is told
+    // like a refused one: the prize waits in the gift box, and the list goes on to its next prize.
+    if (claim && Api::IsFresh(reply)) {
         Profile().nTotalChips = claim->data.nTotalChips.value_or(Profile().nTotalChips);
         Profile().nTotalGems = claim->data.nTotalGems.value_or(Profile().nTotalGems);
         Profile().iMaxBuddyCount = claim->data.iMaxBuddyCount.value_or(Profile().iMaxBuddyCount);
     } else {
-        Log::Info("<color=yellow>{} {}</color>", claim->status, claim->error);
+        if (claim) {
+            Log::Info("<color=yellow>{} {}</color>", claim->status, claim->error);
+        } else {
+            Log::Info("<color=yellow>{} a prize claim without a readable reply</color>",
+                      Api::StatusOf(reply));
+        }
         Screens().ShowToast(Locale::Gift_already_claimed);
     }
     PlayerDataHandler::SavePlayerProfile();
     Bus().onPlayerInventoryUpdate();
 
     LBGiftWonFlashPanelUIHandler* panel = LBGiftWonFlashPanelUIHandler::instance;
-    if (panel) MoveToClaimed(*panel, claim->data);
+    if (panel) MoveToClaimed(*panel, claim ? claim->data : ClaimReply::Data{});
     if (const auto* ludo = BV::GameController::GetInstance())
         ludo->Screen<MainMenuScreen>("MainMenu").CheckingGiftWonCountBadge();
     if (panel && panel->giftWonTotalCount > 0) panel->GotLBWinner();

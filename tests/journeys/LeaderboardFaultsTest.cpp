@@ -1,0 +1,196 @@
+// The leaderboard and its prizes on a network that answers late, never, refused or garbled.
+#include "menus/main/MainMenuScreen.h"
+#include "tests/support/Leaderboards.h"
+
+namespace Tarvelo {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class LeaderboardFaults : public Leaderboards {
+protected:
+    LeaderboardManager& Board() const { return Root().leadeerboardToggler->lbmInstance(); }
+    bool IsShown(std::string_view path) const { return Board().Find(path).IsLive(); }
+    static constexpr const char* kLoading = "MainPanel/LoadingFullScreen";
+    static constexpr const char* kStrip = "MainPanel/MainLeaderBoardBox/LoadingStrip";
+    static constexpr const char* kNoData = "MainPanel/NoDataPopup";
+
+    // Rivals enough for a full board and a page after it.
+    void TwelveRivals() {
+        for (int i = 0; i < 12; ++i) Rival(fmt::format("Player {}", i), 100 - i);
+    }
+    // The board drawn, with its first row and nothing over it, and the back key taken.
+    void ExpectTheBoardDrawnAndLeft() {
+        EXPECT_EQ(Row(0, "Name"), "Player 0");
+        EXPECT_FALSE(IsShown(kLoading));
+        EXPECT_FALSE(IsShown(kStrip));
+        EXPECT_FALSE(IsShown(kNoData));
+        game->Hit(Key::Back);
+        game->Wait(1);
+        EXPECT_EQ(game->Screen(), "MainMenu");
+    }
+};
+
+// While page 1 loads, the remote reaches nothing beneath the loading view: the keys that would walk to
+// Refresh and press it change nothing, and the load ends as it began.
+TEST_F(LeaderboardFaults, TheKeysReachNothingUnderTheLoadingView) {
+    LaunchOnline();
+    TwelveRivals();
+    Wire().faults.Script({FaultRule::Request, "/lb/list", {.delay = FromSeconds(6)}});
+    OpenBoard();
+    ASSERT_TRUE(IsShown(kLoading));
+    for (const Key key : {Key::Down, Key::Down, Key::Left, Key::Select}) game->Hit(key);
+    game->Wait(0.5);
+    EXPECT_THAT(game->FocusPath(), Not(HasSubstr("BtnRefresh")));
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    EXPECT_EQ(game->TextAt(kToast), Term(Locale::BACK_KEY_FUNCTIONALITY_IS_NOT_));
+    game->Wait(5);
+    EXPECT_EQ(CountOf("/lb/list"), 1);
+    ExpectTheBoardDrawnAndLeft();
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+// Refresh pressed by other means while a page loads starts the load afresh: page 1 while page 1 loads, and
+// page 1 while the page after the board loads, whose late and empty answer is not taken for page 1's. The
+// server answers everything 3 s late, so the older answer comes first.
+TEST_F(LeaderboardFaults, RefreshDuringALoadStartsItAfreshAndALateAnswerIsNotTakenForTheNewOne) {
+    LaunchOnline();
+    TwelveRivals();
+    Button& refresh = Board().Find<Button>("MainPanel/MainLeaderBoardBox/Buttons/BtnRefresh");
+    Wire().faults.Script({FaultRule::Request, "/lb/list", {.delay = FromSeconds(3)}, FaultRule::kAlways});
+    OpenBoard();
+    ASSERT_TRUE(IsShown(kLoading));
+    ASSERT_TRUE(refresh.IsInteractable());
+    refresh.Submit();
+    game->Wait(4);
+    EXPECT_EQ(CountOf("/lb/list"), 2);
+    EXPECT_EQ(Row(0, "Name"), "Player 0");
+    EXPECT_FALSE(IsShown(kLoading));
+
+    // After the cooldown, to the end of the list, and Refresh while its page loads.
+    game->Wait(10);
+    game->Focus("Middle");
+    for (int i = 0; i < 12; ++i) game->Hit(Key::Down);
+    game->Wait(0.5);
+    ASSERT_EQ(CountOf("page=2"), 1);
+    ASSERT_TRUE(IsShown(kStrip));
+    game->Press("BtnRefresh");
+    game->Wait(4);
+    EXPECT_EQ(CountOf("/lb/list"), 4);
+    ExpectTheBoardDrawnAndLeft();
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+// A switch of games while the board loads takes the load along; the board of that game loads again on its
+// next opening, and its Back works.
+TEST_F(LeaderboardFaults, AGameSwitchDuringALoadLeavesTheNextOpeningWhole) {
+    LaunchOnline();
+    TwelveRivals();
+    Wire().faults.Script({FaultRule::Request, "/lb/list", {.delay = FromSeconds(6)}});
+    OpenBoard();
+    ASSERT_TRUE(IsShown(kLoading));
+    SwitchToSnakesAndLadders();
+    Root().TransitToGame(Games::LUDO);
+    ASSERT_TRUE(game->WaitUntil([] { return BV::GameController::GetInstance() && Root().isAppInitialized; }));
+    game->Wait(8);
+    ASSERT_EQ(game->Screen(), "MainMenu");
+    OpenBoard();
+    ExpectTheBoardDrawnAndLeft();
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+// Back while the winners load takes their load along: the history loads again on its next opening.
+TEST_F(LeaderboardFaults, BackWhileTheWinnersLoadLeavesTheNextOpeningWhole) {
+    LaunchOnline();
+    Rival("Asha", 10);
+    OpenBoard();
+    constexpr const char* kSpinner = "MainPanel/WinnerHistory/Frame/ImgLoading";
+    Wire().faults.Script({FaultRule::Request, "/lb/winners", {.delay = FromSeconds(6)}});
+    game->Press("BtnWinnerHistory");
+    ASSERT_TRUE(IsShown(kSpinner));
+    game->Hit(Key::Back);
+    game->Wait(8);
+    ASSERT_THAT(game->FocusPath(), HasSubstr("BtnWinnerHistory"));
+    game->Press("BtnWinnerHistory");
+    game->Wait(1);
+    EXPECT_EQ(CountOf("/lb/winners"), 2);
+    EXPECT_FALSE(IsShown(kSpinner));
+    EXPECT_THAT(game->FocusPath(), HasSubstr("WinnerHistory/Frame/NoDataPopup/BtnOk"));
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+// A late list of prizes won does not speak over the tab of claimed prizes that was taken meanwhile.
+TEST_F(LeaderboardFaults, ALateListOfPrizesWonLeavesTheClaimedTabAlone) {
+    LaunchOnline();
+    Rival("Asha", 10);
+    OpenBoard();
+    Wire().faults.Script({FaultRule::Request, "/lb/reward", {.delay = FromSeconds(6)}});
+    game->Press("BtnGift");
+    game->Press("GiftClaimedPanelBtn");
+    game->Wait(1);
+    ASSERT_EQ(game->TextAt("GiftBoxMsgText"), Term(Locale::No_Gift_Claimed_));
+    game->Wait(6);
+    EXPECT_EQ(game->TextAt("GiftBoxMsgText"), Term(Locale::No_Gift_Claimed_));
+    EXPECT_FALSE(IsShown("MainPanel/GiftBox/Frame/ImgLoading"));
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+// What befalls the claim of the first of two prizes, one of each game's day.
+struct ClaimFault {
+    const char* name;
+    Fate fate;
+    // Until the game gives the claim up.
+    double wait;
+
+    friend void PrintTo(const ClaimFault& fault, std::ostream* out) { *out << fault.name; }
+};
+
+class ClaimFaults : public LeaderboardFaults, public testing::WithParamInterface<ClaimFault> {};
+
+// A claim that brings no answer to read is told as a refused one: toast 661, the wallet as it was, the
+// prize kept in the gift box to be claimed again, and the next prize of the list shown.
+TEST_P(ClaimFaults, AClaimWithoutAReadableAnswerIsToldAndTheNextPrizeShows) {
+    LaunchBeforeMidnight();
+    Rate(40);
+    Server().leaderboards.AddRating(Profile()._id, StandIn::Game::Snakes, 40);
+    CloseDay();
+    WaitForThePrizeBox();
+    const std::uint64_t coins = Profile().nTotalChips;
+    game->Press("BtnOpen");
+    game->Wait(3.5);
+    Wire().faults.Script({FaultRule::Request, "/reward/claim", GetParam().fate});
+    game->Press("Options/0");
+    game->Press("GiftClaimBtnOnFlashPanel");
+    ASSERT_TRUE(game->WaitUntil([&] { return game->TextAt(kToast) == Term(Locale::Gift_already_claimed); },
+                                GetParam().wait));
+    WaitForThePrizeBox();
+    EXPECT_EQ(Profile().nTotalChips, coins);
+    EXPECT_EQ(LBConstants::ReadSavedData()->giftsWonData.data.size(), 2);
+    EXPECT_EQ(LBConstants::GiftWonLocalDataCount.Get(), 2);
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ClaimFaults,
+                         testing::Values(ClaimFault{"RefusedByAProxy", {.isRefused = true}, 2},
+                                         ClaimFault{"Lost", {.isLost = true}, 32},
+                                         ClaimFault{"Garbled", {.isGarbled = true}, 2}),
+                         [](const testing::TestParamInfo<ClaimFault>& info) { return info.param.name; });
+
+// Once the last prize is claimed from the flash panel, nothing waits, and the gift badges go out.
+TEST_F(LeaderboardFaults, TheGiftBadgesGoOutWithTheLastPrizeClaimed) {
+    WinTheDay();
+    game->Press("BtnOpen");
+    game->Wait(3.5);
+    ClaimOption(0);
+    ASSERT_EQ(game->Screen(), "MainMenu");
+    EXPECT_EQ(LBConstants::GiftWonLocalDataCount.Get(), 0);
+    Node& menu = BV::GameController::GetInstance()->Screen<MainMenuScreen>("MainMenu").GetNode();
+    EXPECT_FALSE(menu.Find("ObjectsOnMiddle/BtnLeaderBoard/ImgNotification").IsActive());
+    EXPECT_FALSE(Board().GiftWonBadgeGiftIcon().IsActive());
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+}  // namespace
+}  // namespace Tarvelo
