@@ -149,8 +149,9 @@ struct ClaimFault {
 
 class ClaimFaults : public LeaderboardFaults, public testing::WithParamInterface<ClaimFault> {};
 
-// A claim that brings no answer to read is told as a refused one: toast 661, the wallet as it was, the
-// prize kept in the gift box to be claimed again, and the next prize of the list shown.
+// A claim that brings no answer to read is told as a refused one: toast 661, the prize kept in the gift box
+// to be claimed again, and the next prize of the list shown. The wallet shows what the server booked: nothing
+// when a proxy refused the claim, the prize when only its answer went astray or it was heard twice.
 TEST_P(ClaimFaults, AClaimWithoutAReadableAnswerIsToldAndTheNextPrizeShows) {
     LaunchBeforeMidnight();
     Rate(40);
@@ -166,7 +167,9 @@ TEST_P(ClaimFaults, AClaimWithoutAReadableAnswerIsToldAndTheNextPrizeShows) {
     ASSERT_TRUE(game->WaitUntil([&] { return game->TextAt(kToast) == Term(Locale::Gift_already_claimed); },
                                 GetParam().wait));
     WaitForThePrizeBox();
-    EXPECT_EQ(Profile().nTotalChips, coins);
+    game->Wait(2);
+    EXPECT_EQ(static_cast<std::int64_t>(Profile().nTotalChips), Account().nTotalChips);
+    EXPECT_EQ(Profile().nTotalChips > coins, !GetParam().fate.isRefused);
     EXPECT_EQ(LBConstants::ReadSavedData()->giftsWonData.data.size(), 2);
     EXPECT_EQ(LBConstants::GiftWonLocalDataCount.Get(), 2);
     EXPECT_EQ(game->Errors(), 0);
@@ -175,7 +178,8 @@ TEST_P(ClaimFaults, AClaimWithoutAReadableAnswerIsToldAndTheNextPrizeShows) {
 INSTANTIATE_TEST_SUITE_P(, ClaimFaults,
                          testing::Values(ClaimFault{"RefusedByAProxy", {.isRefused = true}, 2},
                                          ClaimFault{"Lost", {.isLost = true}, 32},
-                                         ClaimFault{"Garbled", {.isGarbled = true}, 2}),
+                                         ClaimFault{"Garbled", {.isGarbled = true}, 2},
+                                         ClaimFault{"HeardTwice", {.isDoubled = true}, 2}),
                          [](const testing::TestParamInfo<ClaimFault>& info) { return info.param.name; });
 
 // Once the last prize is claimed from the flash panel, nothing waits, and the gift badges go out.

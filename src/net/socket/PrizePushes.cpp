@@ -145,6 +145,9 @@ void UiSocketHandler::OnLBRewardClaimed(const HttpReply& reply) {
                       Api::StatusOf(reply));
         }
         Screens().ShowToast(Locale::Gift_already_claimed);
+        // The server may have booked it all the same, when the answer was lost or garbled on its way, or
+        // when this was the repeat of a claim that it heard twice: its profile tells.
+        PlayerDataHandler::Send4in1Request();
     }
     PlayerDataHandler::SavePlayerProfile();
     Bus().onPlayerInventoryUpdate();
