@@ -138,7 +138,8 @@ void MainMenuButtonHandler::AddButtonListeners() {
 }
 
 void MainMenuButtonHandler::OnEnable() {
-    Bus().onCheckRunningGameEvent.Add(this, &MainMenuButtonHandler::OnCheckRunningGameEvent);
+    Bus().onCheckRunningGameEvent.Add(this,
+                                      [this](const std::string& response) { runningGame.Hear(response); });
     BackKey().AddEscClickDelegate(this, &MainMenuButtonHandler::OnClickExit);
     PlayerCountHandler::playerCountSetEvent.Add(this, &MainMenuButtonHandler::ShowPlayerCountText);
     ShowPlayerCountText();
@@ -149,6 +150,7 @@ void MainMenuButtonHandler::OnDisable() {
     BackKey().RemoveEscClickDelegate(this, &MainMenuButtonHandler::OnClickExit);
     PlayerCountHandler::playerCountSetEvent.RemoveAll(this);
     connectionRoutine.Stop();
+    runningGame.Forget();
     HideLoading();
 }
 
@@ -194,17 +196,17 @@ Routine MainMenuButtonHandler::CheckConnectionStatus() {
                                 : Locale::Please_Check_your_network_conn);
         co_await untilConnectedOr(OnlineGate::kSocketTimeOut);
     }
-    socket.isConnected ? OpenGameMode() : HideLoading();
-}
+    if (!socket.isConnected) co_return HideLoading();
+    if (GamePlayPrefs::RunningGameTableId.Get().empty()) co_return ShowLobbyAndPlayerSelection();
 
-void MainMenuButtonHandler::OpenGameMode() {
-    if (GamePlayPrefs::RunningGameTableId.Get().empty()) return ShowLobbyAndPlayerSelection();
-    OnlineGate::CheckForRunnimgGames();
+    ShowLoading();
+    co_await runningGame.AskAndWait();
+    HideLoading();
+    if (runningGame.Answer()) OnCheckRunningGameEvent(*runningGame.Answer());
 }
 
 void MainMenuButtonHandler::OnCheckRunningGameEvent(const std::string& response) {
     using enum OnlineGate::RunningGame;
-    HideLoading();
     switch (OnlineGate::ReadRunningGame(response)) {
         case Unreadable: break;
         case OfThisGame: OpenScreen(UiScreenState::ResumingPopup); break;
