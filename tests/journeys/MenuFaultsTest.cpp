@@ -83,5 +83,49 @@ TEST_F(MenuFaults, AnAnswerThatNeverComesEndsTheWaitAndTheNextPressIsAnswered) {
     EXPECT_EQ(game->Screen(), "SelectGameMode");
 }
 
+class SupportFaults : public MenuFaults {
+protected:
+    void OpenForm() {
+        game->Press("BtnSetting");
+        game->Press("BtnNewMail");
+        ASSERT_EQ(game->Screen(), "SupportEmailScreen");
+    }
+    void Fill(const char* field, const std::string& text) {
+        game->Press(field);
+        game->Type(text);
+    }
+    void FillAll() {
+        Fill("InputFieldYourEmail", "ann@brimvale.example");
+        Fill("InputFieldMessage", std::string(15, 'x'));
+        game->Press("Dropdown");
+        game->Press("Option1");
+        Fill("InputFieldEnterCaptchaHere", game->TextAt("TxtCaptcha/Text").value());
+    }
+    static bool IsSending() {
+        return Root().UIPanels[UiScreenState::SupportEmailScreen]->Find("PanelLoading").IsLive();
+    }
+};
+
+TEST_F(SupportFaults, AFormLeftDuringASendOpensAgainUsableAndTheOldReplyOnlyTellsOfItself) {
+    LaunchOnline();
+    OpenForm();
+    FillAll();
+    Wire().faults.Script({FaultRule::Request, "/contact/new", {.delay = FromSeconds(6)}});
+    game->Press("BtnSend");
+    EXPECT_TRUE(IsSending());
+    GoBackTo("SettingsScreen");
+
+    game->Press("BtnNewMail");
+    EXPECT_FALSE(IsSending());
+    EXPECT_THAT(game->FocusPath(), EndsWith("InputFieldYourEmail"));
+    Fill("InputFieldYourEmail", "bob@brimvale.example");
+
+    game->Wait(6);
+    EXPECT_EQ(Toast(), Term(Locale::Support_mail_sent_successfully));
+    EXPECT_EQ(game->Screen(), "SupportEmailScreen");
+    EXPECT_EQ(game->TextAt("InputFieldYourEmail/Text"), "bob@brimvale.example");
+    EXPECT_EQ(Wire().Server().support.MessagesOf(Profile()._id).size(), 1u);
+}
+
 }  // namespace
 }  // namespace Tarvelo
