@@ -83,6 +83,20 @@ TEST_F(MenuFaults, AnAnswerThatNeverComesEndsTheWaitAndTheNextPressIsAnswered) {
     EXPECT_EQ(game->Screen(), "SelectGameMode");
 }
 
+// A mode's press acts a moment after the click, by when a push may have brought a popup over the menu: the
+// press then opens nothing, neither under the popup nor in its place.
+TEST_F(MenuFaults, AModePressedJustBeforeAPopupCameOpensNothing) {
+    LaunchOnline();
+    for (const char* mode : {"BtnOnlineMode", "BtnComputerMode", "BtnSetting"}) {
+        game->Focus(mode);
+        game->Hit(Key::Select);
+        OpenScreen(UiScreenState::BuddyRequestPopUp);
+        game->Wait(1);
+        EXPECT_EQ(game->Screen(), "BuddyRequestPopUp") << mode;
+        GoBackTo("MainMenu");
+    }
+}
+
 class SupportFaults : public MenuFaults {
 protected:
     void OpenForm() {

@@ -29,7 +29,11 @@ namespace {
 
 constexpr float kSecondsBeforeToast = 3;
 
+// A mode's press acts a moment after the click, by when a popup that a push brought may lie over the menu.
+bool IsMenuOnTop() { return Screens().currState == UiScreenState::MainMenu; }
+
 void OpenWithBanner(int state) {
+    if (!IsMenuOnTop()) return;
     OpenScreen(state);
     MenuActions::ShowBannerIfAvailable();
 }
@@ -170,6 +174,7 @@ void MainMenuButtonHandler::OnClickOnlineMode() { StartGate(false); }
 void MainMenuButtonHandler::OnClickPlayWithFriend() { StartGate(true); }
 
 void MainMenuButtonHandler::StartGate(bool toPrivateRoom) {
+    if (!IsMenuOnTop()) return;
     const Callback<> toPublic{this, &MainMenuButtonHandler::OnClickOnlineMode};
     const Callback<> toPrivate{this, &MainMenuButtonHandler::OnClickPlayWithFriend};
     isPrivate = toPrivateRoom;
