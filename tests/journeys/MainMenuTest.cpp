@@ -182,9 +182,14 @@ TEST_F(MainMenu, ARunningLudoTableIsOfferedForResuming) {
         {R"({"status":"soon"})", "MainMenu"},
         {"[]", "MainMenu"},
         {R"({"status":"200","eGameType":"LUDO"})", "ResumingPopup"}};
+    // Each of these is heard while the gate waits, and the server's own answer comes too late to count.
+    GamePlayPrefs::RunningGameTableId.Set("table");
     for (const auto& [answer, screen] : kAnswers) {
         Return();
+        game->Embedded().faults.Script({FaultRule::ToGame, "checkRunningGame", {.delay = FromSeconds(60)}});
+        game->Press("BtnOnlineMode");
         Bus().onCheckRunningGameEvent(answer);
+        game->Wait(0.5);
         EXPECT_EQ(game->Screen(), screen) << answer;
         EXPECT_EQ(GamePlayPrefs::GetTableInit().eGameType == "LUDO", game->Screen() == "ResumingPopup");
     }

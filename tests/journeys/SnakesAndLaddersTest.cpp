@@ -16,6 +16,7 @@
 #include "snl/board/WarpController.h"
 #include "snl/match/InGameUi.h"
 #include "tests/support/Journey.h"
+#include "tools/drive/EmbeddedNetwork.h"
 
 namespace Tarvelo::SNL {
 namespace {
@@ -367,13 +368,17 @@ TEST_F(SnakesAndLadders, TheGateLeadsToTheLobbyOrToTheRunningTable) {
         {R"({"status":"200","eGameType":"LUDO"})", "PMPLobbySelection"},
         {R"({"status":"404"})", "PMPLobbySelection"},
     };
+    // Each of these is heard while the gate waits, and the server's own answer comes too late to count.
     for (const auto& [reply, screen] : replies) {
-        SNLConstants::Run().currentGameMode = GameMode::privateMP;
+        game->Embedded().faults.Script({FaultRule::ToGame, "checkRunningGame", {.delay = FromSeconds(60)}});
+        game->Press("BtnPlayewithfriendMode");
         Bus().onCheckRunningGameEvent(reply);
+        game->Wait(0.5);
         EXPECT_EQ(game->Screen(), screen) << reply;
         Screens().TransitionToSingleState(UIState::MainMenu);
     }
     EXPECT_EQ(GamePlayPrefs::GetTableInit().eGameType, "");
+    SNLConstants::Run().isGameResumed = false;
 
     GameData().staticGameData.json_settings.MPmaintainence = 1;
     game->Press("BtnOnlineMode");

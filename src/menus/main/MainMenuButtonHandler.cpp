@@ -29,7 +29,11 @@ namespace {
 
 constexpr float kSecondsBeforeToast = 3;
 
+// A mode's press acts a moment after the click, by when a popup that a push brought may lie over the menu.
+bool IsMenuOnTop() { return Screens().currState == UiScreenState::MainMenu; }
+
 void OpenWithBanner(int state) {
+    if (!IsMenuOnTop()) return;
     OpenScreen(state);
     MenuActions::ShowBannerIfAvailable();
 }
@@ -138,7 +142,8 @@ void MainMenuButtonHandler::AddButtonListeners() {
 }
 
 void MainMenuButtonHandler::OnEnable() {
-    Bus().onCheckRunningGameEvent.Add(this, &MainMenuButtonHandler::OnCheckRunningGameEvent);
+    Bus().onCheckRunningGameEvent.Add(this,
+                                      [this](const std::string& response) { runningGame.Hear(response); });
     BackKey().AddEscClickDelegate(this, &MainMenuButtonHandler::OnClickExit);
     PlayerCountHandler::playerCountSetEvent.Add(this, &MainMenuButtonHandler::ShowPlayerCountText);
     ShowPlayerCountText();
@@ -149,6 +154,7 @@ void MainMenuButtonHandler::OnDisable() {
     BackKey().RemoveEscClickDelegate(this, &MainMenuButtonHandler::OnClickExit);
     PlayerCountHandler::playerCountSetEvent.RemoveAll(this);
     connectionRoutine.Stop();
+    runningGame.Forget();
     HideLoading();
 }
 
@@ -168,6 +174,7 @@ void MainMenuButtonHandler::OnClickOnlineMode() { StartGate(false); }
 void MainMenuButtonHandler::OnClickPlayWithFriend() { StartGate(true); }
 
 void MainMenuButtonHandler::StartGate(bool toPrivateRoom) {
+    if (!IsMenuOnTop()) return;
     const Callback<> toPublic{this, &MainMenuButtonHandler::OnClickOnlineMode};
     const Callback<> toPrivate{this, &MainMenuButtonHandler::OnClickPlayWithFriend};
     isPrivate = toPrivateRoom;
@@ -194,17 +201,17 @@ Routine MainMenuButtonHandler::CheckConnectionStatus() {
                                 : Locale::Please_Check_your_network_conn);
         co_await untilConnectedOr(OnlineGate::kSocketTimeOut);
     }
-    socket.isConnected ? OpenGameMode() : HideLoading();
-}
+    if (!socket.isConnected) co_return HideLoading();
+    if (GamePlayPrefs::RunningGameTableId.Get().empty()) co_return ShowLobbyAndPlayerSelection();
 
-void MainMenuButtonHandler::OpenGameMode() {
-    if (GamePlayPrefs::RunningGameTableId.Get().empty()) return ShowLobbyAndPlayerSelection();
-    OnlineGate::CheckForRunnimgGames();
+    ShowLoading();
+    co_await runningGame.AskAndWait();
+    HideLoading();
+    if (runningGame.Answer()) OnCheckRunningGameEvent(*runningGame.Answer());
 }
 
 void MainMenuButtonHandler::OnCheckRunningGameEvent(const std::string& response) {
     using enum OnlineGate::RunningGame;
-    HideLoading();
     switch (OnlineGate::ReadRunningGame(response)) {
         case Unreadable: break;
         case OfThisGame: OpenScreen(UiScreenState::ResumingPopup); break;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "menus/main/MenuActions.h"
 
 namespace Tarvelo {
 
@@ -34,7 +35,6 @@ private:
     void OnClickPlayWithFriend();
     void StartGate(bool toPrivateRoom);
     Routine CheckConnectionStatus();
-    void OpenGameMode();
     void OnCheckRunningGameEvent(const std::string& response);
     void ShowLobbyAndPlayerSelection();
     void ShowLoading();
@@ -47,6 +47,7 @@ private:
     // The last online choice was play with friends.
     bool isPrivate = false;
     RoutineHandle connectionRoutine;
+    OnlineGate::RunningGameQuestion runningGame;
 };
 
 }  // namespace Tarvelo

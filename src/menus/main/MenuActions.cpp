@@ -8,6 +8,7 @@
 #include "economy/store/InAppManager.h"
 #include "engine/base/Json.h"
 #include "engine/base/Strings.h"
+#include "engine/core/Scheduler.h"
 #include "engine/devices/Device.h"
 #include "leaderboard/LBConstants.h"
 #include "leaderboard/LeaderboardToggler.h"
@@ -21,6 +22,7 @@
 #include "online/table/TableInit.h"
 #include "online/table/TableMessages.h"
 #include "shell/Shell.h"
+#include "shell/localization/Locale.h"
 
 namespace Tarvelo {
 
@@ -102,11 +104,11 @@ bool OnlineGate::CheckOnlinePlayIsOpen(const NoticeEvent& onMaintenance) {
     return false;
 }
 
-void OnlineGate::CheckForRunnimgGames() {
+bool OnlineGate::CheckForRunnimgGames() {
     Log::Debug("<color=blue> ---- Emit CheckForRunnimgGames ---- </color>");
-    Root().socketHandler->CallEmit(NetworkConstant::CHECK_RUUNING_GAME,
-                                   Json{{"eGameType", NameOf(Root().currGameType)},
-                                        {"_tableId", GamePlayPrefs::RunningGameTableId.Get()}});
+    return Root().socketHandler->CallEmit(NetworkConstant::CHECK_RUUNING_GAME,
+                                          Json{{"eGameType", NameOf(Root().currGameType)},
+                                               {"_tableId", GamePlayPrefs::RunningGameTableId.Get()}});
 }
 
 OnlineGate::RunningGame OnlineGate::ReadRunningGame(const std::string& response) {
@@ -127,6 +129,19 @@ OnlineGate::RunningGame OnlineGate::ReadRunningGame(const std::string& response)
     GamePlayPrefs::GetTableInit() = *table;
     const Games other = Root().currGameType == Games::SNL ? Games::LUDO : Games::SNL;
     return table->eGameType == NameOf(other) ? RunningGame::OfOtherGame : RunningGame::OfThisGame;
+}
+
+Routine OnlineGate::RunningGameQuestion::AskAndWait() {
+    const SocketHandler& socket = *Root().socketHandler;
+    answer.reset();
+    isWaiting = CheckForRunnimgGames();
+    float waited = 0;
+    // A socket that drops takes the question, or its answer, with it.
+    co_await Until([this, &socket, &waited] {
+        return answer || !socket.isConnected || (waited += DeltaTime()) >= kAnswerTimeOut;
+    });
+    isWaiting = false;
+    if (!answer) Screens().ShowToast(Locale::Something_went_wrong_try_again);
 }
 
 }  // namespace Tarvelo

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/core/Routine.h"
 
 namespace Tarvelo {
 
@@ -44,11 +45,35 @@ void RepeatOnReconnect(const Callback<>& chosen, const Callback<>& other);
 bool CheckOnlinePlayIsOpen(const NoticeEvent& onMaintenance);
 
 // Asks whether the table that the player last sat at is still running. The answer comes through
-// SocketEventReceiver::onCheckRunningGameEvent.
-void CheckForRunnimgGames();
+// SocketEventReceiver::onCheckRunningGameEvent. False when the socket could not take the question.
+bool CheckForRunnimgGames();
 enum class RunningGame { Unreadable, None, OfOtherGame, OfThisGame };
 // A running table becomes the current one.
 RunningGame ReadRunningGame(const std::string& response);
+
+// Seconds that a gate waits for the server's answer about the running table before it gives up.
+inline constexpr float kAnswerTimeOut = kSocketTimeOut;
+
+// The question whether the player's last table still runs, as a menu's gate asks it. Its answer counts only
+// while the gate waits for it: one that comes after the wait has ended, after the player has left the menu,
+// or a second time, opens nothing.
+class RunningGameQuestion {
+public:
+    // Asks, and waits up to kAnswerTimeOut for an answer given to Hear. Without one it tells the player so,
+    // and Answer() is empty.
+    Routine AskAndWait();
+    // With every answer that the menu hears.
+    void Hear(const std::string& response) {
+        if (isWaiting && !answer) answer = response;
+    }
+    // When the gate is stopped in its wait, as the menu goes.
+    void Forget() { isWaiting = false; }
+    const std::optional<std::string>& Answer() const { return answer; }
+
+private:
+    bool isWaiting = false;
+    std::optional<std::string> answer;
+};
 
 }  // namespace OnlineGate
 

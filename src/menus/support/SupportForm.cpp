@@ -65,6 +65,12 @@ void SupportForm::OnEnable() {
     ResetData();
 }
 
+void SupportForm::OnDisable() {
+    ++sending;
+    Find("PanelLoading").SetActive(false);
+    ResetData();
+}
+
 const std::string& SupportForm::TextOf(const char* field) const { return Find<InputField>(field).GetText(); }
 
 void SupportForm::SetContactUsData() {
@@ -139,7 +145,7 @@ HttpForm SupportForm::Fields(const std::string& device) const {
 void SupportForm::ProcessRequest() {
     Find("PanelLoading").SetActive(true);
     // The root owns the callback, so that the outcome is told even when the form's scene is gone.
-    const auto onReply = [form = Handle(this)](const HttpReply& reply) {
+    const auto onReply = [form = Handle(this), number = ++sending](const HttpReply& reply) {
         if (reply.response) {
             Log::Debug("<color=red>Contact us callback: </color>{}", reply.response->body);
             Log::Debug("<color=red>Status Code : </color>{}", reply.response->status);
@@ -149,7 +155,7 @@ void SupportForm::ProcessRequest() {
         const bool isSent = Api::StatusOf(reply) == NetworkConstant::responseSuccessCode;
         Screens().ShowToast(isSent ? Locale::Support_mail_sent_successfully
                                    : Locale::Support_mail_sending_failed_);
-        if (form) form->OnAnswered(isSent);
+        if (form && form->sending == number) form->OnAnswered(isSent);
     };
     Service<Network>().Send(MakeRequest(), {&Root(), onReply});
 }

@@ -23,7 +23,7 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override { ResetData(); }
+    void OnDisable() override;
 
     // The nine fields of a message. `device` is what the variant sends as nDevice.
     HttpForm Fields(const std::string& device) const;
@@ -48,6 +48,10 @@ private:
     void OnAnswered(bool isSent);
 
     std::vector<TopicData> issueDropdownList;
+    // Numbers the sendings, and moves on as the form goes, so that only the reply to the latest sending of
+    // the form as it shows acts on it: one that comes after the player left and opened it again is only
+    // told.
+    int sending = 0;
 };
 
 // A screen of both games. It sends an enciphered form.

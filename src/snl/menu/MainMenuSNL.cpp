@@ -60,11 +60,6 @@ void OnClickStore() {
     Root().analyticsManager->LogEvent("store", "Store", 1);
 }
 
-void OpenGameMode() {
-    Run().isGameResumed = true;
-    OnlineGate::CheckForRunnimgGames();
-}
-
 }  // namespace
 
 Text& MainMenuSNL::txtCoinValue() const { return imgCoin().Find<Text>("TxtCoinValue"); }
@@ -113,7 +108,8 @@ void MainMenuSNL::AddButtonListeners() {
 
 void MainMenuSNL::OnEnable() {
     Bus().onPlayerInventoryUpdate.Add(this, &MainMenuSNL::SetChipsOnUI);
-    Bus().onCheckRunningGameEvent.Add(this, &MainMenuSNL::OnCheckRunningGameEvent);
+    Bus().onCheckRunningGameEvent.Add(this,
+                                      [this](const std::string& response) { runningGame.Hear(response); });
     PlayerCountHandler::playerCountSetEvent.Add(this, &MainMenuSNL::ShowPlayerCountText);
     BackKey().AddEscClickDelegate(this, &MainMenuSNL::OnClickBV);
     MenuActions::FetchLeaderboardPrizes();
@@ -130,6 +126,7 @@ void MainMenuSNL::OnDisable() {
     PlayerCountHandler::playerCountSetEvent.RemoveAll(this);
     BackKey().RemoveEscClickDelegate(this, &MainMenuSNL::OnClickBV);
     connectionRoutine.Stop();
+    runningGame.Forget();
     ShowLoading(false);
 }
 
@@ -177,8 +174,13 @@ Routine MainMenuSNL::CheckConnectionStatus() {
         ShowLoading(true);
         co_await NextFrame();
     }
+    if (!socket.isConnected) co_return ShowLoading(false);
+
+    Run().isGameResumed = true;
+    ShowLoading(true);
+    co_await runningGame.AskAndWait();
     ShowLoading(false);
-    if (socket.isConnected) OpenGameMode();
+    if (runningGame.Answer()) OnCheckRunningGameEvent(*runningGame.Answer());
 }
 
 void MainMenuSNL::ShowLoading(bool isLoading) {

@@ -3,6 +3,7 @@
 
 #include "data/local/MatchRecords.h"
 #include "engine/core/Component.h"
+#include "menus/main/MenuActions.h"
 
 namespace Tarvelo {
 enum class GeneralNotificationStatus;
@@ -49,6 +50,7 @@ private:
     ModeCard* online = nullptr;
     ModeCard* friends = nullptr;
     RoutineHandle connectionRoutine;
+    OnlineGate::RunningGameQuestion runningGame;
 };
 
 }  // namespace Tarvelo::SNL
