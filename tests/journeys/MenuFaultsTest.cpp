@@ -97,6 +97,25 @@ TEST_F(MenuFaults, AModePressedJustBeforeAPopupCameOpensNothing) {
     }
 }
 
+// So does every press that acts after its bounce: here those of the set-up of a game against the computer,
+// which lead to its colours and then into the match.
+TEST_F(MenuFaults, APressOfTheSetUpJustBeforeAPopupCameOpensNothing) {
+    LaunchOnline();
+    game->Press("BtnComputerMode");
+    for (const auto& [setUp, next] : {std::pair{"CompPlayerSelectionScreen", "BtnNext"},
+                                      std::pair{"CompColorSelectionScreen", "BtnPlay"}}) {
+        ASSERT_EQ(game->Screen(), setUp);
+        game->Focus(next);
+        game->Hit(Key::Select);
+        OpenScreen(UiScreenState::BuddyRequestPopUp);
+        game->Wait(1);
+        EXPECT_EQ(game->Screen(), "BuddyRequestPopUp") << next;
+        EXPECT_EQ(game->MatchState(), "NONE");
+        GoBackTo(setUp);
+        game->Press(next);
+    }
+}
+
 class SupportFaults : public MenuFaults {
 protected:
     void OpenForm() {

@@ -1,5 +1,6 @@
 #include "shell/focus/ButtonAnimation.h"
 
+#include "engine/ui/Selection.h"
 #include "shell/Shell.h"
 
 namespace Tarvelo {
@@ -29,6 +30,11 @@ private:
     Handle<SoundManager> sounds = &Sounds();
 };
 
+// Whether the button lies on the screen that the keys reach now.
+bool IsOnTop(const Button* button) {
+    return button && button->GetNode().IsWithin(Service<Selection>().TopScreen());
+}
+
 }  // namespace
 
 ButtonAnimation::ButtonAnimation(Component& owner, Button& button, Callback<> action, Press press)
@@ -46,6 +52,7 @@ void ButtonAnimation::Wrap(Component& owner, Button& button, Callback<> action, 
 void ButtonAnimation::OnClick(const std::shared_ptr<ButtonAnimation>& self) {
     if (Root().isSceneLoading) return;
     PlayClick();
+    self->wasOnTop = IsOnTop(self->button.Get());
     self->owner.RestartRoutine(self->playAnimCorutine, PlayAnim(self));
 }
 
@@ -58,7 +65,11 @@ Routine ButtonAnimation::PlayAnim(std::shared_ptr<ButtonAnimation> self) {
             co_await NextFrame();
         }
     }
-    if (!Root().isSceneLoading) self->action();
+    if (Root().isSceneLoading) co_return;
+    // A popup that a push brought over the screen during the press has taken the keys; the press must not
+    // act beneath it, where it would open a screen in the popup's place.
+    if (self->wasOnTop && !IsOnTop(self->button.Get())) co_return;
+    self->action();
 }
 
 }  // namespace Tarvelo

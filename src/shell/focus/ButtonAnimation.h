@@ -4,7 +4,7 @@
 //     ButtonAnimation::Press::Bounce);
 //
 // A second click during the press restarts it, and the action runs once. While a game scene is loading,
-// clicks are ignored.
+// clicks are ignored, and so is a press of a button that a popup has come over by the end of the press.
 #pragma once
 
 #include "engine/ui/Controls.h"
@@ -33,6 +33,8 @@ private:
     Callback<> action;
     Press press;
     Vec2 originalScale;
+    // Whether the button lay on the top screen when it was clicked.
+    bool wasOnTop = false;
     RoutineHandle playAnimCorutine;
 };
 
