@@ -8,6 +8,8 @@ namespace Tarvelo::PrivateRoom {
 struct RunValues {
     // This player asked for the room, rather than joining it by its code.
     bool isMeOwner = false;
+    // A private lobby's request has gone out and its answer has not come.
+    bool isAwaitingRoom = false;
 };
 inline RunValues& Run() { return PerRun<RunValues>(); }
 

@@ -1,0 +1,89 @@
+// Rooms and lobbies on a network that is slow, and with other players' pushes at unlucky moments. The
+// server must agree with the screen: no seat at a table that the screen does not show, and a stake taken
+// once.
+#include "social/buddies/BuddyRecords.h"
+#include "tests/support/WaitingRooms.h"
+#include "tools/drive/FaultPlan.h"
+
+namespace Tarvelo {
+namespace {
+
+const Json kBuddyRequest{{"sName", "Budi"}, {"_buddyId", "budi-1"}};
+
+// A popup over the room would stop its handlers while the table started, and start the room afresh when
+// it closed: a second request, and a second table and stake.
+TEST_F(WaitingRooms, ABuddyRequestWhileThePublicTableStartsLeavesOneTableAndOneStake) {
+    LaunchOnline();
+    // A new account's wallet.
+    ASSERT_EQ(Root().inventoryManager->GetCoins(), 2500);
+    ASSERT_EQ(Account().nTotalChips, 2500U);
+    SetUpPublic(2);
+    OpenScreen(UiScreenState::WaitingForPlayerScreenOMP2p);
+    game->Wait(5.5);
+    ASSERT_EQ(Sent("LUDO_public_room"), 1);
+    // The server seats computer players 15 s after the request, while the popup would be shown.
+    game->Wait(12);
+    Push("newBuddyRequest", kBuddyRequest);
+    EXPECT_EQ(game->Screen(), "WaitingForPlayerScreenOMP2p");
+    EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::has_sent_you_a_Buddy_Request));
+
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "GameState"; }, 15));
+    game->Wait(10);
+    EXPECT_EQ(Sent("LUDO_public_room"), 1);
+    EXPECT_EQ(Root().inventoryManager->GetCoins(), 2250);
+    EXPECT_EQ(Account().nTotalChips, 2250U);
+    ASSERT_NE(Server().tables.TableOf(Profile()._id), nullptr);
+    EXPECT_EQ(Server().tables.TableOf(Profile()._id)->id, GamePlayPrefs::RunningGameTableId.Get());
+    // The request waits among the others, to be answered from the buddies list.
+    EXPECT_FALSE(PlayerDataHandler::GetPlayerBuddyData().pendingBuddyList.empty());
+}
+
+// Each screen that waits at a table keeps waiting through a buddy request: it asks for nothing again,
+// and its countdown goes on.
+TEST_F(WaitingRooms, EveryScreenAtATableHearsABuddyRequestAsAToast) {
+    LaunchOnline();
+    struct Case {
+        Games game;
+        int state;
+        std::string screen;
+        // What the screen sends once when it opens, and again when it starts afresh.
+        std::string asked;
+        std::function<void()> setUp;
+    };
+    const std::vector<Case> cases{
+        {Games::LUDO, UiScreenState::WaitingForPlayerScreenOMP4p, "WaitingForPlayerScreenOMP4p",
+         "LUDO_public_room", [] { SetUpPublic(4); }},
+        {Games::LUDO, UiScreenState::ResumingPopup, "ResumingPopup", "tableInit",
+         [] { GamePlayPrefs::RunningGameTableId.Set("gone"); }},
+        {Games::SNL, UIState::WaitingForPlayerScreenOMP2p, "WaitingForPlayerScreenOMP2p", "SNL_public_room",
+         [] {
+             SNL::SNLConstants::Run().selectedLobbyIndex = 1;
+             SNL::SNLConstants::Run().selectedLobbyEntryAmount = kLobby1Stake;
+         }},
+        {Games::SNL, UIState::ResumingPopup, "ResumingPopup", "tableInit",
+         [] { GamePlayPrefs::RunningGameTableId.Set("gone"); }},
+    };
+    for (const Case& room : cases) {
+        SCOPED_TRACE(room.screen + (room.game == Games::SNL ? " of Snakes and Ladders" : " of Ludo"));
+        if (room.game != Root().currGameType) SwitchToSnakesAndLadders();
+        room.setUp();
+        OpenScreen(room.state);
+        game->Wait(6);
+        const int asked = Sent(room.asked);
+        ASSERT_GE(asked, 1);
+        Push("newBuddyRequest", kBuddyRequest);
+        EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::has_sent_you_a_Buddy_Request));
+        // Longer than the popup would have stayed.
+        game->Wait(8);
+        EXPECT_EQ(game->Screen(), room.screen);
+        EXPECT_EQ(Sent(room.asked), asked);
+
+        if (const StandIn::Table* table = Server().tables.TableOf(Profile()._id))
+            Root().socketHandler->CallEmit("leave", Json{{"_tableId", table->id}});
+        Screens().TransitionToSingleState(StateOfCurrentGame(UiScreenState::MainMenu, UIState::MainMenu));
+        game->Wait(1);
+    }
+}
+
+}  // namespace
+}  // namespace Tarvelo
