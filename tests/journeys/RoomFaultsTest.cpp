@@ -85,5 +85,28 @@ TEST_F(WaitingRooms, EveryScreenAtATableHearsABuddyRequestAsAToast) {
     }
 }
 
+// The player leaves a private lobby while its request is on its way: the room that the server grants
+// afterwards is given up, and no table waits for the player.
+TEST_F(WaitingRooms, ARoomGrantedAfterThePrivateLobbyWasLeftIsGivenUp) {
+    LaunchOnline();
+    for (const bool isSnl : {false, true}) {
+        SCOPED_TRACE(isSnl ? "Snakes and Ladders" : "Ludo");
+        if (isSnl) SwitchToSnakesAndLadders();
+        const std::uint64_t coins = Account().nTotalChips;
+        OpenScreen(StateOfCurrentGame(UiScreenState::PlayWithFriendsScreen, UIState::PMPLobbySelection));
+        game->Wait(0.5);
+        Wire().faults.Script({FaultRule::ToServer,
+                              isSnl ? "SNL_private_room" : "LUDO_private_room",
+                              {.delay = FromSeconds(6)}});
+        game->Press("CreateRoom/BtnCreateRoom");
+        game->Hit(Key::Back);
+        game->Wait(10);
+        EXPECT_EQ(game->Screen(), "MainMenu");
+        const StandIn::Table* table = Server().tables.TableOf(Profile()._id);
+        EXPECT_TRUE(table == nullptr || !table->IsOpen());
+        EXPECT_EQ(Account().nTotalChips, coins);
+    }
+}
+
 }  // namespace
 }  // namespace Tarvelo

@@ -5,6 +5,7 @@
 #include "data/profile/PlayerDataHandler.h"
 #include "engine/base/Strings.h"
 #include "net/socket/SocketHandler.h"
+#include "online/friends/PrivateRoom.h"
 #include "online/table/TableMessages.h"
 #include "shell/Shell.h"
 #include "shell/localization/Locale.h"
@@ -68,6 +69,7 @@ void RoomRequest::AddCountry() {
 
 bool RoomRequest::Send() const {
     if (!Root().socketHandler->CallEmit(eventName, payload)) return false;
+    if (isLobbyAwaiting) PrivateRoom::Run().isAwaitingRoom = true;
     if (chips != 0) PlayerConstants::ChipsToAdd.Add(-chips);
     if (gems != 0) PlayerConstants::GemsToAdd.Add(-gems);
     return true;
@@ -95,5 +97,19 @@ bool TakePrivateRoomAnswer(const std::string& response) {
     if (status == 404) Screens().ShowToast(Locale::Room_not_found_May_be_version_);
     return status == 200;
 }
+
+bool TakeLobbyRoomAnswer(const std::string& response, bool isLobbyShown) {
+    const bool wasAwaited = std::exchange(PrivateRoom::Run().isAwaitingRoom, false);
+    if (isLobbyShown) return TakePrivateRoomAnswer(response);
+    if (!wasAwaited) return false;
+    const std::optional<GetRoom> room = FromJson<GetRoom>(response);
+    if (room && ParseNumber<int>(room->status) == 200 && !room->_tableId.empty()) {
+        Log::Info("The room {} came after its lobby was left, and is left too", room->_tableId);
+        Root().socketHandler->CallEmit("leave", Json{{"_tableId", room->_tableId}});
+    }
+    return false;
+}
+
+void ForgetLobbyRoomAnswer() { PrivateRoom::Run().isAwaitingRoom = false; }
 
 }  // namespace Tarvelo
