@@ -108,5 +108,49 @@ TEST_F(WaitingRooms, ARoomGrantedAfterThePrivateLobbyWasLeftIsGivenUp) {
     }
 }
 
+// A notice laid over the room would hide it, and the room would let its table go. It waits for the
+// menus: after Back in the free window, or after the match that the table starts.
+TEST_F(WaitingRooms, AServerNoticeInAPublicRoomWaitsForTheMenus) {
+    LaunchOnline();
+    const Json notice{{"title", "News"}, {"message", "Hello"}};
+    const auto expectNoticeShown = [&] {
+        ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "GeneralNotificationPopup"; }, 5));
+        game->Wait(0.5);
+        EXPECT_EQ(game->TextAt("TxtMesage"), "Hello");
+        game->Press("BtnOk");
+    };
+
+    SetUpPublic(2);
+    OpenScreen(UiScreenState::WaitingForPlayerScreenOMP2p);
+    game->Wait(2);
+    Push("generalNotification", notice);
+    EXPECT_EQ(game->Screen(), "WaitingForPlayerScreenOMP2p");
+    game->Hit(Key::Back);
+    expectNoticeShown();
+    EXPECT_EQ(Sent("LUDO_public_room"), 0);
+
+    OpenScreen(UiScreenState::WaitingForPlayerScreenOMP2p);
+    game->Wait(17);
+    ASSERT_EQ(Sent("LUDO_public_room"), 1);
+    Push("generalNotification", notice);
+    EXPECT_EQ(game->Screen(), "WaitingForPlayerScreenOMP2p");
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "GameState"; }, 15));
+    game->Wait(5);
+    EXPECT_EQ(game->Screen(), "GameState");
+    EXPECT_EQ(Sent("LUDO_public_room"), 1);
+    EXPECT_EQ(Account().nTotalChips, 2250U);
+    EXPECT_EQ(Root().inventoryManager->GetCoins(), 2250);
+    ASSERT_NE(Server().tables.TableOf(Profile()._id), nullptr);
+    EXPECT_EQ(Server().tables.TableOf(Profile()._id)->id, GamePlayPrefs::RunningGameTableId.Get());
+
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    game->Focus("BtnYes");
+    game->Hit(Key::Select);
+    // The advertisement after the match lies over the notice until it is closed.
+    game->Press("Interstitial/Frame/BtnClose");
+    expectNoticeShown();
+}
+
 }  // namespace
 }  // namespace Tarvelo
