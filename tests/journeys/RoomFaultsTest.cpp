@@ -1,6 +1,7 @@
 // Rooms and lobbies on a network that is slow, and with other players' pushes at unlucky moments. The
 // server must agree with the screen: no seat at a table that the screen does not show, and a stake taken
 // once.
+#include "online/table/TableMessages.h"
 #include "social/buddies/BuddyRecords.h"
 #include "tests/support/WaitingRooms.h"
 #include "tools/drive/FaultPlan.h"
@@ -150,6 +151,49 @@ TEST_F(WaitingRooms, AServerNoticeInAPublicRoomWaitsForTheMenus) {
     // The advertisement after the match lies over the notice until it is closed.
     game->Press("Interstitial/Frame/BtnClose");
     expectNoticeShown();
+}
+
+// The server grants a private room, and its answer is lost with the socket. Once the socket is back, the
+// game learns of the room: the lobby that still waits opens it, and one that was left gives it up. The
+// server agrees with the screen either way, and takes nothing for the room.
+TEST_F(WaitingRooms, APrivateRoomWhoseAnswerWasLostWithTheSocketIsShownOrGivenUp) {
+    LaunchOnline();
+    for (const bool isSnl : {false, true}) {
+        if (isSnl) SwitchToSnakesAndLadders();
+        for (const bool isLeft : {false, true}) {
+            SCOPED_TRACE(std::string(isSnl ? "Snakes and Ladders" : "Ludo") + (isLeft ? ", left" : ""));
+            const std::uint64_t coins = Account().nTotalChips;
+            OpenScreen(StateOfCurrentGame(UiScreenState::PlayWithFriendsScreen, UIState::PMPLobbySelection));
+            game->Wait(0.5);
+            const std::string asked = isSnl ? "SNL_private_room" : "LUDO_private_room";
+            Wire().faults.Script({FaultRule::ToServer, asked, {.delay = FromSeconds(2)}});
+            game->Press("CreateRoom/BtnCreateRoom");
+            if (isLeft) game->Hit(Key::Back);
+            game->Wait(1);
+            // The acknowledgement is the first frame to the game after the server has the request.
+            Wire().faults.Script({FaultRule::ToGame, "43", {.isLost = true}});
+            ASSERT_TRUE(game->WaitUntil([] { return !IsConnected(); }, 3));
+            ASSERT_NE(Server().tables.TableOf(Profile()._id), nullptr);
+            ASSERT_TRUE(game->WaitUntil(IsConnected, 15));
+            game->Wait(3);
+
+            const StandIn::Table* table = Server().tables.TableOf(Profile()._id);
+            if (isLeft) {
+                EXPECT_EQ(game->Screen(), "MainMenu");
+                EXPECT_TRUE(table == nullptr || !table->IsOpen());
+            } else {
+                EXPECT_EQ(game->Screen(), "WaitingForPlayerScreen");
+                ASSERT_NE(table, nullptr);
+                EXPECT_EQ(table->id, GamePlayPrefs::GetConnectedRoomData().value_or(GetRoom{})._tableId);
+                EXPECT_EQ(game->TextAt("TxtRoomCodeValues"), table->code);
+            }
+            EXPECT_EQ(Account().nTotalChips, coins);
+
+            if (table != nullptr) Root().socketHandler->CallEmit("leave", Json{{"_tableId", table->id}});
+            Screens().TransitionToSingleState(StateOfCurrentGame(UiScreenState::MainMenu, UIState::MainMenu));
+            game->Wait(1);
+        }
+    }
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ void PlayWithFriendsScreen::OnCreate() {
     pmpLobbySelection->AddListeners();
     // Also while hidden: an answer may come after the player has left.
     Bus().onGetRoom.Add(this, &PlayWithFriendsScreen::OnGetRoom);
-    SocketEventReceiver::onSocketDisconnected.Add(this, &ForgetLobbyRoomAnswer);
+    SocketEventReceiver::onSocketConnected.Add(this, &AskAgainForLobbyRoom);
 }
 
 void PlayWithFriendsScreen::OnEnable() {

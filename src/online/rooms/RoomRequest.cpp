@@ -21,6 +21,13 @@ void StartExchange() { Root().socketHandler->socketEventReceiver->EmitUpdateUser
 // What an upload on its way carries has left already, and one whose answer never came may have arrived.
 bool IsExchangeUnsettled() { return PlayerDataHandler::IsExchangeInFlight() || !Profile().isSynced; }
 
+// The private lobby's request whose answer has not come, as it went out.
+struct AwaitedRoom {
+    std::string eventName;
+    Json payload;
+};
+std::optional<AwaitedRoom>& Awaited() { return PerRun<std::optional<AwaitedRoom>>(); }
+
 }  // namespace
 
 RoomRequest RoomRequest::Prepare(std::string eventName, std::uint64_t stake) {
@@ -69,7 +76,9 @@ void RoomRequest::AddCountry() {
 
 bool RoomRequest::Send() const {
     if (!Root().socketHandler->CallEmit(eventName, payload)) return false;
-    if (isLobbyAwaiting) PrivateRoom::Run().isAwaitingRoom = true;
+    // A later request of any room takes the place of the lobby's on the server.
+    PrivateRoom::Run().isAwaitingRoom = isLobbyAwaiting;
+    Awaited() = isLobbyAwaiting ? std::optional<AwaitedRoom>({eventName, payload}) : std::nullopt;
     if (chips != 0) PlayerConstants::ChipsToAdd.Add(-chips);
     if (gems != 0) PlayerConstants::GemsToAdd.Add(-gems);
     return true;
@@ -100,6 +109,7 @@ bool TakePrivateRoomAnswer(const std::string& response) {
 
 bool TakeLobbyRoomAnswer(const std::string& response, bool isLobbyShown) {
     const bool wasAwaited = std::exchange(PrivateRoom::Run().isAwaitingRoom, false);
+    Awaited().reset();
     if (isLobbyShown) return TakePrivateRoomAnswer(response);
     if (!wasAwaited) return false;
     const std::optional<GetRoom> room = FromJson<GetRoom>(response);
@@ -110,6 +120,10 @@ bool TakeLobbyRoomAnswer(const std::string& response, bool isLobbyShown) {
     return false;
 }
 
-void ForgetLobbyRoomAnswer() { PrivateRoom::Run().isAwaitingRoom = false; }
+void AskAgainForLobbyRoom() {
+    if (!Awaited() || !PrivateRoom::Run().isAwaitingRoom) return;
+    Log::Info("The private room asked for before the socket dropped is asked for again");
+    Root().socketHandler->CallEmit(Awaited()->eventName, Awaited()->payload);
+}
 
 }  // namespace Tarvelo

@@ -56,7 +56,10 @@ bool TakePrivateRoomAnswer(const std::string& response);
 // given up at once, so that the player is not seated at a table that no screen shows. True when the lobby
 // is to open the room. The answers to other screens' requests are left to them.
 bool TakeLobbyRoomAnswer(const std::string& response, bool isLobbyShown);
-// A lobby's request whose answer never comes dies with the socket.
-void ForgetLobbyRoomAnswer();
+// The answer to a lobby's request may be lost with the socket, after the server has seated the player:
+// once the socket is back, the same request goes out again. The server answers a request repeated word
+// for word with the table it gave, and books nothing again; one that it never had it grants now. The
+// answer is then taken as above, so that the room is shown, or left when its lobby is gone.
+void AskAgainForLobbyRoom();
 
 }  // namespace Tarvelo

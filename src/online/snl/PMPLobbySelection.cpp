@@ -38,7 +38,7 @@ void PMPLobbySelection::OnCreate() {
     newLobbyCount = LobbyChoice::OfferedCount(configured, kMostLobbies, static_cast<int>(lobbies.size()));
     // Also while hidden: an answer may come after the player has left.
     Bus().onGetRoom.Add(this, &PMPLobbySelection::OnGetRoom);
-    SocketEventReceiver::onSocketDisconnected.Add(this, &ForgetLobbyRoomAnswer);
+    SocketEventReceiver::onSocketConnected.Add(this, &AskAgainForLobbyRoom);
 }
 
 void PMPLobbySelection::OnEnable() {
