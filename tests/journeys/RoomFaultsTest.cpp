@@ -196,5 +196,61 @@ TEST_F(WaitingRooms, APrivateRoomWhoseAnswerWasLostWithTheSocketIsShownOrGivenUp
     }
 }
 
+// A private room of either game keeps its table through a buddy request and a challenge, which are told in
+// toasts, and starts its match once though the records of the start come late and twice.
+TEST_F(WaitingRooms, APrivateRoomKeepsItsTableThroughPushesAndALateDoubledStart) {
+    LaunchOnline();
+    for (const bool isSnl : {false, true}) {
+        SCOPED_TRACE(isSnl ? "Snakes and Ladders" : "Ludo");
+        const std::string asked = isSnl ? "SNL_private_room" : "LUDO_private_room";
+        if (isSnl) {
+            SwitchToSnakesAndLadders();
+            OpenScreen(UIState::WaitingForPlayerScreen);
+            game->Wait(0.5);
+            Root().socketHandler->CallEmit(
+                asked, Json{{"vPrivateCode", "newTable"}, {"iLobbyId", 1}, {"iLobbyChips", kLobby1Stake}});
+            game->Wait(1);
+        } else {
+            OpenPrivateRoom();
+        }
+        const std::string room = game->Screen();
+        const std::int64_t coins = Root().inventoryManager->GetCoins();
+        const std::string code = GamePlayPrefs::GetRoomCode.Get();
+        ASSERT_EQ(Sent(asked), 1);
+
+        Push("newBuddyRequest", kBuddyRequest);
+        EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::has_sent_you_a_Buddy_Request));
+        game->Wait(4);
+        Push("newInvitation",
+             {{"eGameType", isSnl ? "SNL" : "LUDO"}, {"vPrivateCode", "1111"}, {"iLobbyChips", 500}});
+        EXPECT_EQ(game->TextAt("Toast/txtMsg2"), "has challenged you for a bet of 500 Coins");
+        game->Wait(4);
+        EXPECT_EQ(game->Screen(), room);
+        EXPECT_EQ(Sent(asked), 1);
+        ASSERT_NE(Server().tables.TableOf(Profile()._id), nullptr);
+        EXPECT_EQ(Server().tables.TableOf(Profile()._id)->code, code);
+
+        Wire().faults.Script({FaultRule::ToGame,
+                              "tableInit",
+                              {.delay = FromSeconds(6), .isDoubled = true},
+                              FaultRule::kAlways});
+        Stranger friendly = Join(isSnl ? "tv-snl-friend" : "tv-friend");
+        Emit(friendly, asked, {{"vPrivateCode", code}, {"iLobbyChips", kLobby1Stake}});
+        if (!isSnl) {
+            game->Wait(7);
+            game->Press("BtnPlay");
+            ASSERT_EQ(Sent("startPvtTableGame"), 1);
+        }
+        game->Wait(3);
+        EXPECT_EQ(game->Screen(), room);
+        const std::string match = isSnl ? "InGameUi" : "GameState";
+        ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == match; }, 15));
+        game->Wait(8);
+        EXPECT_EQ(Root().inventoryManager->GetCoins(), coins - static_cast<std::int64_t>(kLobby1Stake));
+        EXPECT_EQ(Account().nTotalChips, static_cast<std::uint64_t>(coins) - kLobby1Stake);
+        Wire().faults.ClearScript();
+    }
+}
+
 }  // namespace
 }  // namespace Tarvelo
