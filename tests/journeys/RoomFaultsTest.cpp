@@ -252,5 +252,29 @@ TEST_F(WaitingRooms, APrivateRoomKeepsItsTableThroughPushesAndALateDoubledStart)
     }
 }
 
+// The private Ludo room is left before its answer has come, as after accepting a challenge: the table that
+// the server grants afterwards must not keep the player. (The room of Snakes and Ladders locks its back
+// key at that moment.)
+TEST_F(WaitingRooms, APrivateRoomLeftBeforeItsAnswerKeepsNoSeat) {
+    LaunchOnline();
+    const std::uint64_t coins = Account().nTotalChips;
+    OpenScreen(UiScreenState::WaitingForPlayerScreen);
+    game->Wait(0.5);
+    Wire().faults.Script({FaultRule::ToServer, "LUDO_private_room", {.delay = FromSeconds(4)}});
+    Root().socketHandler->CallEmit(
+        "LUDO_private_room",
+        Json{{"vPrivateCode", "newTable"}, {"iLobbyId", 1}, {"iLobbyChips", kLobby1Stake}});
+    game->Wait(0.5);
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    game->Focus("QuitRoomPopup/Parent/BtnYes");
+    game->Hit(Key::Select);
+    game->Wait(8);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    const StandIn::Table* table = Server().tables.TableOf(Profile()._id);
+    EXPECT_TRUE(table == nullptr || !table->IsOpen());
+    EXPECT_EQ(Account().nTotalChips, coins);
+}
+
 }  // namespace
 }  // namespace Tarvelo

@@ -78,6 +78,7 @@ bool RoomRequest::Send() const {
     if (!Root().socketHandler->CallEmit(eventName, payload)) return false;
     // A later request of any room takes the place of the lobby's on the server.
     PrivateRoom::Run().isAwaitingRoom = isLobbyAwaiting;
+    PrivateRoom::Run().isLeftUnanswered = false;
     Awaited() = isLobbyAwaiting ? std::optional<AwaitedRoom>({eventName, payload}) : std::nullopt;
     if (chips != 0) PlayerConstants::ChipsToAdd.Add(-chips);
     if (gems != 0) PlayerConstants::GemsToAdd.Add(-gems);
@@ -118,6 +119,16 @@ bool TakeLobbyRoomAnswer(const std::string& response, bool isLobbyShown) {
         Root().socketHandler->CallEmit("leave", Json{{"_tableId", room->_tableId}});
     }
     return false;
+}
+
+void GiveUpTheAnsweredRoom() { PrivateRoom::Run().isLeftUnanswered = true; }
+
+void LeaveARoomLeftUnanswered(const std::string& response) {
+    if (!std::exchange(PrivateRoom::Run().isLeftUnanswered, false)) return;
+    const std::optional<GetRoom> room = FromJson<GetRoom>(response);
+    if (!room || room->_tableId.empty()) return;
+    Log::Info("The room {} came after it was left, and is left too", room->_tableId);
+    Root().socketHandler->CallEmit("leave", Json{{"_tableId", room->_tableId}});
 }
 
 void AskAgainForLobbyRoom() {

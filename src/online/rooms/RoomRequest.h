@@ -62,4 +62,10 @@ bool TakeLobbyRoomAnswer(const std::string& response, bool isLobbyShown);
 // answer is then taken as above, so that the room is shown, or left when its lobby is gone.
 void AskAgainForLobbyRoom();
 
+// A room left before its answer came: the next room answer is not wanted, and the table it grants is
+// left at once. A new room request takes that back.
+void GiveUpTheAnsweredRoom();
+// Heard whether a room shows or not.
+void LeaveARoomLeftUnanswered(const std::string& response);
+
 }  // namespace Tarvelo
