@@ -6,6 +6,7 @@
 #include "net/socket/RunningMatch.h"
 #include "net/socket/UiSocketHandler.h"
 #include "offline/sevenup/SUPIngameManager.h"
+#include "online/rooms/AtTable.h"
 #include "online/table/TableInit.h"
 #include "shell/Shell.h"
 #include "shell/localization/LocalizeMe.h"
@@ -17,21 +18,11 @@
 namespace Tarvelo {
 namespace {
 
-// Where a challenge is only mentioned, and does not open its popup.
-constexpr int kBusyInLudo[] = {UiScreenState::WaitingForPlayerScreen,
-                               UiScreenState::WaitingForPlayerScreenOMP2p,
-                               UiScreenState::WaitingForPlayerScreenOMP4p,
-                               UiScreenState::LeaderBoardState,
-                               UiScreenState::ExitScreen,
-                               UiScreenState::Store,
-                               UiScreenState::GeneralNotificationPopup};
-constexpr int kBusyInSnl[] = {UIState::WaitingForPlayerScreen,
-                              UIState::WaitingForPlayerScreenOMP2p,
-                              UIState::LevelUpPopUp,
-                              UIState::GeneralNotificationPopup,
-                              UIState::RateUsPopup,
-                              UIState::LeaderBoardState,
-                              UIState::SupportEmailScreen};
+// Where a challenge is only mentioned, and does not open its popup; so too at a table's screens.
+constexpr int kBusyInLudo[] = {UiScreenState::LeaderBoardState, UiScreenState::ExitScreen,
+                               UiScreenState::Store, UiScreenState::GeneralNotificationPopup};
+constexpr int kBusyInSnl[] = {UIState::LevelUpPopUp, UIState::GeneralNotificationPopup, UIState::RateUsPopup,
+                              UIState::LeaderBoardState, UIState::SupportEmailScreen};
 
 struct BuddyRequest {
     std::string sName;
@@ -70,7 +61,7 @@ bool IsShowingOnlineResult() {
 }
 
 bool IsBusy() {
-    if (IsSevenUpShowing()) return true;
+    if (IsSevenUpShowing() || IsWaitingAtTable()) return true;
     const int state = Screens().currState;
     return (IsSnl() ? std::ranges::count(kBusyInSnl, state) : std::ranges::count(kBusyInLudo, state)) > 0;
 }
@@ -127,6 +118,9 @@ void UiSocketHandler::OnInGameNewBuddyRequestReceived(const std::string& respons
 
     if (!IsSnl() && RunningMatchMode()) {
         LudoMatch().inGameUIManager->TransitionToState(INGAME_STATE::BUDDY_REQUEST);
+    } else if (IsWaitingAtTable()) {
+        // It stays among the pending requests, to be answered from the buddies list.
+        Screens().ShowToast(request->sName, Locale::has_sent_you_a_Buddy_Request);
     } else if (!IsSevenUpShowing()) {
         OpenForServer(StateOfCurrentGame(UiScreenState::BuddyRequestPopUp, UIState::BuddyRequestPopUpSNL));
     }

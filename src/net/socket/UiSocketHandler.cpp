@@ -11,6 +11,7 @@
 #include "net/login/AutoLogoutData.h"
 #include "net/socket/RunningMatch.h"
 #include "net/socket/SocketHandler.h"
+#include "online/rooms/AtTable.h"
 #include "shell/Shell.h"
 #include "shell/time/TimeManagement.h"
 
@@ -40,9 +41,9 @@ int NoticeState() {
 }
 
 // No screen opens while a scene loads. Under the popup a Ludo match would run on and lose the focus, and
-// one of Snakes and Ladders would be cleared.
+// one of Snakes and Ladders would be cleared. A screen at a table would let its table go.
 bool MustNoticeWait() {
-    if (Root().isSceneLoading) return true;
+    if (Root().isSceneLoading || IsWaitingAtTable()) return true;
     const std::optional<GameMode> mode = RunningMatchMode();
     return mode && !IsOnline(*mode);
 }
@@ -129,9 +130,14 @@ void UiSocketHandler::ShowUIOnGeneralNotificationEmit(const std::string& respons
 }
 
 Routine UiSocketHandler::ShowNotice(std::string response) {
-    // Notices that have waited take turns, so that none replaces another unread.
+    // Notices that have waited take turns, so that none replaces another unread. One heard at a table
+    // waits also through the match that the table starts, and shows with the menus.
+    const bool isHeardAtTable = IsWaitingAtTable();
     if (MustNoticeWait())
-        co_await Until([] { return !MustNoticeWait() && Screens().currState != NoticeState(); });
+        co_await Until([isHeardAtTable] {
+            return !MustNoticeWait() && !(isHeardAtTable && RunningMatchMode()) &&
+                   Screens().currState != NoticeState();
+        });
     OpenForServer(NoticeState());
     showGeneralNotificationEvent(response);
 }

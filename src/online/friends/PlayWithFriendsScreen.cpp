@@ -53,6 +53,9 @@ void PlayWithFriendsScreen::OnCreate() {
         .onClick.Add(this, &PlayWithFriendsScreen::OnClickJoinRoom);
     inpRoomCode->onEndEdit.Add(this, [this](const std::string& code) { strDefaultRoomCode = code; });
     pmpLobbySelection->AddListeners();
+    // Also while hidden: an answer may come after the player has left.
+    Bus().onGetRoom.Add(this, &PlayWithFriendsScreen::OnGetRoom);
+    SocketEventReceiver::onSocketConnected.Add(this, &AskAgainForLobbyRoom);
 }
 
 void PlayWithFriendsScreen::OnEnable() {
@@ -64,14 +67,14 @@ void PlayWithFriendsScreen::OnEnable() {
     const InventoryManager& wallet = *Root().inventoryManager;
     Find<Text>("TopObject/CoinsImg/TxtCoinValue").SetText(FormatAmount(wallet.GetCoins()));
     Find<Text>("TopObject/DiamondsImg/TxtDiamondValue").SetText(FormatAmount(wallet.GetDiamonds()));
-    Bus().onGetRoom.Add(this, &PlayWithFriendsScreen::OnGetRoom);
+    isShown = true;
     pmpLobbySelection->Reset();
     Find<Button>("GameSelectionPannel/CreateRoom/BtnCreateRoom").Select();
 }
 
 void PlayWithFriendsScreen::OnDisable() {
     BackKey().RemoveEscClickDelegate(this, &PlayWithFriendsScreen::OnClickBack);
-    Bus().onGetRoom.Remove(this, &PlayWithFriendsScreen::OnGetRoom);
+    isShown = false;
 }
 
 void PlayWithFriendsScreen::OnclickCreateRoom() {
@@ -104,11 +107,12 @@ void PlayWithFriendsScreen::PrivateRoom() {
     request.AddGems();
     request.payload["bCheckOtherTable"] = "0";
     request.AddCountry();
+    request.isLobbyAwaiting = true;
     request.SendOrHold(*this);
 }
 
 void PlayWithFriendsScreen::OnGetRoom(const std::string& response) {
-    if (TakePrivateRoomAnswer(response))
+    if (TakeLobbyRoomAnswer(response, isShown))
         OpenScreenAtOnce(UiScreenState::WaitingForPlayerScreen, FooterIs::Hidden);
 }
 

@@ -36,6 +36,8 @@ private:
     InputField* inpRoomCode = nullptr;
     // What the next request sends: "newTable", or the code as the last edit left it.
     std::string strDefaultRoomCode;
+    // Between its enabling and disabling steps, which a popup over it runs too.
+    bool isShown = false;
 };
 
 }  // namespace BV

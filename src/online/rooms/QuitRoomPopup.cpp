@@ -5,6 +5,7 @@
 #include "engine/ui/Controls.h"
 #include "net/socket/SocketHandler.h"
 #include "online/rooms/PrivateRoom.h"
+#include "online/rooms/RoomRequest.h"
 #include "online/table/TableInit.h"
 #include "shell/Shell.h"
 #include "shell/root/GameControllers.h"
@@ -26,6 +27,7 @@ void QuitRoomPopup::OnCreate() {
     isBV = GetNode().TryGetInParents<SNL::WaitingForPlayerScreenSNL>() == nullptr;
     Find<Button>("Parent/BtnYes").onClick.Add(this, &QuitRoomPopup::OnClickYes);
     Find<Button>("Parent/BtnNo").onClick.Add(this, &QuitRoomPopup::OnClickNo);
+    Events().onGetRoom.Add(this, &LeaveARoomLeftUnanswered);
 }
 
 PrivateRoom& QuitRoomPopup::Room() const {
@@ -54,6 +56,8 @@ void QuitRoomPopup::OnClickYes() {
     if (isBV) Room().SetActive(true);
     PlayClick();
     Root().socketHandler->CallEmit("leave", Json{{"_tableId", GamePlayPrefs::RunningGameTableId.Get()}});
+    // Without a table yet, the room's answer is still to come, and what it grants is left then.
+    if (GamePlayPrefs::RunningGameTableId.Get().empty()) GiveUpTheAnsweredRoom();
     GamePlayPrefs::RunningGameTableId.Set("");
     GamePlayPrefs::GetTableInit() = {};
     SetActive(false);

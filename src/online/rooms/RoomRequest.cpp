@@ -5,6 +5,7 @@
 #include "data/profile/PlayerDataHandler.h"
 #include "engine/base/Strings.h"
 #include "net/socket/SocketHandler.h"
+#include "online/friends/PrivateRoom.h"
 #include "online/table/TableMessages.h"
 #include "shell/Shell.h"
 #include "shell/localization/Locale.h"
@@ -19,6 +20,13 @@ int& ExchangeState() { return PlayerDataHandler::Run().is4in1AlreadyCalled; }
 void StartExchange() { Root().socketHandler->socketEventReceiver->EmitUpdateUserGameDataGlobal(); }
 // What an upload on its way carries has left already, and one whose answer never came may have arrived.
 bool IsExchangeUnsettled() { return PlayerDataHandler::IsExchangeInFlight() || !Profile().isSynced; }
+
+// The private lobby's request whose answer has not come, as it went out.
+struct AwaitedRoom {
+    std::string eventName;
+    Json payload;
+};
+std::optional<AwaitedRoom>& Awaited() { return PerRun<std::optional<AwaitedRoom>>(); }
 
 }  // namespace
 
@@ -68,6 +76,10 @@ void RoomRequest::AddCountry() {
 
 bool RoomRequest::Send() const {
     if (!Root().socketHandler->CallEmit(eventName, payload)) return false;
+    // A later request of any room takes the place of the lobby's on the server.
+    PrivateRoom::Run().isAwaitingRoom = isLobbyAwaiting;
+    PrivateRoom::Run().isLeftUnanswered = false;
+    Awaited() = isLobbyAwaiting ? std::optional<AwaitedRoom>({eventName, payload}) : std::nullopt;
     if (chips != 0) PlayerConstants::ChipsToAdd.Add(-chips);
     if (gems != 0) PlayerConstants::GemsToAdd.Add(-gems);
     return true;
@@ -94,6 +106,35 @@ bool TakePrivateRoomAnswer(const std::string& response) {
     if (status == 400) Screens().ShowToast(Locale::You_don_t_have_enough_balance_);
     if (status == 404) Screens().ShowToast(Locale::Room_not_found_May_be_version_);
     return status == 200;
+}
+
+bool TakeLobbyRoomAnswer(const std::string& response, bool isLobbyShown) {
+    const bool wasAwaited = std::exchange(PrivateRoom::Run().isAwaitingRoom, false);
+    Awaited().reset();
+    if (isLobbyShown) return TakePrivateRoomAnswer(response);
+    if (!wasAwaited) return false;
+    const std::optional<GetRoom> room = FromJson<GetRoom>(response);
+    if (room && ParseNumber<int>(room->status) == 200 && !room->_tableId.empty()) {
+        Log::Info("The room {} came after its lobby was left, and is left too", room->_tableId);
+        Root().socketHandler->CallEmit("leave", Json{{"_tableId", room->_tableId}});
+    }
+    return false;
+}
+
+void GiveUpTheAnsweredRoom() { PrivateRoom::Run().isLeftUnanswered = true; }
+
+void LeaveARoomLeftUnanswered(const std::string& response) {
+    if (!std::exchange(PrivateRoom::Run().isLeftUnanswered, false)) return;
+    const std::optional<GetRoom> room = FromJson<GetRoom>(response);
+    if (!room || room->_tableId.empty()) return;
+    Log::Info("The room {} came after it was left, and is left too", room->_tableId);
+    Root().socketHandler->CallEmit("leave", Json{{"_tableId", room->_tableId}});
+}
+
+void AskAgainForLobbyRoom() {
+    if (!Awaited() || !PrivateRoom::Run().isAwaitingRoom) return;
+    Log::Info("The private room asked for before the socket dropped is asked for again");
+    Root().socketHandler->CallEmit(Awaited()->eventName, Awaited()->payload);
 }
 
 }  // namespace Tarvelo

@@ -23,6 +23,8 @@ struct RoomRequest {
     // Taken off the pending amounts once sent.
     std::int64_t chips = 0;
     std::int64_t gems = 0;
+    // A private lobby waits for its answer once it has gone out (see TakeLobbyRoomAnswer).
+    bool isLobbyAwaiting = false;
 
     // Decides about the exchange, and starts it when it is needed. `stake` is compared with the wallet.
     static RoomRequest Prepare(std::string eventName, std::uint64_t stake);
@@ -48,5 +50,22 @@ Routine EmitOnlineRoom(RoomRequest request);
 // The answer to a private room request, in either game: keeps the room, and is true when it was granted;
 // a refusal for want of coins or of such a room shows its toast.
 bool TakePrivateRoomAnswer(const std::string& response);
+
+// A private lobby's room answer, heard whether the lobby is shown or not. Shown, it is taken as above.
+// Otherwise, the lobby was left, or lies under a popup, before its answer came: a room granted then is
+// given up at once, so that the player is not seated at a table that no screen shows. True when the lobby
+// is to open the room. The answers to other screens' requests are left to them.
+bool TakeLobbyRoomAnswer(const std::string& response, bool isLobbyShown);
+// The answer to a lobby's request may be lost with the socket, after the server has seated the player:
+// once the socket is back, the same request goes out again. The server answers a request repeated word
+// for word with the table it gave, and books nothing again; one that it never had it grants now. The
+// answer is then taken as above, so that the room is shown, or left when its lobby is gone.
+void AskAgainForLobbyRoom();
+
+// A room left before its answer came: the next room answer is not wanted, and the table it grants is
+// left at once. A new room request takes that back.
+void GiveUpTheAnsweredRoom();
+// Heard whether a room shows or not.
+void LeaveARoomLeftUnanswered(const std::string& response);
 
 }  // namespace Tarvelo

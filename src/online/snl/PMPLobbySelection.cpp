@@ -36,12 +36,15 @@ void PMPLobbySelection::OnCreate() {
     lobbies = SnakesLobbies().lobbyDatas;
     const int configured = GameData().GetGameLobbies().SNL_PMP_maxLobbyId;
     newLobbyCount = LobbyChoice::OfferedCount(configured, kMostLobbies, static_cast<int>(lobbies.size()));
+    // Also while hidden: an answer may come after the player has left.
+    Bus().onGetRoom.Add(this, &PMPLobbySelection::OnGetRoom);
+    SocketEventReceiver::onSocketConnected.Add(this, &AskAgainForLobbyRoom);
 }
 
 void PMPLobbySelection::OnEnable() {
     inpRoomCode->SetText("");
     BackKey().AddEscClickDelegate(this, &PMPLobbySelection::OnClickBack);
-    Bus().onGetRoom.Add(this, &PMPLobbySelection::OnGetRoom);
+    isShown = true;
     Bind();
     ShowTab(true);
     SetLobbyEscalted();
@@ -53,7 +56,7 @@ void PMPLobbySelection::OnDisable() {
     ShowTab(true);
     prefsPannelIndex.Set(0);
     BackKey().RemoveEscClickDelegate(this, &PMPLobbySelection::OnClickBack);
-    Bus().onGetRoom.Remove(this, &PMPLobbySelection::OnGetRoom);
+    isShown = false;
     for (const char* button : {"CreateRoom/BtnPlus", "CreateRoom/BtnMinus", "BtnCreate", "BtnJoin",
                                "CreateRoom/BtnCreateRoom", "JoinRoom/BtnJoinRoom", "BtnBack"})
         trnRoot->Find<Button>(button).onClick.RemoveAll(this);
@@ -169,12 +172,13 @@ void PMPLobbySelection::SendRequest() {
     request.payload["bCheckOtherTable"] = 0;
     Log::Debug("Selected country Snl private room: {}", Profile().sCountryCode);
     request.AddCountry();
+    request.isLobbyAwaiting = true;
     request.Send();
 }
 
 void PMPLobbySelection::OnGetRoom(const std::string& response) {
     Log::Debug("<b>OnGetRoom:</b>{}", response);
-    if (!TakePrivateRoomAnswer(response)) return;
+    if (!TakeLobbyRoomAnswer(response, isShown)) return;
     Root().adController->HideBanner(AdType::BANNER);
     OpenScreen(UIState::WaitingForPlayerScreen);
 }

@@ -48,6 +48,8 @@ private:
     std::vector<LobbyData> lobbies;
     int newLobbyCount = 0;
     std::string strDefaultRoomCode;
+    // Between its enabling and disabling steps, which a popup over it runs too.
+    bool isShown = false;
 };
 
 }  // namespace SNL

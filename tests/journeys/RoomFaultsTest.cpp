@@ -1,0 +1,280 @@
+// Rooms and lobbies on a network that is slow, and with other players' pushes at unlucky moments. The
+// server must agree with the screen: no seat at a table that the screen does not show, and a stake taken
+// once.
+#include "online/table/TableMessages.h"
+#include "social/buddies/BuddyRecords.h"
+#include "tests/support/WaitingRooms.h"
+#include "tools/drive/FaultPlan.h"
+
+namespace Tarvelo {
+namespace {
+
+const Json kBuddyRequest{{"sName", "Budi"}, {"_buddyId", "budi-1"}};
+
+// A popup over the room would stop its handlers while the table started, and start the room afresh when
+// it closed: a second request, and a second table and stake.
+TEST_F(WaitingRooms, ABuddyRequestWhileThePublicTableStartsLeavesOneTableAndOneStake) {
+    LaunchOnline();
+    // A new account's wallet.
+    ASSERT_EQ(Root().inventoryManager->GetCoins(), 2500);
+    ASSERT_EQ(Account().nTotalChips, 2500U);
+    SetUpPublic(2);
+    OpenScreen(UiScreenState::WaitingForPlayerScreenOMP2p);
+    game->Wait(5.5);
+    ASSERT_EQ(Sent("LUDO_public_room"), 1);
+    // The server seats computer players 15 s after the request, while the popup would be shown.
+    game->Wait(12);
+    Push("newBuddyRequest", kBuddyRequest);
+    EXPECT_EQ(game->Screen(), "WaitingForPlayerScreenOMP2p");
+    EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::has_sent_you_a_Buddy_Request));
+
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "GameState"; }, 15));
+    game->Wait(10);
+    EXPECT_EQ(Sent("LUDO_public_room"), 1);
+    EXPECT_EQ(Root().inventoryManager->GetCoins(), 2250);
+    EXPECT_EQ(Account().nTotalChips, 2250U);
+    ASSERT_NE(Server().tables.TableOf(Profile()._id), nullptr);
+    EXPECT_EQ(Server().tables.TableOf(Profile()._id)->id, GamePlayPrefs::RunningGameTableId.Get());
+    // The request waits among the others, to be answered from the buddies list.
+    EXPECT_FALSE(PlayerDataHandler::GetPlayerBuddyData().pendingBuddyList.empty());
+}
+
+// Each screen that waits at a table keeps waiting through a buddy request: it asks for nothing again,
+// and its countdown goes on.
+TEST_F(WaitingRooms, EveryScreenAtATableHearsABuddyRequestAsAToast) {
+    LaunchOnline();
+    struct Case {
+        Games game;
+        int state;
+        std::string screen;
+        // What the screen sends once when it opens, and again when it starts afresh.
+        std::string asked;
+        std::function<void()> setUp;
+    };
+    const std::vector<Case> cases{
+        {Games::LUDO, UiScreenState::WaitingForPlayerScreenOMP4p, "WaitingForPlayerScreenOMP4p",
+         "LUDO_public_room", [] { SetUpPublic(4); }},
+        {Games::LUDO, UiScreenState::ResumingPopup, "ResumingPopup", "tableInit",
+         [] { GamePlayPrefs::RunningGameTableId.Set("gone"); }},
+        {Games::SNL, UIState::WaitingForPlayerScreenOMP2p, "WaitingForPlayerScreenOMP2p", "SNL_public_room",
+         [] {
+             SNL::SNLConstants::Run().selectedLobbyIndex = 1;
+             SNL::SNLConstants::Run().selectedLobbyEntryAmount = kLobby1Stake;
+         }},
+        {Games::SNL, UIState::ResumingPopup, "ResumingPopup", "tableInit",
+         [] { GamePlayPrefs::RunningGameTableId.Set("gone"); }},
+    };
+    for (const Case& room : cases) {
+        SCOPED_TRACE(room.screen + (room.game == Games::SNL ? " of Snakes and Ladders" : " of Ludo"));
+        if (room.game != Root().currGameType) SwitchToSnakesAndLadders();
+        room.setUp();
+        OpenScreen(room.state);
+        game->Wait(6);
+        const int asked = Sent(room.asked);
+        ASSERT_GE(asked, 1);
+        Push("newBuddyRequest", kBuddyRequest);
+        EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::has_sent_you_a_Buddy_Request));
+        // Longer than the popup would have stayed.
+        game->Wait(8);
+        EXPECT_EQ(game->Screen(), room.screen);
+        EXPECT_EQ(Sent(room.asked), asked);
+
+        if (const StandIn::Table* table = Server().tables.TableOf(Profile()._id))
+            Root().socketHandler->CallEmit("leave", Json{{"_tableId", table->id}});
+        Screens().TransitionToSingleState(StateOfCurrentGame(UiScreenState::MainMenu, UIState::MainMenu));
+        game->Wait(1);
+    }
+}
+
+// The player leaves a private lobby while its request is on its way: the room that the server grants
+// afterwards is given up, and no table waits for the player.
+TEST_F(WaitingRooms, ARoomGrantedAfterThePrivateLobbyWasLeftIsGivenUp) {
+    LaunchOnline();
+    for (const bool isSnl : {false, true}) {
+        SCOPED_TRACE(isSnl ? "Snakes and Ladders" : "Ludo");
+        if (isSnl) SwitchToSnakesAndLadders();
+        const std::uint64_t coins = Account().nTotalChips;
+        OpenScreen(StateOfCurrentGame(UiScreenState::PlayWithFriendsScreen, UIState::PMPLobbySelection));
+        game->Wait(0.5);
+        Wire().faults.Script({FaultRule::ToServer,
+                              isSnl ? "SNL_private_room" : "LUDO_private_room",
+                              {.delay = FromSeconds(6)}});
+        game->Press("CreateRoom/BtnCreateRoom");
+        game->Hit(Key::Back);
+        game->Wait(10);
+        EXPECT_EQ(game->Screen(), "MainMenu");
+        const StandIn::Table* table = Server().tables.TableOf(Profile()._id);
+        EXPECT_TRUE(table == nullptr || !table->IsOpen());
+        EXPECT_EQ(Account().nTotalChips, coins);
+    }
+}
+
+// A notice laid over the room would hide it, and the room would let its table go. It waits for the
+// menus: after Back in the free window, or after the match that the table starts.
+TEST_F(WaitingRooms, AServerNoticeInAPublicRoomWaitsForTheMenus) {
+    LaunchOnline();
+    const Json notice{{"title", "News"}, {"message", "Hello"}};
+    const auto expectNoticeShown = [&] {
+        ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "GeneralNotificationPopup"; }, 5));
+        game->Wait(0.5);
+        EXPECT_EQ(game->TextAt("TxtMesage"), "Hello");
+        game->Press("BtnOk");
+    };
+
+    SetUpPublic(2);
+    OpenScreen(UiScreenState::WaitingForPlayerScreenOMP2p);
+    game->Wait(2);
+    Push("generalNotification", notice);
+    EXPECT_EQ(game->Screen(), "WaitingForPlayerScreenOMP2p");
+    game->Hit(Key::Back);
+    expectNoticeShown();
+    EXPECT_EQ(Sent("LUDO_public_room"), 0);
+
+    OpenScreen(UiScreenState::WaitingForPlayerScreenOMP2p);
+    game->Wait(17);
+    ASSERT_EQ(Sent("LUDO_public_room"), 1);
+    Push("generalNotification", notice);
+    EXPECT_EQ(game->Screen(), "WaitingForPlayerScreenOMP2p");
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "GameState"; }, 15));
+    game->Wait(5);
+    EXPECT_EQ(game->Screen(), "GameState");
+    EXPECT_EQ(Sent("LUDO_public_room"), 1);
+    EXPECT_EQ(Account().nTotalChips, 2250U);
+    EXPECT_EQ(Root().inventoryManager->GetCoins(), 2250);
+    ASSERT_NE(Server().tables.TableOf(Profile()._id), nullptr);
+    EXPECT_EQ(Server().tables.TableOf(Profile()._id)->id, GamePlayPrefs::RunningGameTableId.Get());
+
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    game->Focus("BtnYes");
+    game->Hit(Key::Select);
+    // The advertisement after the match lies over the notice until it is closed.
+    game->Press("Interstitial/Frame/BtnClose");
+    expectNoticeShown();
+}
+
+// The server grants a private room, and its answer is lost with the socket. Once the socket is back, the
+// game learns of the room: the lobby that still waits opens it, and one that was left gives it up. The
+// server agrees with the screen either way, and takes nothing for the room.
+TEST_F(WaitingRooms, APrivateRoomWhoseAnswerWasLostWithTheSocketIsShownOrGivenUp) {
+    LaunchOnline();
+    for (const bool isSnl : {false, true}) {
+        if (isSnl) SwitchToSnakesAndLadders();
+        for (const bool isLeft : {false, true}) {
+            SCOPED_TRACE(std::string(isSnl ? "Snakes and Ladders" : "Ludo") + (isLeft ? ", left" : ""));
+            const std::uint64_t coins = Account().nTotalChips;
+            OpenScreen(StateOfCurrentGame(UiScreenState::PlayWithFriendsScreen, UIState::PMPLobbySelection));
+            game->Wait(0.5);
+            const std::string asked = isSnl ? "SNL_private_room" : "LUDO_private_room";
+            Wire().faults.Script({FaultRule::ToServer, asked, {.delay = FromSeconds(2)}});
+            game->Press("CreateRoom/BtnCreateRoom");
+            if (isLeft) game->Hit(Key::Back);
+            game->Wait(1);
+            // The acknowledgement is the first frame to the game after the server has the request.
+            Wire().faults.Script({FaultRule::ToGame, "43", {.isLost = true}});
+            ASSERT_TRUE(game->WaitUntil([] { return !IsConnected(); }, 3));
+            ASSERT_NE(Server().tables.TableOf(Profile()._id), nullptr);
+            ASSERT_TRUE(game->WaitUntil(IsConnected, 15));
+            game->Wait(3);
+
+            const StandIn::Table* table = Server().tables.TableOf(Profile()._id);
+            if (isLeft) {
+                EXPECT_EQ(game->Screen(), "MainMenu");
+                EXPECT_TRUE(table == nullptr || !table->IsOpen());
+            } else {
+                EXPECT_EQ(game->Screen(), "WaitingForPlayerScreen");
+                ASSERT_NE(table, nullptr);
+                EXPECT_EQ(table->id, GamePlayPrefs::GetConnectedRoomData().value_or(GetRoom{})._tableId);
+                EXPECT_EQ(game->TextAt("TxtRoomCodeValues"), table->code);
+            }
+            EXPECT_EQ(Account().nTotalChips, coins);
+
+            if (table != nullptr) Root().socketHandler->CallEmit("leave", Json{{"_tableId", table->id}});
+            Screens().TransitionToSingleState(StateOfCurrentGame(UiScreenState::MainMenu, UIState::MainMenu));
+            game->Wait(1);
+        }
+    }
+}
+
+// A private room of either game keeps its table through a buddy request and a challenge, which are told in
+// toasts, and starts its match once though the records of the start come late and twice.
+TEST_F(WaitingRooms, APrivateRoomKeepsItsTableThroughPushesAndALateDoubledStart) {
+    LaunchOnline();
+    for (const bool isSnl : {false, true}) {
+        SCOPED_TRACE(isSnl ? "Snakes and Ladders" : "Ludo");
+        const std::string asked = isSnl ? "SNL_private_room" : "LUDO_private_room";
+        if (isSnl) {
+            SwitchToSnakesAndLadders();
+            OpenScreen(UIState::WaitingForPlayerScreen);
+            game->Wait(0.5);
+            Root().socketHandler->CallEmit(
+                asked, Json{{"vPrivateCode", "newTable"}, {"iLobbyId", 1}, {"iLobbyChips", kLobby1Stake}});
+            game->Wait(1);
+        } else {
+            OpenPrivateRoom();
+        }
+        const std::string room = game->Screen();
+        const std::int64_t coins = Root().inventoryManager->GetCoins();
+        const std::string code = GamePlayPrefs::GetRoomCode.Get();
+        ASSERT_EQ(Sent(asked), 1);
+
+        Push("newBuddyRequest", kBuddyRequest);
+        EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::has_sent_you_a_Buddy_Request));
+        game->Wait(4);
+        Push("newInvitation",
+             {{"eGameType", isSnl ? "SNL" : "LUDO"}, {"vPrivateCode", "1111"}, {"iLobbyChips", 500}});
+        EXPECT_EQ(game->TextAt("Toast/txtMsg2"), "has challenged you for a bet of 500 Coins");
+        game->Wait(4);
+        EXPECT_EQ(game->Screen(), room);
+        EXPECT_EQ(Sent(asked), 1);
+        ASSERT_NE(Server().tables.TableOf(Profile()._id), nullptr);
+        EXPECT_EQ(Server().tables.TableOf(Profile()._id)->code, code);
+
+        Wire().faults.Script({FaultRule::ToGame,
+                              "tableInit",
+                              {.delay = FromSeconds(6), .isDoubled = true},
+                              FaultRule::kAlways});
+        Stranger friendly = Join(isSnl ? "tv-snl-friend" : "tv-friend");
+        Emit(friendly, asked, {{"vPrivateCode", code}, {"iLobbyChips", kLobby1Stake}});
+        if (!isSnl) {
+            game->Wait(7);
+            game->Press("BtnPlay");
+            ASSERT_EQ(Sent("startPvtTableGame"), 1);
+        }
+        game->Wait(3);
+        EXPECT_EQ(game->Screen(), room);
+        const std::string match = isSnl ? "InGameUi" : "GameState";
+        ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == match; }, 15));
+        game->Wait(8);
+        EXPECT_EQ(Root().inventoryManager->GetCoins(), coins - static_cast<std::int64_t>(kLobby1Stake));
+        EXPECT_EQ(Account().nTotalChips, static_cast<std::uint64_t>(coins) - kLobby1Stake);
+        Wire().faults.ClearScript();
+    }
+}
+
+// The private Ludo room is left before its answer has come, as after accepting a challenge: the table that
+// the server grants afterwards must not keep the player. (The room of Snakes and Ladders locks its back
+// key at that moment.)
+TEST_F(WaitingRooms, APrivateRoomLeftBeforeItsAnswerKeepsNoSeat) {
+    LaunchOnline();
+    const std::uint64_t coins = Account().nTotalChips;
+    OpenScreen(UiScreenState::WaitingForPlayerScreen);
+    game->Wait(0.5);
+    Wire().faults.Script({FaultRule::ToServer, "LUDO_private_room", {.delay = FromSeconds(4)}});
+    Root().socketHandler->CallEmit(
+        "LUDO_private_room",
+        Json{{"vPrivateCode", "newTable"}, {"iLobbyId", 1}, {"iLobbyChips", kLobby1Stake}});
+    game->Wait(0.5);
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    game->Focus("QuitRoomPopup/Parent/BtnYes");
+    game->Hit(Key::Select);
+    game->Wait(8);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    const StandIn::Table* table = Server().tables.TableOf(Profile()._id);
+    EXPECT_TRUE(table == nullptr || !table->IsOpen());
+    EXPECT_EQ(Account().nTotalChips, coins);
+}
+
+}  // namespace
+}  // namespace Tarvelo
