@@ -63,7 +63,8 @@ TEST_F(MenuFaults, ALateAnswerOnTheRunningTableEndsTheWaitWithAToastAndOpensNoth
 TEST_F(MenuFaults, AnAnswerThatNeverComesEndsTheWaitAndTheNextPressIsAnswered) {
     LaunchOnline();
     const std::pair<const char*, FaultRule> kFaults[]{
-        {"question lost", {FaultRule::ToServer, "checkRunningGame", {.isLost = true}}},
+        {"question lost", {FaultRule::ToServer, "checkRunningGame", {.isRefused = true}}},
+        {"answer lost with the question", {FaultRule::ToServer, "checkRunningGame", {.isLost = true}}},
         {"answer lost", {FaultRule::ToGame, "checkRunningGame", {.isLost = true}}},
     };
     for (const auto& [name, fault] : kFaults) {

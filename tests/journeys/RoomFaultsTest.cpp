@@ -166,13 +166,10 @@ TEST_F(WaitingRooms, APrivateRoomWhoseAnswerWasLostWithTheSocketIsShownOrGivenUp
             OpenScreen(StateOfCurrentGame(UiScreenState::PlayWithFriendsScreen, UIState::PMPLobbySelection));
             game->Wait(0.5);
             const std::string asked = isSnl ? "SNL_private_room" : "LUDO_private_room";
-            Wire().faults.Script({FaultRule::ToServer, asked, {.delay = FromSeconds(2)}});
+            Wire().faults.Script({FaultRule::ToServer, asked, {.delay = FromSeconds(2), .isLost = true}});
             game->Press("CreateRoom/BtnCreateRoom");
             if (isLeft) game->Hit(Key::Back);
-            game->Wait(1);
-            // The acknowledgement is the first frame to the game after the server has the request.
-            Wire().faults.Script({FaultRule::ToGame, "43", {.isLost = true}});
-            ASSERT_TRUE(game->WaitUntil([] { return !IsConnected(); }, 3));
+            ASSERT_TRUE(game->WaitUntil([] { return !IsConnected(); }, 4));
             ASSERT_NE(Server().tables.TableOf(Profile()._id), nullptr);
             ASSERT_TRUE(game->WaitUntil(IsConnected, 15));
             game->Wait(3);

@@ -15,12 +15,15 @@ struct EmbeddedNetwork::Line {
     struct Frame {
         std::string text;
         DateTime arrivesAt;
+        // The connection drops as soon as the server has it, before anything more reaches the game.
+        bool isLastHeard = false;
     };
 
     // A socket keeps order: nothing overtakes what went before it.
-    static void Queue(std::deque<Frame>& queue, std::string text, DateTime arrivesAt) {
+    static void Queue(std::deque<Frame>& queue, std::string text, DateTime arrivesAt,
+                      bool isLastHeard = false) {
         if (!queue.empty()) arrivesAt = std::max(arrivesAt, queue.back().arrivesAt);
-        queue.push_back({std::move(text), arrivesAt});
+        queue.push_back({std::move(text), arrivesAt, isLastHeard});
     }
 
     std::string url;
@@ -214,17 +217,20 @@ void EmbeddedNetwork::Carry(const std::shared_ptr<Line>& line) {
     for (std::string& frame : std::exchange(line->sent, {})) {
         if (line->cutAt) break;
         const Fate fate = faults.Decide(FaultRule::ToServer, frame);
-        if (fate.isLost) {
+        if (fate.isRefused) {
             line->cutAt = now;
-        } else {
-            Line::Queue(line->toServer, std::move(frame), now + fate.delay);
+            break;
         }
+        if (fate.isDoubled) Line::Queue(line->toServer, frame, now + fate.delay);
+        Line::Queue(line->toServer, std::move(frame), now + fate.delay, fate.isLost);
     }
-    while (!line->toServer.empty() && line->toServer.front().arrivesAt <= now && line->id) {
-        std::string frame = std::move(line->toServer.front().text);
+    while (!line->toServer.empty() && line->toServer.front().arrivesAt <= now && !line->cutAt) {
+        Line::Frame frame = std::move(line->toServer.front());
         line->toServer.pop_front();
-        Live()->sockets.Receive(*line->id, frame);
-        sentFrames.push_back(std::move(frame));
+        // Cut first, so that whatever the server answers is lost with the connection.
+        if (frame.isLastHeard) line->cutAt = now;
+        Live()->sockets.Receive(*line->id, frame.text);
+        sentFrames.push_back(std::move(frame.text));
     }
     if (line->cutAt && now >= *line->cutAt) return Cut(*line);
     if (line->hasGameLeft) Live()->sockets.Close(*line->id);

@@ -25,15 +25,17 @@ namespace Tarvelo {
 struct Fate {
     // It arrives this much later. On a socket the messages after it wait too, since a socket keeps order.
     TimeSpan delay{};
-    // A reply that never comes: the server has done the work. On a socket, the connection drops with it.
+    // A reply that never comes: the server has done the work. On a socket, the connection drops with it:
+    // a frame of the game's reaches the server, and nothing that the server sends after it reaches the game.
     bool isLost = false;
-    // A reply of 503 from a proxy: the server never sees the request.
+    // A reply of 503 from a proxy: the server never sees the request. A frame of the game's never reaches
+    // the server, and the connection drops with it.
     bool isRefused = false;
     // The server's work is done, and its answer arrives as a body, or a frame's payload, that does not
     // decipher.
     bool isGarbled = false;
     // The server gets the request twice, as from a proxy that tried again, and the game hears the second
-    // answer; a frame from the server arrives twice.
+    // answer; a frame arrives twice.
     bool isDoubled = false;
 
     bool IsNone() const { return delay == TimeSpan{} && !isLost && !isRefused && !isGarbled && !isDoubled; }
