@@ -1,3 +1,5 @@
+#include "data/profile/PlayerDataHandler.h"
+#include "economy/rewards/DailyRewardPopup.h"
 #include "net/NetworkConstant.h"
 #include "net/login/LoginManager.h"
 #include "tests/support/ServerJourney.h"
@@ -16,6 +18,17 @@ protected:
         game->Wait(1);
     }
 
+    // On the menu of a second run, which greets the player as a new one is not.
+    void LaunchReturning() {
+        LaunchOnline();
+        game->Restart();
+        game->ReachMainMenu();
+        ASSERT_TRUE(game->WaitUntil([] { return IsConnected() && Profile().isSynced; }));
+        game->Wait(1);
+        ASSERT_EQ(game->Screen(), "MainMenu");
+        Wire().requests.clear();
+    }
+
     void Drop() {
         Wire().DropConnections();
         EXPECT_TRUE(game->WaitUntil([] { return !IsConnected(); }, 1));
@@ -25,6 +38,12 @@ protected:
     void RevokeTheToken() {
         Server().accounts.RevokeTokens(Profile()._id);
         Drop();
+    }
+
+    // As if the player's last bonus had been on an earlier day: the server grants one at the next connection.
+    void MakeTheBonusDue() {
+        Server().accounts.Update(Profile()._id,
+                                 [](StandIn::Account& account) { account.dLastBonus = "2000-01-01"; });
     }
 };
 
@@ -118,6 +137,38 @@ TEST_F(ConnectionFaults, ATokenRevokedWhileTheServerIsAwayCostsOneLogin) {
     ASSERT_TRUE(game->WaitUntil(IsConnected, 20));
     EXPECT_EQ(CountOf("/auth/guest"), 1);
     EXPECT_EQ(game->Screen(), "SettingsScreen");
+}
+
+TEST_F(ConnectionFaults, ADailyBonusThatComesWithAReconnectionIsShownOnTheMenu) {
+    LaunchReturning();
+    MakeTheBonusDue();
+    Drop();
+
+    ASSERT_TRUE(game->WaitUntil([this] { return game->Screen() == "DailyRewardPopup"; }, 15));
+    game->Wait(1);
+    EXPECT_EQ(Profile().nTotalChips, static_cast<std::uint64_t>(Account().nTotalChips));
+    EXPECT_EQ(game->TextAt("DayCountBg/Text"), "DAY 1");
+}
+
+TEST_F(ConnectionFaults, ABonusWaitsForTheMenuThroughTheProfilesThatFollowIt) {
+    LaunchReturning();
+    OpenScreen(UiScreenState::SettingsScreen);
+    game->Wait(1);
+    MakeTheBonusDue();
+    Drop();
+    ASSERT_TRUE(game->WaitUntil([] { return IsConnected() && DailyReward::IsDue(Profile().bonus); }, 15));
+    // The server's next profile has an empty record.
+    PlayerDataHandler::Send4in1Request();
+    ASSERT_TRUE(game->WaitUntil([this] { return CountOf("/player/profile") > 0; }));
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "SettingsScreen");
+
+    GoBack();
+    ASSERT_TRUE(game->WaitUntil([this] { return game->Screen() == "DailyRewardPopup"; }, 5));
+    game->Wait(1);
+    game->Press("DailyRewardPopup/Parent/RewardPopup/BtnClose");
+    game->Wait(1);
+    EXPECT_FALSE(DailyReward::IsDue(Profile().bonus));
 }
 
 }  // namespace
