@@ -139,6 +139,21 @@ TEST_F(ConnectionFaults, ATokenRevokedWhileTheServerIsAwayCostsOneLogin) {
     EXPECT_EQ(game->Screen(), "SettingsScreen");
 }
 
+// The server may refuse the token of an open connection, which the game then closes itself to log in again.
+TEST_F(ConnectionFaults, AConnectionOpenedAfterARefusalOnAnOpenOneStillComesBackAfterALongDrop) {
+    LaunchOnTheSettings();
+    const std::string oldToken = NetworkConstant::AccessToken();
+    Wire().InjectFrame(R"(44{"message":"Not authorised","data":{"type":"authentication_error"}})");
+    ASSERT_TRUE(game->WaitUntil([&] { return IsConnected() && NetworkConstant::AccessToken() != oldToken; }));
+    EXPECT_EQ(CountOf("/auth/guest"), 1);
+
+    Wire().StopServer();
+    game->Wait(40);
+    Wire().StartServer();
+    EXPECT_TRUE(game->WaitUntil(IsConnected, 6));
+    EXPECT_EQ(game->Screen(), "SettingsScreen");
+}
+
 TEST_F(ConnectionFaults, ADailyBonusThatComesWithAReconnectionIsShownOnTheMenu) {
     LaunchReturning();
     MakeTheBonusDue();

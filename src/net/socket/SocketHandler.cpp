@@ -39,6 +39,7 @@ void SocketHandler::OnCreate() { socketEventReceiver = &Find<SocketEventReceiver
 
 void SocketHandler::CreateSocketConnection() {
     if (isConnected) return;
+    isForceDisconnect = false;
     socket.reset();
     const ServerConfigDatum& server = Root().networkHandler->serverConfig;
     const std::string serverURL = fmt::format("{}://{}{}{}{}", server.httpType, server.socketUrl,
