@@ -102,6 +102,8 @@ TEST_F(ConnectionFaults, EachFaultOfTheOpeningEndsOnlineWithTheStoredToken) {
         FaultRule rule;
     } cases[] = {
         {"refused twice", {FaultRule::Connect, "", {.isLost = true}, 2}},
+        {"accepted after the time-out", {FaultRule::Connect, "", {.delay = FromSeconds(25)}}},
+        {"joining lost", {FaultRule::ToServer, "40", {.isLost = true}}},
         {"handshake lost", {FaultRule::ToGame, "pingInterval", {.isLost = true}}},
         {"welcome lost", {FaultRule::ToGame, "40{", {.isLost = true}}},
         {"welcome late", {FaultRule::ToGame, "40{", {.delay = FromSeconds(12)}}},
@@ -112,7 +114,7 @@ TEST_F(ConnectionFaults, EachFaultOfTheOpeningEndsOnlineWithTheStoredToken) {
         Wire().faults.Script(rule);
         Wire().requests.clear();
         Drop();
-        EXPECT_TRUE(game->WaitUntil(IsConnected, 25)) << name;
+        EXPECT_TRUE(game->WaitUntil(IsConnected, 35)) << name;
         game->Wait(6);
         EXPECT_TRUE(IsConnected()) << name;
         EXPECT_EQ(CountOf("/auth/"), 0) << name;
