@@ -105,8 +105,7 @@ Routine SocketHandler::TryToReconnect() {
     while (!isConnected) {
         co_await Seconds(delayOfReconect);
         // Without a token, the login under way opens the socket itself once it has one. An attempt still
-        // opening is given its own time-out: replaced every few seconds, none would get through a slow
-        // server.
+        // opening is given its own time-out: replaced every five seconds, none gets through a slow server.
         const bool awaitsLogin = AccessToken().empty() && Root().loginManager->IsLoggingIn();
         if (awaitsLogin || (socket && socket->IsConnecting())) continue;
         Log::Debug("<color=blue>--- TryToReconnect ---</color>");
