@@ -4,6 +4,7 @@
 #include "cipher/PayloadCipher.h"
 #include "data/prefs/PlayerConstants.h"
 #include "data/profile/PlayerDataHandler.h"
+#include "economy/rewards/DailyRewardPopup.h"
 #include "engine/base/Json.h"
 #include "net/Api.h"
 #include "net/EncryptionDecryptionManager.h"
@@ -140,10 +141,12 @@ void ShowPendingChoices() {
 
 // Overwrites the profile with the server's, keeping on top of it what `carried` has not told the server.
 bool TakeOver(const Json& profile, const Cargo& carried) {
+    const std::optional<DailyBonusServerData> waitingBonus = Profile().bonus;
     if (!OverwriteFromTree(profile, Profile())) {
         Log::Warning("An unsound profile from the server was dropped");
         return false;
     }
+    Profile().bonus = DailyReward::Kept(waitingBonus, Profile().bonus);
     carried.AddTheRestToTotals(profile);
     ++Run().serverTotalsTaken;
     return true;

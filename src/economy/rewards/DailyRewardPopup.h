@@ -2,8 +2,13 @@
 // next day's amount and a double-up for a rewarded video. The bonus itself is already in the balance; closing
 // counts the wallet up, credits what the double-up added as a pending amount, empties the record and raises
 // dailyRewardPopupEvent, on which the main menu goes on with its chain.
+//
+// The server sends a bonus once, in the profile that it pushes at a connection, and an empty record in every
+// profile after it. So a bonus waits in the profile until its popup has shown it, and bonusArrived tells a
+// menu that greeted the player long ago, before a reconnection or midnight.
 #pragma once
 
+#include "data/profile/PlayerData.h"
 #include "engine/core/Component.h"
 
 namespace Tarvelo {
@@ -16,12 +21,20 @@ namespace DailyReward {
 // 0 for an empty list.
 int NextDayAmount(const std::vector<int>& amounts, int day);
 
+// The record holds a bonus to show.
+bool IsDue(const std::optional<DailyBonusServerData>& bonus);
+// The record that the profile keeps when the server's arrives: an empty one leaves a bonus that waits.
+std::optional<DailyBonusServerData> Kept(const std::optional<DailyBonusServerData>& waiting,
+                                         const std::optional<DailyBonusServerData>& arrived);
+
 }  // namespace DailyReward
 
 class DailyRewardPopup final : public Component {
 public:
     // Raised once at each closing, after the profile is saved.
     static inline Event<> dailyRewardPopupEvent;
+    // Raised when a profile pushed by the server has brought a bonus.
+    static inline Event<> bonusArrived;
 
     int totalReward = 0;
 

@@ -55,6 +55,11 @@ public:
     ~SocketIoClient() override { Close(); }
 
     bool IsConnected() const { return state == State::Connected; }
+    // An attempt is under way: the socket is opening or being let in, and gives up by itself at the
+    // time-out. Waiting for its own next attempt is not this.
+    bool IsConnecting() const {
+        return state == State::Opening || state == State::AwaitingWelcome || state == State::Joining;
+    }
     void On(const std::string& eventName, Handler handler) { handlers[eventName].Add(std::move(handler)); }
     // False while not connected; nothing is queued. An acknowledgement still due at a drop never comes.
     bool Emit(std::string_view eventName, Json argument, Handler onAcknowledged = {});

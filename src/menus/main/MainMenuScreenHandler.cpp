@@ -120,6 +120,7 @@ auto Resumptions() {
     return std::to_array<Resumption>({
         {&ShowDynamicMessages::dynamicMessagePopupEvent, ShowGeneralUpdatePopup},
         {&DailyRewardPopup::dailyRewardPopupEvent, ShowDailyBonus},
+        {&DailyRewardPopup::bonusArrived, ShowDailyBonus},
         {&LevelUpPopUp::levelUpPopupEvent, Greeting::ShowLevelUpScreen},
         {&GeneralNotificationPopup::generalNotificationEvent, ShowPreviousGame},
         {&RateUsPopup::rateUsClosedEvent, Greeting::ShowRateUs},

@@ -9,6 +9,7 @@
 #include "net/NetworkConstant.h"
 #include "net/NetworkHandler.h"
 #include "net/login/FacebookHandler.h"
+#include "net/login/LoginRequests.h"
 #include "net/socket/SocketHandler.h"
 #include "shell/Shell.h"
 #include "shell/localization/Locale.h"
@@ -66,8 +67,14 @@ void LoginManager::LoginWithoutToken() {
 
 void LoginManager::LoginAgain() {
     if (Profile().loginType != LoginType::Guest) return Login("");
+    // Each refused attempt of the socket comes here, and another login would abort the slow one under way.
+    if (IsLoggingIn()) return;
     Root().socketHandler->DisconnectFromSocket();
     SendGuestLogin();
+}
+
+bool LoginManager::IsLoggingIn() const {
+    return Root().networkHandler->Find<APILoginGuest>("APILoginGuest").IsUnderWay();
 }
 
 void LoginManager::GuestLoginSocketConnection() {

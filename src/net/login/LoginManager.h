@@ -10,8 +10,11 @@ class LoginManager final : public Component {
 public:
     // With a token: connects and shows the main menu. Without: logs in as before, or asks how.
     void Login(const std::string& authToken);
-    // After the server has refused the token. A guest stays on the screen, or in the match, that is showing.
+    // After the server has refused the token. A guest stays on the screen, or in the match, that is showing,
+    // and a guest login under way is left to finish: it connects with the token it brings.
     void LoginAgain();
+    // A guest login is in flight or waits to be sent again; the socket then waits for its token.
+    bool IsLoggingIn() const;
     // Makes the player a guest, logs in and shows the main menu.
     void GuestLoginSocketConnection();
 

@@ -73,7 +73,10 @@ void LoginRequest::Login() {
 
     Log::Debug("<color=yellow>Login URL: {}</color>", request->url);
     Service<Network>().Abort(inFlight);
-    inFlight = Service<Network>().Send(*request, {this, [this](const HttpReply& reply) { OnReply(reply); }});
+    inFlight = Service<Network>().Send(*request, {this, [this](const HttpReply& reply) {
+                                                      inFlight = Network::RequestId::None;
+                                                      OnReply(reply);
+                                                  }});
 }
 
 void LoginRequest::TryToReconnect(int seconds) {

@@ -11,6 +11,8 @@ class LoginRequest : public Component {
 public:
     // `callback` replaces the one given before.
     void WebRequest(WebRequestGetDelegate callback);
+    // A request is in flight, or waits to be sent again.
+    bool IsUnderWay() const { return inFlight != Network::RequestId::None || retry.IsPending(); }
 
 protected:
     static constexpr int kSoon = 5;

@@ -4,6 +4,7 @@
 
 #include "data/prefs/GamePlayPrefs.h"
 #include "data/profile/PlayerDataHandler.h"
+#include "economy/rewards/DailyRewardPopup.h"
 #include "economy/store/InAppManager.h"
 #include "economy/store/PurchaseQueues.h"
 #include "engine/net/SocketIoClient.h"
@@ -154,6 +155,7 @@ void SocketEventReceiver::OnUserData(const SocketMessage& message) {
     if (!text) return;
     const Json profile = ParseJson(*text).value();
     if (!PlayerDataHandler::OnUserDataPush(profile)) return;
+    if (DailyReward::IsDue(Profile().bonus)) DailyRewardPopup::bonusArrived();
     if (const auto table = JsonField<std::string>(profile, "_tableId"))
         GamePlayPrefs::RunningGameTableId.Set(*table);
     StartRoutine(ResendPurchases());

@@ -39,6 +39,7 @@ void SocketHandler::OnCreate() { socketEventReceiver = &Find<SocketEventReceiver
 
 void SocketHandler::CreateSocketConnection() {
     if (isConnected) return;
+    isForceDisconnect = false;
     socket.reset();
     const ServerConfigDatum& server = Root().networkHandler->serverConfig;
     const std::string serverURL = fmt::format("{}://{}{}{}{}", server.httpType, server.socketUrl,
@@ -103,6 +104,10 @@ Routine SocketHandler::TryToReconnect() {
     Log::Debug("<color=blue>--- IsForcedDisconnect : {0}---</color>", isForceDisconnect);
     while (!isConnected) {
         co_await Seconds(delayOfReconect);
+        // Without a token, the login under way opens the socket itself once it has one. An attempt still
+        // opening is given its own time-out: replaced every five seconds, none gets through a slow server.
+        const bool awaitsLogin = AccessToken().empty() && Root().loginManager->IsLoggingIn();
+        if (awaitsLogin || (socket && socket->IsConnecting())) continue;
         Log::Debug("<color=blue>--- TryToReconnect ---</color>");
         CreateSocketConnection();
     }

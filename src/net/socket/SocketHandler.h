@@ -16,8 +16,9 @@ public:
 
     SocketEventReceiver* socketEventReceiver = nullptr;
     bool isConnected = false;
-    // The game itself has closed a connection. For the rest of the run, a drop gets only the client's own
-    // three attempts.
+    // The game itself has closed the connection, which is then not opened again but by a login. A connection
+    // opened after it reconnects as any other: a token refused on an open connection closes it for the next
+    // login, and a mark kept for the run would leave each later drop to the client's own three attempts.
     bool isForceDisconnect = false;
 
     // Replaces an attempt that is under way; does nothing while connected.
