@@ -75,6 +75,8 @@ TEST_F(PendingAmountsFaults, AReportOutlivesAKillBetweenItsUploadAndTheReply) {
     Wire().faults.Script({FaultRule::Request, kProfile, {.isLost = true}});
     Win(100);
     Send4in1Request();
+    DataFolder onDisk(folder.Path());
+    EXPECT_NE(Preferences(onDisk).GetString(UnsettledReport.key), "") << "stored before the frame ends";
     game->Wait(0.5);
     ASSERT_EQ(Account().nTotalChips, kStartingCoins + 100) << "the server has booked it";
 

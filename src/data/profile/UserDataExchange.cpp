@@ -97,6 +97,8 @@ public:
         for (const Amount& amount : amounts) stored.amounts.push_back(amount.value);
         stored.counts.assign(counts.begin(), counts.end());
         UnsettledReport.Set(ToJson(stored));
+        // On the disk before the request can leave: a kill after the server has booked it must find it.
+        Prefs().Save();
     }
 
     const std::string& ReportId() const { return reportId; }
