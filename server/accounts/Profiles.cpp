@@ -1,11 +1,16 @@
 #include "server/accounts/Profiles.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "server/accounts/Appearance.h"
 
 namespace Tarvelo::StandIn {
 namespace {
+
+// The ids of the latest reports booked for each account; a game retries only its last one.
+constexpr int kReportsKept = 32;
+constexpr std::size_t kLongestReportId = 64;
 
 // What happened on the device since its last exchange. The numbers are changes, not totals.
 struct Report {
@@ -14,18 +19,27 @@ struct Report {
     int LCW = 0, LCL = 0, SCW = 0, SCL = 0;
     bool clearQueue = false;
     std::string location;  // The reply of the IP-country lookup, as it came.
-    RECORD(nChips, nGems, LCW, LCL, SCW, SCL, clearQueue, location)
+    // Set by a game that may send the same report again: it is booked once. Without it, each is booked.
+    std::string sReportId;
+    RECORD(nChips, nGems, LCW, LCL, SCW, SCL, clearQueue, location, sReportId)
 
     bool operator==(const Report&) const = default;
 };
 
-void Book(const Report& report, Account& account) {
+bool IsReportId(std::string_view id) {
+    return !id.empty() && id.size() <= kLongestReportId &&
+           std::ranges::all_of(id, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+void Book(const Report& report, bool isRepeat, Account& account) {
     Require(std::min({report.LCW, report.LCL, report.SCW, report.SCL}) >= 0, "a count of games is negative");
-    account.AddReported(report.nChips, report.nGems);
-    AddToTotal(account.LCW, report.LCW);
-    AddToTotal(account.LCL, report.LCL);
-    AddToTotal(account.SCW, report.SCW);
-    AddToTotal(account.SCL, report.SCL);
+    if (!isRepeat) {
+        account.AddReported(report.nChips, report.nGems);
+        AddToTotal(account.LCW, report.LCW);
+        AddToTotal(account.LCL, report.LCL);
+        AddToTotal(account.SCW, report.SCW);
+        AddToTotal(account.SCL, report.SCL);
+    }
     if (report.clearQueue) account.aNotifyQueue.clear();
 
     // The game passes on whatever the lookup said, so a useless text must not cost it the rest.
@@ -41,6 +55,9 @@ Profiles::Profiles(Context& server) : server(server) {
     server.routes.Add(HttpMethod::Delete, "/api/v1/player/clearLastGame",
                       std::bind_front(&Profiles::ClearLastGame, this));
     server.sockets.OnConnect(std::bind_front(&Profiles::PushUserData, this));
+    server.database.Run(R"(CREATE TABLE IF NOT EXISTS booked_reports (
+        serial INTEGER PRIMARY KEY, account TEXT NOT NULL REFERENCES accounts, report_id TEXT NOT NULL,
+        UNIQUE (account, report_id)))");
 }
 
 void Profiles::PushUserData(const std::string& accountId) {
@@ -60,11 +77,34 @@ HttpResponse Profiles::Change(const Request& request) {
     const auto appearance = ReadRecord<Appearance>(fields);
     const auto report = ReadRecord<Report>(fields);
     Require(!appearance.IsEmpty() || report != Report{}, "there is nothing to change");
+    Require(report.sReportId.empty() || IsReportId(report.sReportId), "the report's id is unsound");
+    // A repeat is answered as the first was, with the profile, so that the game settles it.
+    const bool isRepeat = !report.sReportId.empty() && !BookReportId(request.accountId, report.sReportId);
     server.accounts.Update(request.accountId, [&](Account& account) {
         appearance.ApplyTo(account);
-        Book(report, account);
+        Book(report, isRepeat, account);
     });
     return Read(request);
+}
+
+bool Profiles::BookReportId(const std::string& accountId, const std::string& reportId) {
+    if (!server.database
+             .Run("SELECT 1 FROM booked_reports WHERE account = ? AND report_id = ?", {accountId, reportId})
+             .empty())
+        return false;
+    server.database.Run("INSERT INTO booked_reports (account, report_id) VALUES (?, ?)",
+                        {accountId, reportId});
+    server.database.Run(
+        "DELETE FROM booked_reports WHERE account = ? AND serial NOT IN "
+        "(SELECT serial FROM booked_reports WHERE account = ? ORDER BY serial DESC LIMIT ?)",
+        {accountId, accountId, std::int64_t{kReportsKept}});
+    return true;
+}
+
+std::string Profiles::LastReportId(const std::string& accountId) const {
+    const auto rows = server.database.Run(
+        "SELECT report_id FROM booked_reports WHERE account = ? ORDER BY serial DESC LIMIT 1", {accountId});
+    return rows.empty() ? "" : rows[0][0];
 }
 
 HttpResponse Profiles::ClearLastGame(const Request& request) {
@@ -81,6 +121,8 @@ Json Profiles::Describe(const std::string& accountId) const {
                             "dLastBonus", "nLevelRewarded"})
         profile.erase(key);
     const std::int64_t now = ToUnixMilliseconds(server.clock.UtcNow());
+    // So that a game with a report under way can tell whether this profile holds it.
+    if (const std::string last = LastReportId(accountId); !last.empty()) profile["sLastReportId"] = last;
     profile["TS"] = now;
     profile["utcTimestamp"] = now;
     // One connection serves both games, so whoever is online counts for each.

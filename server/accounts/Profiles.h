@@ -1,5 +1,6 @@
 // The profile exchange: books what the game reports of offline play and answers with the whole profile, which
-// is also pushed as "userData" on each connect.
+// is also pushed as "userData" on each connect. A report with an id is booked once, however often it comes;
+// the profile names the id of the last one booked as "sLastReportId".
 #pragma once
 
 #include "server/core/Context.h"
@@ -23,6 +24,9 @@ private:
     HttpResponse Change(const Request& request);
     HttpResponse ClearLastGame(const Request& request);
     Json Describe(const std::string& accountId) const;
+    // False when the id was booked before.
+    bool BookReportId(const std::string& accountId, const std::string& reportId);
+    std::string LastReportId(const std::string& accountId) const;
 
     Context& server;
 };

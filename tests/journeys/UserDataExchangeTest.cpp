@@ -84,7 +84,11 @@ TEST_F(UserDataExchange, WhatHappensDuringAnExchangeFollowsIt) {
     ExpectSettledAt(2630, 2);
     EXPECT_EQ(Account().sName, "Second");
     ASSERT_EQ(CountOf(kProfile), 2);
-    EXPECT_EQ(PayloadOf(Wire().RequestsTo(kProfile).back()),
+    const Json first = PayloadOf(Wire().RequestsTo(kProfile).front());
+    Json second = PayloadOf(Wire().RequestsTo(kProfile).back());
+    EXPECT_NE(second["sReportId"], first["sReportId"]) << "a report of its own";
+    second.erase("sReportId");
+    EXPECT_EQ(second,
               Json({{"sName", "Second"}, {"nChips", "30"}, {"LCW", "1"}, {"_userId", Profile()._id}}));
 }
 

@@ -129,6 +129,43 @@ TEST_F(ServerTest, AReportChangesOnlyItsSendersOwnFields) {
     EXPECT_EQ(Stored().sImage, "7");
 }
 
+TEST_F(ServerTest, AReportWithAnIdIsBookedOnceHoweverOftenItComes) {
+    const Json first = {{"sReportId", "a1"}, {"nChips", "100"}, {"nGems", "2"}, {"LCW", "1"}};
+    const struct {
+        Json report;
+        int coins, gems, wins;
+        const char* lastId;
+    } steps[] = {
+        {first, 2600, 27, 1, "a1"},
+        {first, 2600, 27, 1, "a1"},
+        {{{"sReportId", "a1"}, {"nChips", "100"}, {"sName", "Asha"}}, 2600, 27, 1, "a1"},
+        {{{"sReportId", "b2"}, {"nChips", "-50"}}, 2550, 27, 1, "b2"},
+        {{{"nChips", "10"}}, 2560, 27, 1, "b2"},
+        {{{"nChips", "10"}}, 2570, 27, 1, "b2"},
+        {first, 2570, 27, 1, "b2"},
+    };
+    for (const auto& [report, coins, gems, wins, lastId] : steps) {
+        const Json profile = Report(report);
+        EXPECT_EQ(
+            Json({profile["nTotalChips"], profile["nTotalGems"], profile["LCW"], profile["sLastReportId"]}),
+            Json({coins, gems, wins, lastId}))
+            << report;
+        EXPECT_EQ(Stored().nTotalChips, coins);
+        if (report.contains("sName")) {
+            EXPECT_EQ(profile["sName"], "Asha") << "a repeat still changes the name";
+        }
+        embedded->StopServer();
+        embedded->StartServer();
+    }
+    EXPECT_EQ(Profile()["sLastReportId"], "b2");
+
+    for (int report = 0; report < 40; ++report)
+        Report({{"sReportId", fmt::format("c{}", report)}, {"nGems", "1"}});
+    EXPECT_EQ(Server().database.Run("SELECT COUNT(*) FROM booked_reports")[0][0], "32")
+        << "what is kept does not grow with the history";
+    EXPECT_EQ(Stored().nTotalGems, 67);
+}
+
 TEST_F(ServerTest, UnsoundRequestsChangeNothing) {
     const std::string before = ToJson(Stored());
     const std::string sound = Sealed({{"nChips", "5"}})[0].second;
@@ -148,7 +185,9 @@ TEST_F(ServerTest, UnsoundRequestsChangeNothing) {
                                                       with("sName", std::string(65, 'a')),
                                                       with("sName", "a\nb"),
                                                       with("sImage", "https://host/me.png"),
-                                                      with("sCountryCode", "../x")}) {
+                                                      with("sCountryCode", "../x"),
+                                                      with("sReportId", "../x"),
+                                                      with("sReportId", std::string(65, 'a'))}) {
         EXPECT_EQ(Call(Put, "/player/profile", player.token, form).status, 400) << EncodeForm(form);
     }
     EXPECT_EQ(Call(Put, "/player/profile", player.token, with("x", std::string(kMaxMessageSize, 'x'))).status,

@@ -37,6 +37,10 @@ inline constexpr IntPref LCLToAdd{"LCLToAdd"};
 inline constexpr IntPref SCWToAdd{"SCWToAdd"};
 inline constexpr IntPref SCLToAdd{"SCLToAdd"};
 inline constexpr IntPref RatingToAdd{"RatingToAdd"};
+// The amounts of the last upload, under its id, until a reply has settled them. They stay in the pending
+// amounts meanwhile, and every retry, in this run or after a restart, carries just these under the same id,
+// so that the server books them once.
+inline constexpr TextPref UnsettledReport{"UnsettledReport"};
 
 // The local date and time at which the daily-limit popup was last shown.
 inline constexpr TextPref ShowTempChipsLimitOverPopup{"ShowTempChipsLimitOverPopup"};

@@ -57,7 +57,8 @@ std::string SplitString(std::string_view fullName);
 // The exchange uploads what is pending and takes over the server's profile. One runs at a time, and one
 // asked for meanwhile follows it.
 void Send4in1Request();
-// An upload is on its way, and what it carries must not travel again in another request.
+// An upload is on its way, or its report awaits a reply that settles it: what it carries must not travel
+// again in another request.
 bool IsExchangeInFlight();
 // The same after a delay, and as soon as there is a network and a login; unless one has succeeded already.
 void CallUserData(int delayMilliseconds);

@@ -5,6 +5,7 @@
 #include "data/prefs/PlayerConstants.h"
 #include "data/profile/PlayerDataHandler.h"
 #include "economy/rewards/DailyRewardPopup.h"
+#include "engine/base/Crypto.h"
 #include "engine/base/Json.h"
 #include "net/Api.h"
 #include "net/EncryptionDecryptionManager.h"
@@ -25,6 +26,7 @@ constexpr int kNotReadyRetry = 5000;
 constexpr int kNoReplyRetry = 3000;
 constexpr int kRefusedRetry = 60000;
 constexpr std::chrono::hours kFreshFor{4};
+constexpr std::size_t kReportIdBytes = 16;
 
 // What can be pending, with its key in an upload and its place in the profile.
 struct Choice {
@@ -53,6 +55,16 @@ constexpr std::array kCounters{
     Counter{"LCW", LCWToAdd, &PlayerData::LCW}, Counter{"LCL", LCLToAdd, &PlayerData::LCL},
     Counter{"SCW", SCWToAdd, &PlayerData::SCW}, Counter{"SCL", SCLToAdd, &PlayerData::SCL}};
 
+// What an unsettled report holds, as it is stored.
+struct StoredReport {
+    std::string sReportId;
+    std::vector<std::int64_t> amounts;
+    std::vector<int> counts;
+    RECORD(sReportId, amounts, counts)
+};
+
+std::string NewReportId() { return Crypto::ToHex(Crypto::SecureRandom(kReportIdBytes)); }
+
 // The pending values that one upload carries. Play goes on while it travels, so its reply may settle
 // these and no others.
 class Cargo {
@@ -61,11 +73,42 @@ public:
         for (std::size_t i = 0; i < kChoices.size(); ++i) choices[i] = kChoices[i].pending.Get();
     }
 
-    void LoadAmounts() {
+    // The unsettled report if there is one; else all that is pending, as a report of its own when
+    // `isReport`, under a new id.
+    void LoadAmounts(bool isReport) {
+        if (isReport && LoadUnsettled()) return;
         for (std::size_t i = 0; i < kCurrencies.size(); ++i)
             amounts[i] = {kCurrencies[i].pending.Value(), kCurrencies[i].pending.TimesCleared()};
         for (std::size_t i = 0; i < kCounters.size(); ++i)
             counts[i] = std::max(kCounters[i].pending.Get(), 0);
+        if (isReport && HasAmounts()) reportId = NewReportId();
+    }
+
+    // The unsettled report, or nothing.
+    static Cargo Unsettled() {
+        Cargo cargo;
+        cargo.LoadUnsettled();
+        return cargo;
+    }
+
+    // From now on, until it is settled, this report is what an upload carries.
+    void Keep() const {
+        if (reportId.empty() || IsUnsettled()) return;
+        StoredReport stored{.sReportId = reportId};
+        for (const Amount& amount : amounts) stored.amounts.push_back(amount.value);
+        stored.counts.assign(counts.begin(), counts.end());
+        UnsettledReport.Set(ToJson(stored));
+        // On the disk before the request can leave: a kill after the server has booked it must find it.
+        Prefs().Save();
+    }
+
+    const std::string& ReportId() const { return reportId; }
+
+    // Without its amounts once another reply has settled its report.
+    Cargo AsStillUnsettled() const {
+        Cargo cargo = *this;
+        if (!reportId.empty() && !IsUnsettled()) cargo.amounts = {}, cargo.counts = {};
+        return cargo;
     }
 
     HttpForm Fields() const {
@@ -80,6 +123,7 @@ public:
         for (std::size_t i = 0; i < kCounters.size(); ++i) {
             if (counts[i] > 0) fields.emplace_back(kCounters[i].key, std::to_string(counts[i]));
         }
+        if (!reportId.empty() && HasAmounts()) fields.emplace_back("sReportId", reportId);
         if (!fields.empty()) fields.emplace_back("_userId", Profile()._id);
         return fields;
     }
@@ -105,6 +149,7 @@ public:
         }
         for (std::size_t i = 0; i < kCurrencies.size(); ++i) kCurrencies[i].pending.Add(-StillPending(i));
         for (std::size_t i = 0; i < kCounters.size(); ++i) kCounters[i].pending.Set(CountLeftBehind(i));
+        if (IsUnsettled()) UnsettledReport.Set("");
     }
 
 private:
@@ -113,12 +158,39 @@ private:
         int timesCleared = 0;
     };
 
+    bool LoadUnsettled() {
+        const std::string text = UnsettledReport.Get();
+        if (text.empty()) return false;
+        const std::optional<StoredReport> stored = FromJson<StoredReport>(text);
+        if (!stored || stored->sReportId.empty() || stored->amounts.size() != kCurrencies.size() ||
+            stored->counts.size() != kCounters.size()) {
+            Log::Warning("An unsound unsettled report was dropped");
+            UnsettledReport.Set("");
+            return false;
+        }
+        reportId = stored->sReportId;
+        for (std::size_t i = 0; i < kCurrencies.size(); ++i)
+            amounts[i] = {stored->amounts[i], kCurrencies[i].pending.TimesCleared()};
+        std::ranges::copy(stored->counts, counts.begin());
+        return true;
+    }
+
+    bool IsUnsettled() const {
+        return !reportId.empty() &&
+               FromJson<StoredReport>(UnsettledReport.Get()).value_or(StoredReport{}).sReportId == reportId;
+    }
+    bool HasAmounts() const {
+        return std::ranges::any_of(amounts, [](const Amount& amount) { return amount.value != 0; }) ||
+               std::ranges::any_of(counts, [](int count) { return count > 0; });
+    }
+
     // Nothing once a room request has taken the pending amount for itself.
     std::int64_t StillPending(std::size_t i) const {
         return kCurrencies[i].pending.TimesCleared() == amounts[i].timesCleared ? amounts[i].value : 0;
     }
     int CountLeftBehind(std::size_t i) const { return std::max(kCounters[i].pending.Get() - counts[i], 0); }
 
+    std::string reportId;
     std::array<std::string, kChoices.size()> choices;
     std::array<Amount, kCurrencies.size()> amounts{};
     std::array<int, kCounters.size()> counts{};
@@ -127,7 +199,7 @@ private:
 Cargo EverythingPending() {
     Cargo cargo;
     cargo.LoadChoices();
-    cargo.LoadAmounts();
+    cargo.LoadAmounts(true);
     return cargo;
 }
 
@@ -181,12 +253,14 @@ public:
         if (inFlight) return;
         nextAttempt.Cancel();
         inFlight = EverythingPending();
+        inFlight->Keep();
         Service<Network>().Send(ProfileRequest(*inFlight), {this, &Exchange::OnReply});
     }
 
     void SendStats() {
-        if (inFlight) return;
-        inFlight.emplace().LoadAmounts();
+        // This upload has no report id, so it must not carry what may already be booked.
+        if (IsInFlight()) return;
+        inFlight.emplace().LoadAmounts(false);
         Json fields = Json::object();
         for (const auto& [key, value] : inFlight->Fields()) fields[key] = value;
         const auto sealed =
@@ -198,10 +272,16 @@ public:
         Service<Network>().Send(request, {this, &Exchange::OnUpdatePlayerStatsHTTP});
     }
 
-    bool IsInFlight() const { return inFlight.has_value(); }
+    bool IsInFlight() const { return inFlight.has_value() || !UnsettledReport.Get().empty(); }
 
     bool OnPush(const Json& profile) {
-        if (!TakeOver(profile, inFlight.value_or(Cargo{}))) return false;
+        // A push may have been made before or after the server booked the report under way; it names the last
+        // report booked, and one that does not holds nothing that is still pending here.
+        const Cargo unsettled = Cargo::Unsettled();
+        const bool holdsIt = !unsettled.ReportId().empty() &&
+                             JsonField<std::string>(profile, "sLastReportId") == unsettled.ReportId();
+        if (!TakeOver(profile, holdsIt ? unsettled : Cargo{})) return false;
+        if (holdsIt) unsettled.Settle();
         ShowPendingChoices();
         SavePlayerProfile();
         // A push shows that the server is there; nothing else would upload what was won while it was not.
@@ -230,7 +310,11 @@ private:
         if (status >= responseInvalidData && status != responseUnauthorizedCode) return Retry(kRefusedRetry);
 
         const bool isApplied = status == responseSuccessCode && Apply(reply.response->body, carried);
-        if (wasAnotherWanted || (isApplied && HasPendingChanges())) Send();
+        if (wasAnotherWanted || (isApplied && HasPendingChanges())) return Send();
+        // The server may have booked a report whose answer could not be read. Asked again under the same id,
+        // it settles the report without booking it twice.
+        if (!isApplied && status == responseSuccessCode && !carried.ReportId().empty() && IsInFlight())
+            Retry(kNoReplyRetry);
     }
 
     static bool Apply(const std::string& body, const Cargo& carried) {
@@ -265,8 +349,10 @@ private:
     }
 
     static bool Book(const Json& profile, const Cargo& carried) {
-        if (!TakeOver(profile, carried)) return false;
-        carried.Settle();
+        // A push or "updateUserGameData" may have settled the report while it travelled.
+        const Cargo booked = carried.AsStillUnsettled();
+        if (!TakeOver(profile, booked)) return false;
+        booked.Settle();
         return true;
     }
 
@@ -301,11 +387,12 @@ void UpdateUserProfileData() {
 
 void OnUpdatePlayerStats(const Json& profile) {
     Cargo booked;
-    booked.LoadAmounts();
+    booked.LoadAmounts(false);
     if (!TakeOver(profile, booked)) return;
     // Cleared and not settled, so that an exchange under way does not take them off a second time.
     for (const Currency& currency : kCurrencies) currency.pending.Clear();
     for (const Counter& counter : kCounters) counter.pending.Set(0);
+    UnsettledReport.Set("");
     Profile().isSynced = true;
     SavePlayerProfile();
 }
