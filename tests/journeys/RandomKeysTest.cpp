@@ -1,5 +1,6 @@
 // The short form of tools/monkey: a few hundred random remote keys in each of the four ways a player comes,
-// and the runs of its long form that once found a fault, to the key where they found it.
+// the two with the server also over a misbehaving network with other players acting, and the runs of its
+// long form that once found a fault, to the key where they found it.
 #include "tests/support/Journey.h"
 #include "tools/drive/Monkey.h"
 
@@ -13,6 +14,8 @@ struct Way {
     std::uint64_t seed;
     int keys = 800;
     int keysBetweenWalksHome = 250;
+    // The seed of the network's fault plan, with the invariants checked.
+    std::optional<std::uint64_t> faults;
 };
 
 class RandomKeys : public testing::TestWithParam<Way> {};
@@ -22,6 +25,8 @@ INSTANTIATE_TEST_SUITE_P(Ways, RandomKeys,
                                          Way{"ReturningWithServer", true, "embedded", 8},
                                          Way{"FreshOffline", false, "none", 9},
                                          Way{"ReturningOffline", true, "none", 10},
+                                         Way{"FreshWithFaults", false, "embedded", 11, 800, 250, 11},
+                                         Way{"ReturningWithFaults", true, "embedded", 12, 800, 250, 12},
                                          // The walk home left a match's quit question by its yes, met
                                          // the save question, and took both for places passed.
                                          Way{"QuitTheMatchBySaving", false, "none", 2001, 4300, 400}),
@@ -37,6 +42,7 @@ TEST_P(RandomKeys, BreakNothingAndLeaveNoStateTheRemoteCannotLeave) {
     run.isReturning = GetParam().isReturning;
     run.keys = GetParam().keys;
     run.keysBetweenWalksHome = GetParam().keysBetweenWalksHome;
+    run.faults = GetParam().faults;
     const MonkeyReport report = RunMonkey(run);
     EXPECT_EQ(report.fault, "");
     EXPECT_EQ(report.keys, run.keys);
@@ -44,6 +50,13 @@ TEST_P(RandomKeys, BreakNothingAndLeaveNoStateTheRemoteCannotLeave) {
     // Random keys that stayed on one screen would prove little.
     EXPECT_GE(report.screens.size(), 8U);
     EXPECT_EQ(Log::ErrorCount(), errorsBefore);
+    if (run.faults) {
+        // A plan that injected nothing, or invariants never checked, would prove nothing either.
+        for (const char* invariant : {"1 a way out", "2 wallet"})
+            EXPECT_GT(report.checks[invariant], 0) << invariant;
+        for (const char* fault : {"delay", "refused", "doubled"})
+            EXPECT_GT(report.injected[fault], 0) << fault;
+    }
 }
 
 }  // namespace

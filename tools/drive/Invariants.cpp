@@ -1,0 +1,181 @@
+#include "tools/drive/Invariants.h"
+
+#include "data/prefs/PlayerConstants.h"
+#include "data/profile/PlayerDataHandler.h"
+#include "engine/devices/Device.h"
+#include "engine/net/Network.h"
+#include "net/NetworkConstant.h"
+#include "net/socket/SocketHandler.h"
+#include "shell/Shell.h"
+#include "tools/drive/EmbeddedNetwork.h"
+#include "tools/drive/Monkey.h"
+
+namespace Tarvelo {
+namespace {
+
+// The longest countdowns: a room waits a minute for players before it gives up or fills with the
+// computer's, and in a match the other seats' turns, each with its own turn timer, pass while the player
+// has nothing to press. Elsewhere, the longest animation or message that holds a screen is shorter than
+// ten seconds.
+constexpr double kRoomOrMatchCountdown = 60;
+constexpr double kOtherCountdown = 10;
+// The screens that show a table the server may hold the player at, or a question over one.
+constexpr std::array kTableScreens{"WaitingForPlayerScreen",
+                                   "WaitingForPlayerScreenOMP2p",
+                                   "WaitingForPlayerScreenOMP4p",
+                                   "QuitRoomPopup",
+                                   "GameState",
+                                   "InGameUi"};
+// The requests that carry what they book in their body, so that the same body books once.
+constexpr std::array kBookedOnce{"/iap/purchase", "/reward/claim"};
+
+bool IsTableScreen(const std::string& screen) { return std::ranges::count(kTableScreens, screen) > 0; }
+
+std::string Bare(std::string token) {
+    constexpr std::string_view kBearer = "Bearer ";
+    if (token.starts_with(kBearer)) token.erase(0, kBearer.size());
+    return token;
+}
+
+}  // namespace
+
+double LongestWaitOn(const std::string& screen, const std::string& matchState) {
+    const double requestTimeOut = TotalSeconds(Network::kRequestTimeout);
+    const bool isRoomOrMatch = IsTableScreen(screen) || matchState != "NONE";
+    return requestTimeOut + (isRoomOrMatch ? kRoomOrMatchCountdown : kOtherCountdown);
+}
+
+Invariants::Invariants(Driver& driver) : driver(driver) {
+    driver.Embedded().serving = [this](const HttpRequest& request, int handling,
+                                       const std::function<void()>& handle) {
+        Serve(request, handling, handle);
+    };
+}
+
+Invariants::~Invariants() { driver.Embedded().serving = nullptr; }
+
+std::string Invariants::Player() const {
+    EmbeddedNetwork& network = driver.Embedded();
+    if (!AppController::GetInstance() || !network.IsServing()) return "";
+    const std::string token = NetworkConstant::AccessToken();
+    return token.empty() ? "" : network.Server().accounts.OwnerOfToken(token).value_or("");
+}
+
+void Invariants::Serve(const HttpRequest& request, int handling, const std::function<void()>& handle) {
+    StandIn::Server& server = driver.Embedded().Server();
+    const std::optional<std::string> owner =
+        server.accounts.OwnerOfToken(Bare(request.Header("authorization")));
+    if (!owner) return handle();
+    const StandIn::Account before = server.accounts.Get(*owner);
+    handle();
+    const StandIn::Account after = server.accounts.Get(*owner);
+    if (before.nTotalChips == after.nTotalChips && before.nTotalGems == after.nTotalGems) return;
+    ++checks["4 bookings"];
+    const std::string change = fmt::format("{:+} coins and {:+} gems", after.nTotalChips - before.nTotalChips,
+                                           after.nTotalGems - before.nTotalGems);
+    if (handling > 1 && bookingFault.empty()) {
+        bookingFault =
+            fmt::format("The server booked {} again for the second copy of {}", change, request.url);
+    }
+    const bool isBookedOnce = std::ranges::any_of(
+        kBookedOnce, [&](const char* path) { return request.url.find(path) != std::string::npos; });
+    if (isBookedOnce && handling == 1 && !booked.insert(request.url + "\n" + request.body).second &&
+        bookingFault.empty()) {
+        bookingFault =
+            fmt::format("The server booked {} for {} sent again with the same body", change, request.url);
+    }
+}
+
+std::string Invariants::CheckFrame(const std::string& place) {
+    if (!bookingFault.empty()) return std::exchange(bookingFault, {});
+    // Invariant 1: a way out is a usable control that the remote can reach, on a screen that has settled;
+    // whatever changes the place counts as a way out taken.
+    if (!AppController::GetInstance() || Service<Device>().IsQuitting()) {
+        lockedSince = -1;
+        return "";
+    }
+    const double now = Service<Scheduler>().RealTime();
+    const bool isLocked = IsBusy() || NavigableControls().empty();
+    if (!isLocked || place != lockedPlace) {
+        lockedPlace = place;
+        lockedSince = isLocked ? now : -1;
+        return "";
+    }
+    ++checks["1 a way out"];
+    const double most = LongestWaitOn(driver.Screen(), driver.MatchState());
+    if (now - lockedSince <= most) return "";
+    return fmt::format("{} has left the player without a way out for {:.0f} s, longer than its {:.0f} s",
+                       place, now - lockedSince, most);
+}
+
+bool Invariants::IsQuiet(const std::string& player) const {
+    StandIn::Server& server = driver.Embedded().Server();
+    return driver.Embedded().IsQuiet() && !PlayerDataHandler::IsExchangeInFlight() &&
+           Root().socketHandler->isConnected && Profile().isSynced && server.sockets.IsOnline(player);
+}
+
+std::string Invariants::CheckStep(const std::string& place) {
+    if (std::string fault = CheckFrame(place); !fault.empty()) return fault;
+    if (!AppController::GetInstance() || !Root().isAppInitialized || !driver.Embedded().IsServing())
+        return "";
+    const std::string player = Player();
+    if (player.empty() || Profile()._id != player) return "";
+    if (std::string fault = CheckSeat(player, place); !fault.empty()) return fault;
+    if (!IsQuiet(player)) return "";
+    return CheckWallet(player);
+}
+
+std::string Invariants::CheckWallet(const std::string& player) {
+    StandIn::Server& server = driver.Embedded().Server();
+    if (server.tables.TableOf(player)) {
+        walletWrongSince = -1;
+        return "";
+    }
+    ++checks["2 wallet"];
+    const StandIn::Account account = server.accounts.Get(player);
+    const std::int64_t chips = account.nTotalChips + PlayerConstants::ChipsToAdd.Value();
+    const std::int64_t gems = account.nTotalGems + PlayerConstants::GemsToAdd.Value();
+    const auto shownChips = static_cast<std::int64_t>(Profile().nTotalChips);
+    const auto shownGems = static_cast<std::int64_t>(Profile().nTotalGems);
+    // A reward's reply is shown once its animation has counted it up, which takes a few seconds.
+    constexpr double kMostCounting = 8;
+    const double now = Service<Scheduler>().RealTime();
+    if (shownChips == chips && shownGems == gems) {
+        walletWrongSince = -1;
+        return "";
+    }
+    if (walletWrongSince < 0) walletWrongSince = now;
+    if (now - walletWrongSince <= kMostCounting) return "";
+    return fmt::format(
+        "For {:.0f} s of quiet moments the game has held {} coins and {} gems, but the server {} and {}, and "
+        "{} and {} are "
+        "pending",
+        now - walletWrongSince, shownChips, shownGems, account.nTotalChips, account.nTotalGems,
+        PlayerConstants::ChipsToAdd.Value(), PlayerConstants::GemsToAdd.Value());
+}
+
+// Invariant 3. The game learns of a seat only from the server's answer, and leaves it by a message that
+// may be late or lost: a table that the screen does not show is a fault once it has lasted past the time-out
+// of a request and a reconnection, with nothing on its way.
+std::string Invariants::CheckSeat(const std::string& player, const std::string& place) {
+    constexpr double kMostUnseen = 45;
+    StandIn::Table* table = driver.Embedded().Server().tables.TableOf(player);
+    const double now = Service<Scheduler>().RealTime();
+    const bool isShown = IsTableScreen(driver.Screen()) || driver.MatchState() != "NONE";
+    // A popup that came over a room hides which screen is under it.
+    const bool isPopup = driver.Screen().find("Popup") != std::string::npos ||
+                         driver.Screen().find("PopUp") != std::string::npos;
+    if (!table || isShown || isPopup || !driver.Embedded().IsQuiet()) {
+        unseenTableSince = -1;
+        return "";
+    }
+    ++checks["3 seat"];
+    if (unseenTableSince < 0) unseenTableSince = now;
+    if (now - unseenTableSince <= kMostUnseen) return "";
+    return fmt::format(
+        "The server has held the player at {} table {} (code \"{}\") for {:.0f} s, while {} shows",
+        table->status == StandIn::TableStatus::Running ? "running" : "waiting", table->id, table->code,
+        now - unseenTableSince, place);
+}
+
+}  // namespace Tarvelo

@@ -1,0 +1,64 @@
+// What must hold of a game on the embedded server however its network misbehaves, checked by the monkey
+// after each step:
+//   1. no screen stays without a way out longer than the longest wait it gives;
+//   2. at a quiet moment, the wallet that the game holds is the server's plus what the game has pending;
+//   3. the server never holds the player at a table or room that the screen does not show;
+//   4. what the server books for a request, it books once: the second handling of a doubled request, and a
+//      purchase or a claim sent again with the same body, book nothing.
+// A quiet moment is one when nothing is on its way between game and server, no upload of pending amounts
+// travels, the game is connected and in step with the server, and no table holds the player.
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "engine/base/Http.h"
+#include "tools/drive/Driver.h"
+
+namespace Tarvelo {
+
+class Invariants {
+public:
+    // Watches what the server books for the driver's embedded network from now on.
+    explicit Invariants(Driver& driver);
+    ~Invariants();
+    Invariants(const Invariants&) = delete;
+    Invariants& operator=(const Invariants&) = delete;
+
+    // Once a frame: only what is cheap. Empty, or what broke.
+    std::string CheckFrame(const std::string& place);
+    // After each step of the player: all of them.
+    std::string CheckStep(const std::string& place);
+
+    // By invariant's name, how often each was checked.
+    std::map<std::string, long long> checks;
+
+private:
+    struct Booking {
+        std::string url;
+        std::int64_t chips = 0;
+        std::int64_t gems = 0;
+    };
+
+    void Serve(const HttpRequest& request, int handling, const std::function<void()>& handle);
+    std::string Player() const;
+    bool IsQuiet(const std::string& player) const;
+    std::string CheckWallet(const std::string& player);
+    std::string CheckSeat(const std::string& player, const std::string& place);
+
+    Driver& driver;
+    std::string lockedPlace;
+    double lockedSince = -1;
+    double unseenTableSince = -1;
+    double walletWrongSince = -1;
+    // What was wrong with the bookings, as found while the server handled them.
+    std::string bookingFault;
+    // The bodies of the purchases and claims that booked something.
+    std::set<std::string> booked;
+};
+
+// The longest that `screen` may leave the player without a way out: the time-out of a request, and the
+// longest countdown that the screen shows.
+double LongestWaitOn(const std::string& screen, const std::string& matchState);
+
+}  // namespace Tarvelo
