@@ -13,7 +13,7 @@ std::vector<std::string> Fates(FaultPlan& plan, int count) {
     for (int message = 0; message < count; ++message) {
         const Fate fate =
             plan.Decide(message % 2 ? FaultRule::Request : FaultRule::ToGame, R"(["x",{"data":"y"}])");
-        fates.push_back(fmt::format("{} {} {} {} {}", fate.delay.count(), fate.isLost, fate.isRefused,
+        fates.push_back(fmt::format("{} {:d} {:d} {:d} {:d}", fate.delay.count(), fate.isLost, fate.isRefused,
                                     fate.isGarbled, fate.isDoubled));
     }
     return fates;
