@@ -16,21 +16,26 @@ struct Way {
     int keysBetweenWalksHome = 250;
     // The seed of the network's fault plan, with the invariants checked.
     std::optional<std::uint64_t> faults;
+    // The kinds of fault that the plan must have injected for the run to prove anything.
+    std::vector<const char*> injects = {"delay", "slow connect"};
 };
 
 class RandomKeys : public testing::TestWithParam<Way> {};
 
-INSTANTIATE_TEST_SUITE_P(Ways, RandomKeys,
-                         testing::Values(Way{"FreshWithServer", false, "embedded", 7},
-                                         Way{"ReturningWithServer", true, "embedded", 8},
-                                         Way{"FreshOffline", false, "none", 9},
-                                         Way{"ReturningOffline", true, "none", 10},
-                                         Way{"FreshWithFaults", false, "embedded", 11, 800, 250, 11},
-                                         Way{"ReturningWithFaults", true, "embedded", 13, 800, 250, 13},
-                                         // The walk home left a match's quit question by its yes, met
-                                         // the save question, and took both for places passed.
-                                         Way{"QuitTheMatchBySaving", false, "none", 2001, 4300, 400}),
-                         [](const testing::TestParamInfo<Way>& way) { return std::string(way.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Ways, RandomKeys,
+    testing::Values(Way{"FreshWithServer", false, "embedded", 7},
+                    Way{"ReturningWithServer", true, "embedded", 8}, Way{"FreshOffline", false, "none", 9},
+                    Way{"ReturningOffline", true, "none", 10},
+                    Way{"FreshWithFaults", false, "embedded", 11, 800, 250, 11},
+                    Way{"ReturningWithFaults", true, "embedded", 13, 800, 250, 13},
+                    // The walk home left a match's quit question by its yes, met
+                    // the save question, and took both for places passed.
+                    Way{"QuitTheMatchBySaving", false, "none", 2001, 4300, 400},
+                    // A free spin whose reply was lost left the server's booking of its
+                    // win out of the wallet until the next start.
+                    Way{"SpinLostOnTheWay", true, "embedded", 12, 800, 250, 12, {"lost"}}),
+    [](const testing::TestParamInfo<Way>& way) { return std::string(way.param.name); });
 
 TEST_P(RandomKeys, BreakNothingAndLeaveNoStateTheRemoteCannotLeave) {
     const TempFolder folder;
@@ -54,7 +59,7 @@ TEST_P(RandomKeys, BreakNothingAndLeaveNoStateTheRemoteCannotLeave) {
         // A plan that injected nothing, or invariants never checked, would prove nothing either.
         for (const char* invariant : {"1 a way out", "2 wallet"})
             EXPECT_GT(report.checks.count(invariant) ? report.checks.at(invariant) : 0, 0) << invariant;
-        for (const char* fault : {"delay", "slow connect"})
+        for (const char* fault : GetParam().injects)
             EXPECT_GT(report.injected.count(fault) ? report.injected.at(fault) : 0, 0) << fault;
     }
 }
