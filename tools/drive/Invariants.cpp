@@ -1,9 +1,13 @@
 #include "tools/drive/Invariants.h"
 
+#include "data/prefs/GameConstants.h"
 #include "data/prefs/PlayerConstants.h"
 #include "data/profile/PlayerDataHandler.h"
+#include "engine/base/Strings.h"
 #include "engine/devices/Device.h"
 #include "engine/net/Network.h"
+#include "engine/ui/Graphics.h"
+#include "engine/ui/Selection.h"
 #include "net/NetworkConstant.h"
 #include "net/socket/SocketHandler.h"
 #include "shell/Shell.h"
@@ -29,6 +33,17 @@ constexpr std::array kTableScreens{"WaitingForPlayerScreen",
 // The requests that carry what they book in their body, so that the same body books once.
 constexpr std::array kBookedOnce{"/iap/purchase", "/reward/claim"};
 
+// The labels of the wallet, by their paths under the top screen that shows them: the main menus of both
+// games, and the screens on the way to a room.
+constexpr std::array kCoinLabels{"ObjectOnTop/BtnCoinStore/TxtCoinValue", "ObjectsOnTop/ImgCoin/TxtCoinValue",
+                                 "ImgBg/TopObject/CoinsImg/CoinText", "TopObject/CoinsImg/CoinText",
+                                 "TopObject/CoinsImg/TxtCoinValue"};
+constexpr std::array kGemLabels{"ObjectOnTop/BtnDiamondStore/Text", "ImgBg/TopObject/DiamondsImg/DiamondText",
+                                "TopObject/DiamondsImg/DiamondText", "TopObject/DiamondsImg/TxtDiamondValue"};
+// A reward is shown once its animation has counted it up, which takes a few seconds; a wallet may be wrong
+// for as long.
+constexpr double kMostCounting = 8;
+
 bool IsTableScreen(const std::string& screen) { return std::ranges::count(kTableScreens, screen) > 0; }
 
 std::string Bare(std::string token) {
@@ -38,6 +53,15 @@ std::string Bare(std::string token) {
 }
 
 }  // namespace
+
+bool Invariants::Lasts(Wrong& wrong, bool isWrong, double now) {
+    if (!isWrong) {
+        wrong.since = -1;
+        return false;
+    }
+    if (wrong.since < 0) wrong.since = now;
+    return now - wrong.since > kMostCounting;
+}
 
 double LongestWaitOn(const std::string& screen, const std::string& matchState) {
     const double requestTimeOut = TotalSeconds(Network::kRequestTimeout);
@@ -128,30 +152,65 @@ std::string Invariants::CheckStep(const std::string& place) {
 std::string Invariants::CheckWallet(const std::string& player) {
     StandIn::Server& server = driver.Embedded().Server();
     if (server.tables.TableOf(player)) {
-        walletWrongSince = -1;
+        walletWrong = shownWrong = storedWrong = {};
         return "";
     }
+    const double now = Service<Scheduler>().RealTime();
+    const Wallet held{static_cast<std::int64_t>(Profile().nTotalChips),
+                      static_cast<std::int64_t>(Profile().nTotalGems)};
+
     ++checks["2 wallet"];
     const StandIn::Account account = server.accounts.Get(player);
-    const std::int64_t chips = account.nTotalChips + PlayerConstants::ChipsToAdd.Value();
-    const std::int64_t gems = account.nTotalGems + PlayerConstants::GemsToAdd.Value();
-    const auto shownChips = static_cast<std::int64_t>(Profile().nTotalChips);
-    const auto shownGems = static_cast<std::int64_t>(Profile().nTotalGems);
-    // A reward's reply is shown once its animation has counted it up, which takes a few seconds.
-    constexpr double kMostCounting = 8;
-    const double now = Service<Scheduler>().RealTime();
-    if (shownChips == chips && shownGems == gems) {
-        walletWrongSince = -1;
-        return "";
+    const Wallet pending{PlayerConstants::ChipsToAdd.Value(), PlayerConstants::GemsToAdd.Value()};
+    const Wallet booked{account.nTotalChips + pending.coins, account.nTotalGems + pending.gems};
+    if (Lasts(walletWrong, held != booked, now)) {
+        return fmt::format(
+            "For {:.0f} s of quiet moments the game has held {} coins and {} gems, but the server {} and {}, "
+            "and {} and {} are pending",
+            now - walletWrong.since, held.coins, held.gems, account.nTotalChips, account.nTotalGems,
+            pending.coins, pending.gems);
     }
-    if (walletWrongSince < 0) walletWrongSince = now;
-    if (now - walletWrongSince <= kMostCounting) return "";
-    return fmt::format(
-        "For {:.0f} s of quiet moments the game has held {} coins and {} gems, but the server {} and {}, and "
-        "{} and {} are "
-        "pending",
-        now - walletWrongSince, shownChips, shownGems, account.nTotalChips, account.nTotalGems,
-        PlayerConstants::ChipsToAdd.Value(), PlayerConstants::GemsToAdd.Value());
+
+    // What a start would take up again. A stored profile that does not read is a fault of its own.
+    ++checks["2 wallet stored"];
+    const std::optional<Json> stored = ParseJson(GameConstants::PlayerDataJSON.Get());
+    const Wallet kept{stored ? JsonField<std::int64_t>(*stored, "nTotalChips").value_or(-1) : -1,
+                      stored ? JsonField<std::int64_t>(*stored, "nTotalGems").value_or(-1) : -1};
+    if (Lasts(storedWrong, kept != held, now)) {
+        return fmt::format(
+            "For {:.0f} s of quiet moments the stored profile has held {} coins and {} gems, but "
+            "the game {} and {}",
+            now - storedWrong.since, kept.coins, kept.gems, held.coins, held.gems);
+    }
+
+    const std::string shown = ShownWallet(held);
+    if (!shown.empty()) ++checks["2 wallet shown"];
+    if (Lasts(shownWrong, !shown.empty() && shown != "=", now)) {
+        return fmt::format(
+            "For {:.0f} s of quiet moments {} shows {}, but the game holds {} coins and {} gems",
+            now - shownWrong.since, Service<Selection>().TopScreen().Path(), shown, held.coins, held.gems);
+    }
+    return "";
+}
+
+// Empty when the top screen shows no wallet; "=" when the wallet it shows is `held`; else what it shows.
+std::string Invariants::ShownWallet(const Wallet& held) {
+    Node& top = Service<Selection>().TopScreen();
+    const auto label = [&](const auto& paths) -> const Text* {
+        for (const char* path : paths) {
+            Node* node = top.TryFind(path);
+            if (node && node->IsLive()) return node->TryGet<Text>();
+        }
+        return nullptr;
+    };
+    const Text* coins = label(kCoinLabels);
+    const Text* gems = label(kGemLabels);
+    if (!coins && !gems) return "";
+    const bool isRight = (!coins || coins->GetText() == FormatAmount(held.coins)) &&
+                         (!gems || gems->GetText() == FormatAmount(held.gems));
+    if (isRight) return "=";
+    return fmt::format("\"{}\" coins and \"{}\" gems", coins ? coins->GetText() : "-",
+                       gems ? gems->GetText() : "-");
 }
 
 // Invariant 3. The game learns of a seat only from the server's answer, and leaves it by a message that

@@ -1,7 +1,8 @@
 // What must hold of a game on the embedded server however its network misbehaves, checked by the monkey
 // after each step:
 //   1. no screen stays without a way out longer than the longest wait it gives;
-//   2. at a quiet moment, the wallet that the game holds is the server's plus what the game has pending;
+//   2. at a quiet moment, the wallet that the game holds is the server's plus what the game has pending, the
+//      stored profile holds the same, and so do the top screen's labels of the wallet once they have counted;
 //   3. the server never holds the player at a table or room that the screen does not show;
 //   4. what the server books for a request, it books once: the second handling of a doubled request, and a
 //      purchase or a claim sent again with the same body, book nothing.
@@ -34,23 +35,31 @@ public:
     std::map<std::string, long long> checks;
 
 private:
-    struct Booking {
-        std::string url;
-        std::int64_t chips = 0;
+    struct Wallet {
+        std::int64_t coins = 0;
         std::int64_t gems = 0;
+        bool operator==(const Wallet&) const = default;
     };
+    // Since when, in the game's seconds, something has been wrong; -1 while it is right.
+    struct Wrong {
+        double since = -1;
+    };
+    // Whether it has been wrong longer than a count-up of the wallet takes.
+    static bool Lasts(Wrong& wrong, bool isWrong, double now);
 
     void Serve(const HttpRequest& request, int handling, const std::function<void()>& handle);
     std::string Player() const;
     bool IsQuiet(const std::string& player) const;
     std::string CheckWallet(const std::string& player);
+    static std::string ShownWallet(const Wallet& held);
     std::string CheckSeat(const std::string& player, const std::string& place);
 
     Driver& driver;
     std::string lockedPlace;
     double lockedSince = -1;
     double unseenTableSince = -1;
-    double walletWrongSince = -1;
+    // The wallet against the server's, the stored profile against the game's, and the top screen's labels.
+    Wrong walletWrong, storedWrong, shownWrong;
     // What was wrong with the bookings, as found while the server handled them.
     std::string bookingFault;
     // The bodies of the purchases and claims that booked something.
