@@ -211,6 +211,7 @@ void EmbeddedNetwork::Settle(Exchange& exchange) {
         if (fate.isLost) exchange.response.reset();
         if (fate.isGarbled && exchange.response) exchange.response->body = "garbled";
     }
+    if (answered) answered(exchange.request, exchange.response);
     exchange.endsAt = ArrivalTime() + fate.delay;
 }
 

@@ -46,6 +46,8 @@ public:
     // Wraps each time the server handles a request: `handle` does the work, and `handling` is 2 for the
     // second of a doubled one. Lets a watcher see what each handling booked.
     std::function<void(const HttpRequest&, int handling, const std::function<void()>& handle)> serving;
+    // Hears what the game is to get for each request once its fate has befallen it: nothing for a lost reply.
+    std::function<void(const HttpRequest&, const std::optional<HttpResponse>&)> answered;
     // Nothing is on its way: no request awaits its reply, no frame is queued either way, no socket is
     // opening.
     bool IsQuiet() const;

@@ -46,6 +46,17 @@ constexpr double kMostCounting = 8;
 
 bool IsTableScreen(const std::string& screen) { return std::ranges::count(kTableScreens, screen) > 0; }
 
+bool IsBookedOnce(const HttpRequest& request) {
+    return std::ranges::any_of(kBookedOnce,
+                               [&](const char* path) { return request.url.find(path) != std::string::npos; });
+}
+
+// The room requests of the game, as it emits them: "LUDO_public_room", "SNL_private_room" and the like.
+bool IsRoomRequest(std::string_view frame) {
+    return frame.find(R"(_public_room")") != std::string_view::npos ||
+           frame.find(R"(_private_room")") != std::string_view::npos;
+}
+
 std::string Bare(std::string token) {
     constexpr std::string_view kBearer = "Bearer ";
     if (token.starts_with(kBearer)) token.erase(0, kBearer.size());
@@ -74,9 +85,16 @@ Invariants::Invariants(Driver& driver) : driver(driver) {
                                        const std::function<void()>& handle) {
         Serve(request, handling, handle);
     };
+    driver.Embedded().answered = [this](const HttpRequest& request,
+                                        const std::optional<HttpResponse>& response) {
+        Answered(request, response);
+    };
 }
 
-Invariants::~Invariants() { driver.Embedded().serving = nullptr; }
+Invariants::~Invariants() {
+    driver.Embedded().serving = nullptr;
+    driver.Embedded().answered = nullptr;
+}
 
 std::string Invariants::Player() const {
     EmbeddedNetwork& network = driver.Embedded();
@@ -85,15 +103,33 @@ std::string Invariants::Player() const {
     return token.empty() ? "" : network.Server().accounts.OwnerOfToken(token).value_or("");
 }
 
+// What a request books, told apart from a copy of it sent again: its path, and its payload deciphered, since
+// each sending enciphers it afresh.
+std::string Invariants::BookingKey(const HttpRequest& request) const {
+    const std::string path = ParseUrl(request.url).value_or(Url{}).path;
+    const std::optional<std::string> data = FormField(DecodeForm(request.body), "data");
+    if (!data) return path + "\n" + request.body;
+    try {
+        return path + "\n" + JsonText(driver.Embedded().Server().payloads.Open(*data));
+    } catch (const StandIn::Refusal&) {
+        return path + "\n" + request.body;
+    }
+}
+
 void Invariants::Serve(const HttpRequest& request, int handling, const std::function<void()>& handle) {
     StandIn::Server& server = driver.Embedded().Server();
     const std::optional<std::string> owner =
         server.accounts.OwnerOfToken(Bare(request.Header("authorization")));
+    if (handling == 1) serving = {};
     if (!owner) return handle();
     const StandIn::Account before = server.accounts.Get(*owner);
     handle();
     const StandIn::Account after = server.accounts.Get(*owner);
-    if (before.nTotalChips == after.nTotalChips && before.nTotalGems == after.nTotalGems) return;
+    // A purchase may book buddies or the spin pack, and a prize buddies, rather than coins or gems.
+    if (before.nTotalChips == after.nTotalChips && before.nTotalGems == after.nTotalGems &&
+        before.iMaxBuddyCount == after.iMaxBuddyCount && before.eSpinPack == after.eSpinPack)
+        return;
+    serving.hasBooked = true;
     ++checks["4 bookings"];
     const std::string change = fmt::format("{:+} coins and {:+} gems", after.nTotalChips - before.nTotalChips,
                                            after.nTotalGems - before.nTotalGems);
@@ -101,13 +137,30 @@ void Invariants::Serve(const HttpRequest& request, int handling, const std::func
         bookingFault =
             fmt::format("The server booked {} again for the second copy of {}", change, request.url);
     }
-    const bool isBookedOnce = std::ranges::any_of(
-        kBookedOnce, [&](const char* path) { return request.url.find(path) != std::string::npos; });
-    if (isBookedOnce && handling == 1 && !booked.insert(request.url + "\n" + request.body).second &&
+    if (IsBookedOnce(request) && handling == 1 && !booked.insert(BookingKey(request)).second &&
         bookingFault.empty()) {
-        bookingFault =
-            fmt::format("The server booked {} for {} sent again with the same body", change, request.url);
+        bookingFault = fmt::format("The server booked {} for {} sent again", change, request.url);
     }
+}
+
+bool Invariants::Opens(const std::string& payload) const {
+    try {
+        driver.Embedded().Server().payloads.Open(payload);
+        return true;
+    } catch (const StandIn::Refusal&) {
+        return false;
+    }
+}
+
+// A booking lost: the game has its answer as a success, and the server has booked nothing for it, now or for
+// an earlier copy.
+void Invariants::Answered(const HttpRequest& request, const std::optional<HttpResponse>& response) {
+    if (!IsBookedOnce(request)) return;
+    ++checks["4 bookings lost"];
+    if (!response || response->status != 200 || !Opens(response->body)) return;
+    if (serving.hasBooked || booked.contains(BookingKey(request)) || !bookingFault.empty()) return;
+    bookingFault =
+        fmt::format("The server answered {} as a success, but has booked nothing for it", request.url);
 }
 
 std::string Invariants::CheckFrame(const std::string& place) {
@@ -145,6 +198,7 @@ std::string Invariants::CheckStep(const std::string& place) {
     const std::string player = Player();
     if (player.empty() || Profile()._id != player) return "";
     if (std::string fault = CheckSeat(player, place); !fault.empty()) return fault;
+    if (std::string fault = CheckLedger(player); !fault.empty()) return fault;
     if (!IsQuiet(player)) return "";
     return CheckWallet(player);
 }
@@ -211,6 +265,37 @@ std::string Invariants::ShownWallet(const Wallet& held) {
     if (isRight) return "=";
     return fmt::format("\"{}\" coins and \"{}\" gems", coins ? coins->GetText() : "-",
                        gems ? gems->GetText() : "-");
+}
+
+// Invariant 4 for online play. The server takes the stakes as a table starts and books each seat's payout
+// as its result comes, into the player's last game. Seen after each step, a stake must answer a room request
+// of the game's since the last stake, and a payout must be for a table at which the game sat.
+std::string Invariants::CheckLedger(const std::string& player) {
+    const std::vector<std::string>& frames = driver.Embedded().sentFrames;
+    for (; framesSeen < frames.size(); ++framesSeen) {
+        if (IsRoomRequest(frames[framesSeen])) ++roomRequests;
+    }
+    StandIn::Server& server = driver.Embedded().Server();
+    if (const StandIn::Table* table = server.tables.TableOf(player);
+        table && table->status == StandIn::TableStatus::Running && !staked.contains(table->id)) {
+        ++checks["4 stakes"];
+        staked.insert(table->id);
+        if (roomRequests == 0) {
+            return fmt::format(
+                "The server took a stake of {} at table {} that no room request of the game asked for",
+                table->terms.stake, table->id);
+        }
+        roomRequests = 0;
+    }
+    const std::string& paid = server.accounts.Get(player).aLastGame._tableId;
+    if (paid == lastPaid) return "";
+    lastPaid = paid;
+    // A table that a starting server called off returns its stakes: nothing the game did.
+    if (paid.empty() || server.accounts.Get(player).aLastGame.sSysFlag == "game_called_off") return "";
+    ++checks["4 payouts"];
+    if (staked.contains(paid)) return "";
+    return fmt::format("The server paid out {} for table {}, at which the game never sat",
+                       server.accounts.Get(player).aLastGame.iWonAmount, paid);
 }
 
 // Invariant 3. The game learns of a seat only from the server's answer, and leaves it by a message that

@@ -4,8 +4,10 @@
 //   2. at a quiet moment, the wallet that the game holds is the server's plus what the game has pending, the
 //      stored profile holds the same, and so do the top screen's labels of the wallet once they have counted;
 //   3. the server never holds the player at a table or room that the screen does not show;
-//   4. what the server books for a request, it books once: the second handling of a doubled request, and a
-//      purchase or a claim sent again with the same body, book nothing.
+//   4. what the server books matches one thing that the game did: the second handling of a doubled request,
+//      and a purchase or a claim sent again, book nothing; a purchase or a claim whose answer the game took
+//      as a success has been booked; each stake answers a room request of the game, and each payout is for a
+//      table at which it sat.
 // A quiet moment is one when nothing is on its way between game and server, no upload of pending amounts
 // travels, the game is connected and in step with the server, and no table holds the player.
 #pragma once
@@ -48,6 +50,11 @@ private:
     static bool Lasts(Wrong& wrong, bool isWrong, double now);
 
     void Serve(const HttpRequest& request, int handling, const std::function<void()>& handle);
+    void Answered(const HttpRequest& request, const std::optional<HttpResponse>& response);
+    std::string BookingKey(const HttpRequest& request) const;
+    // Whether the payload deciphers, as the game's reading of an answer needs.
+    bool Opens(const std::string& payload) const;
+    std::string CheckLedger(const std::string& player);
     std::string Player() const;
     bool IsQuiet(const std::string& player) const;
     std::string CheckWallet(const std::string& player);
@@ -62,8 +69,18 @@ private:
     Wrong walletWrong, storedWrong, shownWrong;
     // What was wrong with the bookings, as found while the server handled them.
     std::string bookingFault;
-    // The bodies of the purchases and claims that booked something.
+    // The purchases and claims that booked something, by BookingKey.
     std::set<std::string> booked;
+    // Of the request that the server handles now.
+    struct {
+        bool hasBooked = false;
+    } serving;
+    // The game's frames read so far, and its room requests among them since the last stake.
+    std::size_t framesSeen = 0;
+    int roomRequests = 0;
+    // The tables whose stakes the server took from the player, and the table of the last payout seen.
+    std::set<std::string> staked;
+    std::string lastPaid;
 };
 
 // The longest that `screen` may leave the player without a way out: the time-out of a request, and the
