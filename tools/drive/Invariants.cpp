@@ -46,9 +46,10 @@ constexpr double kMostCounting = 8;
 
 bool IsTableScreen(const std::string& screen) { return std::ranges::count(kTableScreens, screen) > 0; }
 
+// By the end of the path, so that the list of claimed prizes ("/lb/reward/claimed...") is no claim.
 bool IsBookedOnce(const HttpRequest& request) {
-    return std::ranges::any_of(kBookedOnce,
-                               [&](const char* path) { return request.url.find(path) != std::string::npos; });
+    const std::string path = ParseUrl(request.url).value_or(Url{}).path;
+    return std::ranges::any_of(kBookedOnce, [&](const char* booking) { return path.ends_with(booking); });
 }
 
 // The room requests of the game, as it emits them: "LUDO_public_room", "SNL_private_room" and the like.
