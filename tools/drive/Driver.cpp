@@ -14,6 +14,7 @@
 #include "net/socket/SocketHandler.h"
 #include "shell/Shell.h"
 #include "tools/drive/EmbeddedNetwork.h"
+#include "tools/drive/Strangers.h"
 
 namespace Tarvelo {
 
@@ -104,7 +105,11 @@ Driver::Driver(Options given) : options(std::move(given)), clock(StoredTime(opti
         embedded = std::make_shared<EmbeddedNetwork>(
             StandIn::Environment{clock, Random(~options.seed), MakeSettings(), options.dataFolder,
                                  [](const std::string& path) { return Resources::File(path).value(); }});
-        if (options.faults) embedded->faults = FaultPlan(*options.faults);
+        if (options.faults) {
+            embedded->faults = FaultPlan(*options.faults);
+            strangers = std::make_unique<Strangers>(*embedded, clock, MakeSettings());
+            embedded->stranger = [this](StrangerAct act) { strangers->Act(act); };
+        }
     } else if (options.faults) {
         throw std::invalid_argument("Faults are planned for the embedded server only");
     }
@@ -216,6 +221,7 @@ void Driver::Step() {
     }
     const auto start = std::chrono::steady_clock::now();
     runtime->Step();
+    if (strangers) strangers->Poll();
     const std::chrono::nanoseconds logic = std::chrono::steady_clock::now() - start;
     if (Service<Scheduler>().FrameCount() % Scheduler::kFramesPerSecond == 0) Desktop::ProcessEvents();
     if (afterFrame) afterFrame(logic);
@@ -338,6 +344,7 @@ Json Driver::State() const {
                {"connected", root && root->socketHandler->IsSocketConnected(false)},
                {"errors", Errors()}};
     if (embedded && embedded->faults.IsSeeded()) state["faults"] = embedded->faults.injected;
+    if (strangers) state["strangers"] = {{"done", strangers->done}, {"skipped", strangers->skipped}};
     return state;
 }
 

@@ -12,6 +12,7 @@ namespace Tarvelo {
 enum class Games;
 
 class EmbeddedNetwork;
+class Strangers;
 class Transport;
 
 class Driver {
@@ -83,6 +84,8 @@ public:
 
     // Throws unless the server is the embedded one.
     EmbeddedNetwork& Embedded() const;
+    // The other players who act when the fault plan says; null without one.
+    Strangers* Others() const { return strangers.get(); }
 
     // Called after each frame with the time that its logic took. Benchmarks draw and measure here.
     std::function<void(std::chrono::nanoseconds logic)> afterFrame;
@@ -97,6 +100,7 @@ private:
     VirtualClock clock;
     std::shared_ptr<EmbeddedNetwork> embedded;
     std::unique_ptr<Runtime> runtime;
+    std::unique_ptr<Strangers> strangers;
     std::chrono::steady_clock::time_point nextFrameAt;
 };
 

@@ -157,6 +157,7 @@ std::vector<HttpRequest> EmbeddedNetwork::RequestsTo(std::string_view text) cons
 std::unique_ptr<HttpTransfer> EmbeddedNetwork::Fetch(const HttpRequest& request) {
     requests.push_back(request);
     unanswered.push_back(std::make_shared<Exchange>(Exchange{request}));
+    held.push_back(unanswered.back());
     return std::make_unique<Transfer>(environment.clock, unanswered.back());
 }
 
@@ -178,14 +179,26 @@ void EmbeddedNetwork::Pump() {
     std::erase_if(lines, [](const auto& line) { return line->hasServerLeft; });
 }
 
+bool EmbeddedNetwork::IsQuiet() const {
+    std::erase_if(held, [](const std::weak_ptr<Exchange>& exchange) { return exchange.expired(); });
+    if (!held.empty()) return false;
+    return std::ranges::none_of(lines, [](const std::shared_ptr<Line>& line) {
+        return (!line->id && !line->hasServerLeft) || !line->sent.empty() || !line->toServer.empty() ||
+               !line->toGame.empty();
+    });
+}
+
 bool EmbeddedNetwork::ReachesServer(const std::string& url) const {
     const auto hostOf = [](const std::string& text) { return ParseUrl(text).value_or(Url{}).host; };
     return isReachable && IsServing() && hostOf(url) == hostOf(environment.settings.Get("server.url"));
 }
 
-std::optional<HttpResponse> EmbeddedNetwork::Answer(const HttpRequest& request) {
+std::optional<HttpResponse> EmbeddedNetwork::Answer(const HttpRequest& request, int handling) {
     std::optional<HttpResponse> response = intercept && isReachable ? intercept(request) : std::nullopt;
-    if (!response && ReachesServer(request.url)) response = Live()->routes.Handle(request);
+    if (!response && ReachesServer(request.url)) {
+        const auto handle = [&] { response = Live()->routes.Handle(request); };
+        serving ? serving(request, handling, handle) : handle();
+    }
     if (!response || repliesToLose == 0) return response;
     --repliesToLose;
     return std::nullopt;
@@ -197,10 +210,11 @@ void EmbeddedNetwork::Settle(Exchange& exchange) {
         if (ReachesServer(exchange.request.url)) exchange.response = HttpResponse{503, "Service Unavailable"};
     } else {
         exchange.response = Answer(exchange.request);
-        if (fate.isDoubled && exchange.response) exchange.response = Answer(exchange.request);
+        if (fate.isDoubled && exchange.response) exchange.response = Answer(exchange.request, 2);
         if (fate.isLost) exchange.response.reset();
         if (fate.isGarbled && exchange.response) exchange.response->body = "garbled";
     }
+    if (answered) answered(exchange.request, exchange.response);
     exchange.endsAt = ArrivalTime() + fate.delay;
 }
 

@@ -26,6 +26,7 @@ public:
     void StartServer();
     // Throws while it is stopped.
     StandIn::Server& Server() { return host ? host->Server() : server.value(); }
+    bool IsServing() const { return host ? host->IsServing() : server.has_value(); }
 
     // Unplugs the device, or plugs it in again.
     void SetReachable(bool reachable);
@@ -42,6 +43,14 @@ public:
     FaultPlan faults;
     // Carries out what another player does to this device's player, when the plan says so.
     std::function<void(StrangerAct)> stranger;
+    // Wraps each time the server handles a request: `handle` does the work, and `handling` is 2 for the
+    // second of a doubled one. Lets a watcher see what each handling booked.
+    std::function<void(const HttpRequest&, int handling, const std::function<void()>& handle)> serving;
+    // Hears what the game is to get for each request once its fate has befallen it: nothing for a lost reply.
+    std::function<void(const HttpRequest&, const std::optional<HttpResponse>&)> answered;
+    // Nothing is on its way: no request awaits its reply, no frame is queued either way, no socket is
+    // opening.
+    bool IsQuiet() const;
 
     // All that the game has tried, oldest first, whether or not it got through. Tests may clear them.
     std::vector<HttpRequest> requests;
@@ -63,20 +72,21 @@ private:
     class ServerEnd;
 
     bool ReachesServer(const std::string& url) const;
-    std::optional<HttpResponse> Answer(const HttpRequest& request);
+    std::optional<HttpResponse> Answer(const HttpRequest& request, int handling = 1);
     void Settle(Exchange& exchange);
     void Carry(const std::shared_ptr<Line>& line);
     bool Opens(Line& line);
     void Cut(Line& line);
     DateTime ArrivalTime() const { return environment.clock.UtcNow() + delay; }
     StandIn::Server* Live() { return host ? host->Live() : server ? &*server : nullptr; }
-    bool IsServing() const { return host ? host->IsServing() : server.has_value(); }
 
     StandIn::Environment environment;
     bool isReachable = true;
     TimeSpan delay{};
     int repliesToLose = 0;
     std::vector<std::shared_ptr<Exchange>> unanswered;
+    // Every exchange whose transfer the game still holds.
+    mutable std::vector<std::weak_ptr<Exchange>> held;
     std::vector<std::shared_ptr<Line>> lines;
     std::optional<StandIn::Server> server;
     EmbeddedNetwork* host = nullptr;

@@ -7,6 +7,9 @@
 #include "engine/devices/Device.h"
 #include "engine/ui/Selection.h"
 #include "shell/Shell.h"
+#include "tools/drive/EmbeddedNetwork.h"
+#include "tools/drive/Invariants.h"
+#include "tools/drive/Strangers.h"
 
 namespace Tarvelo {
 
@@ -46,6 +49,10 @@ std::string Place(const Driver& driver) {
                        Service<Selection>().TopScreen().Path());
 }
 
+std::string SafePlace(const Driver& driver) {
+    return AppController::GetInstance() && Root().isAppInitialized ? Place(driver) : "Boot";
+}
+
 bool IsAtMainMenu(const Driver& driver) {
     if (!AppController::GetInstance() || !Root().isAppInitialized || IsBusy()) return false;
     if (!IsMainMenu(driver.Screen()) || driver.MatchState() != "NONE") return false;
@@ -82,7 +89,9 @@ public:
     explicit Monkey(const MonkeyRun& run)
         : run(run),
           random(run.seed * 0x2545F4914F6CDD1D + 17),
-          driver({run.dataFolder, run.seed, run.server, {}}) {}
+          driver({run.dataFolder, run.seed, run.server, run.faults}) {
+        if (run.faults) invariants.emplace(driver);
+    }
 
     MonkeyReport Run();
 
@@ -125,6 +134,7 @@ private:
     const MonkeyRun& run;
     Random random;
     Driver driver;
+    std::optional<Invariants> invariants;
     MonkeyReport report;
     std::deque<std::string> tail;
     double unfocusedSince = -1;
@@ -154,6 +164,12 @@ MonkeyReport Monkey::Run() {
     }
     if (report.fault.empty()) WalkHomeOrFail();
     report.gameSeconds += Service<Scheduler>().RealTime();
+    if (invariants) {
+        report.checks = invariants->checks;
+        report.injected = driver.Embedded().faults.injected;
+        for (const auto& [act, count] : driver.Others()->done) report.acts[act] += count;
+        for (const auto& [act, count] : driver.Others()->skipped) report.acts[act + " skipped"] += count;
+    }
     return report;
 }
 
@@ -173,6 +189,9 @@ void Monkey::Act() {
         Key(roll < 0.6f ? static_cast<enum Key>(random.Range(0, 4)) : roll < 0.88f ? Key::Select : Key::Back);
     }
     if (Check()) Wait(PauseAfterKey());
+    if (invariants && report.fault.empty()) {
+        if (const std::string fault = invariants->CheckStep(SafePlace(driver)); !fault.empty()) Fail(fault);
+    }
 }
 
 // Mostly the quick presses of someone who knows the way, sometimes a look at the screen, rarely a break.
@@ -192,6 +211,12 @@ bool Monkey::Check() {
     if (driver.Errors() > 0) {
         Fail(fmt::format("{} error line(s) were logged", driver.Errors()));
         return false;
+    }
+    if (invariants) {
+        if (const std::string fault = invariants->CheckFrame(SafePlace(driver)); !fault.empty()) {
+            Fail(fault);
+            return false;
+        }
     }
     if (!AppController::GetInstance() || IsBusy() || Service<Device>().IsQuitting() ||
         !driver.AwaitsPlayer() || NavigableControls().empty() || VisibleFocus()) {
@@ -214,8 +239,9 @@ void Monkey::Fail(const std::string& what) {
     std::string actions;
     for (const std::string& action : tail) actions += "    " + action + "\n";
     report.fault = fmt::format(
-        "{}\n  at key {} of the run with seed {} ({} profile, server {}); the last actions:\n{}", what,
-        report.keys, run.seed, run.isReturning ? "a returning" : "a fresh", run.server, actions);
+        "{}\n  at key {} of the run with seed {} ({} profile, server {}{}); the last actions:\n{}", what,
+        report.keys, run.seed, run.isReturning ? "a returning" : "a fresh", run.server,
+        run.faults ? fmt::format(", faults {}", *run.faults) : "", actions);
 }
 
 void Monkey::WalkHomeOrFail() {

@@ -23,6 +23,9 @@ struct MonkeyRun {
     int keysBetweenWalksHome = 400;
     // Real seconds after which no more keys are pressed, the walk home still made; 0 for no limit.
     double mostSeconds = 0;
+    // With the embedded server, a network that misbehaves as the plan of this seed says, other players who
+    // act on this one, and the invariants of Invariants.h checked after each step.
+    std::optional<std::uint64_t> faults;
     // Hears every action, as a command of the headless driver: the run as a script that replays it.
     std::function<void(const std::string&)> record;
 };
@@ -33,6 +36,11 @@ struct MonkeyReport {
     int restarts = 0;
     int textsTyped = 0;
     double gameSeconds = 0;
+    // With faults: how often each invariant was checked, each fault injected, and each other player's act
+    // carried out or skipped.
+    std::map<std::string, long long> checks;
+    std::map<std::string, long long> injected;
+    std::map<std::string, long long> acts;
     // The names of the screens and match states seen, each once.
     std::set<std::string> screens;
     // Empty when all went well; else what went wrong, the seed and the last actions.

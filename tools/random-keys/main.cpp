@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kUsage = R"(Presses random remote keys on Brimvale without a display.
 
 Usage: brimvale-monkey [--keys N] [--seed N] [--profile fresh|returning] [--server embedded|none]
-                       [--walk-every N] [--seconds N] [--data-dir DIR] [--record FILE]
+                       [--walk-every N] [--seconds N] [--data-dir DIR] [--record FILE] [--faults SEED]
 
 Checks after every key that no error line was logged and that a settled screen shows its focus, and every
 N keys (400 by default) and at the end that the remote finds its way back to a main menu. --seconds ends
@@ -22,6 +22,11 @@ the pressing after that much real time, with the walk home. A fault prints the s
 the same options replay the same run, with --keys set to the keys pressed where --seconds cut it short. Without --data-dir the profile
 lives in a fresh temporary folder. --record writes every action as a line for brimvale-drive, which
 replays the run with the same seed and server from a fresh folder.
+--faults, with the embedded server, gives the network the plan of SEED (late, lost, refused, garbled and
+doubled messages, dropped sockets) and has other players act on this one; it then also checks after every
+key that no screen leaves the player without a way out for longer than its longest wait, that at quiet
+moments the wallet is the server's plus what is pending, that the server holds the player at no table
+the screen does not show, and that nothing is booked twice. A second line gives the counts, as JSON.
 )";
 
 int Run(const CommandLine& options) {
@@ -51,6 +56,10 @@ int Run(const CommandLine& options) {
     run.keys = static_cast<int>(number("--keys", 1000));
     run.keysBetweenWalksHome = static_cast<int>(std::max<std::uint64_t>(number("--walk-every", 400), 2));
     run.mostSeconds = static_cast<double>(number("--seconds", 0));
+    if (options.Value("--faults")) {
+        if (run.server != "embedded") throw std::invalid_argument("--faults needs the embedded server");
+        run.faults = number("--faults", 0);
+    }
 
     std::ofstream script;
     if (const std::optional<std::string> file = options.Value("--record")) {
@@ -66,6 +75,11 @@ int Run(const CommandLine& options) {
         "{:.0f} s of play in {:.0f} s: {}\n",
         run.seed, profile, run.server, report.keys, report.walksHome, report.restarts, report.textsTyped,
         report.screens.size(), report.gameSeconds, seconds, report.fault.empty() ? "no fault" : "FAULT");
+    if (run.faults) {
+        fmt::print(
+            "counts {}\n",
+            JsonText(Json{{"checks", report.checks}, {"faults", report.injected}, {"acts", report.acts}}));
+    }
     if (!report.fault.empty()) fmt::print("{}", report.fault);
     std::cout << std::flush;
     return report.fault.empty() ? 0 : 1;
@@ -79,7 +93,7 @@ int main(int argc, char** argv) try {
                          argv,
                          {"--help"},
                          {"--keys", "--seed", "--profile", "--server", "--walk-every", "--seconds",
-                          "--data-dir", "--record"}});
+                          "--data-dir", "--record", "--faults"}});
 } catch (const std::exception& failure) {
     fmt::print(stderr, "brimvale-monkey: {}\n", failure.what());
     return 2;

@@ -143,6 +143,10 @@ void SpinWheelApi::HandleSpinRewardReqFail() {
         // Without a reply the next data could be long in coming, and the player may want to try again.
         module->Get<Button>().SetInteractable(true);
     }
+    // The server books a free spin's win as it answers, so a spin that failed on the way back (its reply
+    // lost or unreadable, or a proxy's second try refused as not due) may have been booked all the same:
+    // the server's profile tells the wallet, and brings the spin fields with it.
+    PlayerDataHandler::Send4in1Request();
 }
 
 Routine SpinWheelApi::ResetSpinValue() {

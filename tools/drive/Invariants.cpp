@@ -1,0 +1,326 @@
+#include "tools/drive/Invariants.h"
+
+#include "data/prefs/GameConstants.h"
+#include "data/prefs/PlayerConstants.h"
+#include "data/profile/PlayerDataHandler.h"
+#include "engine/base/Strings.h"
+#include "engine/devices/Device.h"
+#include "engine/net/Network.h"
+#include "engine/ui/Graphics.h"
+#include "engine/ui/Selection.h"
+#include "net/NetworkConstant.h"
+#include "net/socket/SocketHandler.h"
+#include "shell/Shell.h"
+#include "tools/drive/EmbeddedNetwork.h"
+#include "tools/drive/Monkey.h"
+
+namespace Tarvelo {
+namespace {
+
+// The longest countdowns: a room waits a minute for players before it gives up or fills with the
+// computer's, and in a match the other seats' turns, each with its own turn timer, pass while the player
+// has nothing to press. Elsewhere, the longest animation or message that holds a screen is shorter than
+// ten seconds.
+constexpr double kRoomOrMatchCountdown = 60;
+constexpr double kOtherCountdown = 10;
+// The screens that show a table the server may hold the player at, or a question over one.
+constexpr std::array kTableScreens{"WaitingForPlayerScreen",
+                                   "WaitingForPlayerScreenOMP2p",
+                                   "WaitingForPlayerScreenOMP4p",
+                                   "QuitRoomPopup",
+                                   "GameState",
+                                   "InGameUi"};
+// The requests that carry what they book in their body, so that the same body books once.
+constexpr std::array kBookedOnce{"/iap/purchase", "/reward/claim"};
+
+// The labels of the wallet, by their paths under the top screen that shows them: the main menus of both
+// games, and the screens on the way to a room.
+constexpr std::array kCoinLabels{"ObjectOnTop/BtnCoinStore/TxtCoinValue", "ObjectsOnTop/ImgCoin/TxtCoinValue",
+                                 "ImgBg/TopObject/CoinsImg/CoinText", "TopObject/CoinsImg/CoinText",
+                                 "TopObject/CoinsImg/TxtCoinValue"};
+constexpr std::array kGemLabels{"ObjectOnTop/BtnDiamondStore/Text", "ImgBg/TopObject/DiamondsImg/DiamondText",
+                                "TopObject/DiamondsImg/DiamondText", "TopObject/DiamondsImg/TxtDiamondValue"};
+// A reward is shown once its animation has counted it up, which takes a few seconds; a wallet may be wrong
+// for as long.
+constexpr double kMostCounting = 8;
+
+bool IsTableScreen(const std::string& screen) { return std::ranges::count(kTableScreens, screen) > 0; }
+
+// By the end of the path, so that the list of claimed prizes ("/lb/reward/claimed...") is no claim.
+bool IsBookedOnce(const HttpRequest& request) {
+    const std::string path = ParseUrl(request.url).value_or(Url{}).path;
+    return std::ranges::any_of(kBookedOnce, [&](const char* booking) { return path.ends_with(booking); });
+}
+
+// The room requests of the game, as it emits them: "LUDO_public_room", "SNL_private_room" and the like.
+bool IsRoomRequest(std::string_view frame) {
+    return frame.find(R"(_public_room")") != std::string_view::npos ||
+           frame.find(R"(_private_room")") != std::string_view::npos;
+}
+
+std::string Bare(std::string token) {
+    constexpr std::string_view kBearer = "Bearer ";
+    if (token.starts_with(kBearer)) token.erase(0, kBearer.size());
+    return token;
+}
+
+}  // namespace
+
+bool Invariants::Lasts(Wrong& wrong, bool isWrong, double now) {
+    if (!isWrong) {
+        wrong.since = -1;
+        return false;
+    }
+    if (wrong.since < 0) wrong.since = now;
+    return now - wrong.since > kMostCounting;
+}
+
+double LongestWaitOn(const std::string& screen, const std::string& matchState) {
+    const double requestTimeOut = TotalSeconds(Network::kRequestTimeout);
+    const bool isRoomOrMatch = IsTableScreen(screen) || matchState != "NONE";
+    return requestTimeOut + (isRoomOrMatch ? kRoomOrMatchCountdown : kOtherCountdown);
+}
+
+Invariants::Invariants(Driver& driver) : driver(driver) {
+    driver.Embedded().serving = [this](const HttpRequest& request, int handling,
+                                       const std::function<void()>& handle) {
+        Serve(request, handling, handle);
+    };
+    driver.Embedded().answered = [this](const HttpRequest& request,
+                                        const std::optional<HttpResponse>& response) {
+        Answered(request, response);
+    };
+}
+
+Invariants::~Invariants() {
+    driver.Embedded().serving = nullptr;
+    driver.Embedded().answered = nullptr;
+}
+
+std::string Invariants::Player() const {
+    EmbeddedNetwork& network = driver.Embedded();
+    if (!AppController::GetInstance() || !network.IsServing()) return "";
+    const std::string token = NetworkConstant::AccessToken();
+    return token.empty() ? "" : network.Server().accounts.OwnerOfToken(token).value_or("");
+}
+
+// What a request books, told apart from a copy of it sent again: its path, and its payload deciphered, since
+// each sending enciphers it afresh.
+std::string Invariants::BookingKey(const HttpRequest& request) const {
+    const std::string path = ParseUrl(request.url).value_or(Url{}).path;
+    const std::optional<std::string> data = FormField(DecodeForm(request.body), "data");
+    if (!data) return path + "\n" + request.body;
+    try {
+        return path + "\n" + JsonText(driver.Embedded().Server().payloads.Open(*data));
+    } catch (const StandIn::Refusal&) {
+        return path + "\n" + request.body;
+    }
+}
+
+void Invariants::Serve(const HttpRequest& request, int handling, const std::function<void()>& handle) {
+    StandIn::Server& server = driver.Embedded().Server();
+    const std::optional<std::string> owner =
+        server.accounts.OwnerOfToken(Bare(request.Header("authorization")));
+    if (handling == 1) serving = {};
+    if (!owner) return handle();
+    const StandIn::Account before = server.accounts.Get(*owner);
+    handle();
+    const StandIn::Account after = server.accounts.Get(*owner);
+    // A purchase may book buddies or the spin pack, and a prize buddies, rather than coins or gems.
+    if (before.nTotalChips == after.nTotalChips && before.nTotalGems == after.nTotalGems &&
+        before.iMaxBuddyCount == after.iMaxBuddyCount && before.eSpinPack == after.eSpinPack)
+        return;
+    serving.hasBooked = true;
+    ++checks["4 bookings"];
+    const std::string change = fmt::format("{:+} coins and {:+} gems", after.nTotalChips - before.nTotalChips,
+                                           after.nTotalGems - before.nTotalGems);
+    if (handling > 1 && bookingFault.empty()) {
+        bookingFault =
+            fmt::format("The server booked {} again for the second copy of {}", change, request.url);
+    }
+    if (IsBookedOnce(request) && handling == 1 && !booked.insert(BookingKey(request)).second &&
+        bookingFault.empty()) {
+        bookingFault = fmt::format("The server booked {} for {} sent again", change, request.url);
+    }
+}
+
+bool Invariants::Opens(const std::string& payload) const {
+    try {
+        driver.Embedded().Server().payloads.Open(payload);
+        return true;
+    } catch (const StandIn::Refusal&) {
+        return false;
+    }
+}
+
+// A booking lost: the game has its answer as a success, and the server has booked nothing for it, now or for
+// an earlier copy.
+void Invariants::Answered(const HttpRequest& request, const std::optional<HttpResponse>& response) {
+    if (!IsBookedOnce(request)) return;
+    ++checks["4 bookings lost"];
+    if (!response || response->status != 200 || !Opens(response->body)) return;
+    if (serving.hasBooked || booked.contains(BookingKey(request)) || !bookingFault.empty()) return;
+    bookingFault =
+        fmt::format("The server answered {} as a success, but has booked nothing for it", request.url);
+}
+
+std::string Invariants::CheckFrame(const std::string& place) {
+    if (!bookingFault.empty()) return std::exchange(bookingFault, {});
+    // Invariant 1: a way out is a usable control that the remote can reach, on a screen that has settled;
+    // whatever changes the place counts as a way out taken.
+    if (!AppController::GetInstance() || Service<Device>().IsQuitting()) {
+        lockedSince = -1;
+        return "";
+    }
+    const double now = Service<Scheduler>().RealTime();
+    const bool isLocked = IsBusy() || NavigableControls().empty();
+    if (!isLocked || place != lockedPlace) {
+        lockedPlace = place;
+        lockedSince = isLocked ? now : -1;
+        return "";
+    }
+    ++checks["1 a way out"];
+    const double most = LongestWaitOn(driver.Screen(), driver.MatchState());
+    if (now - lockedSince <= most) return "";
+    return fmt::format("{} has left the player without a way out for {:.0f} s, longer than its {:.0f} s",
+                       place, now - lockedSince, most);
+}
+
+bool Invariants::IsQuiet(const std::string& player) const {
+    StandIn::Server& server = driver.Embedded().Server();
+    return driver.Embedded().IsQuiet() && !PlayerDataHandler::IsExchangeInFlight() &&
+           Root().socketHandler->isConnected && Profile().isSynced && server.sockets.IsOnline(player);
+}
+
+std::string Invariants::CheckStep(const std::string& place) {
+    if (std::string fault = CheckFrame(place); !fault.empty()) return fault;
+    if (!AppController::GetInstance() || !Root().isAppInitialized || !driver.Embedded().IsServing())
+        return "";
+    const std::string player = Player();
+    if (player.empty() || Profile()._id != player) return "";
+    if (std::string fault = CheckSeat(player, place); !fault.empty()) return fault;
+    if (std::string fault = CheckLedger(player); !fault.empty()) return fault;
+    if (!IsQuiet(player)) return "";
+    return CheckWallet(player);
+}
+
+std::string Invariants::CheckWallet(const std::string& player) {
+    StandIn::Server& server = driver.Embedded().Server();
+    if (server.tables.TableOf(player)) {
+        walletWrong = shownWrong = storedWrong = {};
+        return "";
+    }
+    const double now = Service<Scheduler>().RealTime();
+    const Wallet held{static_cast<std::int64_t>(Profile().nTotalChips),
+                      static_cast<std::int64_t>(Profile().nTotalGems)};
+
+    ++checks["2 wallet"];
+    const StandIn::Account account = server.accounts.Get(player);
+    const Wallet pending{PlayerConstants::ChipsToAdd.Value(), PlayerConstants::GemsToAdd.Value()};
+    const Wallet booked{account.nTotalChips + pending.coins, account.nTotalGems + pending.gems};
+    if (Lasts(walletWrong, held != booked, now)) {
+        return fmt::format(
+            "For {:.0f} s of quiet moments the game has held {} coins and {} gems, but the server {} and {}, "
+            "and {} and {} are pending",
+            now - walletWrong.since, held.coins, held.gems, account.nTotalChips, account.nTotalGems,
+            pending.coins, pending.gems);
+    }
+
+    // What a start would take up again. A stored profile that does not read is a fault of its own.
+    ++checks["2 wallet stored"];
+    const std::optional<Json> stored = ParseJson(GameConstants::PlayerDataJSON.Get());
+    const Wallet kept{stored ? JsonField<std::int64_t>(*stored, "nTotalChips").value_or(-1) : -1,
+                      stored ? JsonField<std::int64_t>(*stored, "nTotalGems").value_or(-1) : -1};
+    if (Lasts(storedWrong, kept != held, now)) {
+        return fmt::format(
+            "For {:.0f} s of quiet moments the stored profile has held {} coins and {} gems, but "
+            "the game {} and {}",
+            now - storedWrong.since, kept.coins, kept.gems, held.coins, held.gems);
+    }
+
+    const std::string shown = ShownWallet(held);
+    if (!shown.empty()) ++checks["2 wallet shown"];
+    if (Lasts(shownWrong, !shown.empty() && shown != "=", now)) {
+        return fmt::format(
+            "For {:.0f} s of quiet moments {} shows {}, but the game holds {} coins and {} gems",
+            now - shownWrong.since, Service<Selection>().TopScreen().Path(), shown, held.coins, held.gems);
+    }
+    return "";
+}
+
+// Empty when the top screen shows no wallet; "=" when the wallet it shows is `held`; else what it shows.
+std::string Invariants::ShownWallet(const Wallet& held) {
+    Node& top = Service<Selection>().TopScreen();
+    const auto label = [&](const auto& paths) -> const Text* {
+        for (const char* path : paths) {
+            Node* node = top.TryFind(path);
+            if (node && node->IsLive()) return node->TryGet<Text>();
+        }
+        return nullptr;
+    };
+    const Text* coins = label(kCoinLabels);
+    const Text* gems = label(kGemLabels);
+    if (!coins && !gems) return "";
+    const bool isRight = (!coins || coins->GetText() == FormatAmount(held.coins)) &&
+                         (!gems || gems->GetText() == FormatAmount(held.gems));
+    if (isRight) return "=";
+    return fmt::format("\"{}\" coins and \"{}\" gems", coins ? coins->GetText() : "-",
+                       gems ? gems->GetText() : "-");
+}
+
+// Invariant 4 for online play. The server takes the stakes as a table starts and books each seat's payout
+// as its result comes, into the player's last game. Seen after each step, a stake must answer a room request
+// of the game's since the last stake, and a payout must be for a table at which the game sat.
+std::string Invariants::CheckLedger(const std::string& player) {
+    const std::vector<std::string>& frames = driver.Embedded().sentFrames;
+    for (; framesSeen < frames.size(); ++framesSeen) {
+        if (IsRoomRequest(frames[framesSeen])) ++roomRequests;
+    }
+    StandIn::Server& server = driver.Embedded().Server();
+    if (const StandIn::Table* table = server.tables.TableOf(player);
+        table && table->status == StandIn::TableStatus::Running && !staked.contains(table->id)) {
+        ++checks["4 stakes"];
+        staked.insert(table->id);
+        if (roomRequests == 0) {
+            return fmt::format(
+                "The server took a stake of {} at table {} that no room request of the game asked for",
+                table->terms.stake, table->id);
+        }
+        roomRequests = 0;
+    }
+    const std::string& paid = server.accounts.Get(player).aLastGame._tableId;
+    if (paid == lastPaid) return "";
+    lastPaid = paid;
+    // A table that a starting server called off returns its stakes: nothing the game did.
+    if (paid.empty() || server.accounts.Get(player).aLastGame.sSysFlag == "game_called_off") return "";
+    ++checks["4 payouts"];
+    if (staked.contains(paid)) return "";
+    return fmt::format("The server paid out {} for table {}, at which the game never sat",
+                       server.accounts.Get(player).aLastGame.iWonAmount, paid);
+}
+
+// Invariant 3. The game learns of a seat only from the server's answer, and leaves it by a message that
+// may be late or lost: a table that the screen does not show is a fault once it has lasted past the time-out
+// of a request and a reconnection, with nothing on its way.
+std::string Invariants::CheckSeat(const std::string& player, const std::string& place) {
+    constexpr double kMostUnseen = 45;
+    StandIn::Table* table = driver.Embedded().Server().tables.TableOf(player);
+    const double now = Service<Scheduler>().RealTime();
+    const bool isShown = IsTableScreen(driver.Screen()) || driver.MatchState() != "NONE";
+    // A popup that came over a room hides which screen is under it.
+    const bool isPopup = driver.Screen().find("Popup") != std::string::npos ||
+                         driver.Screen().find("PopUp") != std::string::npos;
+    if (!table || isShown || isPopup || !driver.Embedded().IsQuiet()) {
+        unseenTableSince = -1;
+        return "";
+    }
+    ++checks["3 seat"];
+    if (unseenTableSince < 0) unseenTableSince = now;
+    if (now - unseenTableSince <= kMostUnseen) return "";
+    return fmt::format(
+        "The server has held the player at {} table {} (code \"{}\") for {:.0f} s, while {} shows",
+        table->status == StandIn::TableStatus::Running ? "running" : "waiting", table->id, table->code,
+        now - unseenTableSince, place);
+}
+
+}  // namespace Tarvelo
