@@ -303,42 +303,6 @@ TEST_F(SpinWheelJourney, AFailedSpinStopsTheWheelAndLeavesWithTheWayBackOpen) {
     EXPECT_TRUE(Screen().spinWheelUI().Find("BackButton").IsLive());
 }
 
-// The server books a free spin's win as it answers. A spin that fails on the way back (its reply lost, or
-// undecipherable, or a proxy's second try refused as not due) may have been booked all the same, and the
-// wallet must learn of it from the server rather than wait for the next start.
-struct SpinFate {
-    const char* name;
-    Fate fate;
-};
-
-class SpinLostOnTheWay : public SpinWheelJourney, public testing::WithParamInterface<SpinFate> {};
-
-INSTANTIATE_TEST_SUITE_P(Fates, SpinLostOnTheWay,
-                         testing::Values(SpinFate{"Lost", {.isLost = true}},
-                                         SpinFate{"Garbled", {.isGarbled = true}},
-                                         SpinFate{"Doubled", {.isDoubled = true}}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST_P(SpinLostOnTheWay, AFailedSpinThatTheServerBookedReachesTheWallet) {
-    LaunchOnline();
-    ASSERT_TRUE(
-        game->WaitUntil([] { return Profile().isSynced && !PlayerDataHandler::IsExchangeInFlight(); }));
-    const std::int64_t accountBefore = Account().nTotalChips;
-    Wire().faults.Script({FaultRule::Request, "/spin/free", GetParam().fate});
-    game->Press("SpinWheel");
-    game->Press("SpinButton");
-    ASSERT_TRUE(game->WaitUntil([] { return Screens().currState == UiScreenState::MainMenu; }, 5));
-    ASSERT_GT(Account().nTotalChips, accountBefore);
-    EXPECT_TRUE(game->WaitUntil(
-        [&] {
-            return static_cast<std::int64_t>(Profile().nTotalChips) ==
-                   Account().nTotalChips + PlayerConstants::ChipsToAdd.Value();
-        },
-        5))
-        << Profile().nTotalChips << " shown, " << Account().nTotalChips << " booked";
-    EXPECT_EQ(game->Errors(), 0);
-}
-
 TEST_F(SpinWheelJourney, TheFooterButtonWaitsForTheServerThenOffersTheSpinThenCountsDown) {
     LaunchToMenu();
     SpinWheelModule& module = *SpinWheelModule::instance;

@@ -87,22 +87,12 @@ public:
                 line->toGame.empty() ? arrivesAt : std::max(arrivesAt, line->toGame.back().arrivesAt);
             return;
         }
-        std::string text = fate.isGarbled ? Garbled(frame) : std::string(frame);
+        std::string text = fate.isGarbled ? GarbledFrame(frame).value() : std::string(frame);
         if (fate.isDoubled) Line::Queue(line->toGame, text, arrivesAt);
         Line::Queue(line->toGame, std::move(text), arrivesAt);
     }
 
 private:
-    // The frame with a payload that does not decipher.
-    static std::string Garbled(std::string_view frame) {
-        constexpr std::string_view kPayload = R"("data":")";
-        std::string text(frame);
-        const auto start = text.find(kPayload);
-        if (start == std::string::npos) return text;
-        const auto from = start + kPayload.size();
-        return text.replace(from, text.find('"', from) - from, "garbled");
-    }
-
     EmbeddedNetwork& network;
     std::shared_ptr<Line> line;
 };

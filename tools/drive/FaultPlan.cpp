@@ -38,6 +38,29 @@ constexpr double kLongestDelay = 45;
 
 }  // namespace
 
+std::optional<std::string> GarbledFrame(std::string_view frame) {
+    constexpr std::string_view kGarbled = "garbled";
+    std::string text(frame);
+    constexpr std::string_view kPayload = R"("data":")";
+    if (const auto start = text.find(kPayload); start != std::string::npos) {
+        const auto from = start + kPayload.size();
+        return text.replace(from, text.find('"', from) - from, kGarbled);
+    }
+    // 42["name",arguments...] or 43<id>[arguments...]
+    std::size_t from = std::string::npos;
+    if (text.starts_with(R"(42[")")) {
+        const auto nameEnd = text.find('"', 4);
+        if (nameEnd != std::string::npos && nameEnd + 1 < text.size() && text[nameEnd + 1] == ',')
+            from = nameEnd + 2;
+    } else if (text.starts_with("43")) {
+        const auto open = text.find('[');
+        if (open != std::string::npos && open + 1 < text.size() && text[open + 1] != ']') from = open + 1;
+    }
+    const auto close = text.rfind(']');
+    if (from == std::string::npos || close == std::string::npos || close <= from) return std::nullopt;
+    return text.replace(from, close - from, fmt::format(R"("{}")", kGarbled));
+}
+
 const char* NameOf(StrangerAct act) { return kStrangerActNames.at(static_cast<std::size_t>(act)); }
 
 FaultPlan::FaultPlan(std::uint64_t seed) : draws(Random(seed)) {}
@@ -45,8 +68,7 @@ FaultPlan::FaultPlan(std::uint64_t seed) : draws(Random(seed)) {}
 Fate FaultPlan::Decide(FaultRule::Passage passage, std::string_view text) {
     Fate fate = Scripted(passage, text).value_or(draws ? Draw(passage) : Fate{});
     // Only a payload can be garbled: the frames of the socket's own upkeep carry none.
-    if (passage == FaultRule::ToGame && text.find(R"("data":")") == std::string_view::npos)
-        fate.isGarbled = false;
+    if (passage == FaultRule::ToGame && fate.isGarbled && !GarbledFrame(text)) fate.isGarbled = false;
     if (passage == FaultRule::Connect) {
         if (fate.delay > TimeSpan{}) ++injected["slow connect"];
         if (fate.isRefused) ++injected["refused connect"];

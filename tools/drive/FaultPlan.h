@@ -61,6 +61,11 @@ struct FaultRule {
     int count = 1;
 };
 
+// The frame of a socket.io event or acknowledgement with its payload garbled: an enciphered "data" field
+// that no longer deciphers, or else arguments replaced by a text that is no JSON object. Nothing when the
+// frame carries no payload, as the socket's own upkeep does not.
+std::optional<std::string> GarbledFrame(std::string_view frame);
+
 // The kinds of thing that another player does to this one, each of which the server pushes.
 enum class StrangerAct { Challenge, BuddyRequest, Gift, Chat, Notice, Prize, AutoLogout };
 inline constexpr std::array kStrangerActNames{"challenge", "buddy request", "gift",       "chat",

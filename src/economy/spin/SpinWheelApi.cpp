@@ -107,9 +107,6 @@ void SpinWheelApi::SpinWheelDataCallBack(const HttpReply& reply) {
     } catch (const std::exception& fault) {
         Log::Warning("Spin reward Exception : {}", fault.what());
     }
-    // The server may have booked a win that its answer never brought: one lost on the way or garbled, or
-    // a spin heard twice whose repeat was refused as too early. Its profile tells.
-    PlayerDataHandler::Send4in1Request();
     Invoke(kFailureDelay, &SpinWheelApi::HandleSpinRewardReqFail);
 }
 

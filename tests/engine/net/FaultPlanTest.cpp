@@ -54,6 +54,19 @@ TEST(FaultPlan, TakesTheFirstMatchingRuleOverTheDrawsUntilItsCountIsSpent) {
     EXPECT_EQ(scriptedOnly.injected["doubled"], 1);
 }
 
+TEST(FaultPlan, GarblesThePayloadOfAnEventOrAnAcknowledgementAndNothingElse) {
+    const std::pair<const char*, std::optional<std::string>> kCases[]{
+        {R"(42["userData",{"data":"U2FsdGVk"}])", R"(42["userData",{"data":"garbled"}])"},
+        {R"(42["checkRunningGame",{"status":200,"_id":"t"}])", R"(42["checkRunningGame","garbled"])"},
+        {R"(4312[{"status":200}])", R"(4312["garbled"])"},
+        {R"(42["ping"])", std::nullopt},
+        {R"(4312[])", std::nullopt},
+        {"2", std::nullopt},
+        {"40", std::nullopt},
+    };
+    for (const auto& [frame, garbled] : kCases) EXPECT_EQ(GarbledFrame(frame), garbled) << frame;
+}
+
 class FaultySocket : public EmbeddedTest {
 protected:
     // The names of the pushes "p0", "p1", ... that the probe heard, in order.
