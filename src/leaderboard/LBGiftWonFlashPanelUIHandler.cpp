@@ -237,6 +237,8 @@ void LBGiftWonFlashPanelUIHandler::AddFlashGiftDataToMainGiftWonList() {
         }
         Toggler().lbmInstance().MainPanel().SetActive(true);
     } else {
+        // A prize that came over the board leaves it as its Back does.
+        Toggler().lbmInstance().MainPanel().SetActive(false);
         Screens().TransitionToState(MainMenuState(), false, false, true,
                                     ScreenAnimType::ForwardScaleTransition, true, 0.2f);
     }

@@ -246,6 +246,7 @@ void LeaderboardManager::DisplayLeaderboard() {
         RedrawLeaderboard();
         Find<ScrollView>(kList).SetVerticalPosition(1);
     } else {
+        StopLoads();
         RestartRoutine(page1Loader, LoadPage1());
     }
     Find<Button>(fmt::format("{}/Tabs/{}", kBox, kTabs[IndexOf(currentType)])).Select();
@@ -454,6 +455,9 @@ void LBMainMenu::OnEnable() {
 void LBMainMenu::OnDisable() { BackKey().RemoveEscClickDelegate(this, &LBMainMenu::OnClickBack); }
 
 void LBMainMenu::OnClickBack() {
+    // A winner's prize over the board answers the key itself; the board stays as it is beneath.
+    if (Screens().currState != StateOfCurrentGame(UiScreenState::LeaderBoardState, UIState::LeaderBoardState))
+        return;
     LeaderboardManager& manager = GetInParents<LeaderboardManager>();
     switch (lbCurrScreenState()) {
         case LBScreenState::LBPanel: return manager.OnBackButton();

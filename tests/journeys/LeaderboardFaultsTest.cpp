@@ -137,6 +137,41 @@ TEST_F(LeaderboardFaults, ALateListOfPrizesWonLeavesTheClaimedTabAlone) {
     EXPECT_EQ(game->Errors(), 0);
 }
 
+// A list of prizes pushed while the board shows, or while it loads, whose options are left with the back key:
+// the key closes the options only, and they leave for the menu as ever, with the board out of sight and the
+// focus on the menu; the board opens again and loads whole.
+class PrizesOverTheBoard : public LeaderboardFaults, public testing::WithParamInterface<bool> {};
+
+TEST_P(PrizesOverTheBoard, LeaveForTheMenuAndTheBoardOpensAgainWhole) {
+    const bool isLoading = GetParam();
+    LaunchOnline();
+    TwelveRivals();
+    if (isLoading) Wire().faults.Script({FaultRule::Request, "/lb/list", {.delay = FromSeconds(12)}});
+    OpenBoard();
+    ASSERT_EQ(IsShown(kLoading), isLoading);
+    Server().sockets.PushPlain(Profile()._id, "lbRewards", Json::parse(R"({"data": [{"_id": "prize-1",
+        "eGameType": "LUDO", "eRewardType": 0, "nRank": 0, "dDate": "2027-01-15", "aItems": [{"chips": 500}]}]})"));
+    WaitForThePrizeBox();
+    game->Press("BtnOpen");
+    game->Wait(4);
+    game->Hit(Key::Back);
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    EXPECT_FALSE(Board().MainPanel().IsLive());
+    EXPECT_THAT(game->FocusPath(), HasSubstr("UiManager/MainMenu/"));
+    EXPECT_NE(game->TextAt(kToast), Term(Locale::BACK_KEY_FUNCTIONALITY_IS_NOT_));
+    EXPECT_EQ(LBConstants::ReadSavedData()->giftsWonData.data.size(), 1);
+    OpenBoard();
+    game->Wait(12);
+    ExpectTheBoardDrawnAndLeft();
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, PrizesOverTheBoard, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "WhileItLoads" : "Drawn";
+                         });
+
 // What befalls the claim of the first of two prizes, one of each game's day.
 struct ClaimFault {
     const char* name;
