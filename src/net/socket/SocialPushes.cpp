@@ -12,6 +12,7 @@
 #include "shell/root/GameControllers.h"
 #include "snl/match/InGameUi.h"
 #include "social/buddies/BuddiesManager.h"
+#include "social/challenges/NewChallengePopUp.h"
 #include "social/chat/ChatController.h"
 
 namespace Tarvelo {
@@ -84,12 +85,26 @@ void ShowChallengeToast(const NewChallengeData& challenge) {
 void CheckingForGameMode(const NewChallengeData& challenge, bool showPopup) {
     if (!IsOnline(*RunningMatchMode())) return ShowChallengeToast(challenge);
     if (!showPopup) return;
-    if (IsSnl()) return SnlMatch().TransitionState(SNL::InGameState::NewChallengePopUpSNL, false);
+    if (IsSnl()) {
+        // A buddy request over the match gives way, as it does to the match's own popups in Ludo.
+        ClosePushedPopup(UIState::BuddyRequestPopUpSNL);
+        return SnlMatch().TransitionState(SNL::InGameState::NewChallengePopUpSNL, false);
+    }
     LudoMatch().inGameUIManager->TransitionToState(INGAME_STATE::NEW_CHALLENGE);
 }
 
 bool IsInPublicDuel() {
     return RunningMatchMode() == GameMode::publicMP && GamePlayPrefs::GetTableInit().GetTotalPlayers() == 2;
+}
+
+// The player has accepted the challenge of the menus' popup, which waits for the server's answer; the
+// request stays in the requests tab.
+bool IsAwaitingChallengeAnswer() {
+    const int popup = StateOfCurrentGame(UiScreenState::NewChallengePopUp, UIState::NewChallengePopUpSNL);
+    if (Screens().currState != popup) return false;
+    Node* panel = Root().UIPanels[popup].Get();
+    NewChallengePopUp* shown = panel ? panel->TryGet<NewChallengePopUp>() : nullptr;
+    return shown && shown->IsAwaitingAnswer();
 }
 
 }  // namespace
@@ -127,7 +142,7 @@ void UiSocketHandler::OnInGameNewBuddyRequestReceived(const std::string& respons
 
     if (!IsSnl() && RunningMatchMode()) {
         LudoMatch().inGameUIManager->TransitionToState(INGAME_STATE::BUDDY_REQUEST);
-    } else if (!IsSevenUpShowing()) {
+    } else if (!IsSevenUpShowing() && !IsAwaitingChallengeAnswer()) {
         OpenForServer(StateOfCurrentGame(UiScreenState::BuddyRequestPopUp, UIState::BuddyRequestPopUpSNL));
     }
     buddies.AddToPendingBuddyList(buddies.buddyUserData);
