@@ -39,6 +39,19 @@ Popup {
             size: 40
             align: Text.AlignLeft
         }
+        // While Accept waits for the server's answer
+        Label {
+            name: "TxtWaiting"
+            term: "Connecting_"
+            active: false
+            x: 280
+            y: 250
+            width: 560
+            height: 50
+            size: 32
+            color: Theme.gold
+            align: Text.AlignLeft
+        }
         ButtonRow {
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 50

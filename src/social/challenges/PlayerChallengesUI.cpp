@@ -12,6 +12,7 @@
 #include "shell/localization/LocalizeMe.h"
 #include "shell/time/TimeFormator.h"
 #include "social/buddies/BuddiesMenu.h"
+#include "social/challenges/ChallengeRequest.h"
 #include "social/challenges/ChallengesList.h"
 
 namespace Tarvelo {
@@ -44,7 +45,11 @@ void PlayerChallengePrefabData::SetUIData() {
     TimerConstant::GetUTCTimeDiff(challengeData.dCreatedDate, Find("TxtTime"));
 }
 
-void PlayerChallengePrefabData::OnAccept() { ChallengesList::Accept(challengeData); }
+void PlayerChallengePrefabData::OnAccept() {
+    if (!ChallengesList::Accept(challengeData)) return;
+    if (PlayerChallengesUI* tab = GetNode().TryGetInParents<PlayerChallengesUI>())
+        tab->AwaitRoom(challengeData);
+}
 
 void PlayerChallengePrefabData::OnDecline() {
     if (BuddiesMenu* menu = GetNode().TryGetInParents<BuddiesMenu>()) menu->SelectChallengeToggle();
@@ -53,7 +58,10 @@ void PlayerChallengePrefabData::OnDecline() {
 }
 
 void PlayerChallengesUI::OnEnable() { Bus().onGetRoom.Add(this, &PlayerChallengesUI::OnGetRoom); }
-void PlayerChallengesUI::OnDisable() { Bus().onGetRoom.Remove(this, &PlayerChallengesUI::OnGetRoom); }
+void PlayerChallengesUI::OnDisable() {
+    Bus().onGetRoom.Remove(this, &PlayerChallengesUI::OnGetRoom);
+    if (awaited) ChallengeRequest::Withdraw(*std::exchange(awaited, std::nullopt));
+}
 
 void PlayerChallengesUI::GetChallengesCallback(const std::string& data) {
     const std::optional<bool> isEmpty = ChallengesList::Read(data);
@@ -85,6 +93,7 @@ Routine PlayerChallengesUI::CreateChallengeObject(NewChallengeData challenge) {
 }
 
 void PlayerChallengesUI::OnGetRoom(const std::string& response) {
+    awaited.reset();
     const std::optional<GetRoom> room = FromJson<GetRoom>(response);
     if (!room) return;
     GamePlayPrefs::SetConnectedRoomData(*room);
