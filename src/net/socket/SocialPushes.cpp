@@ -101,7 +101,7 @@ bool IsInPublicDuel() {
 // request stays in the requests tab.
 bool IsAwaitingChallengeAnswer() {
     const int popup = StateOfCurrentGame(UiScreenState::NewChallengePopUp, UIState::NewChallengePopUpSNL);
-    if (Screens().currState != popup) return false;
+    if (Screens().currState != popup || popup >= std::ssize(Root().UIPanels)) return false;
     Node* panel = Root().UIPanels[popup].Get();
     NewChallengePopUp* shown = panel ? panel->TryGet<NewChallengePopUp>() : nullptr;
     return shown && shown->IsAwaitingAnswer();
