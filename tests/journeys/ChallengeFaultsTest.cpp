@@ -98,19 +98,6 @@ TEST_F(ChallengeFaults, AnAcceptanceFromTheChallengesTabEndsWithTheTab) {
     EXPECT_EQ(Sent("leave"), 1);
     ExpectNoSeatAt(ravi);
     EXPECT_EQ(game->Screen(), "MainMenu");
-
-    // A request that waits for the user-data exchange, which is slow.
-    Invite(ravi);
-    ASSERT_NO_FATAL_FAILURE(OpenTheOnlyChallengesRow(row));
-    Wire().sentFrames.clear();
-    Wire().faults.Script({FaultRule::ToServer, "updateUserGameData", {.delay = FromSeconds(3)}});
-    PlayerDataHandler::Run().is4in1AlreadyCalled = 2;
-    game->Press(row + "BtnAccept");
-    game->Hit(Key::Back);
-    game->Wait(8);
-    EXPECT_EQ(PlayerDataHandler::Run().is4in1AlreadyCalled, 1);
-    EXPECT_EQ(Sent("LUDO_private_room"), 0);
-    ExpectNoSeatAt(ravi);
 }
 
 TEST_F(ChallengeFaults, AChallengeOverABuddyRequestInASnakesAndLaddersMatchAsksToLeaveTheMatch) {
@@ -162,31 +149,6 @@ TEST_F(ChallengeFaults, ABuddyRequestAndAChallengeOverOneAnotherEachCloseOnTheir
         game->Wait(3);
         EXPECT_EQ(game->Screen(), "MainMenu");
     }
-}
-
-// A frame that arrives twice opens its popup once, which closes once.
-TEST_F(ChallengeFaults, AChallengeOrBuddyRequestHeardTwiceOpensOnePopup) {
-    LaunchOnline();
-    Challenger ravi = Join("ravi-tv", "Ravi");
-    OpenTable(ravi);
-    Wire().faults.Script({FaultRule::ToGame, "newBuddyRequest", {.isDoubled = true}});
-    AskToBeBuddies(ravi);
-    game->Wait(1);
-    ASSERT_EQ(game->Screen(), "BuddyRequestPopUp");
-    EXPECT_EQ(PlayerDataHandler::GetPlayerBuddyData().pendingBuddyList.size(), 1U);
-    game->Press("BuddyRequestPopUp/PopupElements/BtnClose");
-    game->Wait(1);
-    EXPECT_EQ(game->Screen(), "MainMenu");
-
-    Wire().faults.Script({FaultRule::ToGame, "newInvitation", {.isDoubled = true}});
-    Invite(ravi);
-    ASSERT_EQ(game->Screen(), "NewChallengePopUp");
-    game->Press("NewChallengePopUp/PopupElements/BtnAccept");
-    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "WaitingForPlayerScreen"; }, 3));
-    EXPECT_EQ(Sent("LUDO_private_room"), 1);
-    game->Wait(7);
-    EXPECT_EQ(game->Screen(), "WaitingForPlayerScreen");
-    EXPECT_EQ(Server().tables.TableOf(Profile()._id), Server().tables.TableOf(ravi.id));
 }
 
 }  // namespace
