@@ -98,6 +98,19 @@ TEST_F(ChallengeFaults, AnAcceptanceFromTheChallengesTabEndsWithTheTab) {
     EXPECT_EQ(Sent("leave"), 1);
     ExpectNoSeatAt(ravi);
     EXPECT_EQ(game->Screen(), "MainMenu");
+
+    // A request that waits for the user-data exchange, which is slow.
+    Invite(ravi);
+    ASSERT_NO_FATAL_FAILURE(OpenTheOnlyChallengesRow(row));
+    Wire().sentFrames.clear();
+    Wire().faults.Script({FaultRule::Request, "/player/profile", {.delay = FromSeconds(3)}});
+    PlayerDataHandler::Run().is4in1AlreadyCalled = 2;
+    game->Press(row + "BtnAccept");
+    game->Hit(Key::Back);
+    game->Wait(8);
+    EXPECT_EQ(PlayerDataHandler::Run().is4in1AlreadyCalled, 1);
+    EXPECT_EQ(Sent("LUDO_private_room"), 0);
+    ExpectNoSeatAt(ravi);
 }
 
 TEST_F(ChallengeFaults, AChallengeOverABuddyRequestInASnakesAndLaddersMatchAsksToLeaveTheMatch) {
