@@ -164,5 +164,37 @@ TEST_F(ChallengeFaults, ABuddyRequestAndAChallengeOverOneAnotherEachCloseOnTheir
     }
 }
 
+// A frame that arrives twice is one request: one entry among the pending requests, one popup, which closes
+// once, and one seat.
+TEST_F(ChallengeFaults, AChallengeOrBuddyRequestHeardTwiceOpensOnePopup) {
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv", "Ravi");
+    OpenTable(ravi);
+    Wire().faults.Script({FaultRule::ToGame, "newBuddyRequest", {.isDoubled = true}});
+    AskToBeBuddies(ravi);
+    game->Wait(1);
+    ASSERT_EQ(game->Screen(), "BuddyRequestPopUp");
+    EXPECT_EQ(Ids(PlayerDataHandler::GetPlayerBuddyData().pendingBuddyList), std::vector{ravi.id});
+    game->Press("BuddyRequestPopUp/PopupElements/BtnClose");
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    game->Wait(7);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+
+    // The challenger's own request for the table went by the same network.
+    Wire().sentFrames.clear();
+
+    Wire().faults.Script({FaultRule::ToGame, "newInvitation", {.isDoubled = true}});
+    Invite(ravi);
+    ASSERT_EQ(game->Screen(), "NewChallengePopUp");
+    game->Press("NewChallengePopUp/PopupElements/BtnAccept");
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "WaitingForPlayerScreen"; }, 3));
+    EXPECT_EQ(Sent("LUDO_private_room"), 1);
+    game->Wait(7);
+    EXPECT_EQ(game->Screen(), "WaitingForPlayerScreen");
+    EXPECT_EQ(Server().tables.TableOf(Profile()._id), Server().tables.TableOf(ravi.id));
+    EXPECT_EQ(Server().tables.TableOf(ravi.id)->seats.size(), 2U);
+}
+
 }  // namespace
 }  // namespace Tarvelo
