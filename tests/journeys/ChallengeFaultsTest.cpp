@@ -196,5 +196,35 @@ TEST_F(ChallengeFaults, AChallengeOrBuddyRequestHeardTwiceOpensOnePopup) {
     EXPECT_EQ(Server().tables.TableOf(ravi.id)->seats.size(), 2U);
 }
 
+// The popup's Accept shows the sender among the buddies at once. Refused on the way, it leaves them asking,
+// as the server still has them, and a second Accept from the requests tab goes through.
+TEST_F(ChallengeFaults, ABuddyAcceptanceThatIsRefusedLeavesTheRequestPending) {
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv", "Ravi");
+    AskToBeBuddies(ravi);
+    game->Wait(1);
+    ASSERT_EQ(game->Screen(), "BuddyRequestPopUp");
+    Wire().faults.Script({FaultRule::Request, "/buddy/request", {.isRefused = true}});
+    game->Press("BuddyRequestPopUp/PopupElements/BtnAccept");
+    game->Wait(1);
+    EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::Something_went_wrong_try_again));
+    const PlayerBuddyData& lists = PlayerDataHandler::GetPlayerBuddyData();
+    EXPECT_EQ(Ids(lists.buddyList), std::vector<std::string>{});
+    EXPECT_EQ(Ids(lists.pendingBuddyList), std::vector{ravi.id});
+    EXPECT_EQ(Server().buddies.BuddiesOf(Profile()._id), std::vector<std::string>{});
+
+    game->Wait(6);
+    game->Press("BtnBuddy");
+    game->Wait(1);
+    game->Press("BuddiesContentParent/TglGroup/Toggle1");
+    game->Wait(1);
+    game->Press("BuddiesContentParent/ImgBg/PopUpBuddyRequest/Parent/Viewport/Content/" + ravi.id +
+                "/BtnAccept");
+    game->Wait(1);
+    EXPECT_EQ(Server().buddies.BuddiesOf(Profile()._id), std::vector{ravi.id});
+    EXPECT_EQ(Ids(lists.buddyList), std::vector{ravi.id});
+    EXPECT_EQ(Ids(lists.pendingBuddyList), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace Tarvelo

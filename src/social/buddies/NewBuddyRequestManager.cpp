@@ -61,8 +61,7 @@ void NewBuddyRequestManager::OnClickAcceptButton() {
     const PlayerBuddyData& lists = PlayerDataHandler::GetPlayerBuddyData();
     // The request shown is itself among those received, and counts.
     if (std::ssize(lists.buddyList) + std::ssize(lists.pendingBuddyList) < Profile().iMaxBuddyCount) {
-        Root().buddiesManager->EmitBuddyRequest(shown.buddyUserId, 1);
-        Root().buddiesManager->AddToBuddyList(shown);
+        Root().buddiesManager->AcceptAtOnce(shown);
         RestartRoutine(hiding, HidePopup(0.1F));
         Root().analyticsManager->LogEvent("buddy", "Buddy", "Accept_Buddy");
     } else if (GameData().Get_IAP_Buddy_On_Off() == 1) {
