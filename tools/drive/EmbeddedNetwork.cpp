@@ -92,12 +92,9 @@ public:
 private:
     // The frame with a payload that does not decipher.
     static std::string Garbled(std::string_view frame) {
-        constexpr std::string_view kPayload = R"("data":")";
         std::string text(frame);
-        const auto start = text.find(kPayload);
-        if (start == std::string::npos) return text;
-        const auto from = start + kPayload.size();
-        return text.replace(from, text.find('"', from) - from, "garbled");
+        const auto payload = PayloadOf(frame);
+        return payload ? text.replace(payload->first, payload->second, "garbled") : text;
     }
 
     EmbeddedNetwork& network;

@@ -42,11 +42,25 @@ const char* NameOf(StrangerAct act) { return kStrangerActNames.at(static_cast<st
 
 FaultPlan::FaultPlan(std::uint64_t seed) : draws(Random(seed)) {}
 
+std::optional<std::pair<std::size_t, std::size_t>> PayloadOf(std::string_view frame) {
+    constexpr std::string_view kField = R"("data":")";
+    if (const auto start = frame.find(kField); start != std::string_view::npos) {
+        const auto from = start + kField.size();
+        return std::pair{from, frame.find('"', from) - from};
+    }
+    const auto end = frame.rfind("\"]");
+    if (end == std::string_view::npos || end == 0) return std::nullopt;
+    const auto begin = frame.rfind('"', end - 1);
+    if (begin == std::string_view::npos || begin == 0) return std::nullopt;
+    const bool isArgument = frame[begin - 1] == ',' || (frame.starts_with("43") && frame[begin - 1] == '[');
+    if (!isArgument) return std::nullopt;
+    return std::pair{begin + 1, end - begin - 1};
+}
+
 Fate FaultPlan::Decide(FaultRule::Passage passage, std::string_view text) {
     Fate fate = Scripted(passage, text).value_or(draws ? Draw(passage) : Fate{});
     // Only a payload can be garbled: the frames of the socket's own upkeep carry none.
-    if (passage == FaultRule::ToGame && text.find(R"("data":")") == std::string_view::npos)
-        fate.isGarbled = false;
+    if (passage == FaultRule::ToGame && !PayloadOf(text)) fate.isGarbled = false;
     if (passage == FaultRule::Connect) {
         if (fate.delay > TimeSpan{}) ++injected["slow connect"];
         if (fate.isRefused) ++injected["refused connect"];

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/DateTime.h"
@@ -64,6 +65,11 @@ enum class StrangerAct { Challenge, BuddyRequest, Gift, Chat, Notice, Prize, Aut
 inline constexpr std::array kStrangerActNames{"challenge", "buddy request", "gift",       "chat",
                                               "notice",    "prize",         "auto-logout"};
 const char* NameOf(StrangerAct act);
+
+// Where the payload of a frame from the server lies, as its offset and length: the text of a "data" field,
+// else the sealed text that a push or an acknowledgement carries as its last argument, 42["name","..."] or
+// 43N["..."]. Nothing for the frames of the socket's own upkeep.
+std::optional<std::pair<std::size_t, std::size_t>> PayloadOf(std::string_view frame);
 
 class FaultPlan {
 public:
