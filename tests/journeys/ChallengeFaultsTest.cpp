@@ -226,5 +226,49 @@ TEST_F(ChallengeFaults, ABuddyAcceptanceThatIsRefusedLeavesTheRequestPending) {
     EXPECT_EQ(Ids(lists.pendingBuddyList), std::vector<std::string>{});
 }
 
+// An answer that does not decipher may hide a seat: the challenge is given up where it was accepted, which
+// frees the seat, and the answer to the next acceptance is taken for what it is; from the challenges tab as
+// from the popup.
+class GarbledChallengeAnswer : public ChallengeFaults, public testing::WithParamInterface<bool> {};
+
+TEST_P(GarbledChallengeAnswer, GivesTheChallengeUpAndTheNextAcceptanceSeatsThePlayer) {
+    const bool isFromTheTab = GetParam();
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv", "Ravi");
+    Challenge(ravi);
+    ASSERT_EQ(game->Screen(), "NewChallengePopUp");
+    std::string accept = "PopupElements/BtnAccept";
+    if (isFromTheTab) {
+        std::string row;
+        ASSERT_NO_FATAL_FAILURE(OpenTheOnlyChallengesRow(row));
+        accept = row + "BtnAccept";
+    }
+    const std::string shown = game->Screen();
+    // The first frame after the request is its answer.
+    Wire().faults.Script({FaultRule::ToGame, "[\"", {.isGarbled = true}});
+    game->Press(accept);
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), isFromTheTab ? shown : "MainMenu");
+    EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::Something_went_wrong_try_again));
+    ExpectNoSeatAt(ravi);
+
+    if (isFromTheTab) game->Hit(Key::Back);
+    game->Wait(4);
+    ASSERT_EQ(game->Screen(), "MainMenu");
+    Wire().sentFrames.clear();
+    Invite(ravi);
+    ASSERT_EQ(game->Screen(), "NewChallengePopUp");
+    game->Press("PopupElements/BtnAccept");
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "WaitingForPlayerScreen"; }, 3));
+    game->Wait(2);
+    EXPECT_EQ(Server().tables.TableOf(Profile()._id), Server().tables.TableOf(ravi.id));
+    EXPECT_EQ(Sent("leave"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ChallengeFaults, GarbledChallengeAnswer, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "FromTheTab" : "FromThePopup";
+                         });
+
 }  // namespace
 }  // namespace Tarvelo

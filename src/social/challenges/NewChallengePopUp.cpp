@@ -196,9 +196,13 @@ void NewChallengePopUp::AcceptInSnlMatch() {
 
 void NewChallengePopUp::OnGetRoom(const std::string& response) {
     if (!isAccepted) return;
-    isAccepted = false;
     const std::optional<GetRoom> room = FromJson<GetRoom>(response);
-    if (!room) return;
+    if (!room) {
+        // An answer that cannot be read may hide a seat, which giving the challenge up frees.
+        GiveUpWaiting(true);
+        return RestartRoutine(hiding, HidePopup(0.1F));
+    }
+    isAccepted = false;
     GamePlayPrefs::SetConnectedRoomData(*room);
     RestartRoutine(hiding, HidePopup(0.1F));
     const std::optional<int> status = ParseNumber<int>(room->status);

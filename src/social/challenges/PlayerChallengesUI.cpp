@@ -93,9 +93,13 @@ Routine PlayerChallengesUI::CreateChallengeObject(NewChallengeData challenge) {
 }
 
 void PlayerChallengesUI::OnGetRoom(const std::string& response) {
-    awaited.reset();
     const std::optional<GetRoom> room = FromJson<GetRoom>(response);
-    if (!room) return;
+    if (!room) {
+        // An answer that cannot be read may hide a seat, which giving the challenge up frees.
+        if (awaited) ChallengeRequest::Withdraw(*std::exchange(awaited, std::nullopt));
+        return Screens().ShowToast(Locale::Something_went_wrong_try_again, 3);
+    }
+    awaited.reset();
     GamePlayPrefs::SetConnectedRoomData(*room);
     const std::optional<int> status = ParseNumber<int>(room->status);
     if (status == 200) {
