@@ -226,6 +226,25 @@ TEST_F(ChallengeFaults, ABuddyAcceptanceThatIsRefusedLeavesTheRequestPending) {
     EXPECT_EQ(Ids(lists.pendingBuddyList), std::vector<std::string>{});
 }
 
+// Leaving a match for a challenge whose answer cannot be read returns to the menu, and gives the challenge
+// up, since a seat may be hidden in that answer.
+TEST_F(ChallengeFaults, AChallengeTakenFromAMatchWhoseAnswerIsGarbledLeavesNoSeat) {
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv", "Ravi");
+    OpenTable(ravi);
+    EnterPublicMatch();
+    Invite(ravi);
+    ASSERT_EQ(game->MatchState(), "NEW_CHALLENGE");
+    game->Press("NewChallengePopUp/PopupElements/BtnAccept");
+    game->Wait(0.5);
+    ASSERT_EQ(game->MatchState(), "LEAVE_GAME");
+    Wire().faults.Script({FaultRule::ToGame, "[\"", {.isGarbled = true}});
+    game->Press("LeaveGameScreen/Parent/BtnYes");
+    game->Wait(2);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    ExpectNoSeatAt(ravi);
+}
+
 // An answer that does not decipher may hide a seat: the challenge is given up where it was accepted, which
 // frees the seat, and the answer to the next acceptance is taken for what it is; from the challenges tab as
 // from the popup.

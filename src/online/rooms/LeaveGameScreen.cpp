@@ -87,9 +87,11 @@ ChallengeAcceptance::~ChallengeAcceptance() {
     SocketEventReceiver::onSocketDisconnected.Remove(this, &ChallengeAcceptance::OnDisconnected);
 }
 
-void ChallengeAcceptance::Send(RoomRequest request, Refusal refusal, bool marksJoiningOnceDeferred) {
+void ChallengeAcceptance::Send(RoomRequest request, const NewChallengeData& accepted, Refusal refusal,
+                               bool marksJoiningOnceDeferred) {
     check.Cancel();
     held = std::move(request);
+    challenge = accepted;
     isOut = false;
     onRefusal = refusal;
     marksJoining = marksJoiningOnceDeferred;
@@ -131,7 +133,7 @@ void ChallengeAcceptance::OnDisconnected() {
 void ChallengeAcceptance::OnGetRoom(const std::string& response) {
     if (--unanswered == 0) Events().onGetRoom.Remove(this, &ChallengeAcceptance::OnGetRoom);
     const std::optional<GetRoom> room = FromJson<GetRoom>(response);
-    const std::optional<int> status = room ? ParseNumber<int>(room->status) : std::nullopt;
+    const int status = room ? ParseNumber<int>(room->status).value_or(0) : 0;
     if (withdrawn > 0) {
         --withdrawn;
         if (status == 200 && !room->_tableId.empty())
@@ -139,7 +141,12 @@ void ChallengeAcceptance::OnGetRoom(const std::string& response) {
         return;
     }
     isOut = false;
-    if (room) GamePlayPrefs::SetConnectedRoomData(*room);
+    if (room) {
+        GamePlayPrefs::SetConnectedRoomData(*room);
+    } else {
+        // The server may have seated the player; declining the challenge frees that seat.
+        Root().socketHandler->ChallengeDeclineRequestToServer(challenge._id, challenge.eGameType);
+    }
     if (status == 200 || onRefusal == Refusal::LeftToTheScreen) return;
     Screens().ShowToast(status == 400 || status == 404 ? Locale::Invalid_private_room_code_
                                                        : Locale::Something_went_wrong_);

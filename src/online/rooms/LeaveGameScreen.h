@@ -40,8 +40,9 @@ public:
     ~ChallengeAcceptance() override;
 
     // With `marksJoiningOnceDeferred` the room is told that it is joined by a challenge only when the request
-    // has had to wait, as the challenges tab does it.
-    void Send(RoomRequest request, Refusal refusal = Refusal::ToMainMenu,
+    // has had to wait, as the challenges tab does it. An answer that cannot be read declines `challenge`,
+    // since it may hide a seat, unless the request was withdrawn already.
+    void Send(RoomRequest request, const NewChallengeData& challenge, Refusal refusal = Refusal::ToMainMenu,
               bool marksJoiningOnceDeferred = false);
     // The screen that waits for the answer has gone. A request still held is dropped; one that has gone
     // out is answered, when its seat is granted, with "leave", so that the seat is freed before the table
@@ -55,6 +56,8 @@ private:
     void OnDisconnected();
 
     std::optional<RoomRequest> held;
+    // The challenge of the latest request.
+    NewChallengeData challenge;
     CallHandle check;
     // The latest request has gone out, and has been neither answered nor withdrawn.
     bool isOut = false;

@@ -32,7 +32,7 @@ void Accept(const NewChallengeData& challenge, const std::string& eventName,
     request.AddGems();
     request.payload["bCheckOtherTable"] = 1;
     request.AddCountry();
-    PerRun<ChallengeAcceptance>().Send(std::move(request), refusal, marksJoiningOnceDeferred);
+    PerRun<ChallengeAcceptance>().Send(std::move(request), challenge, refusal, marksJoiningOnceDeferred);
 
     auto& list = PlayerDataHandler::GetPlayerChallengesData().challengesList;
     std::erase_if(list, [&](const NewChallengeData& entry) { return entry._id == challenge._id; });
