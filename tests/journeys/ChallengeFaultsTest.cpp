@@ -29,8 +29,14 @@ TEST_F(ChallengeFaults, AnAcceptanceWhoseAnswerIsLateShowsThatItWaitsAndIsWithdr
     EXPECT_EQ(game->TextAt("PopupElements/TxtWaiting"), Term(Locale::Connecting_));
     EXPECT_THAT(game->FocusPath(), testing::HasSubstr("PopupElements/BtnClose"));
     ShootInLanguages(*game, "challenge-waiting");
+    // A buddy request does not cover the popup that waits; it waits in the requests tab.
+    const Challenger asha = Join("asha-tv", "Asha");
+    AskToBeBuddies(asha);
+    game->Wait(0.5);
+    EXPECT_EQ(game->Screen(), "NewChallengePopUp");
+    EXPECT_EQ(Ids(PlayerDataHandler::GetPlayerBuddyData().pendingBuddyList), std::vector{asha.id});
 
-    game->Wait(6);
+    game->Wait(5);
     EXPECT_EQ(game->Screen(), "MainMenu");
     EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::Something_went_wrong_try_again));
     // The server seats the player when the request comes, and the game, gone, gives the seat back.
