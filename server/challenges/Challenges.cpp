@@ -80,10 +80,19 @@ HttpResponse Challenges::List(const Request& request) {
 
 HttpResponse Challenges::Decline(const Request& request) {
     const std::string id = JsonField<std::string>(request.Payload(), "_id").value_or("");
-    const auto rows = server.database.Run("SELECT serial FROM challenges WHERE serial = ? AND receiver = ?",
+    const auto rows = server.database.Run("SELECT tableId FROM challenges WHERE serial = ? AND receiver = ?",
                                           {id, request.accountId});
     if (rows.empty()) throw Refusal("no such challenge was sent to this player", Status::kNotFound);
     server.database.Run("DELETE FROM challenges WHERE serial = ?", {id});
+    // A receiver who has been seated at the table meanwhile withdraws the acceptance too, before the match
+    // takes the stake: its answer may have come too late for the game, or never.
+    Table* table = tables.Find([&](const Table& candidate) { return candidate.id == rows[0][0]; });
+    const std::optional<int> seat = table ? table->SeatOf(request.accountId) : std::nullopt;
+    if (table && table->status == TableStatus::Waiting && seat > 0) {
+        table->seats.erase(table->seats.begin() + *seat);
+        tables.Archive(*table);
+        tables.PushRecord(*table);
+    }
     return Done();
 }
 

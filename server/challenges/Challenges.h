@@ -1,5 +1,6 @@
 // Challenges: invitations to the private table at which the sender waits, kept in the table challenges
 // until they are declined or their table starts or closes. The receiver is told with "newInvitation".
+// Declining a challenge whose table has seated the receiver, and not yet started, frees that seat.
 #pragma once
 
 #include "server/tables/Tables.h"

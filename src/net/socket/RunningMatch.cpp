@@ -8,11 +8,53 @@
 
 namespace Tarvelo {
 
+namespace {
+
+bool IsKnown(int state) { return state >= 0 && state < std::ssize(Root().screens); }
+
+// The screen that `state` was opened from.
+int Under(int state) { return Root().screens[state]; }
+
+}  // namespace
+
 std::optional<GameMode> RunningMatchMode() {
     const int matchState = StateOfCurrentGame(UiScreenState::GameState, UIState::InGameUi);
-    if (Screens().currState != matchState || IsSevenUpShowing()) return std::nullopt;
+    if (ScreenUnderPopups() != matchState || IsSevenUpShowing()) return std::nullopt;
     if (Root().currGameType == Games::SNL) return SNL::SNLConstants::Run().currentGameMode;
     return BV::GameController::GetInstance()->inGameController().GetGameMode();
+}
+
+bool IsPushedPopup(int state) {
+    if (Root().currGameType == Games::NONE) return false;
+    return state == StateOfCurrentGame(UiScreenState::BuddyRequestPopUp, UIState::BuddyRequestPopUpSNL) ||
+           state == StateOfCurrentGame(UiScreenState::NewChallengePopUp, UIState::NewChallengePopUpSNL);
+}
+
+int ScreenUnderPopups() {
+    int state = Screens().currState;
+    // Each popup lies over another screen, so the walk ends; the bound only guards against a broken link.
+    for (std::size_t step = 0; step < Root().screens.size() && IsKnown(state) && IsPushedPopup(state); ++step)
+        state = Under(state);
+    return state;
+}
+
+void ClosePushedPopup(int state) {
+    if (!IsKnown(state)) return;
+    if (Screens().currState == state) {
+        return Screens().TransitionToState(Screens().GetPreState(), true, false, true,
+                                           ScreenAnimType::ForwardScaleTransition, true,
+                                           LoadUnloadPanel::screenTransitionTime);
+    }
+    int above = Screens().currState;
+    for (std::size_t step = 0; step < Root().screens.size() && IsKnown(above) && IsPushedPopup(above);
+         ++step, above = Under(above)) {
+        if (Under(above) != state) continue;
+        Root().screens[above] = Under(state);
+        if (state < std::ssize(Root().UIPanels)) {
+            if (Node* panel = Root().UIPanels[state].Get()) panel->SetActive(false);
+        }
+        return;
+    }
 }
 
 }  // namespace Tarvelo

@@ -1,4 +1,5 @@
-// What a message from the server may find the player busy with, in either game.
+// What a message from the server may find the player busy with, in either game, and the popups that such
+// messages open over whatever is shown.
 #pragma once
 
 #include <optional>
@@ -7,7 +8,18 @@
 
 namespace Tarvelo {
 
-// Nothing unless the current screen is a match, its popups and results included.
+// Nothing unless the screen is a match, its popups and results included, also when a buddy-request or
+// challenge popup of the menus lies over it.
 std::optional<GameMode> RunningMatchMode();
+
+// The buddy-request and challenge popups of the loaded game's menus. The server opens them over any screen,
+// which stays in place beneath them, and another may open over them before they close.
+bool IsPushedPopup(int state);
+// The screen under the pushed popups on top: the current one when there are none.
+int ScreenUnderPopups();
+// Closes a pushed popup. On top, it returns to the screen under it; beneath another, it is taken out from
+// under that one, which then returns past it, and the one on top stays as it is. Nothing when it is not
+// shown.
+void ClosePushedPopup(int state);
 
 }  // namespace Tarvelo

@@ -13,6 +13,7 @@
 #include "shell/root/GameControllers.h"
 #include "snl/match/InGameUi.h"
 #include "social/buddies/BuddiesManager.h"
+#include "social/challenges/NewChallengePopUp.h"
 #include "social/chat/ChatController.h"
 
 namespace Tarvelo {
@@ -75,12 +76,26 @@ void ShowChallengeToast(const NewChallengeData& challenge) {
 void CheckingForGameMode(const NewChallengeData& challenge, bool showPopup) {
     if (!IsOnline(*RunningMatchMode())) return ShowChallengeToast(challenge);
     if (!showPopup) return;
-    if (IsSnl()) return SnlMatch().TransitionState(SNL::InGameState::NewChallengePopUpSNL, false);
+    if (IsSnl()) {
+        // A buddy request over the match gives way, as it does to the match's own popups in Ludo.
+        ClosePushedPopup(UIState::BuddyRequestPopUpSNL);
+        return SnlMatch().TransitionState(SNL::InGameState::NewChallengePopUpSNL, false);
+    }
     LudoMatch().inGameUIManager->TransitionToState(INGAME_STATE::NEW_CHALLENGE);
 }
 
 bool IsInPublicDuel() {
     return RunningMatchMode() == GameMode::publicMP && GamePlayPrefs::GetTableInit().GetTotalPlayers() == 2;
+}
+
+// The player has accepted the challenge of the menus' popup, which waits for the server's answer; the
+// request stays in the requests tab.
+bool IsAwaitingChallengeAnswer() {
+    const int popup = StateOfCurrentGame(UiScreenState::NewChallengePopUp, UIState::NewChallengePopUpSNL);
+    if (Screens().currState != popup || popup >= std::ssize(Root().UIPanels)) return false;
+    Node* panel = Root().UIPanels[popup].Get();
+    NewChallengePopUp* shown = panel ? panel->TryGet<NewChallengePopUp>() : nullptr;
+    return shown && shown->IsAwaitingAnswer();
 }
 
 }  // namespace
@@ -121,7 +136,7 @@ void UiSocketHandler::OnInGameNewBuddyRequestReceived(const std::string& respons
     } else if (IsWaitingAtTable()) {
         // It stays among the pending requests, to be answered from the buddies list.
         Screens().ShowToast(request->sName, Locale::has_sent_you_a_Buddy_Request);
-    } else if (!IsSevenUpShowing()) {
+    } else if (!IsSevenUpShowing() && !IsAwaitingChallengeAnswer()) {
         OpenForServer(StateOfCurrentGame(UiScreenState::BuddyRequestPopUp, UIState::BuddyRequestPopUpSNL));
     }
     buddies.AddToPendingBuddyList(buddies.buddyUserData);

@@ -126,6 +126,16 @@ void RaiseDeciphered(const R::TextEvent& field, const HttpReply& reply, std::str
     if (const auto text = Api::Deciphered(reply.response->body, label)) field(*text);
 }
 
+// A room answer that does not decipher has come all the same: it is raised empty, so that whoever waits for
+// it knows, and reads no seat in it.
+Callback<const SocketMessage&> ForwardAnswer(R* bus, const Route& route) {
+    return {bus, [bus, route](const SocketMessage& message) {
+                const R::TextEvent& field = bus->*route.field;
+                if (field.Count() == 0) return;
+                field(TextOf(message, route.form, route.name).value_or(""));
+            }};
+}
+
 }  // namespace
 
 SocketEventReceiver& Bus() { return *Root().socketHandler->socketEventReceiver; }
@@ -147,7 +157,8 @@ Callback<const SocketMessage&> SocketEventReceiver::AcknowledgementOf(std::strin
     using Routes = std::span<const Route>;
     const Routes routes = isTextEmit ? Routes(kTextAcknowledgements) : Routes(kDictionaryAcknowledgements);
     const auto route = std::ranges::find(routes, eventName, &Route::name);
-    return route == routes.end() ? Callback<const SocketMessage&>() : Forward(this, *route);
+    if (route == routes.end()) return {};
+    return route->field == &R::onGetRoom ? ForwardAnswer(this, *route) : Forward(this, *route);
 }
 
 void SocketEventReceiver::OnUserData(const SocketMessage& message) {

@@ -23,7 +23,8 @@ public:
     // The reply of the user-data exchange; not the socket's "userData".
     static inline TextEvent onUserData;
 
-    // Rooms and tables.
+    // Rooms and tables. An answer to a room request that does not decipher comes on onGetRoom as an empty
+    // text.
     TextEvent onCheckRunningGameEvent, onGetRoom, onTableInit, onTimer, onThrowDice, onThrowDiceSNL;
     TextEvent onUserAction, onLeave, onGameFinished, onChangeAutoStatus, onPrevGame, onPlay, onExit;
     // Chat, gifts and reports.

@@ -8,6 +8,7 @@
 #include "engine/ui/Controls.h"
 #include "ludo/match/InGameController.h"
 #include "ludo/match/InGameUIManager.h"
+#include "net/NetworkConstant.h"
 #include "net/socket/SocketHandler.h"
 #include "net/socket/UiSocketHandler.h"
 #include "online/table/TableInit.h"
@@ -78,9 +79,20 @@ void LeaveGameScreen::EmitChallengeAccepted(const std::string& gameMode) {
     ChallengeRequest::Accept(challenge, gameMode);
 }
 
-void ChallengeAcceptance::Send(RoomRequest request, Refusal refusal, bool marksJoiningOnceDeferred) {
+ChallengeAcceptance::ChallengeAcceptance() {
+    SocketEventReceiver::onSocketDisconnected.Add(this, &ChallengeAcceptance::OnDisconnected);
+}
+
+ChallengeAcceptance::~ChallengeAcceptance() {
+    SocketEventReceiver::onSocketDisconnected.Remove(this, &ChallengeAcceptance::OnDisconnected);
+}
+
+void ChallengeAcceptance::Send(RoomRequest request, const NewChallengeData& accepted, Refusal refusal,
+                               bool marksJoiningOnceDeferred) {
     check.Cancel();
     held = std::move(request);
+    challenge = accepted;
+    isOut = false;
     onRefusal = refusal;
     marksJoining = marksJoiningOnceDeferred;
     isDeferred = false;
@@ -89,6 +101,14 @@ void ChallengeAcceptance::Send(RoomRequest request, Refusal refusal, bool marksJ
     isDeferred = true;
     check =
         Service<Scheduler>().After(0, {this, &ChallengeAcceptance::Check}, 1.0 / Scheduler::kFramesPerSecond);
+}
+
+bool ChallengeAcceptance::Withdraw() {
+    check.Cancel();
+    held.reset();
+    if (!std::exchange(isOut, false)) return false;
+    if (unanswered > withdrawn) ++withdrawn;
+    return true;
 }
 
 void ChallengeAcceptance::Check() {
@@ -100,15 +120,33 @@ void ChallengeAcceptance::Check() {
     check.Cancel();
     if (isDeferred && marksJoining) GameConstants::Run().IsJoiningRoomViaChallenge = 1;
     if (!request.Send()) return;
-    if (!std::exchange(isAwaitingAnswer, true)) Events().onGetRoom.Add(this, &ChallengeAcceptance::OnGetRoom);
+    isOut = true;
+    if (unanswered++ == 0) Events().onGetRoom.Add(this, &ChallengeAcceptance::OnGetRoom);
+}
+
+void ChallengeAcceptance::OnDisconnected() {
+    if (unanswered == 0) return;
+    unanswered = withdrawn = 0;
+    Events().onGetRoom.Remove(this, &ChallengeAcceptance::OnGetRoom);
 }
 
 void ChallengeAcceptance::OnGetRoom(const std::string& response) {
-    isAwaitingAnswer = false;
-    Events().onGetRoom.Remove(this, &ChallengeAcceptance::OnGetRoom);
+    if (--unanswered == 0) Events().onGetRoom.Remove(this, &ChallengeAcceptance::OnGetRoom);
     const std::optional<GetRoom> room = FromJson<GetRoom>(response);
-    if (room) GamePlayPrefs::SetConnectedRoomData(*room);
-    const std::optional<int> status = room ? ParseNumber<int>(room->status) : std::nullopt;
+    const int status = room ? ParseNumber<int>(room->status).value_or(0) : 0;
+    if (withdrawn > 0) {
+        --withdrawn;
+        if (status == 200 && !room->_tableId.empty())
+            Root().socketHandler->CallEmit(NetworkConstant::LEAVE_GAME, Json{{"_tableId", room->_tableId}});
+        return;
+    }
+    isOut = false;
+    if (room) {
+        GamePlayPrefs::SetConnectedRoomData(*room);
+    } else {
+        // The server may have seated the player; declining the challenge frees that seat.
+        Root().socketHandler->ChallengeDeclineRequestToServer(challenge._id, challenge.eGameType);
+    }
     if (status == 200 || onRefusal == Refusal::LeftToTheScreen) return;
     Screens().ShowToast(status == 400 || status == 404 ? Locale::Invalid_private_room_code_
                                                        : Locale::Something_went_wrong_);

@@ -30,23 +30,41 @@ private:
 
 // Sends one challenge's room request, once the user-data exchange allows, and turns its refusal into a
 // toast and the main menu. One for the run; a newer request replaces an older one that has not gone out.
-// A screen that stays open for the answer may take the refusal on itself instead.
+// A screen that stays open for the answer may take the refusal on itself instead, and withdraws the
+// request when the player leaves it first.
 class ChallengeAcceptance final : public Object {
 public:
     enum class Refusal { ToMainMenu, LeftToTheScreen };
 
+    ChallengeAcceptance();
+    ~ChallengeAcceptance() override;
+
     // With `marksJoiningOnceDeferred` the room is told that it is joined by a challenge only when the request
-    // has had to wait, as the challenges tab does it.
-    void Send(RoomRequest request, Refusal refusal = Refusal::ToMainMenu,
+    // has had to wait, as the challenges tab does it. An answer that cannot be read declines `challenge`,
+    // since it may hide a seat, unless the request was withdrawn already.
+    void Send(RoomRequest request, const NewChallengeData& challenge, Refusal refusal = Refusal::ToMainMenu,
               bool marksJoiningOnceDeferred = false);
+    // The screen that waits for the answer has gone. A request still held is dropped; one that has gone
+    // out is answered, when its seat is granted, with "leave", so that the seat is freed before the table
+    // starts and takes the stake. True when the request had gone out, and the server may hold a seat that
+    // no answer will ever name: a drop loses the answers still due.
+    bool Withdraw();
 
 private:
     void Check();
     void OnGetRoom(const std::string& response);
+    void OnDisconnected();
 
     std::optional<RoomRequest> held;
+    // The challenge of the latest request.
+    NewChallengeData challenge;
     CallHandle check;
-    bool isAwaitingAnswer = false;
+    // The latest request has gone out, and has been neither answered nor withdrawn.
+    bool isOut = false;
+    // Answers still due, in the order of their requests, and how many of the first of them are to be
+    // refused.
+    int unanswered = 0;
+    int withdrawn = 0;
     Refusal onRefusal = Refusal::ToMainMenu;
     bool isDeferred = false;
     bool marksJoining = false;

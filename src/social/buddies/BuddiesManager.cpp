@@ -115,10 +115,24 @@ void BuddiesManager::EmitGetPendingBuddyRequests() {
 
 void BuddiesManager::EmitBuddyRequest(const std::string& buddyID, int buddyStatus) {
     if (buddyStatus != kBuddy && buddyStatus != kSent) return CallBuddyRequestDecline(buddyID);
-    const auto onReply = [buddyID](const HttpReply& reply) {
+    SendBuddyRequest(buddyID);
+}
+
+void BuddiesManager::AcceptAtOnce(const BuddyUserData& requester) {
+    SendBuddyRequest(requester.buddyUserId, [this, requester] {
+        RemoveFromBuddyList(requester);
+        AddToPendingBuddyList(requester);
+    });
+    AddToBuddyList(requester);
+}
+
+void BuddiesManager::SendBuddyRequest(const std::string& buddyID, std::function<void()> onRefused) {
+    const auto onReply = [buddyID, onRefused = std::move(onRefused)](const HttpReply& reply) {
         Bus().OnNewAndAcceptBuddiesRequest(reply);
+        if (Api::IsFresh(reply)) return;
         // A request that did not arrive is not waiting for an answer.
-        if (!Api::IsFresh(reply)) ForgetSentRequest(buddyID);
+        ForgetSentRequest(buddyID);
+        if (reply.response && onRefused) onRefused();
     };
     Service<Network>().Send(
         Api::Enciphered(HttpMethod::Post, NetworkConstant::ACCEPT_BUDDY_REQUEST_HTTP,

@@ -6,6 +6,8 @@
 // screens always rebuild their rows from lists that are already up to date.
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "online/table/TableMessages.h"
 #include "social/buddies/BuddyRecords.h"
@@ -25,6 +27,9 @@ public:
     void EmitGetPendingBuddyRequests();
     // 1 accepts a request received, 2 sends one; any other status declines.
     void EmitBuddyRequest(const std::string& buddyID, int buddyStatus);
+    // Accepts a request received and shows its sender among the buddies at once. Refused, the acceptance
+    // puts them back among the requests, where the server still holds them.
+    void AcceptAtOnce(const BuddyUserData& requester);
     // Declines a request, or ends a friendship.
     void CallBuddyRequestDecline(const std::string& _buddyId);
     // Sends the invitation that waits in PrivateInviteDataHolder, for the running table, and empties it.
@@ -46,6 +51,8 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    // The request that both sends and accepts; `onRefused` runs when it is answered with a refusal.
+    void SendBuddyRequest(const std::string& buddyID, std::function<void()> onRefused = {});
 
     bool isListening = false;
 };

@@ -8,6 +8,7 @@
 #include "ludo/match/InGameUIManager.h"
 #include "ludo/match/IngameTvButtonHandler.h"
 #include "menus/profile/ProfilePicHandler.h"
+#include "net/socket/RunningMatch.h"
 #include "online/snl/Ui2pMP.h"
 #include "shell/Shell.h"
 #include "shell/localization/LocalizeMe.h"
@@ -60,8 +61,7 @@ void NewBuddyRequestManager::OnClickAcceptButton() {
     const PlayerBuddyData& lists = PlayerDataHandler::GetPlayerBuddyData();
     // The request shown is itself among those received, and counts.
     if (std::ssize(lists.buddyList) + std::ssize(lists.pendingBuddyList) < Profile().iMaxBuddyCount) {
-        Root().buddiesManager->EmitBuddyRequest(shown.buddyUserId, 1);
-        Root().buddiesManager->AddToBuddyList(shown);
+        Root().buddiesManager->AcceptAtOnce(shown);
         RestartRoutine(hiding, HidePopup(0.1F));
         Root().analyticsManager->LogEvent("buddy", "Buddy", "Accept_Buddy");
     } else if (GameData().Get_IAP_Buddy_On_Off() == 1) {
@@ -85,11 +85,13 @@ Routine NewBuddyRequestManager::HidePopup(float popupHidetime) {
         if (returnTo == INGAME_STATE::PLAY) ui.Controller().tvBtnHandler->PostBuddyRequestSelection();
         co_return;
     }
+    const int popup = StateOfCurrentGame(UiScreenState::BuddyRequestPopUp, UIState::BuddyRequestPopUpSNL);
+    // A challenge may have opened over it meanwhile, and stays.
+    const bool isOnTop = Screens().currState == popup;
     const int previous = Screens().GetPreState();
-    Screens().TransitionToState(previous, true, false, true, ScreenAnimType::ForwardScaleTransition, true,
-                                LoadUnloadPanel::screenTransitionTime);
+    ClosePushedPopup(popup);
     // Back in a match of Snakes and Ladders, the focus returns to the board, unless a result is shown.
-    if (Root().currGameType != Games::SNL || previous != UIState::InGameUi) co_return;
+    if (!isOnTop || Root().currGameType != Games::SNL || previous != UIState::InGameUi) co_return;
     SNL::InGameUi& match = GameControllerSNL::GetInstance()->inGameUi();
     if (match.currentState == SNL::InGameState::Game && match.ui2pMp().IsLive())
         match.ui2pMp().SetSelection();

@@ -1,7 +1,8 @@
 // The popup of a buddy request that arrives: the sender's picture and name, Accept and Later. It serves the
 // menus of both games and the Ludo match. It hides itself after a few seconds; Later sends nothing, and the
 // request stays in the requests tab. It accepts the request it shows, also when another has arrived behind
-// it. Hidden in a match, it returns to the play, or to the result screen it covered as that was.
+// it. Hidden in a match, it returns to the play, or to the result screen it covered as that was. Hidden
+// beneath a challenge that opened over it, it leaves that challenge in place.
 #pragma once
 
 #include "engine/core/Component.h"

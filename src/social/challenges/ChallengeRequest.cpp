@@ -1,6 +1,7 @@
 #include "social/challenges/ChallengeRequest.h"
 
 #include "data/profile/PlayerDataHandler.h"
+#include "net/socket/SocketHandler.h"
 #include "online/rooms/LeaveGameScreen.h"
 #include "shell/Shell.h"
 #include "shell/localization/LocalizeMe.h"
@@ -31,10 +32,16 @@ void Accept(const NewChallengeData& challenge, const std::string& eventName,
     request.AddGems();
     request.payload["bCheckOtherTable"] = 1;
     request.AddCountry();
-    PerRun<ChallengeAcceptance>().Send(std::move(request), refusal, marksJoiningOnceDeferred);
+    PerRun<ChallengeAcceptance>().Send(std::move(request), challenge, refusal, marksJoiningOnceDeferred);
 
     auto& list = PlayerDataHandler::GetPlayerChallengesData().challengesList;
     std::erase_if(list, [&](const NewChallengeData& entry) { return entry._id == challenge._id; });
+}
+
+void Withdraw(const NewChallengeData& challenge) {
+    // Declining the challenge tells the server also when the socket that carried the request has dropped.
+    if (PerRun<ChallengeAcceptance>().Withdraw())
+        Root().socketHandler->ChallengeDeclineRequestToServer(challenge._id, challenge.eGameType);
 }
 
 }  // namespace Tarvelo::ChallengeRequest

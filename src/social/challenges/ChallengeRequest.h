@@ -17,5 +17,9 @@ std::string EventNameOfCurrentGame();
 void Accept(const NewChallengeData& challenge, const std::string& eventName,
             ChallengeAcceptance::Refusal refusal = ChallengeAcceptance::Refusal::ToMainMenu,
             bool marksJoiningOnceDeferred = false);
+// The player has left the screen that waited for the answer. A request still held is dropped; one that has
+// gone out is given up on the server, which frees a seat that it granted, whether its answer comes late or
+// never.
+void Withdraw(const NewChallengeData& challenge);
 
 }  // namespace Tarvelo::ChallengeRequest

@@ -63,11 +63,12 @@ std::string BetText(const NewChallengeData& challenge) {
     return kind + ">" + std::to_string(challenge.iLobbyChips);
 }
 
-void Accept(const NewChallengeData& challenge) {
-    if (!ChallengeRequest::HasCoinsFor(challenge)) return;
+bool Accept(const NewChallengeData& challenge) {
+    if (!ChallengeRequest::HasCoinsFor(challenge)) return false;
     // The challenges tab stays open and answers a refusal itself.
     ChallengeRequest::Accept(challenge, ChallengeRequest::EventNameOfCurrentGame(),
                              ChallengeAcceptance::Refusal::LeftToTheScreen, true);
+    return true;
 }
 
 void Decline(const NewChallengeData& challenge) {

@@ -18,7 +18,8 @@ std::vector<NewChallengeData> OfCurrentGame();
 std::string BetText(const NewChallengeData& challenge);
 
 // A row's Accept: the coin check, then the room request of the loaded game; the record leaves the list.
-void Accept(const NewChallengeData& challenge);
+// False when the coins fall short, and nothing was asked.
+bool Accept(const NewChallengeData& challenge);
 // A row's decline: tells the server and takes the record off the list.
 void Decline(const NewChallengeData& challenge);
 

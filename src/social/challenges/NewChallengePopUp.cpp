@@ -9,6 +9,7 @@
 #include "ludo/match/InGameController.h"
 #include "ludo/match/InGameUIManager.h"
 #include "menus/profile/ProfilePicHandler.h"
+#include "net/socket/RunningMatch.h"
 #include "net/socket/SocketEventReceiver.h"
 #include "net/socket/SocketHandler.h"
 #include "net/socket/UiSocketHandler.h"
@@ -41,16 +42,21 @@ std::string Grouped(std::uint32_t amount) {
 
 bool IsSnl() { return Root().currGameType == Games::SNL; }
 
-// The popup lies over a match, and not over the menus.
-bool IsInMatch() {
-    if (IsSnl()) return Screens().currState == UIState::InGameUi;
-    return Root().currGameType == Games::LUDO && Screens().currState == UiScreenState::GameState;
+int MenuPopupState() {
+    return StateOfCurrentGame(UiScreenState::NewChallengePopUp, UIState::NewChallengePopUpSNL);
 }
 
 InGameController& LudoMatch() { return BV::GameController::GetInstance()->inGameController(); }
 SNL::InGameUi& SnlMatch() { return GameControllerSNL::GetInstance()->inGameUi(); }
 
 }  // namespace
+
+// Known by the node, since a match may lie under other popups of the menus.
+bool NewChallengePopUp::IsInMatch() {
+    if (Root().currGameType != Games::LUDO && !IsSnl()) return false;
+    const int menuPopup = MenuPopupState();
+    return menuPopup >= std::ssize(Root().UIPanels) || Root().UIPanels[menuPopup].Get() != &GetNode();
+}
 
 void NewChallengePopUp::OnCreate() {
     Find<Button>("PopupElements/BtnAccept").onClick.Add(this, &NewChallengePopUp::OnClickAccept);
@@ -61,6 +67,7 @@ void NewChallengePopUp::OnEnable() {
     Bus().onGetRoom.Add(this, &NewChallengePopUp::OnGetRoom);
     BackKey().AddEscClickDelegate(this, &NewChallengePopUp::OnClickDecline);
     isAccepted = false;
+    ShowWaiting(false);
     isOverResult = GameConstants::Run().IsChallengeGotInResultScreen == 1;
     if (!IsSnl() && IsInMatch()) returnTo = LudoMatch().inGameUIManager->StateUnderPopup();
     SetUIData();
@@ -69,8 +76,22 @@ void NewChallengePopUp::OnEnable() {
 }
 
 void NewChallengePopUp::OnDisable() {
+    // Whatever took the popup away, the answer would find nobody to seat.
+    GiveUpWaiting(true);
     Bus().onGetRoom.Remove(this, &NewChallengePopUp::OnGetRoom);
     BackKey().RemoveEscClickDelegate(this, &NewChallengePopUp::OnClickDecline);
+}
+
+void NewChallengePopUp::ShowWaiting(bool isWaiting) {
+    Find("PopupElements/TxtWaiting").SetActive(isWaiting);
+    Find<Button>("PopupElements/BtnAccept").SetInteractable(!isWaiting);
+    if (isWaiting) Find<Button>("PopupElements/BtnClose").Select();
+}
+
+void NewChallengePopUp::GiveUpWaiting(bool tellsPlayer) {
+    if (!std::exchange(isAccepted, false)) return;
+    ChallengeRequest::Withdraw(thisChallengeData);
+    if (tellsPlayer) Screens().ShowToast(Locale::Something_went_wrong_try_again, 3);
 }
 
 void NewChallengePopUp::SetUIData() {
@@ -100,13 +121,14 @@ Routine NewChallengePopUp::HidePopup(float popupHidetime) {
         co_return;
     }
     if (Root().currGameType != Games::LUDO && !IsSnl()) co_return;
-    Screens().TransitionToState(Screens().GetPreState(), true, false, true,
-                                ScreenAnimType::ForwardScaleTransition, true,
-                                LoadUnloadPanel::screenTransitionTime);
+    GiveUpWaiting(true);
+    // A buddy request may have opened over it meanwhile.
+    ClosePushedPopup(MenuPopupState());
 }
 
 void NewChallengePopUp::OnClickDecline() {
-    if (isAccepted) return;
+    // The player gives the table up, and knows it.
+    GiveUpWaiting(false);
     RestartRoutine(hiding, HidePopup(0.1F));
 }
 
@@ -114,11 +136,11 @@ void NewChallengePopUp::OnClickAccept() {
     if (isAccepted || !ChallengeRequest::HasCoinsFor(thisChallengeData)) return;
     if (IsInMatch()) return IsSnl() ? AcceptInSnlMatch() : AcceptInLudoMatch();
     if (Root().currGameType != Games::LUDO && !IsSnl()) return;
-    // The answer decides where the player goes; until then the popup stays. Without a connection nothing
-    // goes out, and the popup hides itself as if untouched.
+    // The answer decides where the player goes; until then the popup says that it waits, and hides itself
+    // on time all the same. Without a connection nothing goes out, and the popup hides as if untouched.
     if (Root().socketHandler->IsSocketConnected(false)) {
         isAccepted = true;
-        hiding.Stop();
+        ShowWaiting(true);
     }
     GameConstants::Run().IsJoiningRoomViaChallenge = 1;
     ChallengeRequest::Accept(thisChallengeData, ChallengeRequest::EventNameOfCurrentGame(),
@@ -174,9 +196,13 @@ void NewChallengePopUp::AcceptInSnlMatch() {
 
 void NewChallengePopUp::OnGetRoom(const std::string& response) {
     if (!isAccepted) return;
-    isAccepted = false;
     const std::optional<GetRoom> room = FromJson<GetRoom>(response);
-    if (!room) return;
+    if (!room) {
+        // An answer that cannot be read may hide a seat, which giving the challenge up frees.
+        GiveUpWaiting(true);
+        return RestartRoutine(hiding, HidePopup(0.1F));
+    }
+    isAccepted = false;
     GamePlayPrefs::SetConnectedRoomData(*room);
     RestartRoutine(hiding, HidePopup(0.1F));
     const std::optional<int> status = ParseNumber<int>(room->status);

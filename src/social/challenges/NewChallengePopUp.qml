@@ -23,7 +23,7 @@ Popup {
         Label {
             name: "TxtChallengerName"
             x: 280
-            y: 100
+            y: 90
             width: 560
             height: 70
             size: 46
@@ -33,10 +33,23 @@ Popup {
         Label {
             name: "TxtBetAmount"
             x: 280
-            y: 180
+            y: 165
             width: 560
             height: 70
             size: 40
+            align: Text.AlignLeft
+        }
+        // While Accept waits for the server's answer
+        Label {
+            name: "TxtWaiting"
+            term: "Connecting_"
+            active: false
+            x: 280
+            y: 240
+            width: 560
+            height: 50
+            size: 32
+            color: Theme.gold
             align: Text.AlignLeft
         }
         ButtonRow {

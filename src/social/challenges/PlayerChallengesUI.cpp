@@ -12,6 +12,7 @@
 #include "shell/localization/LocalizeMe.h"
 #include "shell/time/TimeFormator.h"
 #include "social/buddies/BuddiesMenu.h"
+#include "social/challenges/ChallengeRequest.h"
 #include "social/challenges/ChallengesList.h"
 
 namespace Tarvelo {
@@ -44,7 +45,11 @@ void PlayerChallengePrefabData::SetUIData() {
     TimerConstant::GetUTCTimeDiff(challengeData.dCreatedDate, Find("TxtTime"));
 }
 
-void PlayerChallengePrefabData::OnAccept() { ChallengesList::Accept(challengeData); }
+void PlayerChallengePrefabData::OnAccept() {
+    if (!ChallengesList::Accept(challengeData)) return;
+    if (PlayerChallengesUI* tab = GetNode().TryGetInParents<PlayerChallengesUI>())
+        tab->AwaitRoom(challengeData);
+}
 
 void PlayerChallengePrefabData::OnDecline() {
     if (BuddiesMenu* menu = GetNode().TryGetInParents<BuddiesMenu>()) menu->SelectChallengeToggle();
@@ -53,7 +58,10 @@ void PlayerChallengePrefabData::OnDecline() {
 }
 
 void PlayerChallengesUI::OnEnable() { Bus().onGetRoom.Add(this, &PlayerChallengesUI::OnGetRoom); }
-void PlayerChallengesUI::OnDisable() { Bus().onGetRoom.Remove(this, &PlayerChallengesUI::OnGetRoom); }
+void PlayerChallengesUI::OnDisable() {
+    Bus().onGetRoom.Remove(this, &PlayerChallengesUI::OnGetRoom);
+    if (awaited) ChallengeRequest::Withdraw(*std::exchange(awaited, std::nullopt));
+}
 
 void PlayerChallengesUI::GetChallengesCallback(const std::string& data) {
     const std::optional<bool> isEmpty = ChallengesList::Read(data);
@@ -86,7 +94,12 @@ Routine PlayerChallengesUI::CreateChallengeObject(NewChallengeData challenge) {
 
 void PlayerChallengesUI::OnGetRoom(const std::string& response) {
     const std::optional<GetRoom> room = FromJson<GetRoom>(response);
-    if (!room) return;
+    if (!room) {
+        // An answer that cannot be read may hide a seat, which giving the challenge up frees.
+        if (awaited) ChallengeRequest::Withdraw(*std::exchange(awaited, std::nullopt));
+        return Screens().ShowToast(Locale::Something_went_wrong_try_again, 3);
+    }
+    awaited.reset();
     GamePlayPrefs::SetConnectedRoomData(*room);
     const std::optional<int> status = ParseNumber<int>(room->status);
     if (status == 200) {

@@ -1,0 +1,299 @@
+// Challenges and buddy requests whose answers come late or never, and popups that pushes open over one
+// another. What the server holds is checked as well as what the screen shows: a seat granted to a player who
+// has gone would cost the stake once the challenger starts.
+#include "tests/support/BuddiesAndChallenges.h"
+
+namespace Tarvelo {
+namespace {
+
+class ChallengeFaults : public BuddiesAndChallenges {
+protected:
+    // Whether the player holds no seat, and the challenger's table only the challenger's own.
+    void ExpectNoSeatAt(const Challenger& challenger) {
+        EXPECT_EQ(Server().tables.TableOf(Profile()._id), nullptr);
+        const StandIn::Table* table = Server().tables.TableOf(challenger.id);
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->seats.size(), 1U);
+    }
+};
+
+TEST_F(ChallengeFaults, AnAcceptanceWhoseAnswerIsLateShowsThatItWaitsAndIsWithdrawnWhenThePopupHides) {
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv", "Ravi");
+    Challenge(ravi);
+    ASSERT_EQ(game->Screen(), "NewChallengePopUp");
+    // The request reaches the server only long after the popup's time.
+    Wire().faults.Script({FaultRule::ToServer, "LUDO_private_room", {.delay = FromSeconds(12)}});
+    game->Press("PopupElements/BtnAccept");
+    EXPECT_EQ(game->Screen(), "NewChallengePopUp");
+    EXPECT_EQ(game->TextAt("PopupElements/TxtWaiting"), Term(Locale::Connecting_));
+    EXPECT_THAT(game->FocusPath(), testing::HasSubstr("PopupElements/BtnClose"));
+    ShootInLanguages(*game, "challenge-waiting");
+    // A buddy request does not cover the popup that waits; it waits in the requests tab.
+    const Challenger asha = Join("asha-tv", "Asha");
+    AskToBeBuddies(asha);
+    game->Wait(0.5);
+    EXPECT_EQ(game->Screen(), "NewChallengePopUp");
+    EXPECT_EQ(Ids(PlayerDataHandler::GetPlayerBuddyData().pendingBuddyList), std::vector{asha.id});
+
+    game->Wait(5);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::Something_went_wrong_try_again));
+    // The server seats the player when the request comes, and the game, gone, gives the seat back.
+    game->Wait(8);
+    EXPECT_EQ(Sent("leave"), 1);
+    ExpectNoSeatAt(ravi);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+}
+
+// The seat is granted but its answer is lost with the socket: only the server can free it.
+TEST_F(ChallengeFaults, AnAcceptanceWhoseAnswerIsLostFreesTheSeatOnceThePopupHasGone) {
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv", "Ravi");
+    Challenge(ravi);
+    ASSERT_EQ(game->Screen(), "NewChallengePopUp");
+    Wire().faults.Script({FaultRule::ToGame, "[\"", {.isLost = true}});
+    game->Press("PopupElements/BtnAccept");
+    ASSERT_EQ(Server().tables.TableOf(Profile()._id), Server().tables.TableOf(ravi.id));
+    game->Wait(7);
+    EXPECT_NE(game->Screen(), "NewChallengePopUp");
+    ExpectNoSeatAt(ravi);
+    // Another challenge is answered as usual once the connection is back.
+    ASSERT_TRUE(game->WaitUntil([] { return IsConnected(); }, 20));
+    game->Wait(3);
+    Screens().TransitionToSingleState(UiScreenState::MainMenu);
+    game->Wait(1);
+    Invite(ravi);
+    ASSERT_EQ(game->Screen(), "NewChallengePopUp");
+    game->Press("PopupElements/BtnAccept");
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "WaitingForPlayerScreen"; }, 3));
+    EXPECT_EQ(Server().tables.TableOf(Profile()._id), Server().tables.TableOf(ravi.id));
+    EXPECT_EQ(Sent("leave"), 0);
+}
+
+TEST_F(ChallengeFaults, LaterWhileTheAnswerIsAwaitedClosesThePopupAndWithdrawsTheRequest) {
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv", "Ravi");
+    Challenge(ravi);
+    Wire().faults.Script({FaultRule::ToGame, "[\"", {.delay = FromSeconds(4)}});
+    game->Press("PopupElements/BtnAccept");
+    game->Press("PopupElements/BtnClose");
+    game->Wait(0.5);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    game->Wait(5);
+    EXPECT_EQ(Sent("leave"), 1);
+    ExpectNoSeatAt(ravi);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+}
+
+// Back from the buddies screen, the player has left the challenges tab and its acceptance with it.
+TEST_F(ChallengeFaults, AnAcceptanceFromTheChallengesTabEndsWithTheTab) {
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv", "Ravi");
+    Challenge(ravi);
+    std::string row;
+    ASSERT_NO_FATAL_FAILURE(OpenTheOnlyChallengesRow(row));
+
+    // An answer that comes after the player went back.
+    Wire().faults.Script({FaultRule::ToServer, "LUDO_private_room", {.delay = FromSeconds(4)}});
+    game->Press(row + "BtnAccept");
+    game->Hit(Key::Back);
+    game->Wait(1);
+    ASSERT_EQ(game->Screen(), "MainMenu");
+    game->Wait(5);
+    EXPECT_EQ(Sent("leave"), 1);
+    ExpectNoSeatAt(ravi);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+
+    // A request that waits for the user-data exchange, which is slow.
+    Invite(ravi);
+    ASSERT_NO_FATAL_FAILURE(OpenTheOnlyChallengesRow(row));
+    Wire().sentFrames.clear();
+    Wire().faults.Script({FaultRule::Request, "/player/profile", {.delay = FromSeconds(3)}});
+    PlayerDataHandler::Run().is4in1AlreadyCalled = 2;
+    game->Press(row + "BtnAccept");
+    game->Hit(Key::Back);
+    game->Wait(8);
+    EXPECT_EQ(PlayerDataHandler::Run().is4in1AlreadyCalled, 1);
+    EXPECT_EQ(Sent("LUDO_private_room"), 0);
+    ExpectNoSeatAt(ravi);
+}
+
+TEST_F(ChallengeFaults, AChallengeOverABuddyRequestInASnakesAndLaddersMatchAsksToLeaveTheMatch) {
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv", "Ravi");
+    OpenTable(ravi, "SNL_private_room");
+    EnterPublicSnlMatch();
+    ASSERT_EQ(game->MatchState(), "Game");
+    const StandIn::Table* publicTable = Server().tables.TableOf(Profile()._id);
+    ASSERT_NE(publicTable, nullptr);
+
+    AskToBeBuddies(ravi);
+    game->Wait(1);
+    ASSERT_EQ(game->Screen(), "BuddyRequestPopUpSNL");
+    Invite(ravi);
+    EXPECT_EQ(game->Screen(), "InGameUi");
+    ASSERT_EQ(game->MatchState(), "NewChallengePopUpSNL");
+    Wire().sentFrames.clear();
+    game->Press("NewChallengePopUpSNL/PopupElements/BtnAccept");
+    EXPECT_EQ(game->MatchState(), "LeaveGameScreenSNL");
+    EXPECT_EQ(Sent("SNL_private_room"), 0);
+    EXPECT_EQ(Server().tables.TableOf(Profile()._id), publicTable);
+}
+
+// Whichever of the two popups opened first, each closes by itself on time and leaves the other in place.
+TEST_F(ChallengeFaults, ABuddyRequestAndAChallengeOverOneAnotherEachCloseOnTheirOwnTime) {
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv", "Ravi");
+    OpenTable(ravi);
+    for (const bool isBuddyFirst : {true, false}) {
+        SCOPED_TRACE(isBuddyFirst ? "buddy request first" : "challenge first");
+        const Challenger asker = Join(isBuddyFirst ? "asha-tv" : "mira-tv", isBuddyFirst ? "Asha" : "Mira");
+        const std::string first = isBuddyFirst ? "BuddyRequestPopUp" : "NewChallengePopUp";
+        const std::string second = isBuddyFirst ? "NewChallengePopUp" : "BuddyRequestPopUp";
+        isBuddyFirst ? AskToBeBuddies(asker) : Invite(ravi);
+        game->Wait(1);
+        ASSERT_EQ(game->Screen(), first);
+        game->Wait(2);
+        isBuddyFirst ? Invite(ravi) : AskToBeBuddies(asker);
+        game->Wait(1);
+        ASSERT_EQ(game->Screen(), second);
+        // The first one's time runs out beneath the second.
+        game->Wait(3);
+        EXPECT_EQ(game->Screen(), second);
+        EXPECT_FALSE(Screens().IsStateOn(isBuddyFirst ? UiScreenState::BuddyRequestPopUp
+                                                      : UiScreenState::NewChallengePopUp));
+        game->Wait(3);
+        EXPECT_EQ(game->Screen(), "MainMenu");
+        game->Wait(3);
+        EXPECT_EQ(game->Screen(), "MainMenu");
+    }
+}
+
+// A frame that arrives twice is one request: one entry among the pending requests, one popup, which closes
+// once, and one seat.
+TEST_F(ChallengeFaults, AChallengeOrBuddyRequestHeardTwiceOpensOnePopup) {
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv", "Ravi");
+    OpenTable(ravi);
+    Wire().faults.Script({FaultRule::ToGame, "newBuddyRequest", {.isDoubled = true}});
+    AskToBeBuddies(ravi);
+    game->Wait(1);
+    ASSERT_EQ(game->Screen(), "BuddyRequestPopUp");
+    EXPECT_EQ(Ids(PlayerDataHandler::GetPlayerBuddyData().pendingBuddyList), std::vector{ravi.id});
+    game->Press("BuddyRequestPopUp/PopupElements/BtnClose");
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    game->Wait(7);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+
+    // The challenger's own request for the table went by the same network.
+    Wire().sentFrames.clear();
+
+    Wire().faults.Script({FaultRule::ToGame, "newInvitation", {.isDoubled = true}});
+    Invite(ravi);
+    ASSERT_EQ(game->Screen(), "NewChallengePopUp");
+    game->Press("NewChallengePopUp/PopupElements/BtnAccept");
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "WaitingForPlayerScreen"; }, 3));
+    EXPECT_EQ(Sent("LUDO_private_room"), 1);
+    game->Wait(7);
+    EXPECT_EQ(game->Screen(), "WaitingForPlayerScreen");
+    EXPECT_EQ(Server().tables.TableOf(Profile()._id), Server().tables.TableOf(ravi.id));
+    EXPECT_EQ(Server().tables.TableOf(ravi.id)->seats.size(), 2U);
+}
+
+// The popup's Accept shows the sender among the buddies at once. Refused on the way, it leaves them asking,
+// as the server still has them, and a second Accept from the requests tab goes through.
+TEST_F(ChallengeFaults, ABuddyAcceptanceThatIsRefusedLeavesTheRequestPending) {
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv", "Ravi");
+    AskToBeBuddies(ravi);
+    game->Wait(1);
+    ASSERT_EQ(game->Screen(), "BuddyRequestPopUp");
+    Wire().faults.Script({FaultRule::Request, "/buddy/request", {.isRefused = true}});
+    game->Press("BuddyRequestPopUp/PopupElements/BtnAccept");
+    game->Wait(1);
+    EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::Something_went_wrong_try_again));
+    const PlayerBuddyData& lists = PlayerDataHandler::GetPlayerBuddyData();
+    EXPECT_EQ(Ids(lists.buddyList), std::vector<std::string>{});
+    EXPECT_EQ(Ids(lists.pendingBuddyList), std::vector{ravi.id});
+    EXPECT_EQ(Server().buddies.BuddiesOf(Profile()._id), std::vector<std::string>{});
+
+    game->Wait(6);
+    game->Press("BtnBuddy");
+    game->Wait(1);
+    game->Press("BuddiesContentParent/TglGroup/Toggle1");
+    game->Wait(1);
+    game->Press("BuddiesContentParent/ImgBg/PopUpBuddyRequest/Parent/Viewport/Content/" + ravi.id +
+                "/BtnAccept");
+    game->Wait(1);
+    EXPECT_EQ(Server().buddies.BuddiesOf(Profile()._id), std::vector{ravi.id});
+    EXPECT_EQ(Ids(lists.buddyList), std::vector{ravi.id});
+    EXPECT_EQ(Ids(lists.pendingBuddyList), std::vector<std::string>{});
+}
+
+// Leaving a match for a challenge whose answer cannot be read returns to the menu, and gives the challenge
+// up, since a seat may be hidden in that answer.
+TEST_F(ChallengeFaults, AChallengeTakenFromAMatchWhoseAnswerIsGarbledLeavesNoSeat) {
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv", "Ravi");
+    OpenTable(ravi);
+    EnterPublicMatch();
+    Invite(ravi);
+    ASSERT_EQ(game->MatchState(), "NEW_CHALLENGE");
+    game->Press("NewChallengePopUp/PopupElements/BtnAccept");
+    game->Wait(0.5);
+    ASSERT_EQ(game->MatchState(), "LEAVE_GAME");
+    Wire().faults.Script({FaultRule::ToGame, "[\"", {.isGarbled = true}});
+    game->Press("LeaveGameScreen/Parent/BtnYes");
+    game->Wait(2);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    ExpectNoSeatAt(ravi);
+}
+
+// An answer that does not decipher may hide a seat: the challenge is given up where it was accepted, which
+// frees the seat, and the answer to the next acceptance is taken for what it is; from the challenges tab as
+// from the popup.
+class GarbledChallengeAnswer : public ChallengeFaults, public testing::WithParamInterface<bool> {};
+
+TEST_P(GarbledChallengeAnswer, GivesTheChallengeUpAndTheNextAcceptanceSeatsThePlayer) {
+    const bool isFromTheTab = GetParam();
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv", "Ravi");
+    Challenge(ravi);
+    ASSERT_EQ(game->Screen(), "NewChallengePopUp");
+    std::string accept = "PopupElements/BtnAccept";
+    if (isFromTheTab) {
+        std::string row;
+        ASSERT_NO_FATAL_FAILURE(OpenTheOnlyChallengesRow(row));
+        accept = row + "BtnAccept";
+    }
+    const std::string shown = game->Screen();
+    // The first frame after the request is its answer.
+    Wire().faults.Script({FaultRule::ToGame, "[\"", {.isGarbled = true}});
+    game->Press(accept);
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), isFromTheTab ? shown : "MainMenu");
+    EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::Something_went_wrong_try_again));
+    ExpectNoSeatAt(ravi);
+
+    if (isFromTheTab) game->Hit(Key::Back);
+    game->Wait(4);
+    ASSERT_EQ(game->Screen(), "MainMenu");
+    Wire().sentFrames.clear();
+    Invite(ravi);
+    ASSERT_EQ(game->Screen(), "NewChallengePopUp");
+    game->Press("PopupElements/BtnAccept");
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "WaitingForPlayerScreen"; }, 3));
+    game->Wait(2);
+    EXPECT_EQ(Server().tables.TableOf(Profile()._id), Server().tables.TableOf(ravi.id));
+    EXPECT_EQ(Sent("leave"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ChallengeFaults, GarbledChallengeAnswer, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "FromTheTab" : "FromThePopup";
+                         });
+
+}  // namespace
+}  // namespace Tarvelo
