@@ -273,5 +273,119 @@ TEST_F(WaitingRooms, APrivateRoomLeftBeforeItsAnswerKeepsNoSeat) {
     EXPECT_EQ(Account().nTotalChips, coins);
 }
 
+// A public room of either game, as it is set up and opened.
+struct PublicRoomCase {
+    std::string screen;
+    Games game;
+    int state;
+    std::string asked;
+    std::uint64_t stake;
+    std::string match;
+};
+
+std::vector<PublicRoomCase> PublicRoomCases() {
+    return {{"WaitingForPlayerScreenOMP2p", Games::LUDO, UiScreenState::WaitingForPlayerScreenOMP2p,
+             "LUDO_public_room", 250, "GameState"},
+            {"WaitingForPlayerScreenOMP4p", Games::LUDO, UiScreenState::WaitingForPlayerScreenOMP4p,
+             "LUDO_public_room", 250, "GameState"},
+            {"WaitingForPlayerScreenOMP2p", Games::SNL, UIState::WaitingForPlayerScreenOMP2p,
+             "SNL_public_room", 100, "InGameUi"}};
+}
+
+std::string NameOf(const PublicRoomCase& room) {
+    return room.screen + (room.game == Games::SNL ? " of Snakes and Ladders" : " of Ludo");
+}
+
+void SetUpPublicRoom(const PublicRoomCase& room) {
+    if (room.game == Games::SNL) {
+        SNL::SNLConstants::Run().selectedLobbyIndex = 1;
+        SNL::SNLConstants::Run().selectedLobbyEntryAmount = room.stake;
+    } else {
+        SetUpPublicLudoTable(room.state == UiScreenState::WaitingForPlayerScreenOMP4p ? 4 : 2, 0, room.stake);
+    }
+}
+
+// The request reaches the server late, which starts the table two seconds before the room's countdown
+// ends, while the room waits for the first turn. The table runs, so its match is played: the countdown
+// would have closed the room on a stake taken and a match never shown.
+TEST_F(WaitingRooms, APublicTableThatStartsAsTheCountdownEndsIsPlayed) {
+    LaunchOnline();
+    for (const PublicRoomCase& room : PublicRoomCases()) {
+        SCOPED_TRACE(NameOf(room));
+        if (room.game != Root().currGameType) SwitchToSnakesAndLadders();
+        const std::int64_t coins = Root().inventoryManager->GetCoins();
+        SetUpPublicRoom(room);
+        // Sent at 5 s, seen at 23 s, and the server seats computer players 15 s later.
+        Wire().faults.Script({FaultRule::ToServer, room.asked, {.delay = FromSeconds(18)}});
+        OpenScreen(room.state);
+        game->Wait(38.5);
+        ASSERT_EQ(game->Screen(), room.screen);
+        ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == room.match; }, 10));
+        game->Wait(3);
+        EXPECT_EQ(game->Screen(), room.match);
+        EXPECT_EQ(Root().inventoryManager->GetCoins(), coins - static_cast<std::int64_t>(room.stake));
+        EXPECT_EQ(Account().nTotalChips, static_cast<std::uint64_t>(coins) - room.stake);
+        ASSERT_NE(Server().tables.TableOf(Profile()._id), nullptr);
+        EXPECT_EQ(Server().tables.TableOf(Profile()._id)->id, GamePlayPrefs::RunningGameTableId.Get());
+
+        Root().socketHandler->CallEmit("leave", Json{{"_tableId", GamePlayPrefs::RunningGameTableId.Get()}});
+        game->Wait(1);
+        Screens().TransitionToSingleState(StateOfCurrentGame(UiScreenState::MainMenu, UIState::MainMenu));
+        game->Wait(2);
+    }
+}
+
+// The countdown ends with no table running: the room gives up the seat that its request took, also when
+// the answer comes only after the room has closed, and when others wait at the table with the player.
+// The server would otherwise start that table unseen, and take the stake for it.
+TEST_F(WaitingRooms, APublicRoomWhoseCountdownEndsKeepsNoSeat) {
+    LaunchOnline();
+    struct Case {
+        PublicRoomCase room;
+        // How late the request reaches the server: before the countdown ends, or after.
+        int late;
+        bool hasStranger = false;
+        std::string after = "NoTableFoundPopUp";
+    };
+    const std::vector<PublicRoomCase> rooms = PublicRoomCases();
+    const std::vector<Case> cases{{rooms[0], 25}, {rooms[0], 36}, {rooms[1], 25, true, "MainMenu"},
+                                  {rooms[1], 36}, {rooms[2], 25}, {rooms[2], 36}};
+    int strangers = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(NameOf(test.room) + ", " + std::to_string(test.late) + " s late" +
+                     (test.hasStranger ? ", with a stranger" : ""));
+        if (test.room.game != Root().currGameType) SwitchToSnakesAndLadders();
+        const std::int64_t coins = Root().inventoryManager->GetCoins();
+        SetUpPublicRoom(test.room);
+        // The four-seat room ends by the table record that it holds, which is the last case's.
+        GamePlayPrefs::GetTableInit() = {};
+        // A fresh socket, whose pings the late request holds back less long than the server waits.
+        Wire().DropConnections();
+        ASSERT_TRUE(game->WaitUntil(IsConnected, 15));
+        game->Wait(1);
+        Wire().faults.Script({FaultRule::ToServer, test.room.asked, {.delay = FromSeconds(test.late)}});
+        OpenScreen(test.room.state);
+        game->Wait(31);
+        if (test.hasStranger) {
+            Stranger other = Join("tv-public-" + std::to_string(++strangers));
+            Emit(other, test.room.asked,
+                 {{"nChipsToAdd", "0"},
+                  {"nGemsToAdd", "0"},
+                  {"iMaxPlayer", 4},
+                  {"iLobbyId", 2},
+                  {"iLobbyChips", test.room.stake}});
+        }
+        ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == test.after; }, 12));
+        game->Wait(25);
+        const StandIn::Table* table = Server().tables.TableOf(Profile()._id);
+        EXPECT_TRUE(table == nullptr || !table->IsOpen());
+        EXPECT_EQ(Account().nTotalChips, static_cast<std::uint64_t>(coins));
+        EXPECT_EQ(Root().inventoryManager->GetCoins(), coins);
+
+        Screens().TransitionToSingleState(StateOfCurrentGame(UiScreenState::MainMenu, UIState::MainMenu));
+        game->Wait(2);
+    }
+}
+
 }  // namespace
 }  // namespace Tarvelo

@@ -70,6 +70,8 @@ void PublicRoom::OnCreate() {
     LoadReferences();
     AddButtonListeners();
     btnDeactive->Init(*switches.musicOn, *switches.musicOff);
+    // Also once the room has closed: what it grants then is left.
+    Events().onGetRoom.Add(this, &LeaveARoomLeftUnanswered);
 }
 
 void PublicRoom::LoadReferences() {
@@ -103,6 +105,8 @@ void PublicRoom::OnEnable() {
     ProfilePicHandler::ShowOwnPicture(*imgMyProfilePic);
     ResetOpponents();
     transformCoinBox->SetActive(false);
+    isAsked = false;
+    askedTable.reset();
     StartTimer();
     RestartRoutine(countRoutine, SetPlayerCount());
     gameIsStarted = false;
@@ -150,14 +154,31 @@ void PublicRoom::OnClickSound(bool isOn) {
 }
 
 void PublicRoom::StartTimer() {
-    Timmer->StartTimer(targettime, {this, &PublicRoom::OnCountdownOver}, paths.timerId);
+    Timmer->StartTimer(targettime, {this, &PublicRoom::OnTimerFinished}, paths.timerId);
     RestartRoutine(textRoutine, UpdateTimerText());
+}
+
+void PublicRoom::OnTimerFinished() {
+    // The table runs, and the start routine opens its match within seconds.
+    if (gameIsStarted) return;
+    GiveUpTheSeat();
+    OnCountdownOver();
+}
+
+void PublicRoom::GiveUpTheSeat() {
+    if (!isAsked) return;
+    if (!askedTable) {
+        GiveUpTheAnsweredRoom();
+    } else if (!askedTable->empty()) {
+        Log::Info("The room's countdown is over, and its table {} is left", *askedTable);
+        Root().socketHandler->CallEmit("leave", Json{{"_tableId", *askedTable}});
+    }
 }
 
 void PublicRoom::TableInitEventCall() { AddExternalListenrs(); }
 
 void PublicRoom::AddExternalListenrs() {
-    BuildRoomRequest(IsChipsAlways()).SendOrHold(*this);
+    BuildRoomRequest(IsChipsAlways()).SendOrHold(*this, {this, [this] { isAsked = true; }});
     if (isListening) return;
     isListening = true;
     Events().onGetRoom.Add(this, &PublicRoom::OnGetRoom);
@@ -212,7 +233,10 @@ void PublicRoom::SeatSnlUsers(const TableInit& table) {
 }
 
 void PublicRoom::OnGetRoom(const std::string& response) {
-    if (const auto room = FromJson<GetRoom>(response)) GamePlayPrefs::SetConnectedRoomData(*room);
+    const auto room = FromJson<GetRoom>(response);
+    if (!room) return;
+    GamePlayPrefs::SetConnectedRoomData(*room);
+    askedTable = room->_tableId;
 }
 
 void PublicRoom::OnTableInit(const std::string& response) {
@@ -223,6 +247,7 @@ void PublicRoom::OnTableInit(const std::string& response) {
     OverwriteFromJson(response, table);
     const std::optional<TableInit::EStatusCode> status = table.GetCurrStatus();
     GamePlayPrefs::RunningGameTableId.Set(table._id);
+    askedTable = table._id;
     if (table.TS > 0) TimeManagement::Instance().SyncLocalTime(static_cast<double>(table.TS));
 
     using enum TableInit::EStatusCode;
@@ -312,7 +337,7 @@ Routine PublicRoom::UpdateTimerText() {
 
 // Nothing starts it: the countdown starts afresh with each visit.
 Routine PublicRoom::InitTimers() {
-    if (Timmer->ResumeTimer(paths.timerId, {this, &PublicRoom::OnCountdownOver}))
+    if (Timmer->ResumeTimer(paths.timerId, {this, &PublicRoom::OnTimerFinished}))
         RestartRoutine(textRoutine, UpdateTimerText());
     co_return;
 }

@@ -5,7 +5,9 @@
 // when it takes the stake once and starts the match, or until the server destroys it or the countdown
 // runs out, when it opens the no-table popup.
 //
-// It hears nothing of the server before its request has gone out, and nothing once it is hidden.
+// It hears nothing of the server before its request has gone out, and nothing once it is hidden. A room
+// that closes on its countdown gives up the seat that its request took, so that the server does not start
+// that table unseen; once the table runs, the countdown closes nothing and the match starts.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -78,6 +80,8 @@ private:
     void DesiplayGameData();
     void ShowTextOnUi(int dynamicKey);
     void StartTimer();
+    void OnTimerFinished();
+    void GiveUpTheSeat();
     void TableInitEventCall();
     void AddExternalListenrs();
     void RemoveExternalListenrs();
@@ -115,6 +119,9 @@ private:
     std::unique_ptr<PlayerData> playerData;
     bool isGameReconnected = false;
     bool isListening = false;
+    // This visit's request has gone out, and the table that it was given, once known.
+    bool isAsked = false;
+    std::optional<std::string> askedTable;
     RoutineHandle emitTableInitRoutine;
     RoutineHandle ringRoutine;
     RoutineHandle textRoutine;

@@ -85,17 +85,17 @@ bool RoomRequest::Send() const {
     return true;
 }
 
-void RoomRequest::SendOrHold(Component& owner) const {
+void RoomRequest::SendOrHold(Component& owner, Callback<> onSent) const {
     if (mustWait || ExchangeState() == 2) {
-        owner.StartRoutine(EmitOnlineRoom(*this));
-    } else {
-        Send();
+        owner.StartRoutine(EmitOnlineRoom(*this, std::move(onSent)));
+    } else if (Send()) {
+        onSent();
     }
 }
 
-Routine EmitOnlineRoom(RoomRequest request) {
+Routine EmitOnlineRoom(RoomRequest request, Callback<> onSent) {
     co_await Until([] { return ExchangeState() == 1; });
-    request.Send();
+    if (request.Send()) onSent();
 }
 
 bool TakePrivateRoomAnswer(const std::string& response) {

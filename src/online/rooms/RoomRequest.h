@@ -9,6 +9,7 @@
 #pragma once
 
 #include "engine/base/Json.h"
+#include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 
 namespace Tarvelo {
@@ -41,11 +42,12 @@ struct RoomRequest {
     // At once; false, with nothing cleared, when the socket is not connected.
     bool Send() const;
     // Sends at once unless it must wait, in which case `owner` runs the wait; the request dies with it.
-    void SendOrHold(class Component& owner) const;
+    // `onSent` hears that it has really gone out.
+    void SendOrHold(class Component& owner, Callback<> onSent = {}) const;
 };
 
 // Waits, checking each frame, until the user-data exchange has succeeded, then sends once.
-Routine EmitOnlineRoom(RoomRequest request);
+Routine EmitOnlineRoom(RoomRequest request, Callback<> onSent = {});
 
 // The answer to a private room request, in either game: keeps the room, and is true when it was granted;
 // a refusal for want of coins or of such a room shows its toast.
