@@ -88,7 +88,7 @@ struct Account {
     int nSpinWinUnreported = 0;
     // What the next report of offline coins brings again of a booked spin win, and is not booked twice.
     int nSpinWinRebooked = 0;
-    DailyBonus bonus;  // Set for the one push that brings it.
+    DailyBonus bonus;  // Set until a push that brings it has reached the game.
     int nBonusStreak = 0;
     std::string dLastBonus;  // The day of the last bonus, "YYYY-MM-DD" in the server's zone.
     int nLevelRewarded = 1;

@@ -64,12 +64,17 @@ void Profiles::PushUserData(const std::string& accountId) {
     if (beforePush) beforePush(accountId);
     Json profile = Describe(accountId);
     if (amendPush) amendPush(accountId, profile);
-    server.sockets.Push(accountId, "userData", profile);
-    if (afterPush) afterPush(accountId);
+    server.sockets.PushAndConfirm(accountId, "userData", profile, [this, accountId, profile] {
+        if (afterDelivery) afterDelivery(accountId, profile);
+    });
 }
 
 HttpResponse Profiles::Read(const Request& request) const {
-    return TextResponse(server.payloads.Seal(Describe(request.accountId)));
+    Json profile = Describe(request.accountId);
+    // The daily bonus travels in the pushes alone: a game that had it from a reply as well would show it
+    // twice.
+    profile["bonus"] = ParseJson(ToJson(DailyBonus{})).value();
+    return TextResponse(server.payloads.Seal(profile));
 }
 
 HttpResponse Profiles::Change(const Request& request) {

@@ -16,8 +16,10 @@ public:
     // For another feature: the one adds to each profile, the other changes a "userData" before it is pushed.
     std::function<void(Json& profile)> countPlayers;
     std::function<void(const std::string& accountId, Json& profile)> amendPush;
-    // Changes the account before a "userData" is made of it, and again once it has gone.
-    std::function<void(const std::string&accountId)> beforePush, afterPush;
+    // Changes the account before a "userData" is made of it, and again once the game is known to have it,
+    // with the profile that it was.
+    std::function<void(const std::string& accountId)> beforePush;
+    std::function<void(const std::string& accountId, const Json& pushed)> afterDelivery;
 
 private:
     HttpResponse Read(const Request& request) const;

@@ -30,6 +30,15 @@ void SocketHub::PushPlain(const std::string& accountId, std::string_view eventNa
          SocketIoPacket{PacketType::Event, Json::array({eventName, argument})}.Frame());
 }
 
+void SocketHub::PushAndConfirm(const std::string& accountId, std::string_view eventName, const Json& payload,
+                               std::function<void()> onDelivered) {
+    if (!IsOnline(accountId)) return;
+    Push(accountId, eventName, payload);
+    Connection& connection = connections.at(current.at(accountId));
+    Ping(connection);
+    connection.awaitingPong.emplace_back(connection.pings, std::move(onDelivered));
+}
+
 SocketHub::ConnectionId SocketHub::Open(std::string_view url, std::unique_ptr<Peer> peer) {
     const ConnectionId id = ++connectionCount;
     const Url address = ParseUrl(url).value_or(Url{});
@@ -58,7 +67,7 @@ void SocketHub::Receive(ConnectionId id, std::string_view frame) {
     if (found == connections.end()) return;
     const bool hasJoined = !found->second.accountId.empty();
     if (hasJoined) found->second.giveUpAt = clock.UtcNow() + kPingInterval + kPingTimeout;
-    if (frame == EngineIo::kPong) return;
+    if (frame == EngineIo::kPong) return OnPong(id);
     if (frame == EngineIo::kClose) return Close(id);
 
     const auto packet = frame.size() <= kMaxMessageSize ? SocketIoPacket::Parse(frame) : std::nullopt;
@@ -86,11 +95,28 @@ void SocketHub::Tick() {
         if (now >= connection.giveUpAt) {
             silent.push_back(id);
         } else if (now >= connection.pingAt) {
-            connection.pingAt = now + kPingInterval;
-            connection.peer->Send(EngineIo::kPing);
+            Ping(connection);
         }
     }
     for (const ConnectionId id : silent) Close(id);
+}
+
+void SocketHub::Ping(Connection& connection) {
+    connection.pingAt = clock.UtcNow() + kPingInterval;
+    ++connection.pings;
+    connection.peer->Send(EngineIo::kPing);
+}
+
+void SocketHub::OnPong(ConnectionId id) {
+    Connection& connection = connections.at(id);
+    ++connection.pongs;
+    std::vector<std::function<void()>> delivered;
+    std::erase_if(connection.awaitingPong, [&](auto& waiting) {
+        if (waiting.first > connection.pongs) return false;
+        delivered.push_back(std::move(waiting.second));
+        return true;
+    });
+    for (const std::function<void()>& work : delivered) Serve("a delivered push", work);
 }
 
 void SocketHub::Join(ConnectionId id) {

@@ -50,6 +50,11 @@ public:
     }
     // Both do nothing while the account is offline.
     void Push(const std::string& accountId, std::string_view eventName, const Json& payload);
+    // Pushes, then pings: the client's pong to that ping shows that the push has reached it, and only then
+    // does `onDelivered` run, like a handler. A push to an offline account, or on a connection that ends
+    // first, never runs it.
+    void PushAndConfirm(const std::string& accountId, std::string_view eventName, const Json& payload,
+                        std::function<void()> onDelivered);
     void PushPlain(const std::string& accountId, std::string_view eventName, const Json& argument);
     bool IsOnline(const std::string& accountId) const { return current.contains(accountId); }
     int OnlineCount() const { return static_cast<int>(current.size()); }
@@ -69,11 +74,18 @@ private:
         std::string accountId;  // Once it has.
         DateTime pingAt;
         DateTime giveUpAt;
+        // A client pongs each ping in turn, so the pongs counted tell which pings it has had.
+        int pings = 0;
+        int pongs = 0;
+        // What runs once the pongs have reached the count of pings sent with its push.
+        std::vector<std::pair<int, std::function<void()>>> awaitingPong;
     };
 
     void Join(ConnectionId id);
     void Dispatch(ConnectionId id, const SocketIoPacket& packet);
     void Send(ConnectionId id, std::string_view frame);
+    void Ping(Connection& connection);
+    void OnPong(ConnectionId id);
 
     const Clock& clock;
     Database& database;

@@ -29,7 +29,7 @@ Rewards::Rewards(Context& server, Profiles& profiles, const Json& staticDocument
                       std::bind_front(&Rewards::RefreshSpin, this));
     server.routes.Add(HttpMethod::Get, "/api/v1/rv/level", std::bind_front(&Rewards::LevelReward, this));
     profiles.beforePush = std::bind_front(&Rewards::GrantDailyBonus, this);
-    profiles.afterPush = std::bind_front(&Rewards::ClearDailyBonus, this);
+    profiles.afterDelivery = std::bind_front(&Rewards::ClearDailyBonus, this);
 }
 
 Json Rewards::SpinFields(const Account& account, std::optional<int> slice) const {
@@ -102,8 +102,11 @@ void Rewards::GrantDailyBonus(const std::string& accountId) {
     });
 }
 
-void Rewards::ClearDailyBonus(const std::string& accountId) {
-    if (server.accounts.Get(accountId).bonus.nConsecutive == 0) return;
+void Rewards::ClearDailyBonus(const std::string& accountId, const Json& pushed) {
+    const Json& delivered = pushed.at("bonus");
+    const DailyBonus waiting = server.accounts.Get(accountId).bonus;
+    // A later day's bonus, granted while this push was on its way, waits for its own.
+    if (waiting.nConsecutive == 0 || delivered != ParseJson(ToJson(waiting)).value()) return;
     server.accounts.Update(accountId, [](Account& account) { account.bonus = {}; });
 }
 

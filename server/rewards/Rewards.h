@@ -2,7 +2,9 @@
 //
 // A free spin is allowed when its time has come or a video has won one; its win is booked at once, twice over
 // with the spin pack. "/player/spinAgain" only grants a spin, as long as videos are left. A level is rewarded
-// once. The daily bonus is booked when the player first connects on a day, and travels in that one push.
+// once. The daily bonus is booked when the player first connects on a day, and travels in the pushes of the
+// profile until one of them is known to have reached the game: a push lost with its connection would leave
+// coins that no popup ever tells of.
 #pragma once
 
 #include "server/accounts/Profiles.h"
@@ -26,7 +28,7 @@ private:
     HttpResponse RefreshSpin(const Request& request) const;
     HttpResponse LevelReward(const Request& request);
     void GrantDailyBonus(const std::string& accountId);
-    void ClearDailyBonus(const std::string& accountId);
+    void ClearDailyBonus(const std::string& accountId, const Json& pushed);
     Json SpinFields(const Account& account, std::optional<int> slice) const;
 
     Context& server;

@@ -167,6 +167,32 @@ TEST_F(ConnectionFaults, ADailyBonusThatComesWithAReconnectionIsShownOnTheMenu) 
     EXPECT_EQ(game->TextAt("DayCountBg/Text"), "DAY 1");
 }
 
+// The server books the bonus as the connection opens; a push lost with that connection must not take the
+// popup with it, and the push that gets through is the last to bring it.
+TEST_F(ConnectionFaults, ADailyBonusWhosePushIsLostComesWithTheNextConnectionAndOnlyThen) {
+    LaunchReturning();
+    const std::int64_t before = Account().nTotalChips;
+    MakeTheBonusDue();
+    Wire().faults.Script({FaultRule::ToGame, "userData", {.isLost = true}});
+    Drop();
+
+    ASSERT_TRUE(game->WaitUntil([this] { return game->Screen() == "DailyRewardPopup"; }, 30));
+    game->Wait(1);
+    EXPECT_EQ(game->TextAt("DayCountBg/Text"), "DAY 1");
+    const int amount = Account().bonus.nConsecutive == 0 ? Profile().bonus->nAmount : 0;
+    EXPECT_GT(amount, 0) << "the server still holds the bonus that has reached the game";
+    EXPECT_EQ(Account().nTotalChips, before + amount);
+    EXPECT_EQ(Profile().nTotalChips, static_cast<std::uint64_t>(Account().nTotalChips));
+
+    game->Press("DailyRewardPopup/Parent/RewardPopup/BtnClose");
+    game->Wait(1);
+    Drop();
+    ASSERT_TRUE(game->WaitUntil([] { return IsConnected() && Profile().isSynced; }, 15));
+    game->Wait(2);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    EXPECT_EQ(Account().nTotalChips, before + amount);
+}
+
 TEST_F(ConnectionFaults, ABonusWaitsForTheMenuThroughTheProfilesThatFollowIt) {
     LaunchReturning();
     OpenScreen(UiScreenState::SettingsScreen);

@@ -90,5 +90,19 @@ TEST_F(GameRequestHandlerTest, TheOlderAnswersOpenTheirPopupOrGoOnAndAResultEnds
     EXPECT_FALSE(Match().resultHandler->responseData);
 }
 
+TEST_F(GameRequestHandlerTest, RetriesWhileTheServerIsSlowToLetTheSocketInLeaveItsAttemptToFinish) {
+    game->Embedded().faults.Script({FaultRule::Connect, "", {.delay = FromSeconds(8)}, FaultRule::kAlways});
+    game->Embedded().DropConnections();
+    const auto isConnected = [] { return Root().socketHandler->isConnected; };
+    ASSERT_TRUE(game->WaitUntil([&] { return !isConnected(); }, 1));
+
+    bool isBack = false;
+    for (int press = 0; press < 8 && !isBack; ++press) {
+        handler->GameInit(std::nullopt);
+        isBack = game->WaitUntil(isConnected, 3);
+    }
+    EXPECT_TRUE(isBack);
+}
+
 }  // namespace
 }  // namespace Tarvelo

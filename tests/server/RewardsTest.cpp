@@ -135,5 +135,24 @@ TEST_F(RewardsTest, TheDailyBonusIsBookedOnceADayAndTravelsInOnePush) {
     EXPECT_EQ(Stored().nTotalChips, before + 300);
 }
 
+// Pushed while the player is offline, the profile reaches nobody: the bonus that it granted waits for a push
+// that does.
+TEST_F(RewardsTest, ADailyBonusGrantedWhileThePlayerIsOfflineComesWithTheNextConnection) {
+    Change([&](Account& account) {
+        account.dLastBonus =
+            FormatDate(clock.UtcNow() + std::chrono::seconds(19800) - std::chrono::days(1), "%Y-%m-%d");
+    });
+    const std::string receipt = JsonText(
+        {{"Store", "LocalTestStore"}, {"TransactionID", "t-1"}, {"ProductId", "com.brimvale.coins.100000"}});
+    ASSERT_EQ(Call(Post, "/iap/purchase", player.token,
+                   Sealed({{"receipt", receipt}, {"productId", "com.brimvale.coins.100000"}}))
+                  .status,
+              200);
+    EXPECT_EQ(Opened(Call(Get, "/player/profile", player.token).body)["bonus"]["nConsecutive"], 0);
+
+    EXPECT_EQ(Pushed(*Connect(player.token))["bonus"]["nConsecutive"], 1);
+    EXPECT_EQ(Pushed(*Connect(player.token))["bonus"]["nConsecutive"], 0);
+}
+
 }  // namespace
 }  // namespace Tarvelo::StandIn

@@ -54,6 +54,16 @@ void SocketHandler::CreateSocketConnection() {
     socketEventReceiver->InitAllReceiver(*socket);
 }
 
+void SocketHandler::OpenUnlessUnderWay() {
+    if (!IsUnderWay()) CreateSocketConnection();
+}
+
+bool SocketHandler::IsUnderWay() const {
+    // Replaced every five seconds, an attempt would never get through a server slower than that.
+    const bool awaitsLogin = AccessToken().empty() && Root().loginManager->IsLoggingIn();
+    return isConnected || awaitsLogin || (socket && socket->IsConnecting());
+}
+
 void SocketHandler::DisconnectFromSocket() {
     if (!isConnected) return;
     isForceDisconnect = true;
@@ -104,10 +114,7 @@ Routine SocketHandler::TryToReconnect() {
     Log::Debug("<color=blue>--- IsForcedDisconnect : {0}---</color>", isForceDisconnect);
     while (!isConnected) {
         co_await Seconds(delayOfReconect);
-        // Without a token, the login under way opens the socket itself once it has one. An attempt still
-        // opening is given its own time-out: replaced every five seconds, none gets through a slow server.
-        const bool awaitsLogin = AccessToken().empty() && Root().loginManager->IsLoggingIn();
-        if (awaitsLogin || (socket && socket->IsConnecting())) continue;
+        if (IsUnderWay()) continue;
         Log::Debug("<color=blue>--- TryToReconnect ---</color>");
         CreateSocketConnection();
     }

@@ -23,6 +23,9 @@ public:
 
     // Replaces an attempt that is under way; does nothing while connected.
     void CreateSocketConnection();
+    // Opens the connection anew unless one is open or under way: an attempt still opening is left to its own
+    // time-out, and a login under way opens the connection itself once it has a token.
+    void OpenUnlessUnderWay();
     // Does nothing unless connected.
     void DisconnectFromSocket();
     bool IsSocketConnected(bool showToast) const;
@@ -45,6 +48,7 @@ private:
     void OnDisconnected();
     void OnError(const SocketError& error);
     void RestartReconnecting();
+    bool IsUnderWay() const;
     Routine TryToReconnect();
     void EmitPingPong();
     void OnNotifyQueueCleared(const HttpReply& reply);

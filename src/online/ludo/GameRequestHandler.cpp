@@ -130,7 +130,9 @@ void GameRequestHandler::ResultResponse(const std::string& response) {
 }
 
 void GameRequestHandler::OnSocketError() { OfferRetry(*inGame->popupsManager); }
-void GameRequestHandler::OpenSocket() { socketHandler->CreateSocketConnection(); }
+// A retry pressed again while the server is slow to let the socket in would otherwise start it over each
+// time.
+void GameRequestHandler::OpenSocket() { socketHandler->OpenUnlessUnderWay(); }
 void GameRequestHandler::CloseSocket() { socketHandler->DisconnectFromSocket(); }
 
 }  // namespace Tarvelo
