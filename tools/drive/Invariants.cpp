@@ -167,14 +167,15 @@ void Invariants::Answered(const HttpRequest& request, const std::optional<HttpRe
 std::string Invariants::CheckFrame(const std::string& place) {
     if (!bookingFault.empty()) return std::exchange(bookingFault, {});
     // Invariant 1: a way out is a usable control that the remote can reach, on a screen that has settled;
-    // whatever changes the place counts as a way out taken.
+    // whatever changes the place counts as a way out taken. A lock counts from when it came, also where the
+    // same place had a way out before.
     if (!AppController::GetInstance() || Service<Device>().IsQuitting()) {
         lockedSince = -1;
         return "";
     }
     const double now = Service<Scheduler>().RealTime();
     const bool isLocked = IsBusy() || NavigableControls().empty();
-    if (!isLocked || place != lockedPlace) {
+    if (!isLocked || place != lockedPlace || lockedSince < 0) {
         lockedPlace = place;
         lockedSince = isLocked ? now : -1;
         return "";
