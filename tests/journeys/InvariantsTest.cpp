@@ -15,16 +15,20 @@ protected:
                            Service<Selection>().TopScreen().Path());
     }
 
-    // Lets `seconds` pass, checking every frame; the first fault found, or nothing.
-    std::string CheckFramesFor(Invariants& invariants, double seconds) {
+    // Lets `seconds` pass, checking every frame, or all of them as after a step; the first fault found.
+    std::string CheckFramesFor(Invariants& invariants, double seconds, bool isStep = false) {
         std::string fault;
         game->WaitUntil(
             [&] {
-                fault = invariants.CheckFrame(Place());
+                fault = isStep ? invariants.CheckStep(Place()) : invariants.CheckFrame(Place());
                 return !fault.empty();
             },
             seconds);
         return fault;
+    }
+
+    static SpinWheelUIManager& Wheel() {
+        return Root().UIPanels[UiScreenState::SpinWheelUIScreen]->Get<SpinWheelUIManager>();
     }
 };
 
@@ -37,13 +41,28 @@ TEST_F(InvariantsJourney, AWayOutTakenAwayLateOnTheSameScreenCountsFromWhenItWen
     EXPECT_EQ(CheckFramesFor(invariants, 45), "");
     game->Focus("SpinButton");
     game->Hit(Key::Select);
-    ASSERT_TRUE(Root()
-                    .UIPanels[UiScreenState::SpinWheelUIScreen]
-                    ->Get<SpinWheelUIManager>()
-                    .spinWheelUI()
-                    .escNotAllowed);
+    ASSERT_TRUE(Wheel().spinWheelUI().escNotAllowed);
     EXPECT_EQ(CheckFramesFor(invariants, 10), "");
     EXPECT_GT(invariants.checks["1 a way out"], 0);
+}
+
+// The server books a free spin's win as it answers, and the game as its result is left: a player who looks
+// at the result for long holds a wallet short of the server's by the win shown, and no more.
+TEST_F(InvariantsJourney, AWinShownAndNotYetPaidCountsAsPending) {
+    LaunchOnline();
+    Invariants invariants(*game);
+    const std::int64_t before = Account().nTotalChips;
+    game->Press("SpinWheel");
+    game->Focus("SpinButton");
+    game->Hit(Key::Select);
+    ASSERT_TRUE(
+        game->WaitUntil([] { return Wheel().Panel(SPINWHEELSTATES::SpinWheelCongratsUI).IsLive(); }, 20));
+    ASSERT_GT(Account().nTotalChips, before);
+    EXPECT_EQ(CheckFramesFor(invariants, 20, true), "");
+    EXPECT_GT(invariants.checks["2 wallet"], 0);
+    // Counted once: paid, the win is no longer pending.
+    game->Press("SpinWheelCongratsUI/BottomObjects/BackButton");
+    EXPECT_EQ(CheckFramesFor(invariants, 20, true), "");
 }
 
 }  // namespace

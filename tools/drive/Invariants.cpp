@@ -3,6 +3,7 @@
 #include "data/prefs/GameConstants.h"
 #include "data/prefs/PlayerConstants.h"
 #include "data/profile/PlayerDataHandler.h"
+#include "economy/spin/SpinWheelUIManager.h"
 #include "engine/base/Strings.h"
 #include "engine/devices/Device.h"
 #include "engine/net/Network.h"
@@ -45,6 +46,16 @@ constexpr std::array kGemLabels{"ObjectOnTop/BtnDiamondStore/Text", "ImgBg/TopOb
 constexpr double kMostCounting = 8;
 
 bool IsTableScreen(const std::string& screen) { return std::ranges::count(kTableScreens, screen) > 0; }
+
+// The win that the spin wheel's result shows and has not paid yet. The server books a free spin's win as it
+// answers, and the game adds it once the result is left, however long the player looks at it (or at a
+// purchase or a video begun from it).
+std::int64_t ShownUnpaidWin() {
+    const SpinWheelUIManager* wheel = SpinWheelUIManager::instance.Get();
+    if (!wheel || !wheel->Panel(SPINWHEELSTATES::SpinWheelCongratsUI).IsLive()) return 0;
+    const SpinWheelCongratsUI& result = wheel->spinWheelCongratsUI();
+    return result.firstTime && !result.IsInServerTotals() ? wheel->winAmount : 0;
+}
 
 // By the end of the path, so that the list of claimed prizes ("/lb/reward/claimed...") is no claim.
 bool IsBookedOnce(const HttpRequest& request) {
@@ -217,7 +228,8 @@ std::string Invariants::CheckWallet(const std::string& player) {
 
     ++checks["2 wallet"];
     const StandIn::Account account = server.accounts.Get(player);
-    const Wallet pending{PlayerConstants::ChipsToAdd.Value(), PlayerConstants::GemsToAdd.Value()};
+    const Wallet pending{PlayerConstants::ChipsToAdd.Value() - ShownUnpaidWin(),
+                         PlayerConstants::GemsToAdd.Value()};
     const Wallet booked{account.nTotalChips + pending.coins, account.nTotalGems + pending.gems};
     if (Lasts(walletWrong, held != booked, now)) {
         return fmt::format(
