@@ -1,4 +1,6 @@
 // The monkey's invariants on plays whose outcome is known: what they find must be a fault of the game.
+#include "ads/AdController.h"
+#include "data/prefs/PlayerConstants.h"
 #include "economy/spin/SpinWheelUIManager.h"
 #include "engine/ui/Selection.h"
 #include "tests/support/ServerJourney.h"
@@ -47,8 +49,15 @@ TEST_F(InvariantsJourney, AWayOutTakenAwayLateOnTheSameScreenCountsFromWhenItWen
 }
 
 // The server books a free spin's win as it answers, and the game as its result is left: a player who looks
-// at the result for long holds a wallet short of the server's by the win shown, and no more.
-TEST_F(InvariantsJourney, AWinShownAndNotYetPaidCountsAsPending) {
+// at the result for long holds a wallet short of the server's by the win shown, and no more. Left by spinning
+// again, the win is reported once more as pending, which the server keeps from booking twice.
+class InvariantsOnAWin : public InvariantsJourney, public testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Ways, InvariantsOnAWin, testing::Bool(),
+                         [](const auto& info) { return info.param ? "SpunAgain" : "Closed"; });
+
+TEST_P(InvariantsOnAWin, AWinShownAndNotYetPaidCountsAsPending) {
+    const bool isSpunAgain = GetParam();
     LaunchOnline();
     Invariants invariants(*game);
     const std::int64_t before = Account().nTotalChips;
@@ -61,7 +70,13 @@ TEST_F(InvariantsJourney, AWinShownAndNotYetPaidCountsAsPending) {
     EXPECT_EQ(CheckFramesFor(invariants, 20, true), "");
     EXPECT_GT(invariants.checks["2 wallet"], 0);
     // Counted once: paid, the win is no longer pending.
-    game->Press("SpinWheelCongratsUI/BottomObjects/BackButton");
+    if (isSpunAgain) {
+        game->Press("SpinWheelCongratsUI/ReawardPopup/BtnSpinAgain");
+        Wheel().AdCallbackHandler(AdStatus::REWARDED);
+        ASSERT_GT(PlayerConstants::ChipsToAdd.Value(), 0);
+    } else {
+        game->Press("SpinWheelCongratsUI/BottomObjects/BackButton");
+    }
     EXPECT_EQ(CheckFramesFor(invariants, 20, true), "");
 }
 

@@ -228,7 +228,9 @@ std::string Invariants::CheckWallet(const std::string& player) {
 
     ++checks["2 wallet"];
     const StandIn::Account account = server.accounts.Get(player);
-    const Wallet pending{PlayerConstants::ChipsToAdd.Value() - ShownUnpaidWin(),
+    // A win spun again is reported once more among the pending coins, and the server, which booked it as it
+    // answered, keeps it aside so as not to book it twice.
+    const Wallet pending{PlayerConstants::ChipsToAdd.Value() - ShownUnpaidWin() - account.nSpinWinRebooked,
                          PlayerConstants::GemsToAdd.Value()};
     const Wallet booked{account.nTotalChips + pending.coins, account.nTotalGems + pending.gems};
     if (Lasts(walletWrong, held != booked, now)) {
