@@ -40,12 +40,14 @@ INSTANTIATE_TEST_SUITE_P(Fates, PurchaseUnderFaults,
                                          PurchaseFate{"doubled", {.isDoubled = true}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class SpinUnderFaults : public ServerJourney, public testing::WithParamInterface<PurchaseFate> {
+class SpinJourney : public ServerJourney {
 protected:
     static SpinWheelUIManager& Wheel() {
         return Root().UIPanels[UiScreenState::SpinWheelUIScreen]->Get<SpinWheelUIManager>();
     }
 };
+
+class SpinUnderFaults : public SpinJourney, public testing::WithParamInterface<PurchaseFate> {};
 
 // A spin whose answer is late, lost, garbled or heard twice by the server stops the wheel, leaves a way
 // back, and shows the wallet that the server booked.
@@ -66,6 +68,23 @@ TEST_P(SpinUnderFaults, EndsWithAWayBackAndTheWalletAsBooked) {
     EXPECT_EQ(static_cast<std::int64_t>(Profile().nTotalChips),
               Account().nTotalChips + PlayerConstants::ChipsToAdd.Value());
     EXPECT_EQ(game->Errors(), 0);
+}
+
+// The socket comes back while the wheel turns, and the server's profile that it brings holds the win already,
+// booked as the server answered: closing the result then adds nothing more.
+TEST_F(SpinJourney, AWinInTheProfileThatCameWhileTheWheelTurnedIsPaidOnce) {
+    LaunchOnline();
+    game->Press("SpinWheel");
+    game->Focus("SpinButton");
+    game->Hit(Key::Select);
+    game->Wait(0.5);
+    Wire().DropConnections();
+    ASSERT_TRUE(
+        game->WaitUntil([] { return Wheel().Panel(SPINWHEELSTATES::SpinWheelCongratsUI).IsLive(); }, 20));
+    game->Press("SpinWheelCongratsUI/BottomObjects/BackButton");
+    game->Wait(10);
+    EXPECT_EQ(static_cast<std::int64_t>(Profile().nTotalChips),
+              Account().nTotalChips + PlayerConstants::ChipsToAdd.Value());
 }
 
 INSTANTIATE_TEST_SUITE_P(Fates, SpinUnderFaults,

@@ -3,6 +3,7 @@
 #include "data/prefs/GameConstants.h"
 #include "data/prefs/PlayerConstants.h"
 #include "data/profile/PlayerDataHandler.h"
+#include "economy/spin/SpinWheelUIManager.h"
 #include "engine/base/Strings.h"
 #include "engine/devices/Device.h"
 #include "engine/net/Network.h"
@@ -45,6 +46,16 @@ constexpr std::array kGemLabels{"ObjectOnTop/BtnDiamondStore/Text", "ImgBg/TopOb
 constexpr double kMostCounting = 8;
 
 bool IsTableScreen(const std::string& screen) { return std::ranges::count(kTableScreens, screen) > 0; }
+
+// The win that the spin wheel's result shows and has not paid yet. The server books a free spin's win as it
+// answers, and the game adds it once the result is left, however long the player looks at it (or at a
+// purchase or a video begun from it).
+std::int64_t ShownUnpaidWin() {
+    const SpinWheelUIManager* wheel = SpinWheelUIManager::instance.Get();
+    if (!wheel || !wheel->Panel(SPINWHEELSTATES::SpinWheelCongratsUI).IsLive()) return 0;
+    const SpinWheelCongratsUI& result = wheel->spinWheelCongratsUI();
+    return result.firstTime && !result.IsInServerTotals() ? wheel->winAmount : 0;
+}
 
 // By the end of the path, so that the list of claimed prizes ("/lb/reward/claimed...") is no claim.
 bool IsBookedOnce(const HttpRequest& request) {
@@ -167,14 +178,15 @@ void Invariants::Answered(const HttpRequest& request, const std::optional<HttpRe
 std::string Invariants::CheckFrame(const std::string& place) {
     if (!bookingFault.empty()) return std::exchange(bookingFault, {});
     // Invariant 1: a way out is a usable control that the remote can reach, on a screen that has settled;
-    // whatever changes the place counts as a way out taken.
+    // whatever changes the place counts as a way out taken. A lock counts from when it came, also where the
+    // same place had a way out before.
     if (!AppController::GetInstance() || Service<Device>().IsQuitting()) {
         lockedSince = -1;
         return "";
     }
     const double now = Service<Scheduler>().RealTime();
     const bool isLocked = IsBusy() || NavigableControls().empty();
-    if (!isLocked || place != lockedPlace) {
+    if (!isLocked || place != lockedPlace || lockedSince < 0) {
         lockedPlace = place;
         lockedSince = isLocked ? now : -1;
         return "";
@@ -216,7 +228,10 @@ std::string Invariants::CheckWallet(const std::string& player) {
 
     ++checks["2 wallet"];
     const StandIn::Account account = server.accounts.Get(player);
-    const Wallet pending{PlayerConstants::ChipsToAdd.Value(), PlayerConstants::GemsToAdd.Value()};
+    // A win spun again is reported once more among the pending coins, and the server, which booked it as it
+    // answered, keeps it aside so as not to book it twice.
+    const Wallet pending{PlayerConstants::ChipsToAdd.Value() - ShownUnpaidWin() - account.nSpinWinRebooked,
+                         PlayerConstants::GemsToAdd.Value()};
     const Wallet booked{account.nTotalChips + pending.coins, account.nTotalGems + pending.gems};
     if (Lasts(walletWrong, held != booked, now)) {
         return fmt::format(

@@ -297,6 +297,7 @@ void SpinWheelUI::OnClickSpin() {
     Api().gotSpinRewardFromServer = false;
     Constant::Run().isSynced = false;
     HideSpinWheelBackBtn();
+    manager->totalsAtSpin = PlayerDataHandler::Run().serverTotalsTaken;
     Api().SpinWheelDataRequest(NetworkConstant::spinFree);
     Root().analyticsManager->LogEvent("spin_wheel", "Spin_Wheel_Coins", 1);
 }
@@ -346,7 +347,6 @@ void SpinWheelCongratsUI::OnCreate() {
 
 void SpinWheelCongratsUI::OnEnable() {
     firstTime = true;
-    totalsAtShowing = PlayerDataHandler::Run().serverTotalsTaken;
     ShowRewardPrice();
     ShowWatchCounter();
     Find<Button>("BottomObjects/BackButton").Select();
@@ -400,7 +400,7 @@ void SpinWheelCongratsUI::OnPurchased(const PurchaseRecord* purchase) {
 }
 
 bool SpinWheelCongratsUI::IsInServerTotals() const {
-    return PlayerDataHandler::Run().serverTotalsTaken != totalsAtShowing;
+    return PlayerDataHandler::Run().serverTotalsTaken != manager->totalsAtSpin;
 }
 
 void SpinWheelCongratsUI::OnClickClose() {

@@ -5,7 +5,8 @@
 //
 // A win is paid once on every path: by closing the result, by leaving it with the back key or the countdown,
 // or, after a spin-again video, as a pending amount. The server books free-spin wins itself, so totals that
-// it sends while the win is shown (after a purchase, say) already hold it, and the win is not added again.
+// it sends once the spin is asked for (on a reconnection while the wheel turns, or after a purchase while the
+// win is shown) hold it, and the win is not added again.
 #pragma once
 
 #include "economy/store/InAppManager.h"
@@ -33,6 +34,10 @@ public:
     bool isSpinAgain = false;
     SPINWHEELSTATES spinWheelCurrState = SPINWHEELSTATES::SpinState;
     SPINWHEELSTATES spinWheelPrevState = SPINWHEELSTATES::SpinState;
+    // The count of the server's totals taken when the last free spin was asked for. The server books the win
+    // as it answers, and totals that it sends from then on, before the win is shown (a profile brought by a
+    // reconnection while the wheel turns) or while it is, hold it.
+    int totalsAtSpin = 0;
     // The spin pack, which doubles every later win, and its price when the screen was made.
     LiveProductInfo productInfo;
     std::string spinPackPrice;
@@ -110,7 +115,7 @@ public:
     // The shown win has not been paid yet.
     bool firstTime = false;
 
-    // The server's totals came in after the win was shown, so the wallet holds it already.
+    // The server's totals came in since the spin was asked for, so the wallet holds its win already.
     bool IsInServerTotals() const;
 
     void OnClickClose();
@@ -127,7 +132,6 @@ private:
     void PayToWallet();
 
     SpinWheelUIManager* manager = nullptr;
-    int totalsAtShowing = 0;
 };
 
 class WatchVideoSpinUI final : public Component {

@@ -1,0 +1,84 @@
+// The monkey's invariants on plays whose outcome is known: what they find must be a fault of the game.
+#include "ads/AdController.h"
+#include "data/prefs/PlayerConstants.h"
+#include "economy/spin/SpinWheelUIManager.h"
+#include "engine/ui/Selection.h"
+#include "tests/support/ServerJourney.h"
+#include "tools/drive/Invariants.h"
+
+namespace Tarvelo {
+namespace {
+
+class InvariantsJourney : public ServerJourney {
+protected:
+    // The monkey's name of where the player is.
+    std::string Place() const {
+        return fmt::format("{}|{}|{}|{}", NameOf(Root().currGameType), game->Screen(), game->MatchState(),
+                           Service<Selection>().TopScreen().Path());
+    }
+
+    // Lets `seconds` pass, checking every frame, or all of them as after a step; the first fault found.
+    std::string CheckFramesFor(Invariants& invariants, double seconds, bool isStep = false) {
+        std::string fault;
+        game->WaitUntil(
+            [&] {
+                fault = isStep ? invariants.CheckStep(Place()) : invariants.CheckFrame(Place());
+                return !fault.empty();
+            },
+            seconds);
+        return fault;
+    }
+
+    static SpinWheelUIManager& Wheel() {
+        return Root().UIPanels[UiScreenState::SpinWheelUIScreen]->Get<SpinWheelUIManager>();
+    }
+};
+
+// A screen that has offered a way out for long and then takes it away for a moment, as the wheel does while
+// it turns, is without one only from that moment on.
+TEST_F(InvariantsJourney, AWayOutTakenAwayLateOnTheSameScreenCountsFromWhenItWent) {
+    LaunchOnline();
+    Invariants invariants(*game);
+    game->Press("SpinWheel");
+    EXPECT_EQ(CheckFramesFor(invariants, 45), "");
+    game->Focus("SpinButton");
+    game->Hit(Key::Select);
+    ASSERT_TRUE(Wheel().spinWheelUI().escNotAllowed);
+    EXPECT_EQ(CheckFramesFor(invariants, 10), "");
+    EXPECT_GT(invariants.checks["1 a way out"], 0);
+}
+
+// The server books a free spin's win as it answers, and the game as its result is left: a player who looks
+// at the result for long holds a wallet short of the server's by the win shown, and no more. Left by spinning
+// again, the win is reported once more as pending, which the server keeps from booking twice.
+class InvariantsOnAWin : public InvariantsJourney, public testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Ways, InvariantsOnAWin, testing::Bool(),
+                         [](const auto& info) { return info.param ? "SpunAgain" : "Closed"; });
+
+TEST_P(InvariantsOnAWin, AWinShownAndNotYetPaidCountsAsPending) {
+    const bool isSpunAgain = GetParam();
+    LaunchOnline();
+    Invariants invariants(*game);
+    const std::int64_t before = Account().nTotalChips;
+    game->Press("SpinWheel");
+    game->Focus("SpinButton");
+    game->Hit(Key::Select);
+    ASSERT_TRUE(
+        game->WaitUntil([] { return Wheel().Panel(SPINWHEELSTATES::SpinWheelCongratsUI).IsLive(); }, 20));
+    ASSERT_GT(Account().nTotalChips, before);
+    EXPECT_EQ(CheckFramesFor(invariants, 20, true), "");
+    EXPECT_GT(invariants.checks["2 wallet"], 0);
+    // Counted once: paid, the win is no longer pending.
+    if (isSpunAgain) {
+        game->Press("SpinWheelCongratsUI/ReawardPopup/BtnSpinAgain");
+        Wheel().AdCallbackHandler(AdStatus::REWARDED);
+        ASSERT_GT(PlayerConstants::ChipsToAdd.Value(), 0);
+    } else {
+        game->Press("SpinWheelCongratsUI/BottomObjects/BackButton");
+    }
+    EXPECT_EQ(CheckFramesFor(invariants, 20, true), "");
+}
+
+}  // namespace
+}  // namespace Tarvelo
