@@ -11,6 +11,7 @@
 #include "net/NetworkConstant.h"
 #include "net/socket/SocketHandler.h"
 #include "shell/Shell.h"
+#include "shell/screens/LoadingOverlay.h"
 #include "tools/drive/EmbeddedNetwork.h"
 #include "tools/drive/Monkey.h"
 
@@ -173,7 +174,9 @@ std::string Invariants::CheckFrame(const std::string& place) {
         return "";
     }
     const double now = Service<Scheduler>().RealTime();
-    const bool isLocked = IsBusy() || NavigableControls().empty();
+    // The loading overlay that has run out offers Retry and Back, which are ways out, though the keys count
+    // it as busy.
+    const bool isLocked = (IsBusy() && !GameUIHandler::instance->IsRetryOn()) || NavigableControls().empty();
     if (!isLocked || place != lockedPlace) {
         lockedPlace = place;
         lockedSince = isLocked ? now : -1;
