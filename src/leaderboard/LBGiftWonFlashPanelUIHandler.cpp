@@ -237,9 +237,11 @@ void LBGiftWonFlashPanelUIHandler::AddFlashGiftDataToMainGiftWonList() {
         }
         Toggler().lbmInstance().MainPanel().SetActive(true);
     } else {
-        // A prize that came over the board leaves it as its Back does.
+        // A prize that came over the board leaves it as its Back does. The menu is gone back to, so that it
+        // keeps its own way back: the winner's screen, empty once its prize has gone, must not become the
+        // screen that a back from the menu returns to.
         Toggler().lbmInstance().MainPanel().SetActive(false);
-        Screens().TransitionToState(MainMenuState(), false, false, true,
+        Screens().TransitionToState(MainMenuState(), true, false, true,
                                     ScreenAnimType::ForwardScaleTransition, true, 0.2f);
     }
     box.SaveGiftWonDataToLocal();

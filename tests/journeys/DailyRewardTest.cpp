@@ -5,6 +5,7 @@
 #include "engine/base/Strings.h"
 #include "engine/ui/Input.h"
 #include "shell/root/GameControllers.h"
+#include "shell/screens/LoadingOverlay.h"
 #include "tests/support/ServerJourney.h"
 
 namespace Tarvelo {
@@ -56,6 +57,28 @@ TEST_F(DailyRewardJourney, TheDoubleUpIsPaidAsPendingAndEachShowingCountsItsOwnT
     EXPECT_EQ(game->TextAt("Bg/TxtValues"), "Next Day Bonus: 200 Coins");
     game->Press("RewardPopup/BtnClose");
     EXPECT_EQ(Profile().nTotalChips, coins + 500);
+}
+
+// The menu starts the advertisements once the socket is up, or its wait for the socket has run out. A menu
+// left before, while the server is slow to accept the socket, does not take that start along: the video of
+// a double-up asked for once the socket is up loads and pays, and the loading overlay goes.
+TEST_F(DailyRewardJourney, AVideoLoadsAfterTheMenuWasLeftBeforeTheSocketCameUp) {
+    LaunchOnline();
+    Wire().faults.Script({FaultRule::Connect, "", {.delay = FromSeconds(25)}});
+    game->Restart();
+    game->ReachMainMenu();
+    ASSERT_FALSE(IsConnected());
+    OpenScreen(UiScreenState::PlayerStatisticsPopup);
+    game->Wait(1);
+    GoBack();
+    ASSERT_TRUE(game->WaitUntil([] { return IsConnected() && Profile().isSynced; }, 40));
+    game->Wait(1);
+    Show(2, 300);
+    game->Press("RewardPopup/BtnDouble");
+    game->Wait(8);
+    EXPECT_FALSE(GameUIHandler::instance->IsShowingLoader() || GameUIHandler::instance->IsRetryOn());
+    EXPECT_EQ(game->TextAt("TxtDynamicValues"), "300 x 2 = 600 coins");
+    EXPECT_EQ(game->Errors(), 0);
 }
 
 TEST(DailyRewardTest, TheNextDayComesFromTheListWithinItsEnds) {

@@ -172,6 +172,30 @@ INSTANTIATE_TEST_SUITE_P(, PrizesOverTheBoard, testing::Values(false, true),
                              return info.param ? "WhileItLoads" : "Drawn";
                          });
 
+// A prize whose options are left for the menu does not become the menu's way back: a back key pressed twice
+// to leave a popup of the menu, the second while the popup closes, leaves the player on the menu and not on
+// the winner's screen, empty once its prize has gone.
+TEST_F(LeaderboardFaults, AfterAPrizeABackFromTheMenuDoesNotReturnToTheWinnersScreen) {
+    LaunchOnline();
+    Server().sockets.PushPlain(Profile()._id, "lbRewards", Json::parse(R"({"data": [{"_id": "prize-1",
+        "eGameType": "LUDO", "eRewardType": 0, "nRank": 0, "dDate": "2027-01-15", "aItems": [{"chips": 500}]}]})"));
+    WaitForThePrizeBox();
+    game->Press("BtnOpen");
+    game->Wait(4);
+    game->Hit(Key::Back);
+    game->Wait(1);
+    ASSERT_EQ(game->Screen(), "MainMenu");
+    game->Press("BtnProfileImageButton");
+    ASSERT_EQ(game->Screen(), "PlayerStatisticsPopup");
+    game->Hit(Key::Back);
+    game->Wait(0.1);
+    game->Hit(Key::Back);
+    game->Wait(1);
+    EXPECT_NE(game->Screen(), "LBWinnerState");
+    EXPECT_THAT(game->FocusPath(), HasSubstr("UiManager/"));
+    EXPECT_EQ(game->Errors(), 0);
+}
+
 // What befalls the claim of the first of two prizes, one of each game's day.
 struct ClaimFault {
     const char* name;

@@ -12,6 +12,7 @@
 #include "net/NetworkConstant.h"
 #include "net/socket/SocketHandler.h"
 #include "shell/Shell.h"
+#include "shell/screens/LoadingOverlay.h"
 #include "tools/drive/EmbeddedNetwork.h"
 #include "tools/drive/Monkey.h"
 
@@ -185,7 +186,10 @@ std::string Invariants::CheckFrame(const std::string& place) {
         return "";
     }
     const double now = Service<Scheduler>().RealTime();
-    const bool isLocked = IsBusy() || NavigableControls().empty();
+    // The loading overlay that has run out offers Retry and Back, which are ways out, though the keys count
+    // it as busy.
+    const GameUIHandler* overlay = GameUIHandler::instance.Get();
+    const bool isLocked = (IsBusy() && !(overlay && overlay->IsRetryOn())) || NavigableControls().empty();
     if (!isLocked || place != lockedPlace || lockedSince < 0) {
         lockedPlace = place;
         lockedSince = isLocked ? now : -1;

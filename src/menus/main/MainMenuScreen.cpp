@@ -41,7 +41,11 @@ void MainMenuScreen::OnCreate() {
 
 void MainMenuScreen::OnEnable() {
     Bus().onPlayerInventoryUpdate.Add(this, &MainMenuScreen::UpdateInventoryOnUI);
-    if (!std::exchange(isInitialized, true)) StartRoutine(CheckAndInitAds());
+    // The wait for the socket before the advertisements start is the scene's, not the menu's: a menu left
+    // before it ends, for a popup of its chain or by the player, would take it along, and no video would
+    // load in this run.
+    if (!std::exchange(isInitialized, true))
+        GetInParents<BV::GameController>().RestartRoutine(adsRoutine, CheckAndInitAds());
     RestartRoutine(popupRoutine, CheckAndShowPopups());
     MenuActions::FetchLeaderboardPrizes();
     CheckingGiftWonCountBadge();

@@ -33,7 +33,7 @@ private:
     // Seconds spent waiting for the socket. Every wait adds to it, and it never starts again, so that a
     // player without a connection is kept waiting only once.
     float socketTimer = 0;
-    RoutineHandle popupRoutine;
+    RoutineHandle popupRoutine, adsRoutine;
 };
 
 }  // namespace Tarvelo
