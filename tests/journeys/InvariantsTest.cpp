@@ -1,8 +1,10 @@
 // The monkey's invariants on plays whose outcome is known: what they find must be a fault of the game.
 #include "ads/AdController.h"
+#include "ads/AdmobHandler.h"
 #include "data/prefs/PlayerConstants.h"
 #include "economy/spin/SpinWheelUIManager.h"
 #include "engine/ui/Selection.h"
+#include "shell/screens/LoadingOverlay.h"
 #include "tests/support/ServerJourney.h"
 #include "tools/drive/Invariants.h"
 
@@ -45,6 +47,27 @@ TEST_F(InvariantsJourney, AWayOutTakenAwayLateOnTheSameScreenCountsFromWhenItWen
     game->Hit(Key::Select);
     ASSERT_TRUE(Wheel().spinWheelUI().escNotAllowed);
     EXPECT_EQ(CheckFramesFor(invariants, 10), "");
+    EXPECT_GT(invariants.checks["1 a way out"], 0);
+}
+
+// A video that never loads holds the loading overlay until the ad network's time-out, and its Retry then
+// seeks it once more: each wait is short, and the Retry and Back between them are a way out, however often
+// the player retries.
+TEST_F(InvariantsJourney, AVideoSoughtAgainByRetryIsAWaitOfItsOwn) {
+    LaunchOnline();
+    Invariants invariants(*game);
+    // The video asked for at the start has loaded: the one now gone is never found again.
+    game->Wait(AdNetwork().loadSeconds + 0.5);
+    AdNetwork().fill = LocalAdNetwork::Fill::Never;
+    Root().GetNode().Find<AdmobHandler>("Managers/AdController/Admob").video.adStatus = AdStatus::NONE;
+    game->Press("WatchCoinVideoButton");
+    ASSERT_TRUE(GameUIHandler::instance->IsShowingLoader());
+    for (int retries = 0; retries < 3; ++retries) {
+        EXPECT_EQ(CheckFramesFor(invariants, AdController::instance->adLoadingTimeOut + 1), "") << retries;
+        ASSERT_TRUE(GameUIHandler::instance->IsRetryOn()) << retries;
+        game->Press("LoadingPanel/BtnRetry");
+        ASSERT_TRUE(GameUIHandler::instance->IsShowingLoader()) << retries;
+    }
     EXPECT_GT(invariants.checks["1 a way out"], 0);
 }
 

@@ -12,6 +12,7 @@
 #include "net/NetworkConstant.h"
 #include "net/socket/SocketHandler.h"
 #include "shell/Shell.h"
+#include "shell/screens/LoadingOverlay.h"
 #include "tools/drive/EmbeddedNetwork.h"
 #include "tools/drive/Monkey.h"
 
@@ -46,6 +47,16 @@ constexpr std::array kGemLabels{"ObjectOnTop/BtnDiamondStore/Text", "ImgBg/TopOb
 constexpr double kMostCounting = 8;
 
 bool IsTableScreen(const std::string& screen) { return std::ranges::count(kTableScreens, screen) > 0; }
+
+// Whether the player waits with no way out: a scene loads, a screen moves, or the loading overlay counts up
+// while a video is sought. The overlay counts only to the ad network's loading time-out, well within the
+// bound of any screen, and then offers Retry and Back, which the remote reaches like any popup's buttons:
+// each Retry starts a count of its own, and waits chained by the player's Retry are no lock.
+bool IsWaiting() {
+    const AppController& root = Root();
+    return !root.isAppInitialized || root.isSceneLoading || Screens().isInTransition ||
+           (GameUIHandler::instance && GameUIHandler::instance->IsShowingLoader());
+}
 
 // The win that the spin wheel's result shows and has not paid yet. The server books a free spin's win as it
 // answers, and the game adds it once the result is left, however long the player looks at it (or at a
@@ -185,7 +196,7 @@ std::string Invariants::CheckFrame(const std::string& place) {
         return "";
     }
     const double now = Service<Scheduler>().RealTime();
-    const bool isLocked = IsBusy() || NavigableControls().empty();
+    const bool isLocked = IsWaiting() || NavigableControls().empty();
     if (!isLocked || place != lockedPlace || lockedSince < 0) {
         lockedPlace = place;
         lockedSince = isLocked ? now : -1;
