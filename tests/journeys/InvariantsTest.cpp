@@ -3,6 +3,7 @@
 #include "ads/AdmobHandler.h"
 #include "data/prefs/PlayerConstants.h"
 #include "economy/spin/SpinWheelUIManager.h"
+#include "economy/store/PurchaseQueues.h"
 #include "engine/ui/Selection.h"
 #include "shell/screens/LoadingOverlay.h"
 #include "tests/support/ServerJourney.h"
@@ -69,6 +70,26 @@ TEST_F(InvariantsJourney, AVideoSoughtAgainByRetryIsAWaitOfItsOwn) {
         ASSERT_TRUE(GameUIHandler::instance->IsShowingLoader()) << retries;
     }
     EXPECT_GT(invariants.checks["1 a way out"], 0);
+}
+
+// A second spin pack, bought while the first is owned, is booked as a transaction of its own and changes
+// nothing on the account: the game's success is no booking lost.
+TEST_F(InvariantsJourney, APurchaseOfWhatIsOwnedAlreadyIsBookedThoughNoTotalChanges) {
+    LaunchOnline();
+    Invariants invariants(*game);
+    for (const char* transaction : {"spin-1", "spin-2"}) {
+        StoreSpinPackPurchaseProcessToServer::setSpinPackIAPInQueue(
+            transaction, "com.brimvale.spinpack",
+            Json{{"Store", "LocalTestStore"},
+                 {"TransactionID", transaction},
+                 {"ProductId", "com.brimvale.spinpack"}}
+                .dump());
+        SpinPackQueue().Flush();
+        ASSERT_TRUE(game->WaitUntil([] { return SpinPackQueue().Entries().empty(); })) << transaction;
+        EXPECT_EQ(CheckFramesFor(invariants, 2, true), "") << transaction;
+    }
+    EXPECT_EQ(Account().eSpinPack, 1);
+    EXPECT_EQ(invariants.checks["4 bookings"], 2);
 }
 
 // The server books a free spin's win as it answers, and the game as its result is left: a player who looks

@@ -80,6 +80,12 @@ bool IsRoomRequest(std::string_view frame) {
            frame.find(R"(_private_room")") != std::string_view::npos;
 }
 
+// The transactions that the server has booked. A purchase of what the account holds already, as a spin pack
+// bought while one is owned, books its transaction and changes no total.
+std::size_t PurchasesBooked(StandIn::Server& server) {
+    return server.database.Run("SELECT transaction_id FROM purchases").size();
+}
+
 std::string Bare(std::string token) {
     constexpr std::string_view kBearer = "Bearer ";
     if (token.starts_with(kBearer)) token.erase(0, kBearer.size());
@@ -146,11 +152,14 @@ void Invariants::Serve(const HttpRequest& request, int handling, const std::func
     if (handling == 1) serving = {};
     if (!owner) return handle();
     const StandIn::Account before = server.accounts.Get(*owner);
+    const std::size_t purchasesBefore = IsBookedOnce(request) ? PurchasesBooked(server) : 0;
     handle();
     const StandIn::Account after = server.accounts.Get(*owner);
+    const bool hasBookedPurchase = IsBookedOnce(request) && PurchasesBooked(server) > purchasesBefore;
     // A purchase may book buddies or the spin pack, and a prize buddies, rather than coins or gems.
     if (before.nTotalChips == after.nTotalChips && before.nTotalGems == after.nTotalGems &&
-        before.iMaxBuddyCount == after.iMaxBuddyCount && before.eSpinPack == after.eSpinPack)
+        before.iMaxBuddyCount == after.iMaxBuddyCount && before.eSpinPack == after.eSpinPack &&
+        !hasBookedPurchase)
         return;
     serving.hasBooked = true;
     ++checks["4 bookings"];
