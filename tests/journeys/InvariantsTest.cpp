@@ -1,8 +1,11 @@
 // The monkey's invariants on plays whose outcome is known: what they find must be a fault of the game.
 #include "ads/AdController.h"
+#include "ads/AdmobHandler.h"
 #include "data/prefs/PlayerConstants.h"
 #include "economy/spin/SpinWheelUIManager.h"
+#include "economy/store/PurchaseQueues.h"
 #include "engine/ui/Selection.h"
+#include "shell/screens/LoadingOverlay.h"
 #include "tests/support/ServerJourney.h"
 #include "tools/drive/Invariants.h"
 
@@ -46,6 +49,47 @@ TEST_F(InvariantsJourney, AWayOutTakenAwayLateOnTheSameScreenCountsFromWhenItWen
     ASSERT_TRUE(Wheel().spinWheelUI().escNotAllowed);
     EXPECT_EQ(CheckFramesFor(invariants, 10), "");
     EXPECT_GT(invariants.checks["1 a way out"], 0);
+}
+
+// A video that never loads holds the loading overlay until the ad network's time-out, and its Retry then
+// seeks it once more: each wait is short, and the Retry and Back between them are a way out, however often
+// the player retries.
+TEST_F(InvariantsJourney, AVideoSoughtAgainByRetryIsAWaitOfItsOwn) {
+    LaunchOnline();
+    Invariants invariants(*game);
+    // The video asked for at the start has loaded: the one now gone is never found again.
+    game->Wait(AdNetwork().loadSeconds + 0.5);
+    AdNetwork().fill = LocalAdNetwork::Fill::Never;
+    Root().GetNode().Find<AdmobHandler>("Managers/AdController/Admob").video.adStatus = AdStatus::NONE;
+    game->Press("WatchCoinVideoButton");
+    ASSERT_TRUE(GameUIHandler::instance->IsShowingLoader());
+    for (int retries = 0; retries < 3; ++retries) {
+        EXPECT_EQ(CheckFramesFor(invariants, AdController::instance->adLoadingTimeOut + 1), "") << retries;
+        ASSERT_TRUE(GameUIHandler::instance->IsRetryOn()) << retries;
+        game->Press("LoadingPanel/BtnRetry");
+        ASSERT_TRUE(GameUIHandler::instance->IsShowingLoader()) << retries;
+    }
+    EXPECT_GT(invariants.checks["1 a way out"], 0);
+}
+
+// A second spin pack, bought while the first is owned, is booked as a transaction of its own and changes
+// nothing on the account: the game's success is no booking lost.
+TEST_F(InvariantsJourney, APurchaseOfWhatIsOwnedAlreadyIsBookedThoughNoTotalChanges) {
+    LaunchOnline();
+    Invariants invariants(*game);
+    for (const char* transaction : {"spin-1", "spin-2"}) {
+        StoreSpinPackPurchaseProcessToServer::setSpinPackIAPInQueue(
+            transaction, "com.brimvale.spinpack",
+            Json{{"Store", "LocalTestStore"},
+                 {"TransactionID", transaction},
+                 {"ProductId", "com.brimvale.spinpack"}}
+                .dump());
+        SpinPackQueue().Flush();
+        ASSERT_TRUE(game->WaitUntil([] { return SpinPackQueue().Entries().empty(); })) << transaction;
+        EXPECT_EQ(CheckFramesFor(invariants, 2, true), "") << transaction;
+    }
+    EXPECT_EQ(Account().eSpinPack, 1);
+    EXPECT_EQ(invariants.checks["4 bookings"], 2);
 }
 
 // The server books a free spin's win as it answers, and the game as its result is left: a player who looks

@@ -48,6 +48,16 @@ constexpr double kMostCounting = 8;
 
 bool IsTableScreen(const std::string& screen) { return std::ranges::count(kTableScreens, screen) > 0; }
 
+// Whether the player waits with no way out: a scene loads, a screen moves, or the loading overlay counts up
+// while a video is sought. The overlay counts only to the ad network's loading time-out, well within the
+// bound of any screen, and then offers Retry and Back, which the remote reaches like any popup's buttons:
+// each Retry starts a count of its own, and waits chained by the player's Retry are no lock.
+bool IsWaiting() {
+    const AppController& root = Root();
+    return !root.isAppInitialized || root.isSceneLoading || Screens().isInTransition ||
+           (GameUIHandler::instance && GameUIHandler::instance->IsShowingLoader());
+}
+
 // The win that the spin wheel's result shows and has not paid yet. The server books a free spin's win as it
 // answers, and the game adds it once the result is left, however long the player looks at it (or at a
 // purchase or a video begun from it).
@@ -68,6 +78,12 @@ bool IsBookedOnce(const HttpRequest& request) {
 bool IsRoomRequest(std::string_view frame) {
     return frame.find(R"(_public_room")") != std::string_view::npos ||
            frame.find(R"(_private_room")") != std::string_view::npos;
+}
+
+// The transactions that the server has booked. A purchase of what the account holds already, as a spin pack
+// bought while one is owned, books its transaction and changes no total.
+std::size_t PurchasesBooked(StandIn::Server& server) {
+    return server.database.Run("SELECT transaction_id FROM purchases").size();
 }
 
 std::string Bare(std::string token) {
@@ -136,11 +152,14 @@ void Invariants::Serve(const HttpRequest& request, int handling, const std::func
     if (handling == 1) serving = {};
     if (!owner) return handle();
     const StandIn::Account before = server.accounts.Get(*owner);
+    const std::size_t purchasesBefore = IsBookedOnce(request) ? PurchasesBooked(server) : 0;
     handle();
     const StandIn::Account after = server.accounts.Get(*owner);
+    const bool hasBookedPurchase = IsBookedOnce(request) && PurchasesBooked(server) > purchasesBefore;
     // A purchase may book buddies or the spin pack, and a prize buddies, rather than coins or gems.
     if (before.nTotalChips == after.nTotalChips && before.nTotalGems == after.nTotalGems &&
-        before.iMaxBuddyCount == after.iMaxBuddyCount && before.eSpinPack == after.eSpinPack)
+        before.iMaxBuddyCount == after.iMaxBuddyCount && before.eSpinPack == after.eSpinPack &&
+        !hasBookedPurchase)
         return;
     serving.hasBooked = true;
     ++checks["4 bookings"];
@@ -186,10 +205,7 @@ std::string Invariants::CheckFrame(const std::string& place) {
         return "";
     }
     const double now = Service<Scheduler>().RealTime();
-    // The loading overlay that has run out offers Retry and Back, which are ways out, though the keys count
-    // it as busy.
-    const GameUIHandler* overlay = GameUIHandler::instance.Get();
-    const bool isLocked = (IsBusy() && !(overlay && overlay->IsRetryOn())) || NavigableControls().empty();
+    const bool isLocked = IsWaiting() || NavigableControls().empty();
     if (!isLocked || place != lockedPlace || lockedSince < 0) {
         lockedPlace = place;
         lockedSince = isLocked ? now : -1;
