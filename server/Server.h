@@ -48,7 +48,7 @@ public:
     Ledger ledger{*this, staticData.document, leaderboards};
     Tables tables{*this, profiles};
     Referee referee{*this, staticData.document, tables, ledger};
-    Rooms rooms{*this, tables, referee};
+    Rooms rooms{*this, profiles, tables, referee};
     Rewards rewards{*this, profiles, staticData.document};
     Purchases purchases{*this, profiles, staticData.document};
     TableTalk tableTalk{*this, tables};

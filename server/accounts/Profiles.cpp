@@ -26,11 +26,6 @@ struct Report {
     bool operator==(const Report&) const = default;
 };
 
-bool IsReportId(std::string_view id) {
-    return !id.empty() && id.size() <= kLongestReportId &&
-           std::ranges::all_of(id, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
-}
-
 void Book(const Report& report, bool isRepeat, Account& account) {
     Require(std::min({report.LCW, report.LCL, report.SCW, report.SCL}) >= 0, "a count of games is negative");
     if (!isRepeat) {
@@ -84,7 +79,7 @@ HttpResponse Profiles::Change(const Request& request) {
     Require(!appearance.IsEmpty() || report != Report{}, "there is nothing to change");
     Require(report.sReportId.empty() || IsReportId(report.sReportId), "the report's id is unsound");
     // A repeat is answered as the first was, with the profile, so that the game settles it.
-    const bool isRepeat = !report.sReportId.empty() && !BookReportId(request.accountId, report.sReportId);
+    const bool isRepeat = !IsNewReport(request.accountId, report.sReportId);
     server.accounts.Update(request.accountId, [&](Account& account) {
         appearance.ApplyTo(account);
         Book(report, isRepeat, account);
@@ -92,7 +87,14 @@ HttpResponse Profiles::Change(const Request& request) {
     return Read(request);
 }
 
-bool Profiles::BookReportId(const std::string& accountId, const std::string& reportId) {
+bool Profiles::IsReportId(std::string_view reportId) {
+    return !reportId.empty() && reportId.size() <= kLongestReportId &&
+           std::ranges::all_of(reportId,
+                               [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+bool Profiles::IsNewReport(const std::string& accountId, const std::string& reportId) {
+    if (reportId.empty()) return true;
     if (!server.database
              .Run("SELECT 1 FROM booked_reports WHERE account = ? AND report_id = ?", {accountId, reportId})
              .empty())

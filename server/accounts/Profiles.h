@@ -1,6 +1,7 @@
 // The profile exchange: books what the game reports of offline play and answers with the whole profile, which
 // is also pushed as "userData" on each connect. A report with an id is booked once, however often it comes;
-// the profile names the id of the last one booked as "sLastReportId".
+// the profile names the id of the last one booked as "sLastReportId". A room request may carry the pending
+// amounts as such a report too, and its id is kept here with the rest.
 #pragma once
 
 #include "server/core/Context.h"
@@ -21,13 +22,17 @@ public:
     std::function<void(const std::string& accountId)> beforePush;
     std::function<void(const std::string& accountId, const Json& pushed)> afterDelivery;
 
+    // Whether the amounts of a report are to be booked: those of a report without an id always, those of
+    // one whose id was booked before never. The id is then booked.
+    bool IsNewReport(const std::string& accountId, const std::string& reportId);
+    // Up to 64 letters and digits.
+    static bool IsReportId(std::string_view reportId);
+
 private:
     HttpResponse Read(const Request& request) const;
     HttpResponse Change(const Request& request);
     HttpResponse ClearLastGame(const Request& request);
     Json Describe(const std::string& accountId) const;
-    // False when the id was booked before.
-    bool BookReportId(const std::string& accountId, const std::string& reportId);
     std::string LastReportId(const std::string& accountId) const;
 
     Context& server;

@@ -34,8 +34,9 @@ bool HasRoom(const Table& table) { return table.status == TableStatus::Waiting &
 
 }  // namespace
 
-Rooms::Rooms(Context& server, Tables& tables, Referee& referee)
+Rooms::Rooms(Context& server, Profiles& profiles, Tables& tables, Referee& referee)
     : server(server),
+      profiles(profiles),
       tables(tables),
       referee(referee),
       ludoStakes(StakesIn(server.readAsset("data/BvLobbyData/LobbyData.json"))),
@@ -105,10 +106,15 @@ std::optional<Terms> Rooms::TermsOf(Game game, bool isPrivate, const Json& reque
     return Terms{game, isPrivate, lobbyId, stake, seatCount, isLudo && JsonField<int>(request, "bUndo") == 1};
 }
 
+// Amounts under a report id that the profile exchange or another room request has booked are not booked
+// again. An unsound id is no id: the amounts are booked, as from a game that sends none.
 void Rooms::BookAmounts(const std::string& accountId, const Json& request) {
+    const std::string reportId = JsonField<std::string>(request, "sReportId").value_or("");
+    const bool isNew = !Profiles::IsReportId(reportId) || profiles.IsNewReport(accountId, reportId);
     server.accounts.Update(accountId, [&](Account& account) {
-        account.AddReported(JsonField<int>(request, "nChipsToAdd").value_or(0),
-                            JsonField<int>(request, "nGemsToAdd").value_or(0));
+        if (isNew)
+            account.AddReported(JsonField<int>(request, "nChipsToAdd").value_or(0),
+                                JsonField<int>(request, "nGemsToAdd").value_or(0));
         const auto country = JsonField<std::string>(request, "sCountryCode");
         if (country && IsCountryCode(*country)) account.sCountryCode = country;
     });

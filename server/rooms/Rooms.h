@@ -2,13 +2,14 @@
 // before the match starts.
 #pragma once
 
+#include "server/accounts/Profiles.h"
 #include "server/tables/Referee.h"
 
 namespace Tarvelo::StandIn {
 
 class Rooms {
 public:
-    Rooms(Context& server, Tables& tables, Referee& referee);
+    Rooms(Context& server, Profiles& profiles, Tables& tables, Referee& referee);
 
     void Tick();
 
@@ -31,6 +32,7 @@ private:
     void Destroy(Table& table);
 
     Context& server;
+    Profiles& profiles;
     Tables& tables;
     Referee& referee;
     // By lobby id, less one.

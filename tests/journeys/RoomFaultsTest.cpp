@@ -387,5 +387,58 @@ TEST_F(WaitingRooms, APublicRoomWhoseCountdownEndsKeepsNoSeat) {
     }
 }
 
+// The coins and gems pending when a room request goes out are the server's once, whether the socket dropped
+// with the request before the server had it, or with its answer after the server had booked them; the game
+// asks for a room again once it is back, and a private lobby asks again in the very same words.
+TEST_F(WaitingRooms, PendingAmountsOfARoomRequestLostWithTheSocketAreBookedOnce) {
+    LaunchOnline();
+    const struct {
+        const char* name;
+        const char* asked;
+        Fate fate;
+    } cases[] = {
+        {"a public request that never arrived", "LUDO_public_room", {.isRefused = true}},
+        {"a public request whose answer was lost", "LUDO_public_room", {.isLost = true}},
+        {"a private lobby's request that never arrived", "LUDO_private_room", {.isRefused = true}},
+        {"a private lobby's request whose answer was lost", "LUDO_private_room", {.isLost = true}},
+    };
+    for (const auto& [name, asked, fate] : cases) {
+        SCOPED_TRACE(name);
+        const bool isPublic = std::string_view(asked) == "LUDO_public_room";
+        const StandIn::Account before = Account();
+        Root().inventoryManager->AddCoins(300, true);
+        Root().inventoryManager->AddDiamonds(4, true);
+        Wire().faults.Script({FaultRule::ToServer, asked, fate});
+        if (isPublic) {
+            SetUpPublic(2);
+            ASSERT_TRUE(PublicRoom::BuildRoomRequest(false).Send());
+        } else {
+            OpenScreen(UiScreenState::PlayWithFriendsScreen);
+            game->Wait(0.5);
+            game->Press("CreateRoom/BtnCreateRoom");
+        }
+        ASSERT_TRUE(game->WaitUntil([] { return !IsConnected(); }, 4));
+        ASSERT_TRUE(game->WaitUntil(IsConnected, 15));
+        game->Wait(2);
+        if (isPublic) {
+            ASSERT_TRUE(PublicRoom::BuildRoomRequest(false).Send());
+        }
+        game->Wait(3);
+
+        EXPECT_EQ(Account().nTotalChips, before.nTotalChips + 300);
+        EXPECT_EQ(Account().nTotalGems, before.nTotalGems + 4);
+        EXPECT_EQ(Root().inventoryManager->GetCoins(), Account().nTotalChips);
+        EXPECT_EQ(Root().inventoryManager->GetDiamonds(), Account().nTotalGems);
+        EXPECT_EQ(PlayerConstants::ChipsToAdd.Value(), 0);
+        EXPECT_EQ(PlayerConstants::GemsToAdd.Value(), 0);
+        EXPECT_EQ(PlayerConstants::UnsettledReport.Get(), "");
+
+        if (const StandIn::Table* table = Server().tables.TableOf(Profile()._id))
+            Root().socketHandler->CallEmit("leave", Json{{"_tableId", table->id}});
+        Screens().TransitionToSingleState(UiScreenState::MainMenu);
+        game->Wait(1);
+    }
+}
+
 }  // namespace
 }  // namespace Tarvelo

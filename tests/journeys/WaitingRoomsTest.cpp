@@ -139,7 +139,11 @@ TEST_F(WaitingRooms, PendingAmountsTravelOnceAndStayWhenNothingWentOut) {
     const RoomRequest capped = PublicRoom::BuildRoomRequest(false);
     EXPECT_EQ(capped.payload.at("nChipsToAdd"), "600");
     EXPECT_TRUE(capped.Send());
+    // Pending until the answer shows that the server has them.
+    EXPECT_EQ(PlayerConstants::ChipsToAdd.Value(), 600);
+    game->Wait(1);
     EXPECT_EQ(PlayerConstants::ChipsToAdd.Value(), 0);
+    EXPECT_EQ(Account().nTotalChips, coins + 900);
 }
 
 // Opponents keep the place where they were first seen, and a record moves the count by one at most.

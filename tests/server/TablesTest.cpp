@@ -218,6 +218,45 @@ TEST_F(TablesTest, ARefusedRoomStillBooksThePendingAmounts) {
     EXPECT_EQ(Gains()[0], 80 + 4000);
 }
 
+// A room request may carry the pending amounts as a report with an id, as the profile exchange does: the
+// report is booked once, whether it comes again in a room request or in the exchange, and either way round.
+TEST_F(TablesTest, ARoomRequestsReportIsBookedOnceWhicheverWayItComesAgain) {
+    const auto room = [](const char* reportId) {
+        Json request = Lobby(3, 5);
+        request.update({{"nChipsToAdd", "10"}, {"nGemsToAdd", "1"}});
+        if (*reportId != '\0') request["sReportId"] = reportId;
+        return request;
+    };
+    const auto exchange = [&](const char* reportId) {
+        const HttpResponse reply = Call(HttpMethod::Put, "/player/profile", a.token,
+                                        Sealed({{"nChips", "10"}, {"nGems", "1"}, {"sReportId", reportId}}));
+        EXPECT_EQ(reply.status, 200);
+    };
+    const struct {
+        const char* step;
+        std::function<void()> send;
+        int coins, gems;
+    } steps[] = {
+        {"a room request with a report", [&] { Emit(a, "LUDO_public_room", room("r1")); }, 10, 1},
+        {"the same again", [&] { Emit(a, "SNL_public_room", room("r1")); }, 10, 1},
+        {"its report in the exchange", [&] { exchange("r1"); }, 10, 1},
+        {"a report in the exchange", [&] { exchange("p2"); }, 20, 2},
+        {"the same in a room request", [&] { Emit(a, "LUDO_private_room", room("p2")); }, 20, 2},
+        {"a room request with a new report", [&] { Emit(a, "LUDO_public_room", room("r3")); }, 30, 3},
+        {"one with an unsound id", [&] { Emit(a, "LUDO_public_room", room("../x")); }, 40, 4},
+        {"one without an id", [&] { Emit(a, "LUDO_public_room", room("")); }, 50, 5},
+    };
+    const Account before = Stored(a);
+    for (const auto& [step, send, coins, gems] : steps) {
+        send();
+        EXPECT_EQ(Stored(a).nTotalChips - before.nTotalChips, coins) << step;
+        EXPECT_EQ(Stored(a).nTotalGems - before.nTotalGems, gems) << step;
+    }
+    const Json profile = Opened(Call(HttpMethod::Get, "/player/profile", a.token).body);
+    EXPECT_EQ(profile["sLastReportId"], "r3")
+        << "so that a push tells the game that its room's report is booked";
+}
+
 TEST_F(TablesTest, PrivateSnakesAndLaddersStartsAtTwoAndAnotherRoomGivesItUp) {
     SitPrivately("SNL", Lobby(2, 250), 2);
     EXPECT_EQ(Seen(a).eStatus, "Running");

@@ -60,6 +60,12 @@ void Send4in1Request();
 // An upload is on its way, or its report awaits a reply that settles it: what it carries must not travel
 // again in another request.
 bool IsExchangeInFlight();
+// A room request carries these pending amounts as a report of its own, whose id it names: from now on the
+// report is unsettled, as an upload's is, and goes again with the next exchange unless the room's answer or
+// a profile that names it as booked settles it first. Empty, with nothing kept, when there is nothing.
+std::string KeepRoomReport(std::int64_t chips, std::int64_t gems);
+// The server has answered the room request that carried this report, and so has booked it.
+void SettleRoomReport(const std::string& reportId);
 // The same after a delay, and as soon as there is a network and a login; unless one has succeeded already.
 void CallUserData(int delayMilliseconds);
 // No exchange has succeeded in this run, or the last is four hours old.

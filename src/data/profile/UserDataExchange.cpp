@@ -84,6 +84,16 @@ public:
         if (isReport && HasAmounts()) reportId = NewReportId();
     }
 
+    // Just these amounts, as a report of their own under a new id.
+    static Cargo Report(std::int64_t chips, std::int64_t gems) {
+        Cargo cargo;
+        const std::array values{chips, gems};
+        for (std::size_t i = 0; i < kCurrencies.size(); ++i)
+            cargo.amounts[i] = {values[i], kCurrencies[i].pending.TimesCleared()};
+        if (cargo.HasAmounts()) cargo.reportId = NewReportId();
+        return cargo;
+    }
+
     // The unsettled report, or nothing.
     static Cargo Unsettled() {
         Cargo cargo;
@@ -366,6 +376,21 @@ private:
 void CallUserData(int delayMilliseconds) { PerRun<Exchange>().Schedule(delayMilliseconds); }
 void Send4in1Request() { PerRun<Exchange>().Send(); }
 bool IsExchangeInFlight() { return PerRun<Exchange>().IsInFlight(); }
+
+std::string KeepRoomReport(std::int64_t chips, std::int64_t gems) {
+    // One report at a time: while another is unsettled, its exchange carries what is pending.
+    if (IsExchangeInFlight()) return "";
+    const Cargo report = Cargo::Report(chips, gems);
+    report.Keep();
+    return report.ReportId();
+}
+
+void SettleRoomReport(const std::string& reportId) {
+    const Cargo unsettled = Cargo::Unsettled();
+    if (reportId.empty() || unsettled.ReportId() != reportId) return;
+    unsettled.Settle();
+    SavePlayerProfile();
+}
 void UpdatePlayerStats() { PerRun<Exchange>().SendStats(); }
 bool OnUserDataPush(const Json& profile) { return PerRun<Exchange>().OnPush(profile); }
 

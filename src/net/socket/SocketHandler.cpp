@@ -124,16 +124,24 @@ void SocketHandler::EmitPingPong() {
     if (isConnected) CallEmit(PING_PONG, "");
 }
 
-bool SocketHandler::CallEmit(std::string_view eventName, const Json& data) {
+bool SocketHandler::CallEmit(std::string_view eventName, const Json& data, Callback<> onAnswered) {
     const bool isText = data.is_string();
     if (!isConnected || !socket) {
         if (isText) Log::Debug("<color=pink>Socket not connected</color>");
         return false;
     }
+    Callback<const SocketMessage&> acknowledgement =
+        socketEventReceiver->AcknowledgementOf(eventName, isText);
+    if (onAnswered) {
+        acknowledgement = {this, [onAnswered, acknowledgement](const SocketMessage& message) {
+                               onAnswered();
+                               acknowledgement(message);
+                           }};
+    }
     return socket->Emit(
         eventName,
         isText ? data : EncryptionDecryptionManager::EncryptedDictionaryForEmit(data, "CallEmit", eventName),
-        socketEventReceiver->AcknowledgementOf(eventName, isText));
+        std::move(acknowledgement));
 }
 
 void SocketHandler::SendHttpRequest(std::string_view eventName, const std::string& appendedUrl,

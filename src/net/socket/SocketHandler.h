@@ -33,7 +33,9 @@ public:
     bool HasSocket() const { return socket != nullptr; }
 
     // An object goes enciphered, a text as it is. False, and nothing is queued, while not connected.
-    bool CallEmit(std::string_view eventName, const Json& data);
+    // `onAnswered` hears the server's acknowledgement before the bus does; it never comes when the socket
+    // drops first.
+    bool CallEmit(std::string_view eventName, const Json& data, Callback<> onAnswered = {});
 
     // `eventName` is one of the request paths of NetworkConstant; the replies come out of the bus.
     void SendHttpRequest(std::string_view eventName, const std::string& appendedUrl = {},

@@ -28,6 +28,17 @@ struct AwaitedRoom {
 };
 std::optional<AwaitedRoom>& Awaited() { return PerRun<std::optional<AwaitedRoom>>(); }
 
+// Any answer to a request that carries a report shows that the server has booked it. An answer still due
+// when the socket drops never comes, and the report then goes with the next exchange, or with this request
+// asked again.
+bool EmitSettling(const std::string& eventName, const Json& payload) {
+    const std::string reportId = JsonField<std::string>(payload, "sReportId").value_or("");
+    Callback<> onAnswered;
+    if (!reportId.empty())
+        onAnswered = {Root().socketHandler, [reportId] { PlayerDataHandler::SettleRoomReport(reportId); }};
+    return Root().socketHandler->CallEmit(eventName, payload, std::move(onAnswered));
+}
+
 }  // namespace
 
 RoomRequest RoomRequest::Prepare(std::string eventName, std::uint64_t stake) {
@@ -75,13 +86,24 @@ void RoomRequest::AddCountry() {
 }
 
 bool RoomRequest::Send() const {
-    if (!Root().socketHandler->CallEmit(eventName, payload)) return false;
+    if (!Root().socketHandler->IsSocketConnected(false)) return false;
+    Json sent = payload;
+    if (chips != 0 || gems != 0) {
+        // The amounts stay pending, as a report under this id, until the server is known to have them.
+        const std::string reportId = PlayerDataHandler::KeepRoomReport(chips, gems);
+        if (!reportId.empty()) {
+            sent["sReportId"] = reportId;
+        } else {
+            // An upload has begun meanwhile, and carries them.
+            if (sent.contains("nChipsToAdd")) sent["nChipsToAdd"] = "0";
+            sent["nGemsToAdd"] = "0";
+        }
+    }
+    if (!EmitSettling(eventName, sent)) return false;
     // A later request of any room takes the place of the lobby's on the server.
     PrivateRoom::Run().isAwaitingRoom = isLobbyAwaiting;
     PrivateRoom::Run().isLeftUnanswered = false;
-    Awaited() = isLobbyAwaiting ? std::optional<AwaitedRoom>({eventName, payload}) : std::nullopt;
-    if (chips != 0) PlayerConstants::ChipsToAdd.Add(-chips);
-    if (gems != 0) PlayerConstants::GemsToAdd.Add(-gems);
+    Awaited() = isLobbyAwaiting ? std::optional<AwaitedRoom>({eventName, sent}) : std::nullopt;
     return true;
 }
 
@@ -134,7 +156,7 @@ void LeaveARoomLeftUnanswered(const std::string& response) {
 void AskAgainForLobbyRoom() {
     if (!Awaited() || !PrivateRoom::Run().isAwaitingRoom) return;
     Log::Info("The private room asked for before the socket dropped is asked for again");
-    Root().socketHandler->CallEmit(Awaited()->eventName, Awaited()->payload);
+    EmitSettling(Awaited()->eventName, Awaited()->payload);
 }
 
 }  // namespace Tarvelo

@@ -4,8 +4,10 @@
 //
 // Each pending amount travels once. When an exchange is due, or must bring the wallet up to the stake, the
 // exchange carries them and the request carries none, going out once the exchange has succeeded.
-// Otherwise the request carries them, and they are taken off the pending amounts only when the request
-// has really gone out.
+// Otherwise the request carries them as a report under an id of its own ("sReportId"), which the server
+// books once: they stay pending until its answer, or a profile that names the report as booked, settles
+// it, and meanwhile no other request carries them. A request lost with the socket leaves them to the next
+// exchange, which sends the same report again.
 #pragma once
 
 #include "engine/base/Json.h"
@@ -21,7 +23,7 @@ struct RoomRequest {
     bool mustWait = false;
     // The exchange uploads the pending amounts, so this request must not.
     bool isExchangeCarrying = false;
-    // Taken off the pending amounts once sent.
+    // Carried as a report once sent.
     std::int64_t chips = 0;
     std::int64_t gems = 0;
     // A private lobby waits for its answer once it has gone out (see TakeLobbyRoomAnswer).
@@ -39,7 +41,7 @@ struct RoomRequest {
     // Unless the profile's code is empty or "EARTH".
     void AddCountry();
 
-    // At once; false, with nothing cleared, when the socket is not connected.
+    // At once; false, with nothing kept, when the socket is not connected.
     bool Send() const;
     // Sends at once unless it must wait, in which case `owner` runs the wait; the request dies with it.
     // `onSent` hears that it has really gone out.
