@@ -20,6 +20,15 @@ protected:
     void TwelveRivals() {
         for (int i = 0; i < 12; ++i) Rival(fmt::format("Player {}", i), 100 - i);
     }
+    // Online, with twelve rivals, the board opened with its list `late` by that much: `count` answers, or
+    // all.
+    void OpenBoardWhileItsListIsLate(double late, int count = 1) {
+        LaunchOnline();
+        TwelveRivals();
+        Wire().faults.Script({FaultRule::Request, "/lb/list", {.delay = FromSeconds(late)}, count});
+        OpenBoard();
+        ASSERT_TRUE(IsShown(kLoading));
+    }
     // The board drawn, with its first row and nothing over it, and the back key taken.
     void ExpectTheBoardDrawnAndLeft() {
         EXPECT_EQ(Row(0, "Name"), "Player 0");
@@ -35,11 +44,7 @@ protected:
 // While page 1 loads, the remote reaches nothing beneath the loading view: the keys that would walk to
 // Refresh and press it change nothing, and the load ends as it began.
 TEST_F(LeaderboardFaults, TheKeysReachNothingUnderTheLoadingView) {
-    LaunchOnline();
-    TwelveRivals();
-    Wire().faults.Script({FaultRule::Request, "/lb/list", {.delay = FromSeconds(6)}});
-    OpenBoard();
-    ASSERT_TRUE(IsShown(kLoading));
+    ASSERT_NO_FATAL_FAILURE(OpenBoardWhileItsListIsLate(6));
     for (const Key key : {Key::Down, Key::Down, Key::Left, Key::Select}) game->Hit(key);
     game->Wait(0.5);
     EXPECT_THAT(game->FocusPath(), Not(HasSubstr("BtnRefresh")));
@@ -56,12 +61,8 @@ TEST_F(LeaderboardFaults, TheKeysReachNothingUnderTheLoadingView) {
 // page 1 while the page after the board loads, whose late and empty answer is not taken for page 1's. The
 // server answers everything 3 s late, so the older answer comes first.
 TEST_F(LeaderboardFaults, RefreshDuringALoadStartsItAfreshAndALateAnswerIsNotTakenForTheNewOne) {
-    LaunchOnline();
-    TwelveRivals();
+    ASSERT_NO_FATAL_FAILURE(OpenBoardWhileItsListIsLate(3, FaultRule::kAlways));
     Button& refresh = Board().Find<Button>("MainPanel/MainLeaderBoardBox/Buttons/BtnRefresh");
-    Wire().faults.Script({FaultRule::Request, "/lb/list", {.delay = FromSeconds(3)}, FaultRule::kAlways});
-    OpenBoard();
-    ASSERT_TRUE(IsShown(kLoading));
     ASSERT_TRUE(refresh.IsInteractable());
     refresh.Submit();
     game->Wait(4);
@@ -86,11 +87,7 @@ TEST_F(LeaderboardFaults, RefreshDuringALoadStartsItAfreshAndALateAnswerIsNotTak
 // A switch of games while the board loads takes the load along; the board of that game loads again on its
 // next opening, and its Back works.
 TEST_F(LeaderboardFaults, AGameSwitchDuringALoadLeavesTheNextOpeningWhole) {
-    LaunchOnline();
-    TwelveRivals();
-    Wire().faults.Script({FaultRule::Request, "/lb/list", {.delay = FromSeconds(6)}});
-    OpenBoard();
-    ASSERT_TRUE(IsShown(kLoading));
+    ASSERT_NO_FATAL_FAILURE(OpenBoardWhileItsListIsLate(6));
     SwitchToSnakesAndLadders();
     Root().TransitToGame(Games::LUDO);
     ASSERT_TRUE(game->WaitUntil([] { return BV::GameController::GetInstance() && Root().isAppInitialized; }));
