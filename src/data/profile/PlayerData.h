@@ -2,6 +2,8 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
+
 #include "engine/base/Record.h"
 
 namespace Tarvelo {
@@ -13,6 +15,20 @@ struct DailyBonusServerData {
     int nAmount = 0;
     RECORD(nConsecutive, nAmount)
 };
+
+namespace DailyReward {
+
+// The record holds a bonus to show.
+inline bool IsDue(const std::optional<DailyBonusServerData>& bonus) {
+    return bonus && bonus->nConsecutive > 0;
+}
+// The record that the profile keeps when the server's arrives: an empty one leaves a bonus that waits.
+inline std::optional<DailyBonusServerData> Kept(const std::optional<DailyBonusServerData>& waiting,
+                                                const std::optional<DailyBonusServerData>& arrived) {
+    return IsDue(arrived) || !IsDue(waiting) ? arrived : waiting;
+}
+
+}  // namespace DailyReward
 
 struct BuddySentUserData {
     std::string buddyUserId;

@@ -4,7 +4,6 @@
 #include "cipher/PayloadCipher.h"
 #include "data/prefs/PlayerConstants.h"
 #include "data/profile/PlayerDataHandler.h"
-#include "economy/rewards/DailyRewardPopup.h"
 #include "engine/base/Crypto.h"
 #include "engine/base/Json.h"
 #include "net/Api.h"

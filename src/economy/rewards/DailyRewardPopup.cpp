@@ -36,15 +36,6 @@ int DailyReward::NextDayAmount(const std::vector<int>& amounts, int day) {
     return amounts[static_cast<std::size_t>(std::clamp(day, 0, static_cast<int>(amounts.size()) - 1))];
 }
 
-bool DailyReward::IsDue(const std::optional<DailyBonusServerData>& bonus) {
-    return bonus && bonus->nConsecutive > 0;
-}
-
-std::optional<DailyBonusServerData> DailyReward::Kept(const std::optional<DailyBonusServerData>& waiting,
-                                                      const std::optional<DailyBonusServerData>& arrived) {
-    return IsDue(arrived) || !IsDue(waiting) ? arrived : waiting;
-}
-
 void DailyRewardPopup::OnCreate() {
     Line(*this, "RewardPopup/BtnDouble").Get<Button>().onClick.Add(this, &DailyRewardPopup::OnClickDouble);
     Line(*this, "RewardPopup/BtnOkay").Get<Button>().onClick.Add(this, &DailyRewardPopup::OnClickClose);

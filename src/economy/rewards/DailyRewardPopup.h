@@ -21,12 +21,6 @@ namespace DailyReward {
 // 0 for an empty list.
 int NextDayAmount(const std::vector<int>& amounts, int day);
 
-// The record holds a bonus to show.
-bool IsDue(const std::optional<DailyBonusServerData>& bonus);
-// The record that the profile keeps when the server's arrives: an empty one leaves a bonus that waits.
-std::optional<DailyBonusServerData> Kept(const std::optional<DailyBonusServerData>& waiting,
-                                         const std::optional<DailyBonusServerData>& arrived);
-
 }  // namespace DailyReward
 
 class DailyRewardPopup final : public Component {
