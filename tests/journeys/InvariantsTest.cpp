@@ -6,13 +6,13 @@
 #include "economy/store/PurchaseQueues.h"
 #include "engine/ui/Selection.h"
 #include "shell/screens/LoadingOverlay.h"
-#include "tests/support/ServerJourney.h"
+#include "tests/support/Purchases.h"
 #include "tools/drive/Invariants.h"
 
 namespace Tarvelo {
 namespace {
 
-class InvariantsJourney : public ServerJourney {
+class InvariantsJourney : public Purchase {
 protected:
     // The monkey's name of where the player is.
     std::string Place() const {
@@ -90,6 +90,22 @@ TEST_F(InvariantsJourney, APurchaseOfWhatIsOwnedAlreadyIsBookedThoughNoTotalChan
     }
     EXPECT_EQ(Account().eSpinPack, 1);
     EXPECT_EQ(invariants.checks["4 bookings"], 2);
+}
+
+// A coin pack is credited as the store completes it; refused on its way to the server, its confirmation
+// waits in the queue for the next connection, and the coins are pending until then, not a wallet that is
+// ahead of the server's.
+TEST_F(InvariantsJourney, APurchaseRefusedOnItsWayIsPendingWhileItWaitsInItsQueue) {
+    LaunchOnline();
+    Invariants invariants(*game);
+    const std::int64_t before = Account().nTotalChips;
+    Wire().faults.Script({FaultRule::Request, kPurchase, {.isRefused = true}});
+    AskForCoins();
+    game->Press("BtnBuy");
+    EXPECT_EQ(CheckFramesFor(invariants, 20, true), "");
+    EXPECT_GT(invariants.checks["2 wallet"], 0);
+    ASSERT_EQ(Queued(), 1U);
+    EXPECT_EQ(Account().nTotalChips, before);
 }
 
 // The server books a free spin's win as it answers, and the game as its result is left: a player who looks

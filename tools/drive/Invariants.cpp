@@ -4,6 +4,7 @@
 #include "data/prefs/PlayerConstants.h"
 #include "data/profile/PlayerDataHandler.h"
 #include "economy/spin/SpinWheelUIManager.h"
+#include "economy/store/PurchaseQueues.h"
 #include "engine/base/Strings.h"
 #include "engine/devices/Device.h"
 #include "engine/net/Network.h"
@@ -236,6 +237,23 @@ std::string Invariants::CheckStep(const std::string& place) {
     return CheckWallet(player);
 }
 
+// What the purchases that wait in their queues have credited: the game adds a purchase's coins or gems as
+// the store completes it, and the server books them when the queue's confirmation gets through, which after
+// a refusal is only at the next connection.
+Invariants::Wallet Invariants::QueuedPurchases() {
+    const auto sum = [](const ConfirmationQueue& queue, std::size_t column) {
+        std::int64_t total = 0;
+        for (const auto& entry : queue.Entries())
+            total += ParseNumber<std::int64_t>(entry[column]).value_or(0);
+        return total;
+    };
+    constexpr std::size_t kAmount = 3;     // the coins and gems queues: id, receipt, product, amount
+    constexpr std::size_t kOfferGems = 3;  // the offers: id, receipt, product, gems, coins
+    constexpr std::size_t kOfferCoins = 4;
+    return {sum(CoinsQueue(), kAmount) + sum(OffersQueue(), kOfferCoins),
+            sum(GemsQueue(), kAmount) + sum(OffersQueue(), kOfferGems)};
+}
+
 std::string Invariants::CheckWallet(const std::string& player) {
     StandIn::Server& server = driver.Embedded().Server();
     if (server.tables.TableOf(player)) {
@@ -250,8 +268,10 @@ std::string Invariants::CheckWallet(const std::string& player) {
     const StandIn::Account account = server.accounts.Get(player);
     // A win spun again is reported once more among the pending coins, and the server, which booked it as it
     // answered, keeps it aside so as not to book it twice.
-    const Wallet pending{PlayerConstants::ChipsToAdd.Value() - ShownUnpaidWin() - account.nSpinWinRebooked,
-                         PlayerConstants::GemsToAdd.Value()};
+    const Wallet queued = QueuedPurchases();
+    const Wallet pending{
+        PlayerConstants::ChipsToAdd.Value() - ShownUnpaidWin() - account.nSpinWinRebooked + queued.coins,
+        PlayerConstants::GemsToAdd.Value() + queued.gems};
     const Wallet booked{account.nTotalChips + pending.coins, account.nTotalGems + pending.gems};
     if (Lasts(walletWrong, held != booked, now)) {
         return fmt::format(
