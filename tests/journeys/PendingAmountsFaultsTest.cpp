@@ -119,5 +119,21 @@ TEST_F(PendingAmountsFaults, APushThatCrossesAnUploadShowsWhatTheServerHasNotBoo
     ExpectBookedOnce(kStartingCoins + 150, 2);
 }
 
+// A reply that the server wrote before a push, and that reaches the game after it, holds older totals: the
+// wallet keeps the push's, with what the server booked between them (here a gift).
+TEST_F(PendingAmountsFaults, AReplyWrittenBeforeAPushTakenSinceLeavesThePushsTotals) {
+    LaunchOnline();
+    const auto shown = [] { return Root().inventoryManager->GetCoins(); };
+    Wire().faults.Script({FaultRule::Request, kProfile, {.delay = FromSeconds(5)}});
+    Send4in1Request();
+    game->Wait(1);
+    Server().accounts.Update(Profile()._id, [](StandIn::Account& account) { account.nTotalChips += 100; });
+    Server().profiles.PushUserData(Profile()._id);
+    ASSERT_TRUE(game->WaitUntil([&] { return shown() == kStartingCoins + 100; }, 2));
+    EXPECT_FALSE(game->WaitUntil([&] { return shown() != kStartingCoins + 100; }, 8))
+        << "the late reply does not take the gift away";
+    ExpectBookedOnce(kStartingCoins + 100, 0);
+}
+
 }  // namespace
 }  // namespace Tarvelo

@@ -222,6 +222,16 @@ void ShowPendingChoices() {
 
 // Overwrites the profile with the server's, keeping on top of it what `carried` has not told the server.
 bool TakeOver(const Json& profile, const Cargo& carried) {
+    // Replies and pushes can cross on the way: a profile that the server wrote before the one taken last
+    // would put back what is no longer so, such as totals without a daily bonus booked meanwhile. A report
+    // that it answers was booked before the newer profile was written, which holds it already.
+    if (const auto stamp = JsonField<double>(profile, "TS")) {
+        if (*stamp < Run().takenProfileStamp) {
+            Log::Info("A profile older than the one taken last was left aside");
+            return true;
+        }
+        Run().takenProfileStamp = *stamp;
+    }
     const std::optional<DailyBonusServerData> waitingBonus = Profile().bonus;
     if (!OverwriteFromTree(profile, Profile())) {
         Log::Warning("An unsound profile from the server was dropped");
