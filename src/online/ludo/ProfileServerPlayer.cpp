@@ -176,6 +176,8 @@ void ProfileServerPlayer::LoadPlayerInfo(const TableInitPlayerData& player) {
     isLocal ? ProfilePicHandler::ShowOwnPicture(picture)
             : ProfilePicHandler::GetProfilePic(player.sImage, picture, FBImageSize::SMALL);
     card.Find("btnGift").SetActive(!isLocal);
+    // The player's own picture opens nothing, so the remote passes over it.
+    card.Find("imgPic").Set("navigable", !isLocal);
     // The card is taller than the seat's, and grows towards the middle, clear of the buttons at the edges.
     // At a table of four a card lies above each lower one, which then keeps its place: the undo and
     // auto-move buttons over it need the room between the two.

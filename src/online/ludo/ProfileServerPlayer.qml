@@ -76,7 +76,6 @@ SeatPanel {
         width: 120
         height: 120
         radius: 60
-        navigable: card.name !== "0"
 
         Avatar { name: "Pic"; anchors.fill: parent; sprite: "Avatar/Avatars/00" }
     }
