@@ -38,8 +38,9 @@ Node {
         active: control.firstFocus
         z: 1
         anchors.verticalCenter: parent.verticalCenter
-        // A tenth of a wide row would be a lurch, so a calm control pulses a mark on its edge instead
-        x: control.calm ? -width / 2 - 8 : 0
+        // A tenth of a wide row would be a lurch, so a calm control pulses a mark beside it instead: an
+        // arrow whose tip, three quarters across its glyph, stops clear of the ring as it grows
+        x: control.calm ? -Theme.ringReach - 56 : 0
         width: control.calm ? 64 : control.width
         height: control.calm ? 64 : control.height
 
@@ -50,7 +51,6 @@ Node {
         Icon {
             visible: control.selected && control.showRing && control.calm
             anchors.centerIn: parent
-            anchors.horizontalCenterOffset: 8
             size: 56
             glyph: "play_arrow"
             color: Theme.focus

@@ -5,7 +5,7 @@ import Kit
 Box {
     id: ring
     property real cornerRadius: Theme.radius
-    readonly property int reach: 2 * Theme.ringWidth + 5
+    readonly property int reach: Theme.ringReach
 
     anchors.fill: parent
     anchors.margins: -reach

@@ -26,6 +26,9 @@ Panel {
         }
         Label {
             id: heading
+            // A toast keeps clear of it
+            property bool headline: true
+
             name: frame.hasTitle ? "TxtTitle" : ""
             anchors.fill: parent
             anchors.leftMargin: 40

@@ -9,6 +9,9 @@ Layer {
 
     Label {
         id: heading
+        // A toast keeps clear of it
+        property bool headline: true
+
         name: term !== "" ? "TxtTitle" : ""
         anchors.horizontalCenter: parent.horizontalCenter
         y: Theme.marginY + 8

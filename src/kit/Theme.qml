@@ -51,6 +51,11 @@ QtObject {
     readonly property int depth: 8
     readonly property int controlHeight: 92
     readonly property int ringWidth: 6
+    // How far the focus ring and its glow reach out of the control
+    readonly property int ringReach: 2 * ringWidth + 5
+    // How far the pulsing mark of a calm control reaches out on its left, clear of the ring: a list of
+    // such rows keeps this much padding
+    readonly property int markReach: ringReach + 40
     readonly property real disabledOpacity: 0.45
 
     // Focus layers; see engine/ui/Selection.h

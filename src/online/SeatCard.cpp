@@ -56,6 +56,19 @@ TurnRing::Frame TurnRing::Advance(float& left, float deltaTime) {
     return frame;
 }
 
+float TurnRing::Fill(float left, float length) {
+    constexpr float kSteps = 240;
+    if (length <= 0) return 0;
+    return std::ceil(std::clamp(left / length, 0.0f, 1.0f) * kSteps) / kSteps;
+}
+
+float TurnRing::Pulse() const {
+    constexpr float kGrowth = 0.06f;
+    if (!isRed) return 1;
+    const float fading = std::max(0.0f, 1 - tick / kTickSeconds);
+    return 1 + kGrowth * fading * fading;
+}
+
 Misses CountMisses(int missTurn, int& shown) {
     Misses misses{.red = std::clamp(missTurn, 0, kDots)};
     if (misses.red - shown == 1) misses.pulse = shown++;

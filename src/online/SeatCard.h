@@ -37,6 +37,11 @@ public:
     };
     // Takes one frame of `deltaTime` off `left`, which others may also set meanwhile.
     Frame Advance(float& left, float deltaTime);
+    // How much of the ring shows for `left` of `length` seconds, in steps of a degree and a half, so that the
+    // picture is cut anew only when that shows.
+    static float Fill(float left, float length);
+    // The ring's scale: once red, it beats with the tick, growing at each and easing back.
+    float Pulse() const;
 
 private:
     bool isRed = false;

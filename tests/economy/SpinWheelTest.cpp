@@ -2,6 +2,7 @@
 
 #include "economy/spin/SpinWheel.h"
 #include "economy/spin/SpinWheelApi.h"
+#include "engine/core/Resources.h"
 
 namespace Tarvelo {
 namespace {
@@ -31,6 +32,35 @@ TEST(SpinWheelLandingTest, SectorsShowTheirAmountInTheirForm) {
     EXPECT_EQ(SectorText({0, 300, 0}), "300");
     EXPECT_EQ(SectorText({0, 25, 2}), "25%");
     EXPECT_EQ(SectorText({0, 2, 3}), "2x Win");
+}
+
+// The pointer rests on the sector that a landing pays, never on a border, and is not moved off it.
+TEST(SpinWheelLandingTest, ThePointerRestsOnTheSectorThatALandingPays) {
+    SpinWheelDataList wheel;
+    ASSERT_TRUE(OverwriteFromJson(Resources::Text("SpinWheelData").value(), wheel));
+    const int count = static_cast<int>(wheel.ListSections.size());
+    ASSERT_EQ(count, 16);
+    for (const Row& row : Table()) {
+        const float landed = *AimFor(static_cast<int>(row.coins));
+        const int slice = SliceUnderPointer(landed, count);
+        EXPECT_EQ(wheel.ListSections[static_cast<std::size_t>(slice)].Cnt, row.coins) << row.start;
+        EXPECT_EQ(SliceUnderPointer(RestingAngle(landed, count), count), slice);
+    }
+    for (const auto& [angle, slice, resting] : {std::tuple{0.0f, 0, 11.25f},
+                                                {22.5f, 1, 33.75f},
+                                                {359.9f, 15, 348.75f},
+                                                {-11.0f, 15, 348.75f},
+                                                {1800 + 78.0f, 3, 78.75f}}) {
+        EXPECT_EQ(SliceUnderPointer(angle, 16), slice) << angle;
+        EXPECT_FLOAT_EQ(RestingAngle(angle, 16), resting) << angle;
+    }
+}
+
+// Of the wheel at rest, the right half's labels are turned so that none stands on its head.
+TEST(SpinWheelLandingTest, TheLabelsOfTheRightHalfAreTurned) {
+    for (int index = 0; index < 16; ++index) EXPECT_EQ(IsLabelTurned(index, 16), index < 8) << index;
+    EXPECT_TRUE(IsLabelTurned(3, 8));
+    EXPECT_FALSE(IsLabelTurned(4, 8));
 }
 
 TEST(SpinWheelReplyTest, ReadsTheSliceAndTheCapAsTruncatedNumbers) {

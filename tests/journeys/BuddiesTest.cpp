@@ -1,3 +1,4 @@
+#include "data/static/GameDataHandler.h"
 #include "tests/support/BuddiesAndChallenges.h"
 
 namespace Tarvelo {
@@ -75,6 +76,20 @@ TEST_F(BuddiesAndChallenges, ABuddyRequestSentFromHereIsSettledByTheAnswer) {
     game->Wait(1);
     EXPECT_TRUE(Profile().buddyReqsSent.empty());
     EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::Something_went_wrong_try_again));
+}
+
+// With more places on sale, as the built-in data has it, the screen still opens on what it is for.
+TEST_F(BuddiesAndChallenges, TheScreenOpensOnItsTabsBesideTheOfferOfPlaces) {
+    LaunchOnline();
+    ASSERT_EQ(GameData().Get_IAP_Buddy_On_Off(), 1);
+    game->Press("BtnBuddy");
+    game->Wait(1);
+    ASSERT_EQ(game->Screen(), "BuddiesMenuScreen");
+    EXPECT_TRUE(Root()
+                    .currentGameController->uiManager()
+                    .Find("BuddiesMenuScreen/BuddiesContentParent/BtnBuyMoreBuddies")
+                    .IsLive());
+    EXPECT_THAT(game->FocusPath(), testing::EndsWith("TglGroup/Toggle0"));
 }
 
 TEST_F(BuddiesAndChallenges, TheBuddiesTabListsTheBuddiesAndRemovesOneByKeys) {

@@ -1,7 +1,10 @@
 #include "data/prefs/Constant.h"
 #include "data/prefs/GamePlayPrefs.h"
+#include "engine/ui/Selection.h"
 #include "shell/Shell.h"
+#include "shell/localization/LocalizeMe.h"
 #include "shell/root/GameControllers.h"
+#include "shell/screens/Toast.h"
 #include "tests/support/Journey.h"
 
 namespace Tarvelo {
@@ -34,6 +37,26 @@ TEST_F(FirstStart, TheLanguageScreenGrowsInWithoutTheFooter) {
     EXPECT_FALSE(Root().currentGameController->footerLogo().IsActive());
     game->Wait(0.3);
     EXPECT_EQ(screen.Scale().x, 1);
+}
+
+// The notice stood at the foot over "Privacy & Terms"; in both languages it now covers no button.
+TEST_F(FirstStart, TheFacebookNoticeCoversNoButtonOfTheLoginScreen) {
+    Launch().Wait(5);
+    for (const char* language : {"TglEnglish", "TglHindi"}) {
+        if (game->Screen() != "SelectLanguageScreen") OpenScreenAtOnce(UiScreenState::SelectLanguageScreen);
+        game->Press(language);
+        game->Press("BtnContinue");
+        game->Wait(1);
+        ASSERT_EQ(game->Screen(), "SelectLoginScreen");
+        game->Press("BtnFbLogin");
+        auto& toast = Screens().GetNode().Find<Toast>("../CanvasToast/Toast");
+        ASSERT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::Facebook_login_unavailable));
+        for (const Selectable* control : Service<Selection>().Controls()) {
+            EXPECT_FALSE(ToastPlaces::Overlaps(toast.Shown(), control->GetNode().WorldBounds()))
+                << language << ": " << control->GetNode().Path();
+        }
+        game->Wait(4);
+    }
 }
 
 // Hindi has no Latin letters, so a shown text that still has one was not redrawn.

@@ -149,6 +149,37 @@ TEST_F(InformationScreens, TheMatchHelpReturnsToTheMatch) {
     EXPECT_EQ(game->MatchState(), "PLAY");
 }
 
+// As on the main menus, back comes to the button that was pressed; opened anew, the settings begin at the
+// top.
+TEST_F(InformationScreens, BackFromEachScreenLandsOnTheButtonThatOpenedIt) {
+    for (const auto& [button, screen] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"BtnHowToPlay", "HowToPlayScreen"},
+             {"BtnRules", "RulesScreen"},
+             {"BtnSupportMail", "EmailScreen"},
+             {"BtnNewMail", "SupportEmailScreen"},
+             {"BtnPrivacyAndTerms", "PrivacyAndTerms"}}) {
+        game->Press(button);
+        EXPECT_EQ(game->Screen(), screen);
+        GoBackTo("SettingsScreen");
+        EXPECT_THAT(game->FocusPath(), EndsWith(button));
+    }
+    GoBackTo("MainMenu");
+    game->Press("BtnSetting");
+    EXPECT_THAT(game->FocusPath(), testing::HasSubstr("BtnMusic"));
+}
+
+TEST_F(InformationScreens, TheLanguageChoicesOpenOnTheLanguageInUse) {
+    for (const auto& [language, choice] : std::initializer_list<std::pair<LanguageType, const char*>>{
+             {LanguageType::HI, "हिन्दी"}, {LanguageType::ID, "Indonesian"}, {LanguageType::EN, "English"}}) {
+        Root().localizationManager->ChooseLanguage(language);
+        game->Press("BtnLanguage");
+        EXPECT_THAT(game->FocusPath(), EndsWith(choice));
+        game->Hit(Key::Select);
+        game->Wait(0.5);
+        EXPECT_EQ(Root().localizationManager->currentLanguage, language) << "closed as it was";
+    }
+}
+
 class Support : public InformationScreens {
 protected:
     void Fill(const char* field, const std::string& text) {

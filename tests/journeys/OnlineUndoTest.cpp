@@ -35,6 +35,45 @@ protected:
 
     // The rolls that the other television has been told of, by the seat's turn id.
     std::vector<std::pair<int, int>> rollsHeard;
+
+    // Online, the popular tables, the lobby of 500 and Play, with the other television opposite.
+    void SitAtTheTable() {
+        game->Press("BtnOnlineMode");
+        game->Press("TglPopular");
+        game->Press("BtnNext");
+        game->Press("GameSelectionPannel/BtnPlus");
+        EXPECT_EQ(game->TextAt("LobbyLists/EntryValueText"), "Entry: 500");
+        game->Press("BtnPlay");
+        ASSERT_EQ(game->Screen(), "WaitingForPlayerScreenOMP2p");
+        ASSERT_TRUE(
+            game->WaitUntil([this] { return Server().tables.TableOf(Profile()._id) != nullptr; }, 10));
+
+        other = Join("tv-opposite");
+        other->probe->client.On(
+            "throwDice", {this, [this](const SocketMessage& message) {
+                              const std::string sealed = message.arguments.at(0).get<std::string>();
+                              const Json roll = Json::parse(
+                                  EncryptionDecryptionManager::DecryptedString(sealed, "test").value());
+                              rollsHeard.emplace_back(roll.at("iCurrentTurnId"), roll.at("iDiceValue"));
+                          }});
+        Emit(*other, "LUDO_public_room",
+             {{"iLobbyId", 3}, {"iLobbyChips", kStake}, {"iMaxPlayer", 2}, {"bUndo", 1}, {"nGemsToAdd", ""}});
+        table = Server().tables.TableOf(Profile()._id);
+        ASSERT_NE(table, nullptr);
+        ASSERT_TRUE(game->WaitUntil([&] { return table->status == StandIn::TableStatus::Running; }, 30));
+        EXPECT_FALSE(table->seats[1].isComputer) << "the other television sits opposite";
+        // A pawn out of the yard, so that the roll after the undo has a move to go with it.
+        table->board[0].tokens = {5, -1, -1, -1};
+    }
+
+    // Its socket goes before the game that it talks to.
+    void TearDown() override {
+        other.reset();
+        ServerJourney::TearDown();
+    }
+
+    std::optional<Stranger> other;
+    StandIn::Table* table = nullptr;
 };
 
 TEST_F(OnlineUndo, TheRollOfFortyTwoShowsFourThenTwoAfterTheUndoAndIsChargedOnce) {
@@ -46,32 +85,8 @@ TEST_F(OnlineUndo, TheRollOfFortyTwoShowsFourThenTwoAfterTheUndoAndIsChargedOnce
     const std::uint64_t gems = Account().nTotalGems;
     const std::uint64_t coins = Account().nTotalChips;
 
-    // Online, the popular tables, the lobby of 500 and Play.
-    game->Press("BtnOnlineMode");
-    game->Press("TglPopular");
-    game->Press("BtnNext");
-    game->Press("GameSelectionPannel/BtnPlus");
-    EXPECT_EQ(game->TextAt("LobbyLists/EntryValueText"), "Entry: 500");
-    game->Press("BtnPlay");
-    ASSERT_EQ(game->Screen(), "WaitingForPlayerScreenOMP2p");
-    ASSERT_TRUE(game->WaitUntil([this] { return Server().tables.TableOf(Profile()._id) != nullptr; }, 10));
-
-    Stranger other = Join("tv-opposite");
-    other.probe->client.On("throwDice",
-                           {this, [this](const SocketMessage& message) {
-                                const std::string sealed = message.arguments.at(0).get<std::string>();
-                                const Json roll = Json::parse(
-                                    EncryptionDecryptionManager::DecryptedString(sealed, "test").value());
-                                rollsHeard.emplace_back(roll.at("iCurrentTurnId"), roll.at("iDiceValue"));
-                            }});
-    Emit(other, "LUDO_public_room",
-         {{"iLobbyId", 3}, {"iLobbyChips", kStake}, {"iMaxPlayer", 2}, {"bUndo", 1}, {"nGemsToAdd", ""}});
-    StandIn::Table* table = Server().tables.TableOf(Profile()._id);
-    ASSERT_NE(table, nullptr);
-    ASSERT_TRUE(game->WaitUntil([&] { return table->status == StandIn::TableStatus::Running; }, 30));
-    EXPECT_FALSE(table->seats[1].isComputer) << "the other television sits opposite";
-    // A pawn out of the yard, so that the roll after the undo has a move to go with it.
-    table->board[0].tokens = {5, -1, -1, -1};
+    SitAtTheTable();
+    ASSERT_FALSE(HasFailure());
 
     DiceHandler& dice = *Match().users[0]->diceHandler;
     ASSERT_TRUE(game->WaitUntil([&] { return game->MatchState() == "PLAY" && dice.AwaitsRoll(); }, 30));
@@ -108,6 +123,47 @@ TEST_F(OnlineUndo, TheRollOfFortyTwoShowsFourThenTwoAfterTheUndoAndIsChargedOnce
         << "on the card";
     EXPECT_EQ(Account().nTotalChips, coins - kStake);
     EXPECT_EQ(Root().inventoryManager->GetCoins(), static_cast<std::int64_t>(coins - kStake));
+}
+
+// The hint of the first table with undo closes by itself ten seconds into the match, which can be within the
+// first countdown: the focus stays on Undo, so that the remote can still take the roll back.
+TEST_F(OnlineUndo, TheUndoHintClosingByItselfLeavesTheFocusOnUndo) {
+    LaunchOnline();
+    for (const auto screen : {TUT_INGAME_SCREENS::DiceRoll, TUT_INGAME_SCREENS::TokenPick})
+        TutorialInGameController::RegisterAsTutorialShown(screen);
+    Server().referee.dice.script = {4, 2};
+    SitAtTheTable();
+    ASSERT_FALSE(HasFailure());
+
+    DiceHandler& dice = *Match().users[0]->diceHandler;
+    ASSERT_TRUE(game->WaitUntil([&] { return game->MatchState() == "PLAY" && dice.AwaitsRoll(); }, 30));
+    game->Wait(7);
+    ASSERT_FALSE(IsTutorialShown(TUT_INGAME_SCREENS::Undo)) << "the hint is still up";
+    game->Hit(Key::Select);
+    ProfileServerPlayer& card = *Match().users[0]->serverPlayerData;
+    ASSERT_TRUE(game->WaitUntil([&] { return card.isUndoTimerInProgress; }, 5));
+    ASSERT_TRUE(game->WaitUntil([] { return IsTutorialShown(TUT_INGAME_SCREENS::Undo); }, 5));
+    ASSERT_TRUE(card.isUndoTimerInProgress) << "the hint went within the countdown";
+    EXPECT_THAT(game->FocusPath(), testing::EndsWith("ProfileServerPlayer/Undo"));
+
+    game->Hit(Key::Select);
+    ASSERT_TRUE(game->WaitUntil([&] { return dice.currDiceState == DiceHandler::DiceState::idle; }, 5));
+    game->Wait(0.1);
+    EXPECT_EQ(DiceFace(), FaceOf(2)) << "undone by the remote";
+}
+
+// The player's own picture opens nothing, so the remote passes over it; the opponent's opens the profile.
+TEST_F(OnlineUndo, TheRemotePassesOverThePlayersOwnPicture) {
+    LaunchOnline();
+    for (const auto screen :
+         {TUT_INGAME_SCREENS::DiceRoll, TUT_INGAME_SCREENS::TokenPick, TUT_INGAME_SCREENS::Undo})
+        TutorialInGameController::RegisterAsTutorialShown(screen);
+    SitAtTheTable();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(game->WaitUntil([this] { return game->MatchState() == "PLAY"; }, 30));
+
+    EXPECT_THROW(game->Focus("Players/0/ProfileServerPlayer/imgPic"), std::runtime_error);
+    game->Focus("Players/2/ProfileServerPlayer/imgPic");
 }
 
 }  // namespace

@@ -151,6 +151,20 @@ TEST_F(WaitingRooms, ABackKeyWhileTheLeftRoomSlidesAwayAsksNothing) {
     EXPECT_FALSE(ui.Find("WaitingForPlayerScreen").IsLive());
 }
 
+// The hint of the first visit closes by its X as by its own button, and the focus is in the room.
+TEST_F(WaitingRooms, TheRoomsHintClosedByItsCrossLeavesTheFocusInTheRoom) {
+    LaunchOnline();
+    game->Press("BtnPlayewithfriendMode");
+    game->Press("BtnCreateRoom");
+    game->Wait(1);
+    ASSERT_EQ(game->Screen(), "WaitingForPlayerScreen");
+    Node& hint = Root().currentGameController->uiManager().Find("TutorialMainMenu");
+    ASSERT_TRUE(hint.IsActive());
+    game->Press("Dialogues/PlayerSearch/BtnClose");
+    EXPECT_FALSE(hint.IsActive());
+    EXPECT_THAT(game->FocusPath(), testing::EndsWith("WaitingForPlayerScreen/Back/BtnBackLock"));
+}
+
 // The room's hint lies over every screen, so it must go with the room however the room is left: also
 // when it was still to come.
 TEST_F(WaitingRooms, TheHintOfThePrivateRoomGoesWithTheRoom) {

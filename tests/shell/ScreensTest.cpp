@@ -4,6 +4,7 @@
 #include "shell/localization/LocalizeMe.h"
 #include "shell/root/GameControllers.h"
 #include "shell/screens/LoadingOverlay.h"
+#include "shell/screens/Toast.h"
 #include "tests/support/Journey.h"
 
 namespace Tarvelo {
@@ -188,19 +189,63 @@ TEST_F(StateMachine, ASecondToastEndsWithTheFirstOnesTime) {
     EXPECT_FALSE(game->TextAt("txtMsg2"));
 }
 
-TEST_F(StateMachine, AToastMakesWayForTheFocusAtTheFoot) {
-    Node& toast = Screens().GetNode().Find("../CanvasToast/Toast");
+TEST_F(StateMachine, AToastMakesWayForTheControlsAtTheFoot) {
+    auto& toast = Screens().GetNode().Find<Toast>("../CanvasToast/Toast");
+    const auto isAtFoot = [&toast] {
+        Node& box = toast.GetNode();
+        return box.Config<float>("boxTop") ==
+               1080 - box.Config<float>("boxHeight") - box.Config<float>("boxGap");
+    };
     auto& foot = Panel(S::MainMenu).Instantiate("kit/Button").Get<Button>();
     auto& corner = Panel(S::MainMenu).Instantiate("kit/Button").Get<Button>();
     foot.GetNode().SetWorldPosition({0, -440});
     corner.GetNode().SetWorldPosition({-700, 400});
-    for (const auto& [focus, isAtTop] : {std::pair{&foot, true}, {&corner, false}}) {
+    for (Button* focus : {&foot, &corner}) {
         focus->Select();
         Screens().ShowToast(Locale::Retry, 1);
         game->Step();
-        EXPECT_EQ(toast.Config<bool>("atTop"), isAtTop);
-        EXPECT_TRUE(toast.Config<bool>("placed"));
+        EXPECT_FALSE(isAtFoot());
+        EXPECT_FALSE(ToastPlaces::Overlaps(toast.Shown(), foot.GetNode().WorldBounds()));
+        EXPECT_TRUE(toast.GetNode().Config<bool>("placed"));
         game->Wait(1.5);
+    }
+    foot.SetActive(false);
+    Screens().ShowToast(Locale::Retry, 1);
+    game->Step();
+    EXPECT_TRUE(isAtFoot());
+}
+
+// Foot, head, then the heights between from the foot up: the first that covers nothing kept clear, else the
+// first that leaves the focus free.
+TEST(ToastPlace, IsTheFirstThatCoversNothingElseTheFirstClearOfTheFocus) {
+    const Rect screen{{-960, -540}, {960, 540}};
+    const std::vector<Rect> places = ToastPlaces::Of(screen, {600, 100}, 60, 50);
+    ASSERT_EQ(places.size(), 2u + 17u);
+    EXPECT_EQ(places[0].min.y, -480);
+    EXPECT_EQ(places[1].max.y, 480);
+    EXPECT_EQ(places[2].min.y, -430);
+
+    const Rect atFoot{{-100, -470}, {100, -400}};
+    const Rect tallAtFoot{{-100, -470}, {100, -300}};
+    const Rect headline{{-650, 420}, {650, 500}};
+    const Rect aside{{700, -470}, {900, 470}};
+    const Rect pole{{-50, -540}, {50, 540}};
+    struct Case {
+        std::vector<Rect> kept;
+        std::optional<Rect> focus;
+        std::size_t place;
+    };
+    for (const auto& [kept, focus, place] : std::vector<Case>{
+             {{}, std::nullopt, 0},
+             {{aside}, aside, 0},
+             {{atFoot}, atFoot, 1},
+             {{atFoot, headline}, atFoot, 3},
+             {{tallAtFoot, headline}, std::nullopt, 5},
+             {{pole}, atFoot, 1},
+             {{pole}, headline, 0},
+             {{pole}, pole, 0},
+         }) {
+        EXPECT_EQ(ToastPlaces::Choose(places, kept, focus), place) << kept.size();
     }
 }
 

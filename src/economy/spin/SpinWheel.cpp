@@ -51,6 +51,24 @@ std::string SectorText(const ListSection& section) {
     return {};
 }
 
+int SliceUnderPointer(float angle, int count) {
+    if (count <= 0) return 0;
+    const float slice = 360.0f / static_cast<float>(count);
+    const float turned = std::fmod(std::fmod(angle, 360.0f) + 360.0f, 360.0f);
+    return static_cast<int>(std::floor(turned / slice)) % count;
+}
+
+float RestingAngle(float angle, int count) {
+    if (count <= 0) return angle;
+    const float slice = 360.0f / static_cast<float>(count);
+    return (static_cast<float>(SliceUnderPointer(angle, count)) + 0.5f) * slice;
+}
+
+bool IsLabelTurned(int index, int count) {
+    const float middle = (static_cast<float>(index) + 0.5f) * 360.0f / static_cast<float>(count);
+    return middle < 180;
+}
+
 }  // namespace SpinWheelLanding
 
 void PieSec::SetData(int totalSec, int index, float r, float g, float b, float /*a*/,
@@ -66,7 +84,11 @@ void PieSec::SetData(int totalSec, int index, float r, float g, float b, float /
     const double t = (90 - angle / 2) * std::numbers::pi / 180;
     box.SetPosition({static_cast<float>((size.x / 2 - 25) * std::cos(t) * 0.72),
                      static_cast<float>((size.y / 2 - 25) * std::sin(t) * 0.72)});
-    box.SetRotation(-90 - angle / 2);
+    // Along the radius, reading from the rim on the left half; on the right half turned half round and
+    // laid out the other way, so that the coin stays at the rim and no label stands on its head.
+    const bool isTurned = SpinWheelLanding::IsLabelTurned(index, totalSec);
+    box.SetRotation(-90 - angle / 2 + (isTurned ? 180 : 0));
+    box.Set("turned", isTurned);
 
     Text& text = box.Find<Text>("Text");
     Node& icon = box.Find("Icon");
@@ -114,6 +136,12 @@ void GenerateSpinWheel::OnCreate() {
 void GenerateSpinWheel::Generate(const SpinWheelDataList& config) {
     Node& sectors = Find("Wheel/Sectors");
     FillSectors(sectors, config);
+    // A run that the hidden panel paused goes on from where it was.
+    auto& wheel = Find<RotateSpinWheel>("Wheel");
+    if (!wheel.spinFlag && !config.ListSections.empty()) {
+        wheel.GetNode().SetRotation(SpinWheelLanding::RestingAngle(
+            wheel.GetNode().Rotation(), static_cast<int>(config.ListSections.size())));
+    }
     if (const auto count = static_cast<int>(config.ListSections.size()); count > sectors.ChildCount())
         Log::Error("The wheel shows {} of its {} sectors", sectors.ChildCount(), count);
 }

@@ -47,6 +47,17 @@ std::optional<std::size_t> RowOf(float angle);
 // What a sector shows for its amount and form.
 std::string SectorText(const ListSection& section);
 
+// The pointer stands at the top of the wheel, where sector 0 begins and the sectors follow clockwise. At a
+// wheel turned by `angle` (anticlockwise, in degrees), the sector of `count` that the pointer is on, its
+// border counting as the start of the next.
+int SliceUnderPointer(float angle, int count);
+// Where a wheel at rest is turned to: the middle of the sector under the pointer, so that the pointer never
+// rests on a border.
+float RestingAngle(float angle, int count);
+// Whether a sector's reward is turned half round, so that no label reads upside down: those whose middle
+// lies on the right half of the wheel at rest.
+bool IsLabelTurned(int index, int count);
+
 }  // namespace SpinWheelLanding
 
 class PieSec final : public Component {

@@ -41,9 +41,11 @@ Screen {
 
                 WheelSectors { name: "Sectors" }
             }
-            Picture { anchors.centerIn: parent; width: 110; height: 110; sprite: "common/disc"; color: Theme.gold }
-            // The pointer.
-            Box { anchors.horizontalCenter: parent.horizontalCenter; y: -36; width: 44; height: 92; radius: 22; color: Theme.danger; rim: Theme.text; rimWidth: 5 }
+            // The hub, with the game's mark.
+            Picture { anchors.centerIn: parent; width: 132; height: 132; sprite: "common/disc"; color: Theme.gold }
+            Picture { anchors.centerIn: parent; width: 108; height: 108; radius: 54; sprite: "brand/icon" }
+            // The pointer, short of the coins at the rim.
+            Box { anchors.horizontalCenter: parent.horizontalCenter; y: -44; width: 44; height: 76; radius: 22; color: Theme.danger; rim: Theme.text; rimWidth: 5 }
         }
 
         Button {

@@ -18,13 +18,17 @@ Node {
             fillAmount: 1 / 16
 
             Node {
+                id: box
+                // Set by PieSec: the coin then lies at the right end, which is the rim's
+                property bool turned: false
+
                 name: "RewardBox"
                 anchors.centerIn: parent
                 width: 170
                 height: 56
 
-                Picture { name: "Icon"; x: 0; y: 4; width: 48; sprite: "common/coin" }
-                Label { name: "Text"; x: 52; width: 118; height: 56; size: 34; header: true; raised: true }
+                Picture { name: "Icon"; x: box.turned ? box.width - width : 0; y: 4; width: 48; sprite: "common/coin" }
+                Label { name: "Text"; x: box.turned ? 0 : 52; width: 118; height: 56; size: 34; header: true; raised: true }
             }
         }
     }

@@ -46,12 +46,19 @@ void SettingsScreenScript::OnCreate() {
 
 void SettingsScreenScript::OnEnable() {
     BackKey().AddEscClickDelegate(this, &SettingsScreenScript::OnClickBack);
+    if (opener) StartRoutine(ReturnFocus(std::exchange(opener, nullptr)));
     music->Show(GamePlayPrefs::isMusicOn.Get());
     sound->Show(GamePlayPrefs::isSFXOn.Get());
     // Snakes and Ladders has no such screens; the buttons would only lead back to its menu.
     for (const char* ludoOnly : {"Content/GameParent", "Content/SupportMail/BtnSupportMail"}) {
         Find(ludoOnly).SetActive(Root().currGameType != Games::SNL);
     }
+}
+
+// Back from a screen opened here, to the button that opened it, once the buttons have woken too.
+Routine SettingsScreenScript::ReturnFocus(Handle<Selectable> button) {
+    co_await EndOfFrame();
+    if (button && button->IsUsable()) button->Select();
 }
 
 void SettingsScreenScript::OnDisable() {
@@ -81,20 +88,27 @@ void SettingsScreenScript::OnClickSoundOff() {
 }
 
 void SettingsScreenScript::OnClickHowToPlay() {
+    opener = &Find<Button>("Content/GameParent/BtnHowToPlay");
     ClickAndOpen(UiScreenState::HowToPlayScreen, UIState::MainMenu);
 }
 void SettingsScreenScript::OnClickPrivacyAndTerms() {
+    opener = &Find<Button>("Content/PolicyParent/BtnPrivacyAndTerms");
     ClickAndOpen(UiScreenState::PrivacyAndTerms, UIState::PrivacyAndTerms);
 }
-void SettingsScreenScript::OnClickNewMail() { ClickAndOpen(UiScreenState::EmailScreen, UIState::MainMenu); }
+void SettingsScreenScript::OnClickNewMail() {
+    opener = &Find<Button>("Content/SupportMail/BtnSupportMail");
+    ClickAndOpen(UiScreenState::EmailScreen, UIState::MainMenu);
+}
 
 void SettingsScreenScript::OnClickRules() {
+    opener = &Find<Button>("Content/GameParent/BtnRules");
     PlayClick();
     OpenScreenAtOnce(StateOfCurrentGame(UiScreenState::RulesScreen, UIState::MainMenu));
 }
 
 void SettingsScreenScript::OnClickSupportMail() {
     if (!InternetChecker::IsInternetAvailable(true) || IsMultiTouch()) return;
+    opener = &Find<Button>("Content/SupportMail/BtnNewMail");
     ClickAndOpen(UiScreenState::SupportEmailScreen, UIState::SupportEmailScreen);
 }
 

@@ -2,9 +2,11 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace Tarvelo {
 
+class Selectable;
 class SwitchButtons;
 
 class SettingsScreenScript final : public Component {
@@ -30,9 +32,12 @@ private:
     void OnClickSupportMail();
     void OnClickRate();
     void OnClickBack();
+    Routine ReturnFocus(Handle<Selectable> button);
 
     SwitchButtons* music = nullptr;
     SwitchButtons* sound = nullptr;
+    // The button of the information screen that is open over this one.
+    Handle<Selectable> opener;
 };
 
 }  // namespace Tarvelo

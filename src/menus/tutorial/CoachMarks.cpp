@@ -1,7 +1,9 @@
 #include "menus/tutorial/CoachMarks.h"
 
+#include "engine/core/Services.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Selection.h"
 #include "ludo/match/IngameTvButtonHandler.h"
 #include "ludo/turn/DiceHandler.h"
 #include "shell/localization/LocalizeMe.h"
@@ -97,7 +99,12 @@ void TutorialInGameController::HideScreen() {
     for (Node* root : {&GetNode(), inGame->tutorialInGameBoard, inGame->tutorialInGameProfile}) {
         root->SetActive(false);
     }
-    if (currentScreen == TUT_INGAME_SCREENS::AddBuddyMP || currentScreen == TUT_INGAME_SCREENS::Undo) {
+    // These close by themselves after a while, when the player may be using the board: the focus stays on
+    // what it is on, such as the undo of a countdown, and only one that went with the hint is placed anew.
+    const Selectable* focus = Service<Selection>().Current();
+    const bool isFocusKept = focus && focus->IsUsable();
+    if ((currentScreen == TUT_INGAME_SCREENS::AddBuddyMP || currentScreen == TUT_INGAME_SCREENS::Undo) &&
+        !isFocusKept) {
         inGame->tvBtnHandler->CloseInGameTutorial();
     }
 }
@@ -141,7 +148,8 @@ void TutorialMainMenuController::ShowScreen(TUT_MAINMENU_SCREENS screen) {
     }
     // Each screen that opens puts itself over the others.
     GetNode().SetAsLastSibling();
-    ShowHint(GetNode(), NameOf(screen), {this, &TutorialMainMenuController::HideScreen});
+    // Its X closes it as its own button does, leaving the focus on the screen below.
+    ShowHint(GetNode(), NameOf(screen), {this, &TutorialMainMenuController::OnClickBtnBgClose});
     SetSeen(NameOf(screen), true);
 }
 

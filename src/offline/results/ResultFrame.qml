@@ -36,6 +36,9 @@ Panel {
     }
 
     Node {
+        // A toast keeps clear of the ribbon
+        property bool headline: true
+
         name: "Top"
         anchors.horizontalCenter: parent.horizontalCenter
         y: -62

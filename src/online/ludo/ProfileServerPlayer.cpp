@@ -176,6 +176,8 @@ void ProfileServerPlayer::LoadPlayerInfo(const TableInitPlayerData& player) {
     isLocal ? ProfilePicHandler::ShowOwnPicture(picture)
             : ProfilePicHandler::GetProfilePic(player.sImage, picture, FBImageSize::SMALL);
     card.Find("btnGift").SetActive(!isLocal);
+    // The player's own picture opens nothing, so the remote passes over it.
+    card.Find("imgPic").Set("navigable", !isLocal);
     // The card is taller than the seat's, and grows towards the middle, clear of the buttons at the edges.
     // At a table of four a card lies above each lower one, which then keeps its place: the undo and
     // auto-move buttons over it need the room between the two.
@@ -206,7 +208,10 @@ void ProfileServerPlayer::Activate() {
 
 void ProfileServerPlayer::Deactivate() {
     runTimerRoutine.Stop();
-    if (!userId.empty()) Card().Set("timerFill", 0.0);
+    if (!userId.empty()) {
+        Card().Set("timerFill", 0.0);
+        Card().Set("timerPulse", 1.0);
+    }
     Sounds().StopSFX(clockTickSFX);
 }
 
@@ -221,14 +226,22 @@ Routine ProfileServerPlayer::RunTimer() {
     turns.currTimer = *left;
     card.Set("timerColor", kGreen);
     SeatCard::TurnRing ring;
+    float shownFill = 1;
+    bool isRed = false;
     while (turns.currTimer > 0) {
         const SeatCard::TurnRing::Frame frame = ring.Advance(turns.currTimer, DeltaTime());
-        card.Set("timerFill", length > 0 ? std::clamp(turns.currTimer / length, 0.f, 1.f) : 0.f);
-        if (frame.turnsRed) card.Set("timerColor", kRed);
+        if (const float fill = SeatCard::TurnRing::Fill(turns.currTimer, length); fill != shownFill)
+            card.Set("timerFill", shownFill = fill);
+        if (frame.turnsRed) {
+            card.Set("timerColor", kRed);
+            isRed = true;
+        }
         if (frame.ticks) clockTickSFX = Sounds().PlaySFX(Sound::CLOCK_TICK);
+        if (isRed) card.Set("timerPulse", ring.Pulse());
         co_await NextFrame();
     }
     card.Set("timerFill", 0.0);
+    card.Set("timerPulse", 1.0);
     Sounds().StopSFX(clockTickSFX);
     Seat().panel->Dice().SetInteractable(false);
     Seat().userAction->DeactivatePawns();

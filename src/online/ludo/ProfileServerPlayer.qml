@@ -10,6 +10,7 @@ SeatPanel {
     // Set by the component
     property real timerFill: 0
     property color timerColor: "#00ff00"
+    property real timerPulse: 1
     property real undoFill: 1
 
     height: 400
@@ -58,25 +59,33 @@ SeatPanel {
         color: Theme.textSoft
     }
 
-    Picture {
-        name: "imgTimer"
-        x: 14
-        y: 110
-        width: 142
-        height: 142
-        sprite: "match/disc"
-        radial: true
-        fillAmount: card.timerFill
-        color: card.timerColor
+    // The time of the turn, thick enough to read from the sofa, around the picture of the seat on turn: what
+    // is left of it over a dim track
+    Node {
+        x: 20
+        y: 106
+        width: 168
+        height: 168
+        scale: card.timerPulse
+        opacity: card.timerFill > 0 ? 1 : 0
+
+        Picture { anchors.fill: parent; sprite: "match/turn-ring"; color: Theme.quiet }
+        Picture {
+            name: "imgTimer"
+            anchors.fill: parent
+            sprite: "match/turn-ring"
+            radial: true
+            fillAmount: card.timerFill
+            color: card.timerColor
+        }
     }
     Control {
         name: "imgPic"
-        x: 25
-        y: 121
-        width: 120
-        height: 120
-        radius: 60
-        navigable: card.name !== "0"
+        x: 49
+        y: 135
+        width: 110
+        height: 110
+        radius: 55
 
         Avatar { name: "Pic"; anchors.fill: parent; sprite: "Avatar/Avatars/00" }
     }

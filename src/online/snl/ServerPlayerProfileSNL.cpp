@@ -187,7 +187,15 @@ void ServerPlayerProfileSNL::StartTimer() {
 
 void ServerPlayerProfileSNL::StopTimer() {
     timerRoutine.Stop();
-    if (imgTimer) imgTimer->SetFillAmount(0);
+    if (!imgTimer) return;
+    imgTimer->SetFillAmount(0);
+    BeatTurnRing(1);
+}
+
+// The ring and its track.
+void ServerPlayerProfileSNL::BeatTurnRing(float scale) {
+    imgTimer->GetNode().SetScale(scale);
+    Find("TurnTrack").SetScale(scale);
 }
 
 Routine ServerPlayerProfileSNL::RunTimer() {
@@ -197,17 +205,25 @@ Routine ServerPlayerProfileSNL::RunTimer() {
     imgTimer->SetColor(kTimerGreen);
     match.currTimer = TurnSecondsLeft();
     SeatCard::TurnRing ring;
+    float shownFill = 1;
+    bool isRed = false;
     for (;;) {
         if (match.currTimer <= 0) {
             imgTimer->SetFillAmount(0);
+            BeatTurnRing(1);
             if (Ui().Find<SNLSocketWrapper>("Game").IsUserTurn() && !diceRolled)
                 Ui().board().Dice().RollDice();
             co_return;
         }
         const SeatCard::TurnRing::Frame frame = ring.Advance(match.currTimer, DeltaTime());
-        imgTimer->SetFillAmount(match.currTimer / maximum);
-        if (frame.turnsRed) imgTimer->SetColor(kTimerRed);
+        if (const float fill = SeatCard::TurnRing::Fill(match.currTimer, maximum); fill != shownFill)
+            imgTimer->SetFillAmount(shownFill = fill);
+        if (frame.turnsRed) {
+            imgTimer->SetColor(kTimerRed);
+            isRed = true;
+        }
         if (frame.ticks) Sounds().PlaySFX(Sound::CLOCK_TICK);
+        if (isRed) BeatTurnRing(ring.Pulse());
         co_await NextFrame();
     }
 }

@@ -89,6 +89,7 @@ private:
     bool IsSender(const ChatMessageData& message) const;
 
     Routine RunTimer();
+    void BeatTurnRing(float scale);
     Routine PlayChatMsgAnim();
     void ShowGiftAnimation(const ChatMessageData& messageData, ServerPlayerProfileSNL& receiver);
     Routine ShowGiftAnimationRoutine(int giftIndex, Handle<ServerPlayerProfileSNL> receiver);

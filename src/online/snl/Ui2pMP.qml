@@ -27,18 +27,20 @@ Layer {
         height: layout.cardHeight
 
         Panel { anchors.fill: parent }
-        Box { x: 72; y: 22; width: 196; height: 196; radius: 98; color: Theme.well }
-        Picture { name: "ImgTimer"; x: 72; y: 22; width: 196; sprite: "match/disc"; radial: true; fillAmount: 0 }
+        // The time of the turn, thick enough to read from the sofa, around the picture of the seat on turn:
+        // what is left of it over a dim track
+        Picture { name: "TurnTrack"; x: 62; y: 12; width: 216; height: 216; opacity: timer.fillAmount > 0 ? 1 : 0; sprite: "match/turn-ring"; color: Theme.quiet }
+        Picture { id: timer; name: "ImgTimer"; x: 62; y: 12; width: 216; height: 216; sprite: "match/turn-ring"; radial: true; fillAmount: 0 }
         Control {
             property alias sprite: picture.sprite
 
             name: "ImgPic"
             components: ["Image"]
-            x: 87
-            y: 37
-            width: 166
-            height: 166
-            radius: 83
+            x: 100
+            y: 50
+            width: 140
+            height: 140
+            radius: 70
 
             Avatar { id: picture; anchors.fill: parent }
         }

@@ -47,7 +47,9 @@ void LanguageSelectionSettings::ShowCurrent() {
 void LanguageSelectionSettings::OnClickOpen() {
     Log::Debug("Clicked on main button");
     Panel().SetActive(true);
-    toggles.front()->Select();
+    // On the language in use, which Arabic, not offered here, cannot be.
+    const int current = CurrentIndex();
+    (current < std::ssize(toggles) ? toggles[current] : toggles.front())->Select();
 }
 
 void LanguageSelectionSettings::OnToggle(int index, bool isOn) {

@@ -5,18 +5,20 @@ import Kit
 Layer {
     id: toast
     components: ["Toast"]
-    // Set by code where the foot would cover the focused control.
+    // Set by code: the top of the box, and whether that is the head of the screen
+    property real boxTop: -1
     property bool atTop: false
     property bool placed: true
     readonly property real boxWidth: box.width
     readonly property real boxHeight: box.height
-    readonly property real boxGap: Theme.marginY + 14
+    // At the edge of the margin, which leaves the most room between the foot and a row of buttons
+    readonly property real boxGap: Theme.marginY
 
     Panel {
         id: box
         opacity: toast.placed ? 1 : 0
         anchors.horizontalCenter: parent.horizontalCenter
-        y: toast.atTop ? toast.boxGap : parent.height - height - toast.boxGap
+        y: toast.boxTop >= 0 ? toast.boxTop : parent.height - height - toast.boxGap
         width: Math.max(480, heading.visible ? heading.textWidth : 0, message.textWidth) + 112
         height: lines.height + 52
         color: Theme.cream

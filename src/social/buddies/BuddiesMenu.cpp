@@ -38,10 +38,8 @@ void BuddiesMenu::OnEnable() {
     HideAllPanels();
     buddiesMenuType = BuddiesMenuType::CHallenge;
     ShowPanel(buddiesMenuType);
-    if (GameData().Get_IAP_Buddy_On_Off() == 1)
-        Find<Button>("BuddiesContentParent/BtnBuyMoreBuddies").Select();
-    else
-        tglGroupBuddies[0]->Select();
+    // On the tabs, which are what the screen is for; the offer of more places lies beside them.
+    tglGroupBuddies[0]->Select();
     // Switched on without its handler: the challenges are asked for once, just below.
     ListenToTogglesExcept(0);
     tglGroupBuddies[0]->SetIsOn(true);
