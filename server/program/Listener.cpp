@@ -16,7 +16,9 @@
 namespace Tarvelo::StandIn {
 namespace {
 
-constexpr std::chrono::milliseconds kTick{50};
+constexpr std::chrono::milliseconds kSlowTick{1000};
+// No game sends as many events at once; a socket with more waiting is flooding.
+constexpr std::size_t kMostWaitingFrames = 64;
 
 // Qt gathers a request of any size before it shows it to us, so the bytes are counted as they arrive, and the
 // head's end is looked for to time it. An upgrade to WebSocket, which has limits and a heartbeat of its own,
@@ -225,8 +227,19 @@ Listener::Listener(Server& server, const QHostAddress& address, quint16 port, co
     }
     bind(tcp.release());
     connect(this, &QAbstractHttpServer::newWebSocketConnection, this, &Listener::AcceptWebSockets);
-    ticker.callOnTimeout([&server] { server.Tick(); });
-    ticker.start(kTick);
+    slowTicker.callOnTimeout(this, [this] {
+        this->server.TickSlowly();
+        WakeWhenDue();
+    });
+    slowTicker.start(kSlowTick);
+    dueTimer.setSingleShot(true);
+    dueTimer.setTimerType(Qt::PreciseTimer);
+    dueTimer.callOnTimeout(this, [this] {
+        this->server.TickTables();
+        WakeWhenDue();
+    });
+    serving.setSingleShot(true);
+    serving.callOnTimeout(this, &Listener::ServeARound);
 }
 
 bool Listener::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
@@ -243,6 +256,7 @@ bool Listener::handleRequest(const QHttpServerRequest& request, QTcpSocket* sock
     HttpRequest http{*method, AddressOf(request.url()), {}, request.body().toStdString()};
     for (const auto& [name, value] : request.headers()) http.headers.emplace_back(name, value);
     const HttpResponse response = server.routes.Handle(http);
+    WakeWhenDue();
 
     QHttpServerResponder responder = makeResponder(request, socket);
     responder.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(response.status));
@@ -265,11 +279,68 @@ void Listener::AcceptWebSockets() {
         const auto id =
             hub.Open(AddressOf(socket->requestUrl()), std::make_unique<WebSocketPeer>(std::move(owned)));
         connect(socket, &QWebSocket::textMessageReceived, this,
-                [&hub, id](const QString& frame) { hub.Receive(id, frame.toStdString()); });
+                [this, id, socket](const QString& frame) { Queue(id, *socket, frame); });
         // Queued, because sending can cause it.
         connect(
-            socket, &QWebSocket::disconnected, this, [&hub, id] { hub.Close(id); }, Qt::QueuedConnection);
+            socket, &QWebSocket::disconnected, this, [this, id] { EndWhenServed(id); }, Qt::QueuedConnection);
+        WakeWhenDue();
     }
+}
+
+void Listener::Queue(SocketHub::ConnectionId id, QWebSocket& socket, const QString& frame) {
+    Inbox& inbox = inboxes[id];
+    if (inbox.frames.size() >= kMostWaitingFrames) {
+        Log::Warning("Server: a socket that sent faster than it was served was closed");
+        inboxes.erase(id);
+        return socket.abort();
+    }
+    if (inbox.frames.empty()) turns.push_back(id);
+    inbox.frames.push_back(frame.toStdString());
+    if (!serving.isActive()) serving.start(0);
+}
+
+// What it sent before it ended is still served.
+void Listener::EndWhenServed(SocketHub::ConnectionId id) {
+    const auto found = inboxes.find(id);
+    if (found != inboxes.end() && !found->second.frames.empty()) {
+        found->second.hasEnded = true;
+        return;
+    }
+    inboxes.erase(id);
+    server.sockets.Close(id);
+}
+
+// One frame of each socket that has one. Between rounds, Qt reads the sockets again.
+void Listener::ServeARound() {
+    for (std::size_t turn = turns.size(); turn > 0; --turn) {
+        const SocketHub::ConnectionId id = turns.front();
+        turns.pop_front();
+        const auto found = inboxes.find(id);
+        if (found == inboxes.end() || found->second.frames.empty()) continue;
+        const std::string frame = std::move(found->second.frames.front());
+        found->second.frames.pop_front();
+        if (!found->second.frames.empty()) turns.push_back(id);
+        server.sockets.Receive(id, frame);
+
+        // Only sockets with frames waiting have an inbox.
+        const auto served = inboxes.find(id);
+        if (served == inboxes.end() || !served->second.frames.empty()) continue;
+        const bool hasEnded = served->second.hasEnded;
+        inboxes.erase(served);
+        if (hasEnded) server.sockets.Close(id);
+    }
+    if (!turns.empty()) serving.start(0);
+    WakeWhenDue();
+}
+
+void Listener::WakeWhenDue() {
+    const std::optional<DateTime> due = server.TablesDueAt();
+    if (!due) return dueTimer.stop();
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*due - server.clock.UtcNow());
+    const auto interval = std::max(wait, std::chrono::milliseconds(0));
+    // Only when it changes, so that a stream of events does not keep putting the timer off.
+    if (dueTimer.isActive() && std::chrono::milliseconds(dueTimer.remainingTime()) <= interval) return;
+    dueTimer.start(interval);
 }
 
 QSslConfiguration ReadTlsFiles(const QString& certificateFile, const QString& keyFile) {

@@ -51,8 +51,18 @@ protected:
         });
     }
 
+    std::string Origin() { return "http://127.0.0.1:" + std::to_string(listener->Port()); }
+
+    std::string LogIn(const std::string& deviceId) {
+        HttpRequest request{HttpMethod::Post, Origin() + "/api/v1/auth/guest"};
+        Random random;
+        request.SetForm({{"data", cipher.Encrypt(JsonText({{"did", deviceId}}), random)}});
+        return Fetch(request).response.value().Header("authorization");
+    }
+
     static bool IsOpen(const QTcpSocket& socket) { return socket.state() == QAbstractSocket::ConnectedState; }
 
+    const PayloadCipher cipher{DefaultSettings()};
     QTemporaryDir folder;
     StandIn::Server server{{clock, Random(1), DefaultSettings(), folder.path().toStdString(), ReadAsset}};
     std::optional<StandIn::Listener> listener;
@@ -112,6 +122,25 @@ TEST_F(Listening, ClosesConnectionsBeyondTheCapsAndCountsThoseThatEnd) {
     Serve(300ms);
     EXPECT_EQ(AskHealth(*Open("127.0.0.1")), "HTTP/1.1 200 OK");
     EXPECT_EQ(AskHealth(*Open("127.0.0.4")), "HTTP/1.1 200 OK");
+}
+
+TEST_F(Listening, ServesEverySocketInTurnAndLetsGoOfOneThatFloods) {
+    Listen({});
+    SocketProbe flooder(*network, Origin(), LogIn("flooder"), {});
+    SocketProbe player(*network, Origin(), LogIn("player"), {});
+    PollUntil([&] { return flooder.client.IsConnected() && player.client.IsConnected(); });
+
+    int flooded = 0;
+    for (int count = 0; count < 1000; ++count) {
+        flooder.client.Emit("pingPong", count, {this, [&](const SocketMessage&) { ++flooded; }});
+    }
+    bool isAnswered = false;
+    player.client.Emit("pingPong", 0, {this, [&](const SocketMessage&) { isAnswered = true; }});
+    PollUntil([&] { return isAnswered; });
+    Serve(500ms);
+    EXPECT_FALSE(flooder.client.IsConnected());
+    EXPECT_LT(flooded, 1000);
+    EXPECT_TRUE(player.client.IsConnected());
 }
 
 }  // namespace
