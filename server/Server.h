@@ -32,8 +32,10 @@ public:
     }
 
     void Tick() {
-        TickSlowly();
+        sockets.Tick();
         TickTables();
+        leaderboards.Tick();
+        challenges.Tick();
     }
     // What the turns wait for: the end of a room's wait, of a turn or of a move, and a resumed seat's
     // reminder.

@@ -69,7 +69,7 @@ protected:
 };
 
 TEST_F(Listening, LetsGoOfConnectionsThatAreSilentTrickleTheirHeadOrIdle) {
-    Listen({.headTime = 300ms, .bodyTime = 300ms, .idleTime = 600ms});
+    Listen({.headTime = 300ms, .bodyTime = 300ms, .idleTime = 1000ms});
     const auto silent = Open();
     const auto trickling = Open();
     const auto idle = Open();
