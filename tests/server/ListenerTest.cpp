@@ -17,8 +17,9 @@ constexpr std::string_view kHealth = "GET /health HTTP/1.1\r\nHost: server\r\n\r
 
 class Listening : public LoopbackTest {
 protected:
-    void Listen(const StandIn::ConnectionLimits& limits) {
-        listener.emplace(server, QHostAddress::LocalHost, 0, limits);
+    void Listen(const StandIn::ConnectionLimits& limits,
+                const std::optional<QSslConfiguration>& tls = std::nullopt) {
+        listener.emplace(server, QHostAddress::LocalHost, 0, limits, tls);
     }
 
     // A client from `from`, one of loopback's addresses.
@@ -141,6 +142,27 @@ TEST_F(Listening, ServesEverySocketInTurnAndLetsGoOfOneThatFloods) {
     EXPECT_FALSE(flooder.client.IsConnected());
     EXPECT_LT(flooded, 1000);
     EXPECT_TRUE(player.client.IsConnected());
+}
+
+TEST_F(Listening, SpeaksTlsToWhoTrustsItsCertificateAndLetsGoOfWhoStallsInTheHandshake) {
+    constexpr const char* kCertificate = BRIMVALE_SOURCE "/tests/support/loopback-cert.pem";
+    Listen({.most = 2, .headTime = 300ms},
+           StandIn::ReadTlsFiles(kCertificate, BRIMVALE_SOURCE "/tests/support/loopback-key.pem"));
+    const std::string origin = "https://127.0.0.1:" + std::to_string(listener->Port());
+    network.emplace(clock, MakeSystemTransport(origin, kCertificate));
+    EXPECT_EQ(Fetch({.url = origin + "/health"}).response.value_or(HttpResponse{}).status, 200);
+    network.emplace(clock, MakeSystemTransport(origin));
+    EXPECT_FALSE(Fetch({.url = origin + "/health"}).response) << "an unknown certificate is trusted";
+
+    // Neither a stalled handshake nor plain HTTP keeps its place for long.
+    const auto stalled = Open();
+    const auto plain = Open();
+    plain->write(kHealth.data(), std::ssize(kHealth));
+    Serve(1500ms);
+    EXPECT_FALSE(IsOpen(*stalled));
+    EXPECT_FALSE(IsOpen(*plain));
+    network.emplace(clock, MakeSystemTransport(origin, kCertificate));
+    EXPECT_EQ(Fetch({.url = origin + "/health"}).response.value_or(HttpResponse{}).status, 200);
 }
 
 }  // namespace
