@@ -1,5 +1,6 @@
 // The stand-in game server, without its sockets. Whoever runs it hands requests to `routes` and WebSockets to
-// `sockets`, and calls Tick() several times a second.
+// `sockets`, and calls Tick() several times a second; or else TickTables() at TablesDueAt(), which any
+// request, event or tick may bring nearer, and TickSlowly() once a second.
 //
 // A feature is a class in a folder of its own whose constructor creates its tables and registers its routes
 // and events. To add one, make it a member here.
@@ -32,8 +33,20 @@ public:
 
     void Tick() {
         sockets.Tick();
+        TickTables();
+        leaderboards.Tick();
+        challenges.Tick();
+    }
+    // What the turns wait for: the end of a room's wait, of a turn or of a move, and a resumed seat's
+    // reminder.
+    void TickTables() {
         rooms.Tick();
         referee.Tick();
+    }
+    std::optional<DateTime> TablesDueAt() const { return tables.DueAt(); }
+    // What a second more or less does not change: heartbeats, periods of the leaderboards, challenges.
+    void TickSlowly() {
+        sockets.Tick();
         leaderboards.Tick();
         challenges.Tick();
     }

@@ -73,6 +73,21 @@ void Tables::ForEachDue(TableStatus status, const std::function<void(Table&)>& a
     }
 }
 
+std::optional<DateTime> Tables::DueAt() const {
+    std::optional<DateTime> earliest;
+    const auto consider = [&](DateTime time) {
+        if (!earliest || time < *earliest) earliest = time;
+    };
+    for (const Table& table : tables) {
+        if (!table.IsOpen()) continue;
+        consider(table.dueAt);
+        for (const Seat& seat : table.seats) {
+            if (seat.remindAt) consider(*seat.remindAt);
+        }
+    }
+    return earliest;
+}
+
 void Tables::Broadcast(const Table& table, std::string_view eventName, const Json& payload) {
     for (const Seat& seat : table.seats) {
         if (seat.IsPresent()) server.sockets.Push(seat.player._id, eventName, payload);

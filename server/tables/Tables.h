@@ -22,6 +22,8 @@ public:
     // Runs `act` in a transaction of its own for each table of that status that is due. A table stays in
     // place until the next call, also when it is closed.
     void ForEachDue(TableStatus status, const std::function<void(Table&)>& act);
+    // The earliest moment at which ForEachDue or SendReminders has something to do, if any.
+    std::optional<DateTime> DueAt() const;
 
     // To all who have not left.
     void Broadcast(const Table& table, std::string_view eventName, const Json& payload);

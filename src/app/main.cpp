@@ -18,7 +18,7 @@ Usage: brimvale [OPTION]...
   --fullscreen      fill the screen
   --data-dir DIR    keep the player's data in DIR instead of {}
   --settings FILE   override built-in settings; the names are those of assets/settings.conf
-  --server URL      play on this server, such as http://192.0.2.7:7420
+  --server URL      play on this server, such as http://192.0.2.7:7420 or https://192.0.2.7:7420
   --version         print the version
   --help            print this text
 
@@ -47,7 +47,8 @@ void Run(const CommandLine& options) {
                 services.Provide<Clock, SystemClock>();
                 Desktop::ProvideWindow(services, "Brimvale", options.Has("--fullscreen"));
                 services.Provide<Network>(Service<Clock>(),
-                                          MakeSystemTransport(Service<Settings>().Get("server.url")));
+                                          MakeSystemTransport(Service<Settings>().Get("server.url"),
+                                                              Service<Settings>().Get("server.caFile")));
             },
     });
     Desktop::RunWindow([&] { runtime->Step(); });

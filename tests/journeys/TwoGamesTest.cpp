@@ -22,7 +22,8 @@ constexpr const char* kToTheTable =
 
 class TwoGames : public TwoGamesOnAServer {
 protected:
-    explicit TwoGames(int startingChips = 5000) : TwoGamesOnAServer(startingChips, 20) {}
+    explicit TwoGames(int startingChips = 5000, bool isOverTls = false)
+        : TwoGamesOnAServer(startingChips, 20, isOverTls) {}
 
     // The wallet that the server keeps for a player's game.
     std::int64_t WalletOnTheServer(int player) {
@@ -103,6 +104,27 @@ TEST_F(TwoGames, PlaySnakesAndLaddersToTheEndAndTheWinnerTakesTheFourHundredAndS
         menuCoins.insert(TextOf(answers.back(), "UiManager/MainMenu/ObjectsOnTop/ImgCoin/TxtCoinValue"));
     }
     EXPECT_EQ(menuCoins, (std::multiset<std::string>{"4,750", "5,225"}));
+    EXPECT_EQ(std::multiset({WalletOnTheServer(0), WalletOnTheServer(1)}),
+              (std::multiset<std::int64_t>{4750, 5225}));
+}
+
+class TwoGamesOverTls : public TwoGames {
+protected:
+    TwoGamesOverTls() : TwoGames(5000, true) {}
+};
+
+TEST_F(TwoGamesOverTls, PlaySnakesAndLaddersToTheEndOverHttpsAndWss) {
+    EXPECT_THAT(origin, testing::StartsWith("https://"));
+    const std::string script =
+        "menu\npress BtnSnl\nwait 2\npress BtnOnlineMode\npress Room2\nwait 25\nstate\nplay\nstate\n";
+    const auto [first, second] = Play({script, script});
+    ASSERT_EQ(first.size(), 9u);
+    ASSERT_EQ(second.size(), 9u);
+    for (const auto& answers : {first, second}) {
+        for (const Json& answer : answers) EXPECT_EQ(answer["errors"], 0) << answer.dump();
+        EXPECT_TRUE(answers[6]["connected"]);
+        EXPECT_EQ(answers[8]["matchState"], "ResultScreenOnline");
+    }
     EXPECT_EQ(std::multiset({WalletOnTheServer(0), WalletOnTheServer(1)}),
               (std::multiset<std::int64_t>{4750, 5225}));
 }

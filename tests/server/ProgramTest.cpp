@@ -1,6 +1,8 @@
 // brimvale-server as a process, over real sockets.
 #include <gmock/gmock.h>
 
+#include <QTcpSocket>
+
 #include "tests/support/Embedded.h"
 #include "tests/support/Loopback.h"
 
@@ -11,9 +13,16 @@ class ServerProgram : public LoopbackTest {
 protected:
     ServerProgram() { Start(); }
 
-    void Start() {
-        server.emplace(BRIMVALE_SERVER,
-                       std::vector<std::string>{"--port", "0", "--data-dir", folder.path().toStdString()});
+    // `descriptors` limits those the process may open.
+    void Start(std::optional<int> descriptors = std::nullopt) {
+        const std::vector<std::string> arguments{"--port", "0", "--data-dir", folder.path().toStdString()};
+        if (descriptors) {
+            std::vector<std::string> limited{fmt::format("--nofile={0}:{0}", *descriptors), BRIMVALE_SERVER};
+            limited.insert(limited.end(), arguments.begin(), arguments.end());
+            server.emplace("prlimit", limited);
+        } else {
+            server.emplace(BRIMVALE_SERVER, arguments);
+        }
         const std::string line = server->ReadLine();
         origin = line.substr(line.find("http://"));
     }
@@ -75,6 +84,29 @@ TEST_F(ServerProgram, CutsOffOversizedMessagesAndServesOn) {
     EXPECT_EQ(answers, 10) << "the limit is on each message, not on their sum";
     probe.client.Emit("pingPong", huge);
     PollUntil([&] { return !probe.client.IsConnected(); });
+    EXPECT_EQ(StatusOf({.url = origin + "/health"}), 200);
+}
+
+TEST_F(ServerProgram, KeepsDescriptorsForItselfAndNeitherSpinsNorStopsWhenConnectionsWouldTakeThemAll) {
+    server.reset();
+    Start(100);
+    const auto port = static_cast<quint16>(std::stoi(origin.substr(origin.rfind(':') + 1)));
+    std::vector<std::unique_ptr<QTcpSocket>> crowd;
+    for (int count = 0; count < 150; ++count) {
+        crowd.push_back(std::make_unique<QTcpSocket>());
+        crowd.back()->connectToHost(QHostAddress::LocalHost, port);
+    }
+    const auto wait = [&](std::chrono::milliseconds time) {
+        const auto end = std::chrono::steady_clock::now() + time;
+        PollUntil([&] { return std::chrono::steady_clock::now() > end; });
+    };
+    wait(std::chrono::milliseconds(500));
+    const std::chrono::milliseconds before = server->ProcessorTime();
+    wait(std::chrono::milliseconds(2000));
+    EXPECT_LT(server->ProcessorTime() - before, std::chrono::milliseconds(500)) << "it spins";
+
+    crowd.clear();
+    wait(std::chrono::milliseconds(1500));
     EXPECT_EQ(StatusOf({.url = origin + "/health"}), 200);
 }
 

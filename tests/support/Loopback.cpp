@@ -1,11 +1,16 @@
 #include "tests/support/Loopback.h"
 
 #include <sys/prctl.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <csignal>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "engine/qt/Desktop.h"
@@ -45,6 +50,20 @@ std::string ChildProcess::ReadLine() {
             throw std::runtime_error("The process said no more");
     }
     return process->readLine().trimmed().toStdString();
+}
+
+std::chrono::milliseconds ChildProcess::ProcessorTime() const {
+    std::ifstream file(fmt::format("/proc/{}/stat", process->processId()));
+    const std::string stat{std::istreambuf_iterator<char>(file), {}};
+    // The fields after the name, which is in parentheses and may hold spaces: utime and stime are the 12th
+    // and 13th of them.
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    long long ticks = 0;
+    for (int index = 0; index < 13 && fields >> field; ++index) {
+        if (index >= 11) ticks += std::stoll(field);
+    }
+    return std::chrono::milliseconds(ticks * 1000 / sysconf(_SC_CLK_TCK));
 }
 
 LoopbackTest::LoopbackTest() {

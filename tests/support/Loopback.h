@@ -19,6 +19,8 @@ public:
 
     // Waits for the next line of its output; throws when none comes.
     std::string ReadLine();
+    // The processor time it has used so far, from /proc.
+    std::chrono::milliseconds ProcessorTime() const;
 
 private:
     std::unique_ptr<QProcess> process;

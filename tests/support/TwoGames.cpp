@@ -14,27 +14,40 @@
 
 namespace Tarvelo {
 
-TwoGamesOnAServer::TwoGamesOnAServer(int startingChips, int firstSeed) : firstSeed(firstSeed) {
+namespace {
+
+constexpr const char* kCertificate = BRIMVALE_SOURCE "/tests/support/loopback-cert.pem";
+constexpr const char* kKey = BRIMVALE_SOURCE "/tests/support/loopback-key.pem";
+
+}  // namespace
+
+TwoGamesOnAServer::TwoGamesOnAServer(int startingChips, int firstSeed, bool isOverTls)
+    : firstSeed(firstSeed), isOverTls(isOverTls) {
     std::ofstream(folder.Path() / "server.conf") << "standIn.startingChips = " << startingChips << "\n";
+    std::ofstream(folder.Path() / "game.conf")
+        << "server.caFile = " << (isOverTls ? kCertificate : "") << "\n";
     StartServer();
+    if (isOverTls) network.emplace(clock, MakeSystemTransport(origin, kCertificate));
 }
 
 void TwoGamesOnAServer::StartServer() {
-    server.emplace(BRIMVALE_SERVER,
-                   std::vector<std::string>{"--port", "0", "--data-dir", folder.Path() / "server",
-                                            "--settings", folder.Path() / "server.conf"});
+    std::vector<std::string> arguments{
+        "--port", "0", "--data-dir", folder.Path() / "server", "--settings", folder.Path() / "server.conf"};
+    if (isOverTls) arguments.insert(arguments.end(), {"--tls-cert", kCertificate, "--tls-key", kKey});
+    server.emplace(BRIMVALE_SERVER, arguments);
     const std::string line = server->ReadLine();
-    origin = line.substr(line.find("http://"));
+    origin = line.substr(line.find("http"));
 }
 
 std::array<std::vector<Json>, 2> TwoGamesOnAServer::Play(const std::array<std::string, 2>& scripts) {
     std::string command = "cd '" + folder.Path().string() + "' && { ";
     for (int player = 0; player < 2; ++player) {
         std::ofstream(folder.Path() / fmt::format("script{}", player)) << scripts[player];
-        command +=
-            fmt::format("'{}' --data-dir data{} --seed {} --server {} <script{} >answers{} 2>/dev/null {}",
-                        BRIMVALE_DRIVE, player, firstSeed + player, origin, player, player,
-                        player == 0 ? "& " : "; wait; }");
+        command += fmt::format(
+            "'{}' --data-dir data{} --seed {} --server {} --settings game.conf <script{} >answers{} "
+            "2>/dev/null {}",
+            BRIMVALE_DRIVE, player, firstSeed + player, origin, player, player,
+            player == 0 ? "& " : "; wait; }");
     }
     EXPECT_EQ(std::system(command.c_str()), 0);
     std::array<std::vector<Json>, 2> answers;

@@ -16,8 +16,9 @@ namespace Tarvelo {
 class TwoGamesOnAServer : public LoopbackTest {
 protected:
     // A server whose new players start with `startingChips`; the two games draw from the seeds `firstSeed`
-    // and the one after it.
-    TwoGamesOnAServer(int startingChips, int firstSeed);
+    // and the one after it. Over TLS, the server has the certificate of loopback in tests/support, and the
+    // games and Call() trust it.
+    TwoGamesOnAServer(int startingChips, int firstSeed, bool isOverTls = false);
 
     void StartServer();
 
@@ -33,6 +34,7 @@ protected:
 
 private:
     int firstSeed;
+    bool isOverTls;
 };
 
 }  // namespace Tarvelo

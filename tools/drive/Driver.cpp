@@ -131,8 +131,9 @@ void Driver::Start() {
     const auto provideDevices = [this](Services& services) {
         Desktop::ProvideHeadless(services);
         if (IsRealTime()) {
-            services.Provide<Network>(services.Provide<Clock, SystemClock>(),
-                                      MakeSystemTransport(options.server));
+            services.Provide<Network>(
+                services.Provide<Clock, SystemClock>(),
+                MakeSystemTransport(options.server, MakeSettings().Get("server.caFile")));
         } else {
             const auto transport = embedded            ? std::shared_ptr<Transport>(embedded)
                                    : options.transport ? options.transport(clock)

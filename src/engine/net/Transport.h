@@ -52,8 +52,9 @@ public:
     std::unique_ptr<WebSocket> OpenWebSocket(const std::string& url) override;
 };
 
-// Real sockets; certificates are always verified. Qt's application object must exist. When `serverUrl` is on
-// this machine, loopback counts as a network.
-std::shared_ptr<Transport> MakeSystemTransport(const std::string& serverUrl);
+// Real sockets; certificates are always verified, against the system's authorities and those of `caFile`, a
+// PEM file, when it is given. Throws std::runtime_error when `caFile` holds no certificate. Qt's application
+// object must exist. When `serverUrl` is on this machine, loopback counts as a network.
+std::shared_ptr<Transport> MakeSystemTransport(const std::string& serverUrl, const std::string& caFile = "");
 
 }  // namespace Tarvelo

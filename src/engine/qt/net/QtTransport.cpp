@@ -2,6 +2,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkInterface>
 #include <QNetworkReply>
+#include <QSslConfiguration>
 #include <QThread>
 #include <QWebSocket>
 #include <algorithm>
@@ -51,7 +52,8 @@ private:
 
 class QtWebSocket final : public WebSocket {
 public:
-    explicit QtWebSocket(const std::string& url) {
+    QtWebSocket(const std::string& url, const QSslConfiguration& tls) {
+        socket.setSslConfiguration(tls);
         socket.setMaxAllowedIncomingFrameSize(Transport::kMaxMessageSize);
         socket.setMaxAllowedIncomingMessageSize(Transport::kMaxMessageSize);
         QObject::connect(&socket, &QWebSocket::textMessageReceived,
@@ -88,8 +90,9 @@ private:
 
 class QtTransport final : public Transport {
 public:
-    explicit QtTransport(const QString& serverHost)
-        : isServerLocal(serverHost == "localhost" || QHostAddress(serverHost).isLoopback()) {}
+    QtTransport(const QString& serverHost, QSslConfiguration tls)
+        : isServerLocal(serverHost == "localhost" || QHostAddress(serverHost).isLoopback()),
+          tls(std::move(tls)) {}
 
     bool IsReachable() const override {
         return isServerLocal || std::ranges::any_of(QNetworkInterface::allInterfaces(), [](const auto& card) {
@@ -101,6 +104,7 @@ public:
 
     std::unique_ptr<HttpTransfer> Fetch(const HttpRequest& request) override {
         QNetworkRequest outgoing(ToQUrl(request.url));
+        outgoing.setSslConfiguration(tls);
         for (const auto& [name, value] : request.headers) outgoing.setRawHeader(Bytes(name), Bytes(value));
         // A redirection repeats headers and body, which must not take credentials to another host.
         const bool isPrivate = outgoing.hasRawHeader("authorization") || !request.body.empty();
@@ -114,7 +118,7 @@ public:
     }
 
     std::unique_ptr<WebSocket> OpenWebSocket(const std::string& url) override {
-        return std::make_unique<QtWebSocket>(url);
+        return std::make_unique<QtWebSocket>(url, tls);
     }
 
     // Qt's event loop serves the sockets. The driver and the tests run none.
@@ -126,13 +130,20 @@ public:
 
 private:
     const bool isServerLocal;
+    const QSslConfiguration tls;
     QNetworkAccessManager manager;
 };
 
 }  // namespace
 
-std::shared_ptr<Transport> MakeSystemTransport(const std::string& serverUrl) {
-    return std::make_shared<QtTransport>(ToQUrl(serverUrl).host());
+std::shared_ptr<Transport> MakeSystemTransport(const std::string& serverUrl, const std::string& caFile) {
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    if (!caFile.empty()) {
+        const QList<QSslCertificate> trusted = QSslCertificate::fromPath(QString::fromStdString(caFile));
+        if (trusted.isEmpty()) throw std::runtime_error(caFile + " holds no PEM certificate to trust");
+        tls.addCaCertificates(trusted);
+    }
+    return std::make_shared<QtTransport>(ToQUrl(serverUrl).host(), std::move(tls));
 }
 
 }  // namespace Tarvelo

@@ -1,0 +1,169 @@
+// The listener in this process, over real sockets of loopback: what one client may hold of it.
+#include <gmock/gmock.h>
+
+#include <QElapsedTimer>
+#include <QTcpSocket>
+
+#include "server/program/Listener.h"
+#include "tests/support/Embedded.h"
+#include "tests/support/Loopback.h"
+
+namespace Tarvelo {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::string_view kHealth = "GET /health HTTP/1.1\r\nHost: server\r\n\r\n";
+
+class Listening : public LoopbackTest {
+protected:
+    void Listen(const StandIn::ConnectionLimits& limits,
+                const std::optional<QSslConfiguration>& tls = std::nullopt) {
+        listener.emplace(server, QHostAddress::LocalHost, 0, limits, tls);
+    }
+
+    // A client from `from`, one of loopback's addresses.
+    std::unique_ptr<QTcpSocket> Open(const char* from = "127.0.0.1") {
+        auto socket = std::make_unique<QTcpSocket>();
+        socket->bind(QHostAddress(from));
+        socket->connectToHost(QHostAddress::LocalHost, listener->Port());
+        PollUntil([&] { return socket->state() != QAbstractSocket::ConnectingState; });
+        return socket;
+    }
+
+    // The status line of the answer to /health, or "" when the connection ends first.
+    std::string AskHealth(QTcpSocket& socket) {
+        socket.write(kHealth.data(), std::ssize(kHealth));
+        PollUntil(
+            [&] { return socket.canReadLine() || socket.state() == QAbstractSocket::UnconnectedState; });
+        const std::string line = socket.readLine().trimmed().toStdString();
+        socket.readAll();
+        return line;
+    }
+
+    // Serves for `time`, which must be far beyond the limits it checks; `each` runs on every turn.
+    void Serve(
+        std::chrono::milliseconds time, const std::function<void()>& each = [] {}) {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        PollUntil([&] {
+            each();
+            return elapsed.elapsed() > time.count();
+        });
+    }
+
+    std::string Origin() { return "http://127.0.0.1:" + std::to_string(listener->Port()); }
+
+    std::string LogIn(const std::string& deviceId) {
+        HttpRequest request{HttpMethod::Post, Origin() + "/api/v1/auth/guest"};
+        Random random;
+        request.SetForm({{"data", cipher.Encrypt(JsonText({{"did", deviceId}}), random)}});
+        return Fetch(request).response.value().Header("authorization");
+    }
+
+    static bool IsOpen(const QTcpSocket& socket) { return socket.state() == QAbstractSocket::ConnectedState; }
+
+    const PayloadCipher cipher{DefaultSettings()};
+    QTemporaryDir folder;
+    StandIn::Server server{{clock, Random(1), DefaultSettings(), folder.path().toStdString(), ReadAsset}};
+    std::optional<StandIn::Listener> listener;
+};
+
+TEST_F(Listening, LetsGoOfConnectionsThatAreSilentTrickleTheirHeadOrIdle) {
+    Listen({.headTime = 300ms, .bodyTime = 300ms, .idleTime = 1000ms});
+    const auto silent = Open();
+    const auto trickling = Open();
+    const auto idle = Open();
+    const auto slowBody = Open();
+    EXPECT_EQ(AskHealth(*idle), "HTTP/1.1 200 OK");
+    slowBody->write("POST /health HTTP/1.1\r\nHost: server\r\nContent-Length: 100\r\n\r\n");
+
+    std::size_t sent = 0;
+    QElapsedTimer pace;
+    pace.start();
+    // A byte every 20 ms: the head never ends, though the client is never quiet for long.
+    Serve(3s, [&] {
+        if (pace.elapsed() < 20 || !IsOpen(*trickling)) return;
+        pace.restart();
+        trickling->write(&kHealth.substr(sent++ % 16)[0], 1);
+        if (IsOpen(*slowBody)) slowBody->write("x");
+    });
+    EXPECT_FALSE(IsOpen(*silent));
+    EXPECT_FALSE(IsOpen(*trickling)) << sent << " bytes went in";
+    EXPECT_FALSE(IsOpen(*idle));
+    EXPECT_FALSE(IsOpen(*slowBody));
+
+    // A client that keeps its pace is served on one connection, request after request.
+    const auto steady = Open();
+    for (int request = 0; request < 4; ++request) {
+        EXPECT_EQ(AskHealth(*steady), "HTTP/1.1 200 OK");
+        Serve(200ms);
+    }
+}
+
+TEST_F(Listening, ClosesConnectionsBeyondTheCapsAndCountsThoseThatEnd) {
+    Listen({.most = 5, .mostPerAddress = 3});
+    std::vector<std::unique_ptr<QTcpSocket>> first;
+    for (int count = 0; count < 3; ++count) first.push_back(Open("127.0.0.1"));
+    const auto beyondTheAddress = Open("127.0.0.1");
+    EXPECT_EQ(AskHealth(*beyondTheAddress), "HTTP/1.1 503 Service Unavailable");
+    std::vector<std::unique_ptr<QTcpSocket>> second;
+    for (int count = 0; count < 2; ++count) second.push_back(Open("127.0.0.2"));
+    const auto beyondAll = Open("127.0.0.3");
+    EXPECT_EQ(AskHealth(*beyondAll), "HTTP/1.1 503 Service Unavailable");
+    for (const auto& socket : first) EXPECT_EQ(AskHealth(*socket), "HTTP/1.1 200 OK");
+    for (const auto& socket : second) EXPECT_EQ(AskHealth(*socket), "HTTP/1.1 200 OK");
+
+    // A WebSocket counts while it is open.
+    second.back()->close();
+    first.back()->close();
+    Serve(200ms);
+    SocketProbe probe(*network, "http://127.0.0.1:" + std::to_string(listener->Port()), "forged", {});
+    PollUntil([&] { return probe.Count("refused") + probe.Count("failed") > 0; });
+    Serve(300ms);
+    EXPECT_EQ(AskHealth(*Open("127.0.0.1")), "HTTP/1.1 200 OK");
+    EXPECT_EQ(AskHealth(*Open("127.0.0.4")), "HTTP/1.1 200 OK");
+}
+
+TEST_F(Listening, ServesEverySocketInTurnAndLetsGoOfOneThatFloods) {
+    Listen({});
+    SocketProbe flooder(*network, Origin(), LogIn("flooder"), {});
+    SocketProbe player(*network, Origin(), LogIn("player"), {});
+    PollUntil([&] { return flooder.client.IsConnected() && player.client.IsConnected(); });
+
+    int flooded = 0;
+    for (int count = 0; count < 1000; ++count) {
+        flooder.client.Emit("pingPong", count, {this, [&](const SocketMessage&) { ++flooded; }});
+    }
+    bool isAnswered = false;
+    player.client.Emit("pingPong", 0, {this, [&](const SocketMessage&) { isAnswered = true; }});
+    PollUntil([&] { return isAnswered; });
+    Serve(500ms);
+    EXPECT_FALSE(flooder.client.IsConnected());
+    EXPECT_LT(flooded, 1000);
+    EXPECT_TRUE(player.client.IsConnected());
+}
+
+TEST_F(Listening, SpeaksTlsToWhoTrustsItsCertificateAndLetsGoOfWhoStallsInTheHandshake) {
+    constexpr const char* kCertificate = BRIMVALE_SOURCE "/tests/support/loopback-cert.pem";
+    Listen({.most = 2, .headTime = 300ms},
+           StandIn::ReadTlsFiles(kCertificate, BRIMVALE_SOURCE "/tests/support/loopback-key.pem"));
+    const std::string origin = "https://127.0.0.1:" + std::to_string(listener->Port());
+    network.emplace(clock, MakeSystemTransport(origin, kCertificate));
+    EXPECT_EQ(Fetch({.url = origin + "/health"}).response.value_or(HttpResponse{}).status, 200);
+    network.emplace(clock, MakeSystemTransport(origin));
+    EXPECT_FALSE(Fetch({.url = origin + "/health"}).response) << "an unknown certificate is trusted";
+
+    // Neither a stalled handshake nor plain HTTP keeps its place for long.
+    const auto stalled = Open();
+    const auto plain = Open();
+    plain->write(kHealth.data(), std::ssize(kHealth));
+    Serve(1500ms);
+    EXPECT_FALSE(IsOpen(*stalled));
+    EXPECT_FALSE(IsOpen(*plain));
+    network.emplace(clock, MakeSystemTransport(origin, kCertificate));
+    EXPECT_EQ(Fetch({.url = origin + "/health"}).response.value_or(HttpResponse{}).status, 200);
+}
+
+}  // namespace
+}  // namespace Tarvelo
