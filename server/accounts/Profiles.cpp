@@ -56,9 +56,21 @@ Profiles::Profiles(Context& server) : server(server) {
 }
 
 void Profiles::PushUserData(const std::string& accountId) {
-    if (beforePush) beforePush(accountId);
-    Json profile = Describe(accountId);
-    if (amendPush) amendPush(accountId, profile);
+    const auto describe = [&] {
+        Json profile = Describe(accountId);
+        if (amendPush) amendPush(accountId, profile);
+        return profile;
+    };
+    Json profile = describe();
+    // The day's bonus is in the totals, and the game shows it as in its wallet already; so it is granted and
+    // sent only with them. A push made while the player sits at a table that the game resumes leaves the
+    // totals out, and the bonus waits for the next push that carries them.
+    if (!profile.contains("nTotalChips")) {
+        profile["bonus"] = ParseJson(ToJson(DailyBonus{})).value();
+    } else if (beforePush) {
+        beforePush(accountId);
+        profile = describe();
+    }
     server.sockets.PushAndConfirm(accountId, "userData", profile, [this, accountId, profile] {
         if (afterDelivery) afterDelivery(accountId, profile);
     });

@@ -161,6 +161,32 @@ TEST_F(TablesTest, LeaversHearNoMoreAndTheSecondOfTwoWhoStayedIsRepaid) {
     EXPECT_EQ(Stored(b).nLUDORatings, -8);
 }
 
+// The game shows the day's bonus as in its wallet already: a push made while the player sits at a table
+// that the game resumes, which carries no totals, neither grants it nor brings it, and the next push that
+// carries the totals brings both.
+TEST_F(TablesTest, TheDaysBonusWaitsAtATableForAPushThatCarriesTheTotals) {
+    Sit("LUDO", Lobby(3, 500), 2);
+    Change(b, [&](Account& account) {
+        account.dLastBonus =
+            FormatDate(clock.UtcNow() + std::chrono::seconds(19800) - std::chrono::days(1), "%Y-%m-%d");
+    });
+    const std::int64_t seated = Stored(b).nTotalChips;
+    const Json table{{"_tableId", Seen(b)._id}};
+    Reconnect(b);
+    EXPECT_FALSE(Last(b, "userData").contains("nTotalChips"));
+    EXPECT_EQ(Last(b, "userData")["bonus"]["nConsecutive"], 0);
+    EXPECT_EQ(Stored(b).nTotalChips, seated);
+
+    Emit(b, "tableInit", table);
+    AwaitRecord(b);
+    Send(b, "leave");
+    const std::int64_t left = Stored(b).nTotalChips;
+    Reconnect(b);
+    EXPECT_EQ(Last(b, "userData")["bonus"]["nConsecutive"], 1);
+    EXPECT_EQ(Stored(b).nTotalChips, left + 100);
+    EXPECT_EQ(Last(b, "userData")["nTotalChips"], left + 100);
+}
+
 TEST_F(TablesTest, APrivateRoomIsJoinedByItsCodeAndStartedByItsOwner) {
     SitPrivately("LUDO", Lobby(1, 100), 3);
     const std::string code = Seen(c).vPrivateCode;
