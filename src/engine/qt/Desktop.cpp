@@ -9,6 +9,9 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMediaDevices>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
@@ -76,6 +79,58 @@ QuickDisplay& ProvideDisplay(Services& services) {
     StartQt();
     services.Provide<Pictures>();
     return services.Provide<Display, QuickDisplay>();
+}
+
+// Whether the kernel shows a graphics device, through which alone an OpenGL can draw on a card.
+bool HasGraphicsDevice() {
+    std::error_code failed;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", failed)) {
+        if (entry.path().filename().string().starts_with("renderD") ||
+            entry.path().filename().string().starts_with("card"))
+            return true;
+    }
+    return std::filesystem::exists("/dev/nvidia0", failed);
+}
+
+// The renderer string of the OpenGL that Qt finds, if it can start one.
+std::optional<std::string> FindOpenGl() {
+    QOpenGLContext context;
+    if (!context.create()) return std::nullopt;
+    QOffscreenSurface surface;
+    surface.setFormat(context.format());
+    surface.create();
+    if (!surface.isValid() || !context.makeCurrent(&surface)) return std::nullopt;
+    const auto* name = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
+    std::optional<std::string> found;
+    if (name) found = name;
+    context.doneCurrent();
+    return found;
+}
+
+// Before the window is made, which takes the renderer for its whole life.
+void UseRenderer(Renderer asked) {
+    // A backend named in the environment is the user's own choice, and Qt takes it.
+    if (asked == Renderer::Automatic && !qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) {
+        Log::Info("Drawing with the renderer that QT_QUICK_BACKEND names: {}",
+                  qgetenv("QT_QUICK_BACKEND").data());
+        return;
+    }
+    // Without a device any OpenGL is a software one, and starting it to ask would take a good part of
+    // the start.
+    const bool isProbed = asked == Renderer::Automatic && HasGraphicsDevice();
+    const std::optional<std::string> found = isProbed ? FindOpenGl() : std::nullopt;
+    const Renderer used = PickRenderer(asked, found);
+    QQuickWindow::setGraphicsApi(used == Renderer::OpenGl ? QSGRendererInterface::OpenGL
+                                                          : QSGRendererInterface::Software);
+    if (asked != Renderer::Automatic) {
+        Log::Info("Drawing with the {} renderer, as asked", NameOf(used));
+    } else if (!isProbed) {
+        Log::Info("Drawing with the software renderer: there is no graphics device");
+    } else if (!found) {
+        Log::Info("Drawing with the software renderer: no OpenGL starts here");
+    } else {
+        Log::Info("Drawing with the {} renderer: the OpenGL here is {}", NameOf(used), *found);
+    }
 }
 
 QuickDisplay& TheDisplay() { return static_cast<QuickDisplay&>(Service<Display>()); }
@@ -155,13 +210,15 @@ std::filesystem::path DefaultDataFolder() {
         .toStdString();
 }
 
-void ProvideWindow(Services& services, const std::string& title, bool isFullScreen) {
+void ProvideWindow(Services& services, const std::string& title, bool isFullScreen, Renderer renderer) {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         throw std::runtime_error("There is no display to open a window on. brimvale-drive runs without one.");
     }
     // Drawing reads the run's services, so it stays on the main thread.
     qputenv("QSG_RENDER_LOOP", "basic");
+    StartQt();
+    UseRenderer(renderer);
     QQuickWindow& window = ProvideDisplay(services).Window();
     services.Provide<Device, DesktopDevice>();
 
