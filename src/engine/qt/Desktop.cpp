@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QTimer>
 #include <csignal>
 #include <thread>
@@ -191,6 +192,39 @@ private:
     QIODevice* output = nullptr;
 };
 
+// Notes when the player last pressed a key or moved the mouse.
+class InputWatch final : public QObject {
+public:
+    explicit InputWatch(QWindow& window) : window(window) {
+        sinceInput.start();
+        window.installEventFilter(this);
+    }
+    ~InputWatch() override { window.removeEventFilter(this); }
+    InputWatch(const InputWatch&) = delete;
+    InputWatch& operator=(const InputWatch&) = delete;
+
+    qint64 MillisecondsSinceInput() const { return sinceInput.elapsed(); }
+    std::function<void()> onInput;
+
+private:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::KeyPress:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseMove:
+            case QEvent::Wheel:
+                sinceInput.restart();
+                if (onInput) onInput();
+                break;
+            default: break;
+        }
+        return false;
+    }
+
+    QWindow& window;
+    QElapsedTimer sinceInput;
+};
+
 void ForwardApplicationState(QObject& context) {
     QObject::connect(
         qGuiApp, &QGuiApplication::applicationStateChanged, &context,
@@ -233,15 +267,26 @@ void ProvideWindow(Services& services, const std::string& title, bool isFullScre
 void RunWindow(const std::function<void()>& step) {
     // After a stall the game goes on from where it was instead of racing to catch up.
     constexpr qint64 kMostStepsAtOnce = 6;
+    // Once nobody has pressed a key for so long, the window draws at most kRestingFramesPerSecond: what
+    // moves by itself then, the focus's pulse, a blinking light, is slow, and the eye hardly tells 30
+    // steps a second from 60, while each frame drawn costs the processor far more than its logic, which
+    // still steps 60 times a second. Qt's raster engine meanwhile paints on one helper thread instead of
+    // one for each core: for the small regions that then change, waking them all cost more than their
+    // painting. A key brings the full rate and all the threads back at once.
+    constexpr qint64 kRestAfterMilliseconds = 3000;
+    constexpr int kRestingFramesPerSecond = 30;
 
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { wasSignalled = 1; });
     WindowInput input(TheDisplay());
     ForwardApplicationState(input);
+    InputWatch watch(TheDisplay().Window());
     Loudspeaker loudspeaker;
 
     QElapsedTimer clock;
     clock.start();
     qint64 stepsTaken = 0;
+    QThreadPool& painters = *QThreadPool::globalInstance();
+    const int allPainters = painters.maxThreadCount();
     QTimer timer;
     timer.setTimerType(Qt::PreciseTimer);
     timer.callOnTimeout([&] {
@@ -251,9 +296,19 @@ void RunWindow(const std::function<void()>& step) {
         for (stepsTaken = std::max(stepsTaken, due - kMostStepsAtOnce); stepsTaken < due; ++stepsTaken)
             step();
         loudspeaker.Feed();
-        timer.setInterval(1000 / std::max(device.targetFrameRate, 1));
+        const bool isResting = watch.MillisecondsSinceInput() > kRestAfterMilliseconds;
+        painters.setMaxThreadCount(isResting ? 1 : allPainters);
+        const int rate = std::max(
+            isResting ? std::min(device.targetFrameRate, kRestingFramesPerSecond) : device.targetFrameRate,
+            1);
+        timer.setInterval(1000 / rate);
         if (device.IsQuitting() || wasSignalled) QCoreApplication::exit();
     });
+    // The key's step comes at once, not at the end of a resting interval.
+    watch.onInput = [&] {
+        painters.setMaxThreadCount(allPainters);
+        if (timer.interval() > 1000 / Scheduler::kFramesPerSecond) timer.start(0);
+    };
     timer.start();
     QGuiApplication::exec();
 }
