@@ -4,8 +4,9 @@
 // which it presses Select on the dice and on a pawn as a player would. Prints one JSON line: each share
 // in percent of one core, and the frames drawn meanwhile.
 //
-// The data folder should hold a player who has reached the main menu before, so that no first-start
-// screen or popup comes between; tools/bench/run makes one with brimvale-drive.
+// --renderer forces one, as brimvale's option does. The data folder should hold a player who has reached
+// the main menu before, so that no first-start screen or popup comes between; tools/bench/run makes one
+// with brimvale-drive.
 #include <sys/resource.h>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -81,6 +82,7 @@ void Run(const CommandLine& options) {
 
     Settings settings = DefaultSettings();
     if (const auto url = options.Value("--server")) settings.Set("server.url", *url);
+    if (const auto renderer = options.Value("--renderer")) settings.Set("display.renderer", *renderer);
     const Renderer renderer = RendererOf(settings);
     const auto runtime = StartApplication({
         .dataFolder = options.Value("--data-dir").value(),
@@ -160,7 +162,7 @@ void Run(const CommandLine& options) {
 }  // namespace Tarvelo
 
 int main(int argc, char** argv) try {
-    Tarvelo::Run({argc, argv, {}, {"--data-dir", "--server", "--seconds"}});
+    Tarvelo::Run({argc, argv, {}, {"--data-dir", "--server", "--seconds", "--renderer"}});
 } catch (const std::exception& failure) {
     std::cerr << "brimvale-cpu: " << failure.what() << '\n';
     return 1;
