@@ -14,6 +14,13 @@ void ReadSettingsFile(const std::filesystem::path& file, Settings& settings) {
     settings.Override(std::string(std::istreambuf_iterator<char>(stream), {}));
 }
 
+Renderer RendererOf(const Settings& settings) {
+    const std::string& word = settings.Get("display.renderer");
+    if (const auto renderer = ParseRenderer(word)) return *renderer;
+    throw std::invalid_argument(
+        fmt::format("The renderer \"{}\" is none of auto, software and opengl", word));
+}
+
 std::unique_ptr<Runtime> StartApplication(Runtime::Options options) {
     options.scenes = {
         {0, "Boot", "app/BootScene"},

@@ -19,6 +19,8 @@ Usage: brimvale [OPTION]...
   --data-dir DIR    keep the player's data in DIR instead of {}
   --settings FILE   override built-in settings; the names are those of assets/settings.conf
   --server URL      play on this server, such as http://192.0.2.7:7420 or https://192.0.2.7:7420
+  --renderer NAME   draw with opengl or software; auto, the default, takes OpenGL only where it runs on
+                    a graphics card
   --version         print the version
   --help            print this text
 
@@ -31,12 +33,14 @@ void Run(const CommandLine& options) {
     Settings settings = DefaultSettings();
     if (const auto file = options.Value("--settings")) ReadSettingsFile(*file, settings);
     if (const auto url = options.Value("--server")) settings.Set("server.url", *url);
+    if (const auto renderer = options.Value("--renderer")) settings.Set("display.renderer", *renderer);
     if (options.Has("--version")) return fmt::print("Brimvale {}\n", settings.Get("version"));
     // These refuse a malformed address or key now, with a clear message.
     const ServerAddresses addresses(settings);
     const PayloadCipher cipher(settings);
     const AESEncryption statisticsCipher(settings);
     PlayerPrefsPlus::CheckFileKey(settings);
+    const Renderer renderer = RendererOf(settings);
 
     const auto runtime = StartApplication({
         .dataFolder = options.Value("--data-dir").value_or(Desktop::DefaultDataFolder()),
@@ -45,7 +49,7 @@ void Run(const CommandLine& options) {
         .provideDevices =
             [&](Services& services) {
                 services.Provide<Clock, SystemClock>();
-                Desktop::ProvideWindow(services, "Brimvale", options.Has("--fullscreen"));
+                Desktop::ProvideWindow(services, "Brimvale", options.Has("--fullscreen"), renderer);
                 services.Provide<Network>(Service<Clock>(),
                                           MakeSystemTransport(Service<Settings>().Get("server.url"),
                                                               Service<Settings>().Get("server.caFile")));
@@ -58,8 +62,10 @@ void Run(const CommandLine& options) {
 }  // namespace Tarvelo
 
 int main(int argc, char** argv) try {
-    Tarvelo::Run(
-        {argc, argv, {"--help", "--version", "--fullscreen"}, {"--data-dir", "--settings", "--server"}});
+    Tarvelo::Run({argc,
+                  argv,
+                  {"--help", "--version", "--fullscreen"},
+                  {"--data-dir", "--settings", "--server", "--renderer"}});
 } catch (const std::exception& failure) {
     fmt::print(stderr, "brimvale: {}\n", failure.what());
     return 1;

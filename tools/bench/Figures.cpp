@@ -427,8 +427,10 @@ Json Focus() {
             {"errors", driver.Errors()}};
 }
 
-// Starts `program` and reads the instant of its first frame from its output.
-double FirstFrameMs(const std::string& program, const std::vector<std::string>& arguments) {
+// Starts `program`, with `environment` (NAME=VALUE) beside this one's, and reads the instant of its first
+// frame from its output.
+double FirstFrameMs(const std::string& program, const std::vector<std::string>& arguments,
+                    const std::vector<std::string>& environment = {}) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) throw std::runtime_error("No pipe");
     posix_spawn_file_actions_t actions;
@@ -438,9 +440,13 @@ double FirstFrameMs(const std::string& program, const std::vector<std::string>& 
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
+    std::vector<char*> variables;
+    for (char** variable = environ; *variable; ++variable) variables.push_back(*variable);
+    for (const std::string& variable : environment) variables.push_back(const_cast<char*>(variable.c_str()));
+    variables.push_back(nullptr);
     const auto start = Clock::now();
     pid_t child = 0;
-    const int failed = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+    const int failed = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), variables.data());
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
     if (failed) {
@@ -461,19 +467,23 @@ double FirstFrameMs(const std::string& program, const std::vector<std::string>& 
     return Milliseconds(Clock::time_point(std::chrono::nanoseconds(*shownAt)) - start);
 }
 
-Json Startup(const std::string& game, const std::string& bare, int runs) {
+// The game picks its renderer itself; the bare window is given the same one, `renderer`.
+Json Startup(const std::string& game, const std::string& bare, int runs, const std::string& renderer) {
     std::vector<double> games;
     std::vector<double> bares;
+    std::vector<std::string> bareEnvironment;
+    if (renderer == "software") bareEnvironment.push_back("QT_QUICK_BACKEND=software");
     for (int run = -1; run < runs; ++run) {
         const TempFolder folder;
         const double gameMs = FirstFrameMs(game, {"--data-dir", folder.Path().string()});
-        const double bareMs = FirstFrameMs(bare, {});
+        const double bareMs = FirstFrameMs(bare, {}, bareEnvironment);
         // The first round only warms the caches.
         if (run < 0) continue;
         games.push_back(gameMs);
         bares.push_back(bareMs);
     }
-    return {{"gameMedianMs", Round(Percentile(games, 0.5), 1)},
+    return {{"renderer", renderer},
+            {"gameMedianMs", Round(Percentile(games, 0.5), 1)},
             {"bareMedianMs", Round(Percentile(bares, 0.5), 1)},
             {"gameRuns", games},
             {"bareRuns", bares}};
@@ -490,7 +500,10 @@ Usage: brimvale-figures COMMAND
   screens               the first opening of every screen, and switching games; each opening as
                         [to its first frame, slowest frame, request, logic, drawing] in ms
   focus                 frames from a key to the moved focus
-  startup GAME BARE [N] time to the first frame of the program GAME and of the program BARE, N (9) times
+  startup GAME BARE [N] [RENDERER]
+                        time to the first frame of the program GAME and of the program BARE, N (9)
+                        times; BARE draws with RENDERER (opengl, or software), which should be the one
+                        that GAME picks
   tables URL [N] [SEATS] N (200) full tables of SEATS (4) at the stand-in server at URL, whose players
                         chat: the time from a message to its arrival at the others
 )";
@@ -514,7 +527,7 @@ void Run(int argc, char** argv) {
     } else if (command == "tables" && words.size() >= 2) {
         figures = MeasureTables(words[1], number(2, 200), number(3, 4), 20);
     } else if (command == "startup" && words.size() >= 3) {
-        figures = Startup(words[1], words[2], number(3, 9));
+        figures = Startup(words[1], words[2], number(3, 9), words.size() > 4 ? words[4] : "opengl");
     } else {
         fmt::print(stderr, "{}", kUsage);
         std::exit(2);

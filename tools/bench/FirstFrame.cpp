@@ -1,6 +1,7 @@
 // Starts the game as brimvale does, waits for the first frame that shows it, prints the moment that frame
 // was drawn (nanoseconds of the steady clock) and quits. brimvale-figures startup compares it with the
-// moment it started the program.
+// moment it started the program. With --which-renderer it prints only the renderer that the window takes
+// here, software or opengl, so that the bare window can be drawn with the same.
 #include <QCoreApplication>
 #include <iostream>
 
@@ -15,25 +16,33 @@ namespace {
 
 void Run(const CommandLine& options) {
     bool hasStepped = false;
+    Settings settings = DefaultSettings();
+    const Renderer renderer = RendererOf(settings);
     const auto runtime = StartApplication({
         .dataFolder = options.Value("--data-dir").value(),
         .seed = 1,
-        .settings = DefaultSettings(),
+        .settings = std::move(settings),
         .provideDevices =
             [&](Services& services) {
                 services.Provide<Clock, SystemClock>();
-                Desktop::ProvideWindow(services, "Brimvale", false);
+                Desktop::ProvideWindow(services, "Brimvale", false, renderer);
                 services.Provide<Network>(Service<Clock>(),
                                           MakeSystemTransport(Service<Settings>().Get("server.url")));
             },
     });
+    QQuickWindow& window = static_cast<QuickDisplay&>(Service<Display>()).Window();
     // Frames drawn before the first step show the empty window, not the game.
-    QObject::connect(
-        &static_cast<QuickDisplay&>(Service<Display>()).Window(), &QQuickWindow::frameSwapped, [&] {
-            if (!hasStepped) return;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, [&] {
+        if (!hasStepped) return;
+        if (options.Has("--which-renderer")) {
+            const bool isSoftware =
+                window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+            std::cout << (isSoftware ? "software" : "opengl") << std::endl;
+        } else {
             std::cout << std::chrono::steady_clock::now().time_since_epoch().count() << std::endl;
-            QCoreApplication::exit();
-        });
+        }
+        QCoreApplication::exit();
+    });
     Desktop::RunWindow([&] {
         runtime->Step();
         hasStepped = true;
@@ -44,7 +53,7 @@ void Run(const CommandLine& options) {
 }  // namespace Tarvelo
 
 int main(int argc, char** argv) try {
-    Tarvelo::Run({argc, argv, {}, {"--data-dir"}});
+    Tarvelo::Run({argc, argv, {"--which-renderer"}, {"--data-dir"}});
 } catch (const std::exception& failure) {
     std::cerr << "brimvale-first-frame: " << failure.what() << '\n';
     return 1;

@@ -9,9 +9,13 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMediaDevices>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QTimer>
 #include <csignal>
 #include <thread>
@@ -78,6 +82,58 @@ QuickDisplay& ProvideDisplay(Services& services) {
     return services.Provide<Display, QuickDisplay>();
 }
 
+// Whether the kernel shows a graphics device, through which alone an OpenGL can draw on a card.
+bool HasGraphicsDevice() {
+    std::error_code failed;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", failed)) {
+        if (entry.path().filename().string().starts_with("renderD") ||
+            entry.path().filename().string().starts_with("card"))
+            return true;
+    }
+    return std::filesystem::exists("/dev/nvidia0", failed);
+}
+
+// The renderer string of the OpenGL that Qt finds, if it can start one.
+std::optional<std::string> FindOpenGl() {
+    QOpenGLContext context;
+    if (!context.create()) return std::nullopt;
+    QOffscreenSurface surface;
+    surface.setFormat(context.format());
+    surface.create();
+    if (!surface.isValid() || !context.makeCurrent(&surface)) return std::nullopt;
+    const auto* name = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
+    std::optional<std::string> found;
+    if (name) found = name;
+    context.doneCurrent();
+    return found;
+}
+
+// Before the window is made, which takes the renderer for its whole life.
+void UseRenderer(Renderer asked) {
+    // A backend named in the environment is the user's own choice, and Qt takes it.
+    if (asked == Renderer::Automatic && !qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) {
+        Log::Info("Drawing with the renderer that QT_QUICK_BACKEND names: {}",
+                  qgetenv("QT_QUICK_BACKEND").data());
+        return;
+    }
+    // Without a device any OpenGL is a software one, and starting it to ask would take a good part of
+    // the start.
+    const bool isProbed = asked == Renderer::Automatic && HasGraphicsDevice();
+    const std::optional<std::string> found = isProbed ? FindOpenGl() : std::nullopt;
+    const Renderer used = PickRenderer(asked, found);
+    QQuickWindow::setGraphicsApi(used == Renderer::OpenGl ? QSGRendererInterface::OpenGL
+                                                          : QSGRendererInterface::Software);
+    if (asked != Renderer::Automatic) {
+        Log::Info("Drawing with the {} renderer, as asked", NameOf(used));
+    } else if (!isProbed) {
+        Log::Info("Drawing with the software renderer: there is no graphics device");
+    } else if (!found) {
+        Log::Info("Drawing with the software renderer: no OpenGL starts here");
+    } else {
+        Log::Info("Drawing with the {} renderer: the OpenGL here is {}", NameOf(used), *found);
+    }
+}
+
 QuickDisplay& TheDisplay() { return static_cast<QuickDisplay&>(Service<Display>()); }
 
 class DesktopDevice final : public Device {
@@ -136,6 +192,39 @@ private:
     QIODevice* output = nullptr;
 };
 
+// Notes when the player last pressed a key or moved the mouse.
+class InputWatch final : public QObject {
+public:
+    explicit InputWatch(QWindow& window) : window(window) {
+        sinceInput.start();
+        window.installEventFilter(this);
+    }
+    ~InputWatch() override { window.removeEventFilter(this); }
+    InputWatch(const InputWatch&) = delete;
+    InputWatch& operator=(const InputWatch&) = delete;
+
+    qint64 MillisecondsSinceInput() const { return sinceInput.elapsed(); }
+    std::function<void()> onInput;
+
+private:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::KeyPress:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseMove:
+            case QEvent::Wheel:
+                sinceInput.restart();
+                if (onInput) onInput();
+                break;
+            default: break;
+        }
+        return false;
+    }
+
+    QWindow& window;
+    QElapsedTimer sinceInput;
+};
+
 void ForwardApplicationState(QObject& context) {
     QObject::connect(
         qGuiApp, &QGuiApplication::applicationStateChanged, &context,
@@ -155,13 +244,15 @@ std::filesystem::path DefaultDataFolder() {
         .toStdString();
 }
 
-void ProvideWindow(Services& services, const std::string& title, bool isFullScreen) {
+void ProvideWindow(Services& services, const std::string& title, bool isFullScreen, Renderer renderer) {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         throw std::runtime_error("There is no display to open a window on. brimvale-drive runs without one.");
     }
     // Drawing reads the run's services, so it stays on the main thread.
     qputenv("QSG_RENDER_LOOP", "basic");
+    StartQt();
+    UseRenderer(renderer);
     QQuickWindow& window = ProvideDisplay(services).Window();
     services.Provide<Device, DesktopDevice>();
 
@@ -176,15 +267,26 @@ void ProvideWindow(Services& services, const std::string& title, bool isFullScre
 void RunWindow(const std::function<void()>& step) {
     // After a stall the game goes on from where it was instead of racing to catch up.
     constexpr qint64 kMostStepsAtOnce = 6;
+    // Once nobody has pressed a key for so long, the window draws at most kRestingFramesPerSecond: what
+    // moves by itself then, the focus's pulse, a blinking light, is slow, and the eye hardly tells 30
+    // steps a second from 60, while each frame drawn costs the processor far more than its logic, which
+    // still steps 60 times a second. Qt's raster engine meanwhile paints on one helper thread instead of
+    // one for each core: for the small regions that then change, waking them all cost more than their
+    // painting. A key brings the full rate and all the threads back at once.
+    constexpr qint64 kRestAfterMilliseconds = 3000;
+    constexpr int kRestingFramesPerSecond = 30;
 
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { wasSignalled = 1; });
     WindowInput input(TheDisplay());
     ForwardApplicationState(input);
+    InputWatch watch(TheDisplay().Window());
     Loudspeaker loudspeaker;
 
     QElapsedTimer clock;
     clock.start();
     qint64 stepsTaken = 0;
+    QThreadPool& painters = *QThreadPool::globalInstance();
+    const int allPainters = painters.maxThreadCount();
     QTimer timer;
     timer.setTimerType(Qt::PreciseTimer);
     timer.callOnTimeout([&] {
@@ -194,9 +296,19 @@ void RunWindow(const std::function<void()>& step) {
         for (stepsTaken = std::max(stepsTaken, due - kMostStepsAtOnce); stepsTaken < due; ++stepsTaken)
             step();
         loudspeaker.Feed();
-        timer.setInterval(1000 / std::max(device.targetFrameRate, 1));
+        const bool isResting = watch.MillisecondsSinceInput() > kRestAfterMilliseconds;
+        painters.setMaxThreadCount(isResting ? 1 : allPainters);
+        const int rate = std::max(
+            isResting ? std::min(device.targetFrameRate, kRestingFramesPerSecond) : device.targetFrameRate,
+            1);
+        timer.setInterval(1000 / rate);
         if (device.IsQuitting() || wasSignalled) QCoreApplication::exit();
     });
+    // The key's step comes at once, not at the end of a resting interval.
+    watch.onInput = [&] {
+        painters.setMaxThreadCount(allPainters);
+        if (timer.interval() > 1000 / Scheduler::kFramesPerSecond) timer.start(0);
+    };
     timer.start();
     QGuiApplication::exec();
 }

@@ -7,13 +7,15 @@
 #include <vector>
 
 #include "engine/core/Services.h"
+#include "engine/qt/Renderer.h"
 
 namespace Tarvelo::Desktop {
 
 std::filesystem::path DefaultDataFolder();
 
-// Provides the Display and the Device, and plays the run's sound.
-void ProvideWindow(Services& services, const std::string& title, bool isFullScreen);
+// Provides the Display and the Device, and plays the run's sound. The window draws with `renderer`, or
+// with the one that suits this machine when that is Automatic (see engine/qt/Renderer.h).
+void ProvideWindow(Services& services, const std::string& title, bool isFullScreen, Renderer renderer);
 // Calls `step` 60 times a second until the window is closed or the Device asked to quit.
 void RunWindow(const std::function<void()>& step);
 
