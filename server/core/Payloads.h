@@ -5,6 +5,7 @@
 
 #include "cipher/PayloadCipher.h"
 #include "engine/base/Json.h"
+#include "server/core/SecureDraws.h"
 
 namespace Tarvelo::StandIn {
 
@@ -41,9 +42,13 @@ Record ReadRecord(const Json& json) {
 
 class Payloads {
 public:
-    Payloads(const Settings& settings, Random& random) : cipher(settings), random(random) {}
+    explicit Payloads(const Settings& settings) : cipher(settings) {}
 
-    std::string Seal(const Json& json) const { return cipher.Encrypt(JsonText(json), random); }
+    // Each message draws its key and vector from a stream of its own, so that none tells of another.
+    std::string Seal(const Json& json) const {
+        Random choice(SecureSeed());
+        return cipher.Encrypt(JsonText(json), choice);
+    }
     std::string SealDocument(const Json& json) const { return cipher.EncryptDocument(JsonText(json)); }
 
     // The JSON object inside an enciphered payload.
@@ -55,7 +60,6 @@ public:
 
 private:
     PayloadCipher cipher;
-    Random& random;
 };
 
 // The account that an access token belongs to, if any.

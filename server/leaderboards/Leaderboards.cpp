@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "server/core/SecureDraws.h"
 
 namespace Tarvelo::StandIn {
 namespace {
@@ -46,11 +47,8 @@ Json Describe(const Database::Row& row) {
             {"nRank", Number(row[3])}, {"dDate", row[4]},     {"aItems", std::move(items)}};
 }
 
-std::string PrizeId(Random& random) {
-    std::string id;
-    while (id.size() < 24) id += fmt::format("{:x}", random.Range(0, 16));
-    return id;
-}
+// Twenty-four hexadecimal digits, as the game's records have them.
+std::string PrizeId() { return SecureId(12); }
 
 constexpr const char* kPrizeColumns = "id, game, kind, rank, date, items, chosen";
 
@@ -122,7 +120,7 @@ void Leaderboards::Close(Period period, const std::string& name) {
                  account.sCountryCode.value_or("EARTH"), account.nLevel, Number(best[rank][1])});
             if (rank >= std::ssize(table)) continue;
             server.database.Run("INSERT INTO lb_prizes VALUES (?, ?, ?, ?, ?, ?, ?, -1)",
-                                {PrizeId(server.random), accountId, NameOf(game), Index(period), rank, name,
+                                {PrizeId(), accountId, NameOf(game), Index(period), rank, name,
                                  JsonText(table[rank].at("items"))});
             winners.insert(accountId);
         }

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "server/accounts/Appearance.h"
+#include "server/core/SecureDraws.h"
 
 namespace Tarvelo::StandIn {
 namespace {
@@ -31,6 +32,12 @@ Seat ComputerSeat(int number, const Terms& terms) {
 }
 
 bool HasRoom(const Table& table) { return table.status == TableStatus::Waiting && !table.IsFull(); }
+
+// Eight digits. The first is none of those that the game takes for other invitations and never shows.
+std::string NewCode() {
+    constexpr std::string_view kFirstDigits = "0146789";
+    return kFirstDigits[SecureBelow(kFirstDigits.size())] + fmt::format("{:07}", SecureBelow(10'000'000));
+}
 
 }  // namespace
 
@@ -143,8 +150,7 @@ void Rooms::Answer(const SocketEvent& event, int status, const Table* table) {
 Table& Rooms::Open(const Terms& terms) {
     std::string code;
     const auto hasCode = [&](const Table& table) { return table.code == code; };
-    while (terms.isPrivate && (code.empty() || tables.Find(hasCode)))
-        code = fmt::format("{:08}", server.random.Range(0, 10'000'000));
+    while (terms.isPrivate && (code.empty() || tables.Find(hasCode))) code = NewCode();
 
     Table& table = tables.Open(terms);
     table.code = code;

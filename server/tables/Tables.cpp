@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/base/Crypto.h"
+#include "server/core/SecureDraws.h"
 
 namespace Tarvelo::StandIn {
 namespace {
@@ -47,7 +47,7 @@ Tables::Tables(Context& server, Profiles& profiles) : server(server) {
 
 Table& Tables::Open(const Terms& terms) {
     // Not from the injected source, which may repeat itself after a restart.
-    return tables.emplace_back(Table{.id = Crypto::ToHex(Crypto::SecureRandom(kIdBytes)), .terms = terms});
+    return tables.emplace_back(Table{.id = SecureId(kIdBytes), .terms = terms});
 }
 
 Table* Tables::Find(const std::function<bool(const Table&)>& fits) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "tests/support/ServerTables.h"
 
 namespace Tarvelo::StandIn {
@@ -164,7 +166,7 @@ TEST_F(TablesTest, LeaversHearNoMoreAndTheSecondOfTwoWhoStayedIsRepaid) {
 TEST_F(TablesTest, APrivateRoomIsJoinedByItsCodeAndStartedByItsOwner) {
     SitPrivately("LUDO", Lobby(1, 100), 3);
     const std::string code = Seen(c).vPrivateCode;
-    EXPECT_THAT(code, MatchesRegex("0[0-9]{7}"));
+    EXPECT_THAT(code, MatchesRegex("[0146789][0-9]{7}"));
     EXPECT_EQ(Seen(c)._ownerId, a.id);
     EXPECT_EQ(Emit(d, "SNL_private_room", {{"vPrivateCode", code}}), "404");
     Send(b, "startPvtTableGame");
@@ -177,6 +179,22 @@ TEST_F(TablesTest, APrivateRoomIsJoinedByItsCodeAndStartedByItsOwner) {
     RaceHome(2);
     EXPECT_THAT(Gains(), ElementsAre(70, 0, -100, 0));
     EXPECT_EQ(Stored(a).nExp, 0);
+}
+
+// The seeded source replays the dice; what strangers must not foresee does not come from it.
+TEST_F(TablesTest, CodesAndTheCiphersChoicesDoNotRepeatWithTheSeed) {
+    std::set<std::string> codes;
+    std::set<std::string> sealed;
+    for (int room = 0; room < 3; ++room) {
+        Server().random = Random(5);
+        SitPrivately("SNL", Lobby(1, 100), 1);
+        codes.insert(Seen(a).vPrivateCode);
+        Send(a, "leave");
+        Server().random = Random(5);
+        sealed.insert(Server().payloads.Seal({{"status", "200"}}));
+    }
+    EXPECT_EQ(codes.size(), 3);
+    EXPECT_GT(sealed.size(), 1);
 }
 
 TEST_F(TablesTest, ARoomLosesThoseWhoLeaveOrCannotPayAndGoesWithItsOwner) {
