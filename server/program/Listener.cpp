@@ -124,7 +124,8 @@ void Listener::AcceptWebSockets() {
         socket->setMaxAllowedIncomingMessageSize(kMaxMessageSize);
         SocketHub& hub = server.sockets;
         const auto id =
-            hub.Open(AddressOf(socket->requestUrl()), std::make_unique<WebSocketPeer>(std::move(owned)));
+            hub.Open(AddressOf(socket->requestUrl()), std::make_unique<WebSocketPeer>(std::move(owned)),
+                     socket->peerAddress().toString().toStdString());
         connect(socket, &QWebSocket::textMessageReceived, this,
                 [&hub, id](const QString& frame) { hub.Receive(id, frame.toStdString()); });
         // Queued, because sending can cause it.

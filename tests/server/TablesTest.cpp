@@ -181,6 +181,31 @@ TEST_F(TablesTest, APrivateRoomIsJoinedByItsCodeAndStartedByItsOwner) {
     EXPECT_EQ(Stored(a).nExp, 0);
 }
 
+// A stranger who guesses at codes has a few tries, then waits, and longer each time; while waiting, not even
+// the right code is looked up, since its answer would tell as much as a wrong one's.
+TEST_F(TablesTest, WrongCodesAreFewAndThenCostAGrowingWait) {
+    SitPrivately("LUDO", Lobby(1, 100), 1);
+    const std::string code = Seen(a).vPrivateCode;
+    const std::string wrong = "2" + code.substr(1);
+    const auto guess = [&](Client& client, const std::string& tried, int times = 1) {
+        std::string status;
+        for (int i = 0; i < times; ++i)
+            status = Emit(client, "LUDO_private_room", WithCode(Lobby(1, 100), tried));
+        return status;
+    };
+    EXPECT_EQ(guess(b, wrong, GuessLimit::kWrongPerAccount), "404");
+    EXPECT_EQ(guess(b, code), "429");
+    EXPECT_EQ(guess(c, code), "200") << "others are not held up";
+
+    Wait(60);
+    EXPECT_EQ(guess(b, wrong, GuessLimit::kWrongPerAccount), "404");
+    Wait(60);
+    EXPECT_EQ(guess(b, code), "429") << "the second wait is longer";
+    Wait(60);
+    EXPECT_EQ(guess(b, code), "200");
+    EXPECT_EQ(Seen(a).aPlayers.size(), 3);
+}
+
 // The seeded source replays the dice; what strangers must not foresee does not come from it.
 TEST_F(TablesTest, CodesAndTheCiphersChoicesDoNotRepeatWithTheSeed) {
     std::set<std::string> codes;
