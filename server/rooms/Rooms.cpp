@@ -62,6 +62,7 @@ Rooms::Rooms(Context& server, Profiles& profiles, Tables& tables, Referee& refer
 
 void Rooms::Tick() {
     tables.ForEachDue(TableStatus::Waiting, std::bind_front(&Rooms::OnWaitOver, this));
+    tables.PruneArchive();
     if (server.clock.UtcNow() < pruneAt) return;
     pruneAt = server.clock.UtcNow() + kGuessPruneInterval;
     guesses.Prune();

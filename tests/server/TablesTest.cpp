@@ -222,6 +222,34 @@ TEST_F(TablesTest, CodesAndTheCiphersChoicesDoNotRepeatWithTheSeed) {
     EXPECT_GT(sealed.size(), 1);
 }
 
+// A long history must not slow down today's players: a room costs as much with a full archive as with none.
+TEST_F(TablesTest, ARoomsWorkDoesNotGrowWithTheArchive) {
+    const auto stepsOfARoom = [&] {
+        const std::int64_t before = Server().database.Steps();
+        Sit("LUDO", Lobby(3, 500), 1);
+        Send(a, "leave");
+        return Server().database.Steps() - before;
+    };
+    const std::int64_t withNone = stepsOfARoom();
+    Server().database.Run(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+        "INSERT INTO closed_tables SELECT 'past-' || i, ?, '{}' FROM n",
+        {ToUnixMilliseconds(clock.UtcNow())});
+    EXPECT_LT(stepsOfARoom(), 2 * withNone);
+}
+
+TEST_F(TablesTest, TheArchiveForgetsAWeekOnATimerAndKeepsWhatIsRecent) {
+    SitPrivately("SNL", Lobby(1, 100), 1);
+    const std::string recent = Seen(a)._id;
+    Send(a, "leave");
+    Server().database.Run(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+        "INSERT INTO closed_tables SELECT 'past-' || i, ?, '{}' FROM n",
+        {ToUnixMilliseconds(clock.UtcNow() - std::chrono::days(8))});
+    Wait(10 * 60);
+    EXPECT_EQ(Server().database.Run("SELECT id FROM closed_tables"), std::vector<Database::Row>{{recent}});
+}
+
 TEST_F(TablesTest, ARoomLosesThoseWhoLeaveOrCannotPayAndGoesWithItsOwner) {
     SitPrivately("LUDO", Lobby(1, 100), 3);
     Send(b, "leave");
