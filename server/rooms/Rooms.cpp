@@ -35,11 +35,8 @@ Seat ComputerSeat(int number, const Terms& terms) {
 
 bool HasRoom(const Table& table) { return table.status == TableStatus::Waiting && !table.IsFull(); }
 
-// Eight digits. The first is none of those that the game takes for other invitations and never shows.
-std::string NewCode() {
-    constexpr std::string_view kFirstDigits = "0146789";
-    return kFirstDigits[SecureBelow(kFirstDigits.size())] + fmt::format("{:07}", SecureBelow(10'000'000));
-}
+// Eight digits, of which the first is 0: the game's Ludo lobby takes no other code to join.
+std::string NewCode() { return fmt::format("0{:07}", SecureBelow(10'000'000)); }
 
 }  // namespace
 

@@ -166,7 +166,7 @@ TEST_F(TablesTest, LeaversHearNoMoreAndTheSecondOfTwoWhoStayedIsRepaid) {
 TEST_F(TablesTest, APrivateRoomIsJoinedByItsCodeAndStartedByItsOwner) {
     SitPrivately("LUDO", Lobby(1, 100), 3);
     const std::string code = Seen(c).vPrivateCode;
-    EXPECT_THAT(code, MatchesRegex("[0146789][0-9]{7}"));
+    EXPECT_THAT(code, MatchesRegex("0[0-9]{7}"));
     EXPECT_EQ(Seen(c)._ownerId, a.id);
     EXPECT_EQ(Emit(d, "SNL_private_room", {{"vPrivateCode", code}}), "404");
     Send(b, "startPvtTableGame");
