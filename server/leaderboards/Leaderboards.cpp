@@ -67,6 +67,7 @@ Leaderboards::Leaderboards(Context& server, const Json& staticData) : server(ser
     server.database.Run(R"(CREATE TABLE IF NOT EXISTS lb_prizes (
         id TEXT PRIMARY KEY, account TEXT NOT NULL, game TEXT NOT NULL, kind INTEGER NOT NULL,
         rank INTEGER NOT NULL, date TEXT NOT NULL, items TEXT NOT NULL, chosen INTEGER NOT NULL))");
+    server.database.Run("CREATE INDEX IF NOT EXISTS lb_prizes_by_account ON lb_prizes (account)");
 
     // The longer path first, since both begin alike.
     server.routes.AddPublic(HttpMethod::Get, "/api/v1/lb/reward/claimed:player",
