@@ -5,13 +5,14 @@
 #include <stdexcept>
 
 #include "engine/base/Crypto.h"
+#include "server/core/SecureDraws.h"
 
 namespace Tarvelo::StandIn {
 namespace {
 
 constexpr int kTokenBytes = 32;
 constexpr int kTokensKept = 8;
-constexpr std::size_t kIdLength = 24;
+constexpr std::size_t kIdBytes = 12;
 
 std::string Hash(std::string_view secret) { return Crypto::ToHex(Crypto::Sha256(secret)); }
 
@@ -87,11 +88,8 @@ void Accounts::RevokeTokens(const std::string& id) {
 }
 
 std::string Accounts::UnusedId() {
-    std::string id;
-    do {
-        id.clear();
-        while (id.size() < kIdLength) id += fmt::format("{:x}", random.Range(0, 16));
-    } while (Find(id));
+    std::string id = SecureId(kIdBytes);
+    while (Find(id)) id = SecureId(kIdBytes);
     return id;
 }
 

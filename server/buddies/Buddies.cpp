@@ -13,6 +13,8 @@ Buddies::Buddies(Context& server) : server(server) {
     server.database.Run(R"(CREATE TABLE IF NOT EXISTS buddies (
         sender TEXT NOT NULL REFERENCES accounts, receiver TEXT NOT NULL REFERENCES accounts,
         status INTEGER NOT NULL, since TEXT NOT NULL, PRIMARY KEY (sender, receiver)))");
+    // The key finds a sender's rows; this a receiver's.
+    server.database.Run("CREATE INDEX IF NOT EXISTS buddies_by_receiver ON buddies (receiver)");
     server.routes.Add(HttpMethod::Post, "/api/v1/buddy/request", std::bind_front(&Buddies::Ask, this));
     server.routes.Add(HttpMethod::Delete, "/api/v1/buddy/decline", std::bind_front(&Buddies::Decline, this));
     server.routes.Add(HttpMethod::Get, "/api/v1/buddy/list", std::bind_front(&Buddies::List, this));

@@ -23,7 +23,7 @@ struct Context : Environment {
     Context(const Context&) = delete;
     Context& operator=(const Context&) = delete;
 
-    Payloads payloads{settings, random};
+    Payloads payloads{settings};
     Database database{dataFolder / "server.sqlite"};
     Accounts accounts{database, clock, random,
                       ParseNumber<std::int64_t>(settings.Get("standIn.startingChips")).value()};

@@ -72,6 +72,7 @@ std::vector<Database::Row> Database::Run(std::string_view sql, std::initializer_
     std::vector<Row> rows;
     int result = SQLITE_OK;
     while ((result = sqlite3_step(statement)) == SQLITE_ROW) rows.push_back(ReadRow(statement));
+    steps += sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_VM_STEP, 0);
     Check(result);
     return rows;
 }

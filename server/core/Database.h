@@ -27,6 +27,9 @@ public:
     std::vector<Row> Run(std::string_view sql, std::initializer_list<Value> values = {});
     // Stores all that `work` changes or, if it throws, none of it. Transactions may nest.
     void Transact(const std::function<void()>& work);
+    // The steps that SQLite's machine has taken for all statements so far: a measure of the work done
+    // that does not depend on how fast or busy the computer is.
+    std::int64_t Steps() const { return steps; }
 
 private:
     bool Open(const std::filesystem::path& file);
@@ -34,6 +37,7 @@ private:
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
     std::string lastFailure;
+    std::int64_t steps = 0;
 };
 
 }  // namespace Tarvelo::StandIn

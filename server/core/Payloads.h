@@ -5,6 +5,7 @@
 
 #include "cipher/PayloadCipher.h"
 #include "engine/base/Json.h"
+#include "server/core/SecureDraws.h"
 
 namespace Tarvelo::StandIn {
 
@@ -15,6 +16,7 @@ inline constexpr int kBadRequest = 400;
 inline constexpr int kUnauthorized = 401;
 inline constexpr int kNotFound = 404;
 inline constexpr int kTooLarge = 413;
+inline constexpr int kTooManyRequests = 429;
 inline constexpr int kServerError = 500;
 }  // namespace Status
 
@@ -41,9 +43,13 @@ Record ReadRecord(const Json& json) {
 
 class Payloads {
 public:
-    Payloads(const Settings& settings, Random& random) : cipher(settings), random(random) {}
+    explicit Payloads(const Settings& settings) : cipher(settings) {}
 
-    std::string Seal(const Json& json) const { return cipher.Encrypt(JsonText(json), random); }
+    // Each message draws its key and vector from a stream of its own, so that none tells of another.
+    std::string Seal(const Json& json) const {
+        Random choice(SecureSeed());
+        return cipher.Encrypt(JsonText(json), choice);
+    }
     std::string SealDocument(const Json& json) const { return cipher.EncryptDocument(JsonText(json)); }
 
     // The JSON object inside an enciphered payload.
@@ -55,7 +61,6 @@ public:
 
 private:
     PayloadCipher cipher;
-    Random& random;
 };
 
 // The account that an access token belongs to, if any.

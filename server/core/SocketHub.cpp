@@ -39,7 +39,8 @@ void SocketHub::PushAndConfirm(const std::string& accountId, std::string_view ev
     connection.awaitingPong.emplace_back(connection.pings, std::move(onDelivered));
 }
 
-SocketHub::ConnectionId SocketHub::Open(std::string_view url, std::unique_ptr<Peer> peer) {
+SocketHub::ConnectionId SocketHub::Open(std::string_view url, std::unique_ptr<Peer> peer,
+                                        std::string peerAddress) {
     const ConnectionId id = ++connectionCount;
     const Url address = ParseUrl(url).value_or(Url{});
     const HttpForm query = DecodeForm(address.query);
@@ -51,6 +52,7 @@ SocketHub::ConnectionId SocketHub::Open(std::string_view url, std::unique_ptr<Pe
     const DateTime now = clock.UtcNow();
     connections[id] = {.peer = std::move(peer),
                        .token = FormField(query, "t").value_or(""),
+                       .address = std::move(peerAddress),
                        .pingAt = now + kPingInterval,
                        .giveUpAt = now + kPingTimeout};
     const Json handshake{{"sid", std::to_string(id)},
@@ -147,7 +149,7 @@ void SocketHub::Dispatch(ConnectionId id, const SocketIoPacket& packet) {
         if (packetId) Send(id, SocketIoPacket{PacketType::Ack, std::move(arguments), packetId}.Frame());
     };
     const SocketEvent event{accountId, packet.data.size() > 1 ? packet.data[1] : Json(), acknowledge,
-                            payloads};
+                            payloads, connections.at(id).address};
     Serve(handler->first, [&] { handler->second(event); });
 }
 

@@ -26,6 +26,8 @@ struct SocketEvent {
     // Sends an array of arguments at once, if the client asked for an acknowledgement.
     std::function<void(Json arguments)> acknowledge;
     const Payloads& payloads;
+    // Where the connection comes from; empty when its owner did not say.
+    std::string address;
 
     // The enciphered object in an argument of the form {"data": payload}.
     Json Payload() const { return payloads.Open(JsonField<std::string>(argument, "data").value_or("")); }
@@ -62,7 +64,7 @@ public:
     void Serve(std::string_view eventName, const std::function<void()>& work);
 
     // For whoever owns the sockets. The id of a connection that has ended is ignored.
-    ConnectionId Open(std::string_view url, std::unique_ptr<Peer> peer);
+    ConnectionId Open(std::string_view url, std::unique_ptr<Peer> peer, std::string peerAddress = {});
     void Receive(ConnectionId id, std::string_view frame);
     void Close(ConnectionId id);
     void Tick();
@@ -72,6 +74,7 @@ private:
         std::unique_ptr<Peer> peer;
         std::string token;      // Until it has joined.
         std::string accountId;  // Once it has.
+        std::string address;
         DateTime pingAt;
         DateTime giveUpAt;
         // A client pongs each ping in turn, so the pongs counted tell which pings it has had.

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "server/core/SecureDraws.h"
 
 namespace Tarvelo::StandIn {
 namespace {
@@ -46,11 +47,8 @@ Json Describe(const Database::Row& row) {
             {"nRank", Number(row[3])}, {"dDate", row[4]},     {"aItems", std::move(items)}};
 }
 
-std::string PrizeId(Random& random) {
-    std::string id;
-    while (id.size() < 24) id += fmt::format("{:x}", random.Range(0, 16));
-    return id;
-}
+// Twenty-four hexadecimal digits, as the game's records have them.
+std::string PrizeId() { return SecureId(12); }
 
 constexpr const char* kPrizeColumns = "id, game, kind, rank, date, items, chosen";
 
@@ -69,6 +67,7 @@ Leaderboards::Leaderboards(Context& server, const Json& staticData) : server(ser
     server.database.Run(R"(CREATE TABLE IF NOT EXISTS lb_prizes (
         id TEXT PRIMARY KEY, account TEXT NOT NULL, game TEXT NOT NULL, kind INTEGER NOT NULL,
         rank INTEGER NOT NULL, date TEXT NOT NULL, items TEXT NOT NULL, chosen INTEGER NOT NULL))");
+    server.database.Run("CREATE INDEX IF NOT EXISTS lb_prizes_by_account ON lb_prizes (account)");
 
     // The longer path first, since both begin alike.
     server.routes.AddPublic(HttpMethod::Get, "/api/v1/lb/reward/claimed:player",
@@ -122,7 +121,7 @@ void Leaderboards::Close(Period period, const std::string& name) {
                  account.sCountryCode.value_or("EARTH"), account.nLevel, Number(best[rank][1])});
             if (rank >= std::ssize(table)) continue;
             server.database.Run("INSERT INTO lb_prizes VALUES (?, ?, ?, ?, ?, ?, ?, -1)",
-                                {PrizeId(server.random), accountId, NameOf(game), Index(period), rank, name,
+                                {PrizeId(), accountId, NameOf(game), Index(period), rank, name,
                                  JsonText(table[rank].at("items"))});
             winners.insert(accountId);
         }

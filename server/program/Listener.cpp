@@ -277,7 +277,8 @@ void Listener::AcceptWebSockets() {
         socket->setMaxAllowedIncomingMessageSize(kMaxMessageSize);
         SocketHub& hub = server.sockets;
         const auto id =
-            hub.Open(AddressOf(socket->requestUrl()), std::make_unique<WebSocketPeer>(std::move(owned)));
+            hub.Open(AddressOf(socket->requestUrl()), std::make_unique<WebSocketPeer>(std::move(owned)),
+                     socket->peerAddress().toString().toStdString());
         connect(socket, &QWebSocket::textMessageReceived, this,
                 [this, id, socket](const QString& frame) { Queue(id, *socket, frame); });
         // Queued, because sending can cause it.

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "server/accounts/Appearance.h"
+#include "server/core/SecureDraws.h"
 
 namespace Tarvelo::StandIn {
 namespace {
@@ -12,6 +13,8 @@ constexpr std::chrono::minutes kPrivateWait{15};
 constexpr std::string_view kNewRoom = "newTable";
 // The first lobby of Ludo is for private rooms only.
 constexpr int kFirstPublicLudoLobby = 2;
+// How often those who guessed long enough ago are forgotten.
+constexpr std::chrono::minutes kGuessPruneInterval{10};
 
 std::vector<std::int64_t> StakesIn(const std::string& lobbyFile) {
     const Json document = Json::parse(lobbyFile);
@@ -32,6 +35,9 @@ Seat ComputerSeat(int number, const Terms& terms) {
 
 bool HasRoom(const Table& table) { return table.status == TableStatus::Waiting && !table.IsFull(); }
 
+// Eight digits, of which the first is 0: the game's Ludo lobby takes no other code to join.
+std::string NewCode() { return fmt::format("0{:07}", SecureBelow(10'000'000)); }
+
 }  // namespace
 
 Rooms::Rooms(Context& server, Profiles& profiles, Tables& tables, Referee& referee)
@@ -51,7 +57,13 @@ Rooms::Rooms(Context& server, Profiles& profiles, Tables& tables, Referee& refer
     server.sockets.On("leave", std::bind_front(&Rooms::OnLeave, this));
 }
 
-void Rooms::Tick() { tables.ForEachDue(TableStatus::Waiting, std::bind_front(&Rooms::OnWaitOver, this)); }
+void Rooms::Tick() {
+    tables.ForEachDue(TableStatus::Waiting, std::bind_front(&Rooms::OnWaitOver, this));
+    tables.PruneArchive();
+    if (server.clock.UtcNow() < pruneAt) return;
+    pruneAt = server.clock.UtcNow() + kGuessPruneInterval;
+    guesses.Prune();
+}
 
 // Refuses by its answer and never by a Refusal, which would undo the amounts that came with the request.
 void Rooms::OnRequest(Game game, bool isPrivate, const SocketEvent& event) {
@@ -67,14 +79,21 @@ void Rooms::OnRequest(Game game, bool isPrivate, const SocketEvent& event) {
         return server.sockets.Push(event.accountId, "tableInit", present->Record(server.clock.UtcNow()));
     }
 
-    if (isPrivate && code != kNewRoom) {
-        Table* room = tables.Find([&](const Table& table) {
-            return table.terms.isPrivate && table.terms.game == game && table.code == code && HasRoom(table);
-        });
-        return room ? Admit(event, request, room->terms, room) : Answer(event, Status::kNotFound);
-    }
+    if (isPrivate && code != kNewRoom) return Join(game, event, request, code);
     const std::optional<Terms> terms = TermsOf(game, isPrivate, request);
     terms ? Admit(event, request, *terms, nullptr) : Answer(event, Status::kNotFound);
+}
+
+// While the sender waits out its wrong codes, the room is not even looked up: a right code answered then
+// would tell a guesser as much as a wrong one.
+void Rooms::Join(Game game, const SocketEvent& event, const Json& request, const std::string& code) {
+    if (!guesses.Allows(event.accountId, event.address)) return Answer(event, Status::kTooManyRequests);
+    Table* room = tables.Find([&](const Table& table) {
+        return table.terms.isPrivate && table.terms.game == game && table.code == code && HasRoom(table);
+    });
+    if (room) return Admit(event, request, room->terms, room);
+    guesses.NoteWrong(event.accountId, event.address);
+    Answer(event, Status::kNotFound);
 }
 
 void Rooms::OnStart(const SocketEvent& event) {
@@ -143,8 +162,7 @@ void Rooms::Answer(const SocketEvent& event, int status, const Table* table) {
 Table& Rooms::Open(const Terms& terms) {
     std::string code;
     const auto hasCode = [&](const Table& table) { return table.code == code; };
-    while (terms.isPrivate && (code.empty() || tables.Find(hasCode)))
-        code = fmt::format("{:08}", server.random.Range(0, 10'000'000));
+    while (terms.isPrivate && (code.empty() || tables.Find(hasCode))) code = NewCode();
 
     Table& table = tables.Open(terms);
     table.code = code;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "server/accounts/Profiles.h"
+#include "server/rooms/GuessLimit.h"
 #include "server/tables/Referee.h"
 
 namespace Tarvelo::StandIn {
@@ -15,6 +16,7 @@ public:
 
 private:
     void OnRequest(Game game, bool isPrivate, const SocketEvent& event);
+    void Join(Game game, const SocketEvent& event, const Json& request, const std::string& code);
     void OnStart(const SocketEvent& event);
     void OnLeave(const SocketEvent& event);
 
@@ -38,6 +40,8 @@ private:
     // By lobby id, less one.
     std::vector<std::int64_t> ludoStakes;
     std::vector<std::int64_t> snakesStakes;
+    GuessLimit guesses{server.clock};
+    DateTime pruneAt;
 };
 
 }  // namespace Tarvelo::StandIn

@@ -2,13 +2,16 @@
 
 #include <fmt/core.h>
 
-#include "engine/base/Crypto.h"
+#include "server/core/SecureDraws.h"
 
 namespace Tarvelo::StandIn {
 namespace {
 
 constexpr int kIdBytes = 12;
 constexpr std::chrono::days kArchiveTime{7};
+// Pruning takes a bounded batch at a time, so that no request waits long behind it, however much has aged.
+constexpr std::chrono::minutes kPruneInterval{1};
+constexpr int kPrunedAtOnce = 500;
 // A resumed match of Snakes and Ladders is on screen by then, and waits for a record that starts a turn.
 constexpr std::chrono::seconds kReminderDelay{5};
 
@@ -38,6 +41,7 @@ Json RollMessage(const Table& table) {
 Tables::Tables(Context& server, Profiles& profiles) : server(server) {
     server.database.Run(R"(CREATE TABLE IF NOT EXISTS closed_tables (
         id TEXT PRIMARY KEY, stored_at INTEGER NOT NULL, record TEXT NOT NULL))");
+    server.database.Run("CREATE INDEX IF NOT EXISTS closed_tables_by_age ON closed_tables (stored_at)");
     server.sockets.On("checkRunningGame", std::bind_front(&Tables::OnCheckRunningGame, this));
     server.sockets.On("assignSocket", std::bind_front(&Tables::OnAssignSocket, this));
     server.sockets.On("tableInit", std::bind_front(&Tables::OnTableInit, this));
@@ -47,7 +51,7 @@ Tables::Tables(Context& server, Profiles& profiles) : server(server) {
 
 Table& Tables::Open(const Terms& terms) {
     // Not from the injected source, which may repeat itself after a restart.
-    return tables.emplace_back(Table{.id = Crypto::ToHex(Crypto::SecureRandom(kIdBytes)), .terms = terms});
+    return tables.emplace_back(Table{.id = SecureId(kIdBytes), .terms = terms});
 }
 
 Table* Tables::Find(const std::function<bool(const Table&)>& fits) {
@@ -100,14 +104,25 @@ void Tables::PushRecord(const Table& table, bool startsTurn) {
 
 void Tables::Archive(const Table& table) {
     const DateTime now = server.clock.UtcNow();
-    server.database.Run("DELETE FROM closed_tables WHERE id = ? OR stored_at < ?",
-                        {table.id, ToUnixMilliseconds(now - kArchiveTime)});
+    server.database.Run("DELETE FROM closed_tables WHERE id = ?", {table.id});
     // Of a match that a restart calls off, its players learn from their last game.
     if (table.status == TableStatus::Running) return;
     Json record = table.Record(now);
     if (table.status == TableStatus::Waiting) record["eStatus"] = "Destroyed";
     server.database.Run("INSERT INTO closed_tables VALUES (?, ?, ?)",
                         {table.id, ToUnixMilliseconds(now), JsonText(record)});
+}
+
+void Tables::PruneArchive() {
+    const DateTime now = server.clock.UtcNow();
+    if (now < pruneAt) return;
+    pruneAt = now + kPruneInterval;
+    server.sockets.Serve("of the archive's pruning", [&] {
+        server.database.Run(
+            "DELETE FROM closed_tables WHERE id IN "
+            "(SELECT id FROM closed_tables WHERE stored_at < ? ORDER BY stored_at LIMIT ?)",
+            {ToUnixMilliseconds(now - kArchiveTime), std::int64_t{kPrunedAtOnce}});
+    });
 }
 
 void Tables::SendReminders() {

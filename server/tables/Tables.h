@@ -30,6 +30,8 @@ public:
     void PushRecord(const Table& table, bool startsTurn = false);
     // Stores what its players are told once the table is gone.
     void Archive(const Table& table);
+    // Drops the oldest of what was stored a week ago or earlier, a few at a time. Call it often.
+    void PruneArchive();
     // Repeats the turn's record for those who asked to resume a while ago.
     void SendReminders();
 
@@ -44,6 +46,7 @@ private:
 
     Context& server;
     std::list<Table> tables;
+    DateTime pruneAt;
 };
 
 // The payload of "throwDice" and "throwDiceSNL", and the beginning of that of "userAction".

@@ -181,6 +181,27 @@ TEST_F(OnlineLobbies, AFriendsRoomIsCreatedOrJoinedByItsCode) {
     EXPECT_THAT(game->FocusPath(), testing::EndsWith("BtnInfo"));
 }
 
+// After a few wrong codes the server looks none up for a while, and the lobby says so.
+TEST_F(OnlineLobbies, AJoinAfterSeveralWrongCodesIsAskedToWait) {
+    LaunchOnline();
+    game->Press("BtnPlayewithfriendMode");
+    game->Press("BtnJoin");
+    const auto join = [&] {
+        game->Press("JoinRoom/InputField");
+        game->Type("01234567");
+        game->Press("BtnJoinRoom");
+        game->Wait(0.5);
+        const std::optional<std::string> toast = Toast();
+        game->Wait(3);
+        return toast;
+    };
+    for (int wrong = 0; wrong < StandIn::GuessLimit::kWrongPerAccount; ++wrong)
+        EXPECT_EQ(join(), Term(Locale::Room_not_found_May_be_version_));
+    EXPECT_EQ(join(), Term(Locale::Try_again_shortly));
+    EXPECT_EQ(game->Screen(), "PlayWithFriendsScreen");
+    EXPECT_EQ(game->Errors(), 0);
+}
+
 TEST_F(OnlineLobbies, AFriendsRoomNeedsTheCoinsOfItsStake) {
     LaunchOnline();
     Profile().nTotalChips = 99;

@@ -3,6 +3,7 @@
 
 #include <QTcpSocket>
 
+#include "server/rooms/GuessLimit.h"
 #include "tests/support/Embedded.h"
 #include "tests/support/Loopback.h"
 
@@ -27,10 +28,10 @@ protected:
         origin = line.substr(line.find("http://"));
     }
 
-    std::string LogIn() {
+    std::string LogIn(const std::string& deviceId = "tv") {
         HttpRequest request{HttpMethod::Post, origin + "/api/v1/auth/guest"};
         Random random;
-        request.SetForm({{"data", cipher.Encrypt(R"({"did":"tv"})", random)}});
+        request.SetForm({{"data", cipher.Encrypt(JsonText(Json{{"did", deviceId}}), random)}});
         return Fetch(request).response.value().Header("authorization");
     }
 
@@ -108,6 +109,31 @@ TEST_F(ServerProgram, KeepsDescriptorsForItselfAndNeitherSpinsNorStopsWhenConnec
     crowd.clear();
     wait(std::chrono::milliseconds(1500));
     EXPECT_EQ(StatusOf({.url = origin + "/health"}), 200);
+}
+
+// Guests cost nothing to make, so the wrong codes of all that come from one address count together.
+TEST_F(ServerProgram, WrongCodesFromOneAddressHoldUpAllItsAccounts) {
+    const auto guess = [&](const std::string& deviceId, int times) {
+        SocketProbe probe(*network, origin, LogIn(deviceId), {});
+        PollUntil([&] { return probe.client.IsConnected(); });
+        Random random;
+        const Json request{{"vPrivateCode", "20000000"}, {"iLobbyId", 1}, {"iLobbyChips", 100}};
+        std::string status;
+        for (int sent = 0; sent < times; ++sent) {
+            status.clear();
+            probe.client.Emit("LUDO_private_room", {{"data", cipher.Encrypt(JsonText(request), random)}},
+                              {this, [&](const SocketMessage& message) {
+                                   const std::string sealed = message.arguments.at(0);
+                                   status = Json::parse(cipher.Decrypt(sealed).value()).at("status");
+                               }});
+            PollUntil([&] { return !status.empty(); });
+        }
+        return status;
+    };
+    const int eachGuesses = 2;  // Fewer than would hold up one account.
+    for (int guest = 0; guest < StandIn::GuessLimit::kWrongPerAddress / eachGuesses; ++guest)
+        EXPECT_EQ(guess("guesser-" + std::to_string(guest), eachGuesses), "404");
+    EXPECT_EQ(guess("guesser-new", 1), "429");
 }
 
 }  // namespace

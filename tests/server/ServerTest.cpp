@@ -221,6 +221,34 @@ TEST_F(ServerTest, TheGameCanClearWhatItHasShown) {
     EXPECT_EQ(Stored().eStatus, AccountStatus::Blocked);
 }
 
+// What others have done before must not slow down a player's own lists: each costs as much with a long
+// history of other players' buddies and prizes as with none.
+TEST_F(ServerTest, APlayersListsCostTheSameWhateverOthersHaveStored) {
+    const std::string paths[] = {"/buddy/list?n=1", "/buddy/pending?n=1", "/reward/" + player.id,
+                                 "/lb/reward" + player.id};
+    const auto stepsOf = [&](const std::string& path) {
+        const std::int64_t before = Server().database.Steps();
+        EXPECT_EQ(Call(Get, path, player.token).status, 200) << path;
+        return Server().database.Steps() - before;
+    };
+    std::map<std::string, std::int64_t> withNone;
+    for (const std::string& path : paths) withNone[path] = stepsOf(path);
+
+    // Of players whom this test need not make.
+    Server().database.Run("PRAGMA foreign_keys = OFF");
+    const char* const histories[] = {
+        "INSERT INTO buddies SELECT 'sender-' || i, 'receiver-' || i, 1, '2026-01-01' FROM n",
+        "INSERT INTO lb_prizes SELECT 'prize-' || i, 'winner-' || i, 'LUDO', 1, 0, '2026-01-01', '[]', -1 "
+        "FROM n",
+    };
+    for (const char* history : histories)
+        Server().database.Run(
+            std::string("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) ") +
+            history);
+    Server().database.Run("PRAGMA foreign_keys = ON");
+    for (const std::string& path : paths) EXPECT_LT(stepsOf(path), 2 * withNone[path]) << path;
+}
+
 TEST_F(ServerTest, StoresSupportMessagesInBothForms) {
     const std::string text = "My pawn won't'); DROP TABLE accounts; --";
     const HttpForm plain{{"sEmail", "a@b.example"}, {"nTopic", "4"}, {"sMessage", text}};

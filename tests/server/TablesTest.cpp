@@ -1,3 +1,5 @@
+#include <set>
+
 #include "tests/support/ServerTables.h"
 
 namespace Tarvelo::StandIn {
@@ -203,6 +205,75 @@ TEST_F(TablesTest, APrivateRoomIsJoinedByItsCodeAndStartedByItsOwner) {
     RaceHome(2);
     EXPECT_THAT(Gains(), ElementsAre(70, 0, -100, 0));
     EXPECT_EQ(Stored(a).nExp, 0);
+}
+
+// A stranger who guesses at codes has a few tries, then waits, and longer each time; while waiting, not even
+// the right code is looked up, since its answer would tell as much as a wrong one's.
+TEST_F(TablesTest, WrongCodesAreFewAndThenCostAGrowingWait) {
+    SitPrivately("LUDO", Lobby(1, 100), 1);
+    const std::string code = Seen(a).vPrivateCode;
+    const std::string wrong = "2" + code.substr(1);
+    const auto guess = [&](Client& client, const std::string& tried, int times = 1) {
+        std::string status;
+        for (int i = 0; i < times; ++i)
+            status = Emit(client, "LUDO_private_room", WithCode(Lobby(1, 100), tried));
+        return status;
+    };
+    EXPECT_EQ(guess(b, wrong, GuessLimit::kWrongPerAccount), "404");
+    EXPECT_EQ(guess(b, code), "429");
+    EXPECT_EQ(guess(c, code), "200") << "others are not held up";
+
+    Wait(60);
+    EXPECT_EQ(guess(b, wrong, GuessLimit::kWrongPerAccount), "404");
+    Wait(60);
+    EXPECT_EQ(guess(b, code), "429") << "the second wait is longer";
+    Wait(60);
+    EXPECT_EQ(guess(b, code), "200");
+    EXPECT_EQ(Seen(a).aPlayers.size(), 3);
+}
+
+// The seeded source replays the dice; what strangers must not foresee does not come from it.
+TEST_F(TablesTest, CodesAndTheCiphersChoicesDoNotRepeatWithTheSeed) {
+    std::set<std::string> codes;
+    std::set<std::string> sealed;
+    for (int room = 0; room < 3; ++room) {
+        Server().random = Random(5);
+        SitPrivately("SNL", Lobby(1, 100), 1);
+        codes.insert(Seen(a).vPrivateCode);
+        Send(a, "leave");
+        Server().random = Random(5);
+        sealed.insert(Server().payloads.Seal({{"status", "200"}}));
+    }
+    EXPECT_EQ(codes.size(), 3);
+    EXPECT_GT(sealed.size(), 1);
+}
+
+// A long history must not slow down today's players: a room costs as much with a full archive as with none.
+TEST_F(TablesTest, ARoomsWorkDoesNotGrowWithTheArchive) {
+    const auto stepsOfARoom = [&] {
+        const std::int64_t before = Server().database.Steps();
+        Sit("LUDO", Lobby(3, 500), 1);
+        Send(a, "leave");
+        return Server().database.Steps() - before;
+    };
+    const std::int64_t withNone = stepsOfARoom();
+    Server().database.Run(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+        "INSERT INTO closed_tables SELECT 'past-' || i, ?, '{}' FROM n",
+        {ToUnixMilliseconds(clock.UtcNow())});
+    EXPECT_LT(stepsOfARoom(), 2 * withNone);
+}
+
+TEST_F(TablesTest, TheArchiveForgetsAWeekOnATimerAndKeepsWhatIsRecent) {
+    SitPrivately("SNL", Lobby(1, 100), 1);
+    const std::string recent = Seen(a)._id;
+    Send(a, "leave");
+    Server().database.Run(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+        "INSERT INTO closed_tables SELECT 'past-' || i, ?, '{}' FROM n",
+        {ToUnixMilliseconds(clock.UtcNow() - std::chrono::days(8))});
+    Wait(10 * 60);
+    EXPECT_EQ(Server().database.Run("SELECT id FROM closed_tables"), std::vector<Database::Row>{{recent}});
 }
 
 TEST_F(TablesTest, ARoomLosesThoseWhoLeaveOrCannotPayAndGoesWithItsOwner) {

@@ -20,6 +20,7 @@
 #include "shell/root/GameControllers.h"
 #include "snl/match/InGameUi.h"
 #include "tests/support/TempFolder.h"
+#include "tools/bench/Rooms.h"
 #include "tools/bench/Tables.h"
 #include "tools/drive/PlayLudo.h"
 #include "tools/drive/PlaySnl.h"
@@ -506,6 +507,8 @@ Usage: brimvale-figures COMMAND
                         that GAME picks
   tables URL [N] [SEATS] N (200) full tables of SEATS (4) at the stand-in server at URL, whose players
                         chat: the time from a message to its arrival at the others
+  rooms URL [N]         N (200) private rooms made one after another by one guest at the server at URL
+  guesses URL [SECONDS] wrong room codes sent by one guest for SECONDS (60): how many were looked up
 )";
 
 void Run(int argc, char** argv) {
@@ -526,6 +529,10 @@ void Run(int argc, char** argv) {
         figures = Focus();
     } else if (command == "tables" && words.size() >= 2) {
         figures = MeasureTables(words[1], number(2, 200), number(3, 4), 20);
+    } else if (command == "rooms" && words.size() >= 2) {
+        figures = MeasureRoomCreation(words[1], number(2, 200));
+    } else if (command == "guesses" && words.size() >= 2) {
+        figures = MeasureWrongCodes(words[1], number(2, 60));
     } else if (command == "startup" && words.size() >= 3) {
         figures = Startup(words[1], words[2], number(3, 9), words.size() > 4 ? words[4] : "opengl");
     } else {

@@ -28,11 +28,10 @@ long long Now() { return Clock::now().time_since_epoch().count(); }
 
 struct Load {
     Load(const std::string& url, int seatsAtTable)
-        : address(QString::fromStdString(url)), seats(seatsAtTable), payloads(DefaultSettings(), random) {}
+        : address(QString::fromStdString(url)), seats(seatsAtTable), payloads(DefaultSettings()) {}
 
     QUrl address;
     int seats;
-    Random random{7};
     StandIn::Payloads payloads;
     QNetworkAccessManager web;
     std::vector<double> latencies;

@@ -127,6 +127,8 @@ bool TakePrivateRoomAnswer(const std::string& response) {
     const std::optional<int> status = ParseNumber<int>(room->status);
     if (status == 400) Screens().ShowToast(Locale::You_don_t_have_enough_balance_);
     if (status == 404) Screens().ShowToast(Locale::Room_not_found_May_be_version_);
+    // The server looks no code up for a while after several wrong ones.
+    if (status == 429) Screens().ShowToast(Locale::Try_again_shortly);
     return status == 200;
 }
 
