@@ -193,6 +193,13 @@ void InAppManager::Deliver(const LiveProductInfo& product, const PurchaseRecord&
     }
 }
 
+bool InAppManager::IsOwned(const std::string& productId) const {
+    const ListedProduct* product = isIAPInitialize ? Service<PurchaseService>().Product(productId) : nullptr;
+    if (product && product->hasReceipt) return true;
+    const LiveProductInfo* listed = Find(productId);
+    return listed && listed->itemCategory == LiveItemsCategory::REMOVE_ADD && Profile().eNoAds == 1;
+}
+
 std::string InAppManager::GetLiveIAPPrize(const std::string& productId) const {
     const ListedProduct* product = isIAPInitialize ? Service<PurchaseService>().Product(productId) : nullptr;
     return product ? product->localizedPrice : kLoadingPrice;
@@ -227,6 +234,9 @@ void InAppManager::ApplyStatus() {
         }
     }
     if (data.eSpinPack != -1) profile.eSpinPack = data.eSpinPack;
+    if (validationFailed.status == std::to_string(static_cast<int>(InAppStatus::CancelledOrRefund)) &&
+        !data.productId.empty())
+        Service<PurchaseService>().Revoke(data.productId);
     validationFailedBool = true;
     onValidationFailed();
 }

@@ -114,6 +114,9 @@ public:
 
     void BuyProduct(const std::string& productId, IAPPurchaseSucced del);
     std::string GetLiveIAPPrize(const std::string& productId) const;
+    // A non-consumable product that the service holds a receipt for, or the ad-free one that the profile
+    // has: no button sells it again.
+    bool IsOwned(const std::string& productId) const;
     // Called once, when the service is ready; at once when it is ready already.
     void AddInApInitialisedDelegate(Callback<> del);
     // The server's word on a purchase that it had left open, applied 3 seconds later.

@@ -90,6 +90,7 @@ void Store::OnEnable() {
     const int coinVideos =
         Prefs().GetInt(WatchedCoinsVideo::counterKey, GameDataHandler::Get_NumberOfRewardedVideo());
     Content(GetNode(), "CoinsContent").Find(kFreeCoins).SetActive(coinVideos > 0);
+    ShowAdsFreeIfNotOwned();
     // The focus starts on the tab shown.
     for (Toggle* toggle : {tglCoins, tglDiamonds, tglOffers}) {
         if (toggle->IsOn()) return toggle->Select();
@@ -247,6 +248,14 @@ void Store::OnAdsFreeBought(const PurchaseRecord* purchase) {
                                                           InAppManager::kNoAdsProductId);
     StoreNoAdsPurchaseProcessToServer::UpdateIAPNoAdsPurchase();
     Root().analyticsManager->LogEvent("no_ads_purchase_success_popup");
+    ShowAdsFreeIfNotOwned();
+}
+
+void Store::ShowAdsFreeIfNotOwned() {
+    Button& adsFree = Find<Button>("BtnAdsFree");
+    const bool isOwned = Root().inAppManager->IsOwned(InAppManager::kNoAdsProductId);
+    if (isOwned && adsFree.IsSelected()) Find<Button>("BtnInstallApps").Select();
+    adsFree.GetNode().SetActive(!isOwned);
 }
 
 void Store::InstallandEarn() {
