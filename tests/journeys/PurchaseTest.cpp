@@ -219,6 +219,29 @@ TEST_F(Purchase, AComboOfferCreditsItsGemsAndCoinsOnceOnEachSide) {
     EXPECT_EQ(Account().nTotalGems, gems + 150);
 }
 
+// The combined tile reads each amount by the kind beside it, as the purchase credits it.
+TEST_F(Purchase, TheComboTileShowsWhatItsPurchaseCredits) {
+    LaunchOnline();
+    Json& bundle = Wire().Server().staticData.document["Store_Offer"]["products"][2];
+    ASSERT_EQ(bundle["storeID"], "brimvale.offer.bundle");
+    bundle["item"] = {1, 0};
+    bundle["count"] = {5000, 50};
+    game->Restart();
+    game->ReachMainMenu();
+    game->Wait(3);
+    const int coins = Coins();
+    const auto gems = Root().inventoryManager->GetDiamonds();
+    game->Press("ObjectOnTop/BtnCoinStore");
+    game->Press("TglOffers");
+    EXPECT_EQ(game->TextAt("brimvale.offer.bundle/ImgBlueStrip/ComboOffer/TxtDiamonds"), "50 +");
+    EXPECT_EQ(game->TextAt("brimvale.offer.bundle/ImgBlueStrip/ComboOffer/TxtCoins"), "5000");
+    game->Press("brimvale.offer.bundle/ImgYellowBg/BtnBuy");
+    game->Press("BtnBuy");
+    game->Wait(3);
+    EXPECT_EQ(Coins(), coins + 5000);
+    EXPECT_EQ(Root().inventoryManager->GetDiamonds(), gems + 50);
+}
+
 TEST_F(Purchase, ABoughtPackFliesToTheWalletOfTheScreenTheStoreWasOpenedFrom) {
     LaunchOnline();
     // Reads the balance as it is once the count has ended: the server's word may have come meanwhile.

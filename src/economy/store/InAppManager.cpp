@@ -52,18 +52,21 @@ void ForgetBuddyPackage(PlayerData& profile, const std::string& productId) {
 
 REGISTER_COMPONENT(InAppManager);
 
-std::pair<int, int> OfferAmounts(const std::string& productId) {
+std::pair<int, int> OfferAmounts(const StoreProduct& offer) {
     int gems = 0;
     int coins = 0;
-    for (const StoreProduct& offer : Root().gameDataHandler->GetStoreOffer().products) {
-        if (offer.storeID != productId) continue;
-        for (std::size_t i = 0; i < std::min(offer.item.size(), offer.count.size()); ++i) {
-            if (offer.item[i] == static_cast<int>(LiveItemsCategory::DIAMOND)) gems += offer.count[i];
-            if (offer.item[i] == static_cast<int>(LiveItemsCategory::GOLD)) coins += offer.count[i];
-        }
-        break;
+    for (std::size_t i = 0; i < std::min(offer.item.size(), offer.count.size()); ++i) {
+        if (offer.item[i] == static_cast<int>(LiveItemsCategory::DIAMOND)) gems += offer.count[i];
+        if (offer.item[i] == static_cast<int>(LiveItemsCategory::GOLD)) coins += offer.count[i];
     }
     return {gems, coins};
+}
+
+std::pair<int, int> OfferAmounts(const std::string& productId) {
+    for (const StoreProduct& offer : Root().gameDataHandler->GetStoreOffer().products) {
+        if (offer.storeID == productId) return OfferAmounts(offer);
+    }
+    return {0, 0};
 }
 
 void InAppManager::OnCreate() {

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "data/local/LocalRecords.h"
+#include "data/static/StaticGameData.h"
 #include "engine/base/Record.h"
 #include "engine/core/Component.h"
 #include "engine/devices/Purchases.h"
@@ -147,7 +148,9 @@ private:
     CallHandle statusCall;
 };
 
-// The offer's amounts, in the static game data: {gems, coins}.
+// What the offer credits, {gems, coins}, summed by the kind that `item` names beside each count.
+std::pair<int, int> OfferAmounts(const StoreProduct& offer);
+// The same for the offer of that id in the static game data.
 std::pair<int, int> OfferAmounts(const std::string& productId);
 
 }  // namespace Tarvelo
