@@ -165,7 +165,7 @@ void Store::BuildOfferTiles() {
 void Store::OpenMerchandise() {
     LogClick("Merchandise");
     // Only http, https and mailto open, and never through a shell.
-    Service<Device>().OpenUrl(storeOffer.MerchandiseOfferURL);
+    OpenLink(storeOffer.MerchandiseOfferURL);
 }
 
 Routine Store::RefreshOfferTexts() {

@@ -101,8 +101,8 @@ public:
     }
 
 private:
-    void Launch(const std::string& url) override {
-        QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+    bool Launch(const std::string& url) override {
+        return QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
     }
 
     bool isAwake = false;
