@@ -87,9 +87,7 @@ void Store::OnEnable() {
     BackKey().AddEscClickDelegate(this, &Store::OnClickBack);
     WatchedCoinsVideo::SetDataIfNotSet();
     // Before the tile's own enabling: a used-up cycle of coin videos is offered again by the popup only.
-    const int coinVideos =
-        Prefs().GetInt(WatchedCoinsVideo::counterKey, GameDataHandler::Get_NumberOfRewardedVideo());
-    Content(GetNode(), "CoinsContent").Find(kFreeCoins).SetActive(coinVideos > 0);
+    Content(GetNode(), "CoinsContent").Find(kFreeCoins).SetActive(WatchedCoinsVideo::VideosLeft() > 0);
     ShowAdsFreeIfNotOwned();
     // The focus starts on the tab shown.
     for (Toggle* toggle : {tglCoins, tglDiamonds, tglOffers}) {
