@@ -30,6 +30,18 @@ TEST_F(OnlineLudo, TheCardsAndTheUndoPopupFitInEveryLanguage) {
     EXPECT_EQ(game->MatchState(), "PLAY");
 }
 
+// The hint that the first table with undo shows gives the seconds that its countdown lasts.
+TEST_F(OnlineLudo, TheUndoHintGivesTheSecondsOfTheCountdown) {
+    TutorialInGameController::ResetTutorialStatus();
+    for (const auto screen : {TUT_INGAME_SCREENS::DiceRoll, TUT_INGAME_SCREENS::TokenPick})
+        TutorialInGameController::RegisterAsTutorialShown(screen);
+    ASSERT_EQ(GameData().Get_undoTimer(), 3);
+    StartTable(true, {4, 2, 3, 5});
+    ASSERT_TRUE(
+        game->WaitUntil([this] { return game->TextAt("Dialogues/Undo/Dialogue/Text").has_value(); }, 10));
+    EXPECT_THAT(*game->TextAt("Dialogues/Undo/Dialogue/Text"), testing::HasSubstr("within 3 seconds after"));
+}
+
 TEST_F(OnlineLudo, FourSeatsKeepTheBoardOfTheServerAndFitOnTheScreen) {
     StartTable(false, {}, 4);
     ASSERT_TRUE(AwaitOwnRoll());
