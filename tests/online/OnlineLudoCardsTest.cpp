@@ -180,6 +180,7 @@ TEST_F(OnlineLudo, APresetChosenByKeysShowsOnTheSendersCardAsItWasWritten) {
 TEST_F(OnlineLudo, TheBuddyHintOfAProfileGoesWithIt) {
     StartTable(false, {});
     ASSERT_TRUE(AwaitOwnRoll());
+    TakeTheComputersForPeople();
     Node& hint = Match().inGameUIManager->Tutorial().GetNode();
     OpenFromCard(2, "imgPic", "USER_PROFILE");
     ASSERT_TRUE(hint.IsActive());
@@ -193,6 +194,7 @@ TEST_F(OnlineLudo, TheBuddyHintOfAProfileGoesWithIt) {
 TEST_F(OnlineLudo, AReportIsSentOnceWithBothReasonsAndItsButtonStaysHidden) {
     StartTable(false, {});
     ASSERT_TRUE(AwaitOwnRoll());
+    TakeTheComputersForPeople();
     const std::string culprit = Live()->seats[1].player._id;
     OpenFromCard(2, "imgPic", "USER_PROFILE");
     game->Press("BtnReportPlayer");
@@ -211,7 +213,7 @@ TEST_F(OnlineLudo, AReportIsSentOnceWithBothReasonsAndItsButtonStaysHidden) {
     game->Wait(0.5);
     OpenFromCard(2, "imgPic", "USER_PROFILE");
     EXPECT_FALSE(Match().inGameUIManager->Find("UserProfileScreen/BtnReportPlayer").IsActive());
-    // The opponent is one of the server's computer players, whom it does not take reports of.
+    // The server does not take reports of its computer players.
     const auto sent = Wire().RequestsTo("/report/player");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(PayloadOf(sent[0]),
@@ -222,6 +224,7 @@ TEST_F(OnlineLudo, AReportIsSentOnceWithBothReasonsAndItsButtonStaysHidden) {
 TEST_F(OnlineLudo, TheBuddyHintGoesWithTheProfileWhateverTakesItsPlace) {
     StartTable(false, {});
     ASSERT_TRUE(AwaitOwnRoll());
+    TakeTheComputersForPeople();
     Node& hint = Match().inGameUIManager->Find("TutorialInGame");
     OpenFromCard(2, "imgPic", "USER_PROFILE");
     ASSERT_TRUE(hint.IsActive()) << "a first profile shows the hint";
