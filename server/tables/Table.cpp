@@ -51,7 +51,8 @@ Json SeatRecord(const Table& table, int index) {
         {"nGameLadderClimbed", side.ladders},
         {"nGameSnakeBites", side.bites},
         {"iWonRank", seat.rank},
-        {"bAutoStatus", seat.isAuto}};
+        {"bAutoStatus", seat.isAuto},
+        {"bComputer", seat.isComputer}};
     for (const auto& [key, number] : numbers) record[key] = number;
     record["aTokens"] = {
         {"L0", side.tokens[0]}, {"L1", side.tokens[1]}, {"L2", side.tokens[2]}, {"L3", side.tokens[3]}};

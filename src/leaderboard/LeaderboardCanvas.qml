@@ -82,6 +82,17 @@ Layer {
                 padding: 16
                 spacing: 16
             }
+            // Where the rows would be: the tabs, Prize Won and Winner stay in reach around it.
+            Node {
+                name: "NoDataPopup"
+                active: false
+                x: Theme.marginX - 12
+                y: 336
+                width: 1920 - 2 * Theme.marginX + 24
+                height: 464
+                Label { term: "No_data_Available_Please_try_a"; x: 160; y: 96; width: parent.width - 320; wrap: true; header: true; size: Theme.textLarge }
+                Button { name: "BtnOk"; term: "OK"; primary: true; anchors.horizontalCenter: parent.horizontalCenter; y: 290 }
+            }
             Node {
                 name: "LoadingStrip"
                 active: false
@@ -137,15 +148,5 @@ Layer {
         Layer { name: "InfoPanel"; source: "leaderboard/InfoPanel"; active: false }
         Layer { name: "GiftBox"; source: "leaderboard/GiftBox"; active: false }
         Layer { name: "WinnerHistory"; source: "leaderboard/WinnerHistory"; active: false }
-        Popup {
-            name: "NoDataPopup"
-            PopupFrame {
-                title: "Leaderboard"
-                width: 1000
-                height: 440
-                Label { term: "No_data_Available_Please_try_a"; x: 60; y: 110; width: 880; wrap: true; header: true }
-                Button { name: "BtnOk"; term: "OK"; primary: true; firstFocus: true; anchors.horizontalCenter: parent.horizontalCenter; y: 290 }
-            }
-        }
     }
 }

@@ -182,14 +182,16 @@ void LeaderboardManager::OnCreate() {
     on("Buttons/BtnGift", &LeaderboardManager::OnGiftBtn);
     on("Buttons/BtnWinnerHistory", &LeaderboardManager::OnWinnerHistoryBtn);
     on("Buttons/BtnBack", &LeaderboardManager::OnBackButton);
-    Find<Button>("MainPanel/NoDataPopup/BtnOk").onClick.Add(this, &LeaderboardManager::OnNoDataOkBtn);
+    Find<Button>(fmt::format("{}/NoDataPopup/BtnOk", kBox))
+        .onClick.Add(this, &LeaderboardManager::OnNoDataOkBtn);
     for (const LeaderboardType type : Leaderboard::kAllTypes) {
         Find<Button>(fmt::format("{}/Tabs/{}", kBox, kTabs[IndexOf(type)])).onClick.Add(this, [this, type] {
             SetLeaderboardType(type);
         });
     }
     currentType = LeaderboardType::Daily;
-    for (const char* hidden : {"MainPanel/LoadingFullScreen", "MainPanel", "MainPanel/NoDataPopup"}) {
+    for (const char* hidden :
+         {"MainPanel/LoadingFullScreen", "MainPanel", "MainPanel/MainLeaderBoardBox/NoDataPopup"}) {
         Find(hidden).SetActive(false);
     }
     HighlightButton();
@@ -356,8 +358,12 @@ void LeaderboardManager::SyncMyData() {
 void LeaderboardManager::ShowNoData() {
     currentStatus = LeaderboardStatus::NoDataFound;
     Find(fmt::format("{}/MyDataContainer/MyRow", kBox)).SetActive(false);
-    Find("MainPanel/NoDataPopup").SetActive(true);
-    Find<Button>("MainPanel/NoDataPopup/BtnOk").Select();
+    Find(fmt::format("{}/NoDataPopup", kBox)).SetActive(true);
+    Button& ok = Find<Button>(fmt::format("{}/NoDataPopup/BtnOk", kBox));
+    // Past the empty list, straight to the tab shown and to Prize Won.
+    ok.SetLink(Direction::Up, &Find<Button>(fmt::format("{}/Tabs/{}", kBox, kTabs[IndexOf(currentType)])));
+    ok.SetLink(Direction::Down, &Find<Button>(fmt::format("{}/Buttons/BtnGift", kBox)));
+    ok.Select();
 }
 
 void LeaderboardManager::OnRefreshBtn() {
@@ -368,7 +374,7 @@ void LeaderboardManager::OnRefreshBtn() {
     lastPage[IndexOf(currentType)] = 1;
     pageIndex = 1;
     RestartRoutine(page1Loader, LoadPage1());
-    Find("MainPanel/NoDataPopup").SetActive(false);
+    Find(fmt::format("{}/NoDataPopup", kBox)).SetActive(false);
     // The refresh button rests during its cooldown, so the focus goes to the first tab.
     Find<Button>(fmt::format("{}/Tabs/{}", kBox, kTabs[0])).Select();
 }
@@ -384,7 +390,7 @@ void LeaderboardManager::SetLeaderboardType(LeaderboardType type) {
     } else {
         canLoadNextPage = false;
     }
-    Find("MainPanel/NoDataPopup").SetActive(false);
+    Find(fmt::format("{}/NoDataPopup", kBox)).SetActive(false);
     Find(fmt::format("{}/Header/TimerBg", kBox)).SetActive(type != LeaderboardType::AllTime);
     HighlightButton();
     Find<LBHeaderDataUIHandler>(fmt::format("{}/Header", kBox)).RefreshCountdown();
@@ -404,7 +410,7 @@ void LeaderboardManager::OnBackButton() {
     }
     if (Screens().isInTransition) return;
     MainPanel().SetActive(false);
-    Find("MainPanel/NoDataPopup").SetActive(false);
+    Find(fmt::format("{}/NoDataPopup", kBox)).SetActive(false);
     GoBack();
 }
 

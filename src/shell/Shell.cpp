@@ -1,5 +1,8 @@
 #include "shell/Shell.h"
 
+#include "engine/devices/Device.h"
+#include "shell/localization/Locale.h"
+
 namespace Tarvelo {
 
 namespace {
@@ -16,5 +19,13 @@ void OpenScreenAtOnce(int state, FooterIs footer) { Change(state, false, false, 
 void GoBackTo(int state, FooterIs footer) { Change(state, true, true, footer); }
 void GoBack(FooterIs footer) { GoBackTo(Screens().GetPreState(), footer); }
 void GoBackAtOnce(FooterIs footer) { Change(Screens().GetPreState(), true, false, footer); }
+
+bool OpenLink(const std::string& url) {
+    if (Service<Device>().OpenUrl(url)) return true;
+    // A refused address is no use to the player either.
+    Device::IsOpenable(url) ? Screens().ShowToast("", Locale::Link_cannot_open_d1, {url})
+                            : Screens().ShowToast(Locale::Link_cannot_open);
+    return false;
+}
 
 }  // namespace Tarvelo

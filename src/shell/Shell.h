@@ -33,4 +33,8 @@ void GoBackTo(int state, FooterIs footer = FooterIs::Shown);
 void GoBack(FooterIs footer = FooterIs::Shown);
 void GoBackAtOnce(FooterIs footer = FooterIs::Shown);
 
+// Opens a web or mail address in the system. When nothing can open it, a toast says so and gives the
+// address, to be visited elsewhere; the answer tells whether it opened.
+bool OpenLink(const std::string& url);
+
 }  // namespace Tarvelo

@@ -129,6 +129,9 @@ TEST_F(BuddiesAndChallenges, TheBuddiesTabListsTheBuddiesAndRemovesOneByKeys) {
     EXPECT_TRUE(PlayerDataHandler::GetPlayerBuddyData().buddyList.empty());
     EXPECT_THAT(game->FocusPath(), testing::EndsWith(tabs + "3"));
     EXPECT_FALSE(Shows(row));
+    // At once, before the list is asked for again.
+    EXPECT_EQ(game->TextAt(list + "Txtheading"), "BRIMVALE BUDDIES (0/10)");
+    EXPECT_TRUE(Shows(list + "TxtNoBuddiesMsg"));
     Root().buddiesManager->EmitGetAllBuddiesListGlobal();
     game->Wait(1);
     EXPECT_TRUE(PlayerDataHandler::GetPlayerBuddyData().buddyList.empty());
@@ -139,6 +142,19 @@ TEST_F(BuddiesAndChallenges, TheBuddiesTabListsTheBuddiesAndRemovesOneByKeys) {
     game->Hit(Key::Back);
     game->Wait(1);
     EXPECT_EQ(game->Screen(), "MainMenu");
+}
+
+// A list that does not come is not taken for an empty one, on the buddies tab or in the invite list.
+TEST_F(BuddiesAndChallenges, AFailedBuddyListSaysSoAndNotThatThereAreNone) {
+    LaunchOnline();
+    Answer("/buddy/list", {.status = 500, .body = "{}"});
+    game->Press("BtnBuddy");
+    game->Wait(1);
+    game->Press("BuddiesContentParent/TglGroup/Toggle3");
+    game->Wait(1);
+    const std::string note = "BuddiesContentParent/ImgBg/PopUpBuddies/TxtNoBuddiesMsg";
+    EXPECT_EQ(game->TextAt(note), Term(Locale::Something_went_wrong_try_again));
+    ExpectFitForTheSofa();
 }
 
 TEST_F(BuddiesAndChallenges, TheInviteListKeepsOneRowPerBuddyAndSearchesWhateverTheCase) {

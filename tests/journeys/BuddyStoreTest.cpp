@@ -59,6 +59,9 @@ TEST_F(Purchase, TheBuddyStoreOffersEachChainInTurnAndAgainAfterARefund) {
     OpenScreen(UiScreenState::BuddiesStoreScreen);
     game->Wait(1);
     EXPECT_EQ(shown(), (std::vector<std::string>{"tier11", "tier21", "single"}));
+    // The store has taken it back, and sells it again.
+    game->Press("com.brimvale.buddy.tier11/BtnBuy");
+    EXPECT_TRUE(game->TextAt(std::string(kSheet) + "TxtTestMark"));
     EXPECT_EQ(game->Errors(), 0);
 }
 

@@ -10,6 +10,7 @@
 #include "shell/root/GameControllers.h"
 #include "tests/support/Journey.h"
 #include "tools/drive/EmbeddedNetwork.h"
+#include "tools/drive/FaultPlan.h"
 
 namespace Tarvelo {
 namespace {
@@ -151,6 +152,55 @@ TEST_F(Greetings, TheDailyBonusAndALevelUpComeOnceEach) {
     ComeBackToTheMenu();
     EXPECT_THAT(Dismissed(), IsEmpty());
     EXPECT_EQ(Profile().nTotalChips, coins + 100 + 2000);
+}
+
+// Only the server's booking pays a level's reward and marks the level as shown: a claim refused on the way,
+// a game killed before Okay, and Okay or Back without a network all leave it due, and each lets the player
+// out, without the popup coming back in that run.
+TEST_F(Greetings, ALevelStaysDueUntilTheServerBooksItsReward) {
+    const std::string id = Profile()._id;
+    const auto account = [this, id] { return game->Embedded().Server().accounts.Get(id); };
+    game->Embedded().Server().accounts.Update(id, [](StandIn::Account& changed) { changed.nLevel = 3; });
+    PlayerConstants::PreLevel.Set(2);
+    const auto coins = static_cast<std::uint64_t>(account().nTotalChips);
+    const auto openLevelUp = [this] {
+        ASSERT_TRUE(game->WaitUntil([this] { return game->Screen() == "LevelUpPopUp"; }, 15));
+        game->Wait(1.5);
+        ASSERT_EQ(game->TextAt("StarGroup/Centre/Level"), "3");
+    };
+
+    game->Restart();
+    openLevelUp();
+    game->Restart();
+    openLevelUp();
+    game->Embedded().faults.Script({FaultRule::Request, "/rv/level", {.isRefused = true}});
+    game->Hit(Key::Select);
+    game->Wait(1.5);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    EXPECT_EQ(Profile().nTotalChips, coins);
+    EXPECT_EQ(PlayerConstants::PreLevel.Get(), 2);
+    ComeBackToTheMenu();
+    EXPECT_THAT(Dismissed(), IsEmpty());
+
+    game->Embedded().SetReachable(false);
+    for (const Key way : {Key::Select, Key::Back}) {
+        game->Restart();
+        openLevelUp();
+        game->Hit(way);
+        game->Wait(1.5);
+        EXPECT_EQ(game->Screen(), "MainMenu");
+        EXPECT_EQ(PlayerConstants::PreLevel.Get(), 2);
+    }
+
+    game->Embedded().SetReachable(true);
+    game->Restart();
+    openLevelUp();
+    game->Hit(Key::Select);
+    game->Wait(1.5);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    EXPECT_EQ(PlayerConstants::PreLevel.Get(), 3);
+    EXPECT_EQ(static_cast<std::uint64_t>(account().nTotalChips), coins + 2000);
+    EXPECT_EQ(Profile().nTotalChips, coins + 2000);
 }
 
 TEST_F(Greetings, AnotherAccountsLevelIsForgottenWithoutACelebration) {

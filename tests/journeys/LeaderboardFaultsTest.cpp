@@ -14,7 +14,7 @@ protected:
     bool IsShown(std::string_view path) const { return Board().Find(path).IsLive(); }
     static constexpr const char* kLoading = "MainPanel/LoadingFullScreen";
     static constexpr const char* kStrip = "MainPanel/MainLeaderBoardBox/LoadingStrip";
-    static constexpr const char* kNoData = "MainPanel/NoDataPopup";
+    static constexpr const char* kNoData = "MainPanel/MainLeaderBoardBox/NoDataPopup";
 
     // Rivals enough for a full board and a page after it.
     void TwelveRivals() {

@@ -269,6 +269,34 @@ TEST_F(Leaderboards, AnEmptyBoardsNoticeConfirmedWhileTheBoardSlidesInStaysUntil
     EXPECT_EQ(game->Screen(), "MainMenu");
 }
 
+// On a day when nobody has scored yet, the empty board's note leaves the tabs, Prize Won and Winner in
+// reach of the remote: yesterday's prize and winner are still to be seen.
+TEST_F(Leaderboards, AnEmptyDayLeavesThePrizeAndTheWinnersInReach) {
+    WinTheDay();
+    LeaveThePrizeForLater();
+    OpenBoard();
+    ASSERT_THAT(game->FocusPath(), HasSubstr("NoDataPopup/BtnOk"));
+    ExpectFitForTheSofa();
+    game->Focus("NoDataPopup/BtnOk");
+    game->Hit(Key::Up);
+    EXPECT_THAT(game->FocusPath(), testing::EndsWith("Tabs/BtnDaily"));
+    game->Focus("NoDataPopup/BtnOk");
+    game->Hit(Key::Down);
+    EXPECT_THAT(game->FocusPath(), testing::EndsWith("Buttons/BtnGift"));
+    game->Press("BtnWinnerHistory");
+    game->Wait(1);
+    EXPECT_THAT(game->TextAt("DailyPanel/Viewport/Content/0/Rows/1/Name").value_or(""), HasSubstr("Guest"));
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    game->Press("BtnGift");
+    game->Wait(1);
+    EXPECT_TRUE(Root().leadeerboardToggler->lbmInstance().Find("MainPanel/GiftBox").IsLive());
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    game->Press("BtnWeekly");
+    EXPECT_EQ(game->Errors(), 0);
+}
+
 // Each game's board lists the prizes of its own table, which the server pays its winners from.
 TEST_F(Leaderboards, ThePrizeTablesAreThoseOfTheGameShown) {
     LaunchOnline();

@@ -125,6 +125,19 @@ TEST_F(OnlineSnakesAndLadders, AClickBesideTheChatOrTheGiftsClosesThemButTheBack
     }
 }
 
+// The server's computer player is no account: its profile offers no buddy request and no report, which
+// could only fail.
+TEST_F(OnlineSnakesAndLadders, AComputerPlayersProfileOffersNeitherABuddyNorAReport) {
+    SitDown();
+    ASSERT_TRUE(Live().seats[1].isComputer);
+    game->Press("ProfileCom/ImgPic");
+    ASSERT_EQ(game->MatchState(), "UserProfileScreenSNL");
+    for (const char* offered : {"BtnAddBuddy", "BuddyReqSent", "BtnRemoveBuddy", "BtnReportPlayer"})
+        EXPECT_FALSE(Ui().Find("UserProfileScreenSNL/" + std::string(offered)).IsActive()) << offered;
+    EXPECT_THAT(game->FocusPath(), testing::EndsWith("BtnBack"));
+    ExpectFitForTheSofa();
+}
+
 TEST_F(OnlineTable, AReportGoesOnceAndBlockingHidesThatPlayersBubbles) {
     // Markup in a name is shown as it was written.
     Other().sName = "<i>Asha</i>";

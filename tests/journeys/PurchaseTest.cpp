@@ -151,6 +151,7 @@ TEST_F(Purchase, TheRemoveAdsPurchaseSurvivesARestart) {
     game->Wait(2);
     EXPECT_EQ(Profile().eNoAds, 1);
     EXPECT_EQ(game->Screen(), "PurchaseAdsPopup") << "the popup stays open";
+    EXPECT_THAT(game->FocusPath(), testing::EndsWith("BtnWatch")) << "its price button is gone";
     EXPECT_FALSE(AdController::instance->CanShowAd());
     EXPECT_TRUE(game->WaitUntil([] { return NoAdsQueue().Entries().empty(); }));
     EXPECT_EQ(Account().eNoAds, 1);
@@ -164,6 +165,39 @@ TEST_F(Purchase, TheRemoveAdsPurchaseSurvivesARestart) {
     EXPECT_TRUE(AdController::instance->IsAdAvailable(AdType::VIDEO));
     EXPECT_TRUE(NoAdsQueue().Entries().empty()) << "confirmed once, before the restart";
     EXPECT_EQ(game->Errors(), 0);
+}
+
+// As a store does, the local service sells a non-consumable product once, and no button offers it again:
+// bought in the store before the server has booked it, in its popup, or in an earlier run.
+TEST_F(Purchase, TheAdFreeProductIsSoldOnce) {
+    LaunchOnline();
+    const auto controls = [this] { return game->State()["controls"].dump(); };
+    game->Press("ObjectOnTop/BtnCoinStore");
+    Wire().StopServer();
+    game->Press("BtnAdsFree");
+    game->Press("BtnBuy");
+    game->Wait(2);
+    ASSERT_EQ(Profile().eNoAds, 0);
+    EXPECT_EQ(game->Screen(), "Store");
+    EXPECT_THAT(controls(), testing::Not(testing::HasSubstr("BtnAdsFree")));
+    EXPECT_THAT(game->FocusPath(), testing::EndsWith("BtnInstallApps"));
+
+    game->Hit(Key::Back);
+    game->Wait(1);
+    game->Press("BtnRemoveAds");
+    ASSERT_EQ(game->Screen(), "PurchaseAdsPopup");
+    EXPECT_THAT(controls(), testing::Not(testing::HasSubstr("Btnprice")));
+    Root().inAppManager->BuyProduct(InAppManager::kNoAdsProductId, {});
+    game->Wait(0.5);
+    EXPECT_FALSE(game->TextAt(std::string(kSheet) + "TxtTestMark")) << "refused by the service";
+
+    Wire().StartServer();
+    game->Restart();
+    game->ReachMainMenu();
+    game->Wait(3);
+    game->Press("ObjectOnTop/BtnCoinStore");
+    EXPECT_THAT(controls(), testing::Not(testing::HasSubstr("BtnAdsFree")));
+    EXPECT_TRUE(game->WaitUntil([] { return NoAdsQueue().Entries().empty(); }));
 }
 
 TEST_F(Purchase, AComboOfferCreditsItsGemsAndCoinsOnceOnEachSide) {
@@ -183,6 +217,29 @@ TEST_F(Purchase, AComboOfferCreditsItsGemsAndCoinsOnceOnEachSide) {
     ASSERT_TRUE(game->WaitUntil([] { return OffersQueue().Entries().empty(); }));
     EXPECT_EQ(Account().nTotalChips, coins + 30000);
     EXPECT_EQ(Account().nTotalGems, gems + 150);
+}
+
+// The combined tile reads each amount by the kind beside it, as the purchase credits it.
+TEST_F(Purchase, TheComboTileShowsWhatItsPurchaseCredits) {
+    LaunchOnline();
+    Json& bundle = Wire().Server().staticData.document["Store_Offer"]["products"][2];
+    ASSERT_EQ(bundle["storeID"], "brimvale.offer.bundle");
+    bundle["item"] = {1, 0};
+    bundle["count"] = {5000, 50};
+    game->Restart();
+    game->ReachMainMenu();
+    game->Wait(3);
+    const int coins = Coins();
+    const auto gems = Root().inventoryManager->GetDiamonds();
+    game->Press("ObjectOnTop/BtnCoinStore");
+    game->Press("TglOffers");
+    EXPECT_EQ(game->TextAt("brimvale.offer.bundle/ImgBlueStrip/ComboOffer/TxtDiamonds"), "50 +");
+    EXPECT_EQ(game->TextAt("brimvale.offer.bundle/ImgBlueStrip/ComboOffer/TxtCoins"), "5000");
+    game->Press("brimvale.offer.bundle/ImgYellowBg/BtnBuy");
+    game->Press("BtnBuy");
+    game->Wait(3);
+    EXPECT_EQ(Coins(), coins + 5000);
+    EXPECT_EQ(Root().inventoryManager->GetDiamonds(), gems + 50);
 }
 
 TEST_F(Purchase, ABoughtPackFliesToTheWalletOfTheScreenTheStoreWasOpenedFrom) {

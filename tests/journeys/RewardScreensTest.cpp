@@ -7,6 +7,7 @@
 #include "shell/Shell.h"
 #include "shell/root/GameControllers.h"
 #include "tests/support/Journey.h"
+#include "tools/drive/EmbeddedNetwork.h"
 
 namespace Tarvelo {
 namespace {
@@ -50,7 +51,7 @@ TEST_P(RewardScreens, KeepEverythingInsideTheMargin) {
 }
 
 // The level-up popup of either game: its spin button opens that game's wheel and plays the video that earns
-// a spin, and Okay pays the coins, with the diamonds in Ludo only.
+// a spin, and Okay pays what the server books, coins and diamonds, in both games alike.
 class LevelUpInBothGames : public Journey, public testing::WithParamInterface<Games> {};
 
 INSTANTIATE_TEST_SUITE_P(Games, LevelUpInBothGames, testing::Values(Games::LUDO, Games::SNL));
@@ -63,6 +64,8 @@ TEST_P(LevelUpInBothGames, SpinsOnItsOwnWheelAndPaysItsOwnReward) {
         ASSERT_TRUE(game->WaitUntil([] { return Screens().currState == UIState::MainMenu; }));
         game->Wait(1);
     }
+    game->Embedded().Server().accounts.Update(
+        Profile()._id, [](StandIn::Account& changed) { changed.nLevel = changed.nLevelRewarded + 1; });
     const int popup = StateOfCurrentGame(UiScreenState::LevelUpPopUp, UIState::LevelUpPopUp);
     const std::uint64_t coins = Profile().nTotalChips, gems = Profile().nTotalGems;
     OpenScreen(popup);
@@ -85,7 +88,7 @@ TEST_P(LevelUpInBothGames, SpinsOnItsOwnWheelAndPaysItsOwnReward) {
     game->Wait(1);
     EXPECT_EQ(Screens().currState, MainMenuState());
     EXPECT_EQ(Profile().nTotalChips, coins + 2000);
-    EXPECT_EQ(Profile().nTotalGems, gems + (which == Games::LUDO ? 5 : 0));
+    EXPECT_EQ(Profile().nTotalGems, gems + 5);
     EXPECT_EQ(game->Errors(), 0);
 }
 

@@ -97,6 +97,22 @@ TEST_F(SavedGame, AResumedGameKeepsItsIdAndNameUntilItEnds) {
     EXPECT_EQ(SavedGames::Run().currentGameName, "");
 }
 
+// Saved without a name typed, the game is listed under the date and time that the dialog offered, however
+// long the player took to answer.
+TEST_F(SavedGame, IsListedUnderTheNameThatTheDialogOffered) {
+    OpenSetUp(kLocal);
+    PressPlay();
+    QuitToSaveDialog();
+    const std::optional<std::string> offered = game->TextAt("SaveGameName/Placeholder");
+    ASSERT_TRUE(offered);
+    game->Wait(2);
+    game->Press("BtnYes");
+    ASSERT_EQ(SavedGames::Of(kLocal).size(), 1U);
+    EXPECT_EQ(SavedGames::Of(kLocal).front().gameName, *offered);
+    EXPECT_EQ(fmt::format("{} {}", SavedGames::Of(kLocal).front().date, SavedGames::Of(kLocal).front().time),
+              *offered);
+}
+
 TEST_F(SavedGame, IdsWrapWithinTheirByteAndTheOldestOfSixGivesWay) {
     GamePlayPrefs::SetSaveGameId(0xFFFE);
     EXPECT_EQ(SavedGames::TakeId(kLocal), 255);

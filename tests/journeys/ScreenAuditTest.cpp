@@ -30,12 +30,13 @@ const std::map<std::pair<std::string, std::string>, std::string> kBack{
     // Left only by the restart of the match or by the end of its countdown.
     {{"LUDO", "ResumingPopup"}, "stays"},
     {{"SNL", "ResumingPopup"}, "stays"},
-    // Closed by their buttons alone: the OK of a notice, the claim of a reward or of a level.
+    // Closed by their buttons alone: the OK of a notice, the claim of a reward.
     {{"LUDO", "GeneralNotificationPopup"}, "stays"},
     {{"SNL", "GeneralNotificationPopup"}, "stays"},
     {{"LUDO", "GetRewardAfterGameInstallPopup"}, "stays"},
     {{"SNL", "GetRewardAfterGameInstallPopup"}, "stays"},
-    {{"LUDO", "LevelUpPopUp"}, "stays"},
+    // Back puts the level off, unclaimed.
+    {{"LUDO", "LevelUpPopUp"}, "MainMenu"},
     {{"LUDO", "CongratulationPopup"}, "stays"},
     {{"SNL", "CongratulationPopup"}, "stays"},
     {{"SNL", "LeaderBoardState"}, "SNL MainMenu"},
@@ -56,8 +57,7 @@ const std::map<std::pair<std::string, std::string>, std::string> kBack{
     {{"SNL", "LMPPlayerSelection"}, "SNL MainMenu"},
     {{"SNL", "OMPLobbySelection"}, "SNL MainMenu"},
     {{"SNL", "PMPLobbySelection"}, "SNL MainMenu"},
-    // It closes only through its claim.
-    {{"SNL", "LevelUpPopUp"}, "stays"},
+    {{"SNL", "LevelUpPopUp"}, "SNL MainMenu"},
     {{"LUDO match", "PLAY"}, "GameState/EXIT"},
     {{"LUDO match", "EXIT"}, "GameState/PLAY"},
     {{"LUDO match", "SAVE_GAME"}, "GameState/EXIT"},

@@ -1,3 +1,5 @@
+#include "economy/videos/WatchedCoinsVideo.h"
+#include "engine/storage/Preferences.h"
 #include "tests/support/Purchases.h"
 
 namespace Tarvelo {
@@ -38,7 +40,9 @@ TEST_F(Purchase, TheSnakesAndLaddersStoreSellsCoinPacksAndReturns) {
     game->Press("ObjectsOnTop/BtnStore");
     ASSERT_EQ(game->Screen(), "StoreSNL");
     EXPECT_EQ(game->FocusPath().ends_with("com.brimvale.coins.5000/BtnBuy"), true) << game->FocusPath();
-    EXPECT_FALSE(game->TextAt("Video/BtnBuy/Count/TxtCount")) << "no free-coin videos are left";
+    // A new player has the full cycle of free-coin videos, as in the Ludo store.
+    EXPECT_EQ(game->TextAt("Video/BtnBuy/Count/TxtCount"),
+              std::to_string(GameDataHandler::Get_NumberOfRewardedVideo()));
     ExpectFitForTheSofa();
     game->Press("com.brimvale.coins.15000/BtnBuy");
     game->Press("BtnBuy");
@@ -47,6 +51,9 @@ TEST_F(Purchase, TheSnakesAndLaddersStoreSellsCoinPacksAndReturns) {
     EXPECT_EQ(Coins(), before + 15000);
     EXPECT_TRUE(game->WaitUntil([] { return Queued() == 0; }));
     EXPECT_EQ(Account().nTotalChips, before + 15000);
+    Prefs().SetInt(WatchedCoinsVideo::counterKey, 0);
+    game->Press("ObjectsOnTop/BtnStore");
+    EXPECT_FALSE(game->TextAt("Video/BtnBuy/Count/TxtCount")) << "no free-coin videos are left";
     // Unlike the Ludo store, this one counts no clicks.
     for (const std::string& event : LoggedEvents())
         EXPECT_THAT(event, testing::Not(testing::HasSubstr("in_app_purchase_clicks")));

@@ -30,6 +30,18 @@ TEST_F(OnlineLudo, TheCardsAndTheUndoPopupFitInEveryLanguage) {
     EXPECT_EQ(game->MatchState(), "PLAY");
 }
 
+// The hint that the first table with undo shows gives the seconds that its countdown lasts.
+TEST_F(OnlineLudo, TheUndoHintGivesTheSecondsOfTheCountdown) {
+    TutorialInGameController::ResetTutorialStatus();
+    for (const auto screen : {TUT_INGAME_SCREENS::DiceRoll, TUT_INGAME_SCREENS::TokenPick})
+        TutorialInGameController::RegisterAsTutorialShown(screen);
+    ASSERT_EQ(GameData().Get_undoTimer(), 3);
+    StartTable(true, {4, 2, 3, 5});
+    ASSERT_TRUE(
+        game->WaitUntil([this] { return game->TextAt("Dialogues/Undo/Dialogue/Text").has_value(); }, 10));
+    EXPECT_THAT(*game->TextAt("Dialogues/Undo/Dialogue/Text"), testing::HasSubstr("within 3 seconds after"));
+}
+
 TEST_F(OnlineLudo, FourSeatsKeepTheBoardOfTheServerAndFitOnTheScreen) {
     StartTable(false, {}, 4);
     ASSERT_TRUE(AwaitOwnRoll());
@@ -168,6 +180,7 @@ TEST_F(OnlineLudo, APresetChosenByKeysShowsOnTheSendersCardAsItWasWritten) {
 TEST_F(OnlineLudo, TheBuddyHintOfAProfileGoesWithIt) {
     StartTable(false, {});
     ASSERT_TRUE(AwaitOwnRoll());
+    TakeTheComputersForPeople();
     Node& hint = Match().inGameUIManager->Tutorial().GetNode();
     OpenFromCard(2, "imgPic", "USER_PROFILE");
     ASSERT_TRUE(hint.IsActive());
@@ -181,6 +194,7 @@ TEST_F(OnlineLudo, TheBuddyHintOfAProfileGoesWithIt) {
 TEST_F(OnlineLudo, AReportIsSentOnceWithBothReasonsAndItsButtonStaysHidden) {
     StartTable(false, {});
     ASSERT_TRUE(AwaitOwnRoll());
+    TakeTheComputersForPeople();
     const std::string culprit = Live()->seats[1].player._id;
     OpenFromCard(2, "imgPic", "USER_PROFILE");
     game->Press("BtnReportPlayer");
@@ -199,7 +213,7 @@ TEST_F(OnlineLudo, AReportIsSentOnceWithBothReasonsAndItsButtonStaysHidden) {
     game->Wait(0.5);
     OpenFromCard(2, "imgPic", "USER_PROFILE");
     EXPECT_FALSE(Match().inGameUIManager->Find("UserProfileScreen/BtnReportPlayer").IsActive());
-    // The opponent is one of the server's computer players, whom it does not take reports of.
+    // The server does not take reports of its computer players.
     const auto sent = Wire().RequestsTo("/report/player");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(PayloadOf(sent[0]),
@@ -210,6 +224,7 @@ TEST_F(OnlineLudo, AReportIsSentOnceWithBothReasonsAndItsButtonStaysHidden) {
 TEST_F(OnlineLudo, TheBuddyHintGoesWithTheProfileWhateverTakesItsPlace) {
     StartTable(false, {});
     ASSERT_TRUE(AwaitOwnRoll());
+    TakeTheComputersForPeople();
     Node& hint = Match().inGameUIManager->Find("TutorialInGame");
     OpenFromCard(2, "imgPic", "USER_PROFILE");
     ASSERT_TRUE(hint.IsActive()) << "a first profile shows the hint";

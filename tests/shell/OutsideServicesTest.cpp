@@ -4,12 +4,15 @@
 #include "data/prefs/Constant.h"
 #include "data/prefs/GamePlayPrefs.h"
 #include "data/profile/PlayerDataHandler.h"
+#include "data/static/GameDataHandler.h"
 #include "engine/base/Crypto.h"
 #include "engine/base/Http.h"
 #include "engine/devices/Analytics.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/Push.h"
 #include "shell/Shell.h"
+#include "shell/localization/Locale.h"
+#include "shell/localization/LocalizeMe.h"
 #include "shell/popups/RateUsPopup.h"
 #include "shell/services/AnalyticsManager.h"
 #include "shell/services/ShareGameManager.h"
@@ -139,6 +142,41 @@ TEST_F(Sharing, TheUnblockMailNamesTheGuestAndEscapesTheName) {
               (HttpForm{{"subject", " Brimvale 1.1.1.1 Android Blocked User"},
                         {"body", "User id: " + Crypto::ToHex(Crypto::Md5(id)) + "BV" + id +
                                      "\nUser Name : &lt;b&gt;Al&amp;cc=x"}}));
+}
+
+// A machine with nothing to open a link with, whose opener says so.
+struct NoBrowser final : Device {
+    bool Launch(const std::string& /*url*/) override { return false; }
+};
+
+using Links = Journey;
+
+// Where nothing can open a link, the player is told so and given the address to visit elsewhere, and the
+// press counts for nothing: the rate offer is not taken as rated.
+TEST_F(Links, ThatCannotOpenSaySoWithTheAddress) {
+    LaunchToMenu();
+    Services::Current().Provide<Device, NoBrowser>();
+    const auto expectTold = [this](const std::string& url) {
+        EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::Link_cannot_open_d1, {url}));
+        EXPECT_EQ(Service<Device>().LastOpenedUrl(), "");
+        game->Wait(4);
+    };
+    game->Press("BtnFb");
+    expectTold(GameData().Get_FbPageLink());
+    game->Press("BtnRate");
+    expectTold(Constant::BrimvaleLink());
+
+    OpenScreen(UiScreenState::RateUsPopup);
+    game->Wait(0.5);
+    game->Press("BtnRateUs");
+    expectTold(Constant::BrimvaleLink());
+    EXPECT_EQ(Constant::rated.Get(), 0);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+
+    game->Press("BtnSetting");
+    game->Press("BtnHowToPlay");
+    game->Press("JoinRoom/BtnYoutube");
+    expectTold(GameData().GetPMPHelp().at(1).help_link);
 }
 
 using ShellPopups = Journey;

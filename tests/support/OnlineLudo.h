@@ -108,6 +108,12 @@ protected:
         }
     }
     // Selects a button of a seat's card by the remote; it opens the match state `state`.
+    // The server's computer players are no accounts, whose profile offers neither a buddy request nor a
+    // report: the table as the game knows it takes them for people, as another television would be.
+    static void TakeTheComputersForPeople() {
+        for (TableInitPlayerData& player : GamePlayPrefs::GetTableInit().aPlayers) player.bComputer = 0;
+    }
+
     void OpenFromCard(int seat, const char* button, const char* state) {
         game->Focus(Card(seat).Find<Button>(button));
         game->Hit(Key::Select);

@@ -30,7 +30,20 @@ void PurchaseAdsPopup::SetData(const LiveProductInfo& product) {
     SetPlainText(Find("ImgBg/Btnprice/TxtPrice"), Root().inAppManager->GetLiveIAPPrize(product.productId));
 }
 
-void PurchaseAdsPopup::OnEnable() { BackKey().AddEscClickDelegate(this, &PurchaseAdsPopup::OnClickBack); }
+void PurchaseAdsPopup::OnEnable() {
+    BackKey().AddEscClickDelegate(this, &PurchaseAdsPopup::OnClickBack);
+    ShowPriceIfNotOwned();
+}
+
+void PurchaseAdsPopup::ShowPriceIfNotOwned() {
+    // Owned, it is not sold again; the video stays, as the popup's other way.
+    const bool isOwned =
+        !productInfo.productId.empty() && Root().inAppManager->IsOwned(productInfo.productId);
+    Button& price = Find<Button>("ImgBg/Btnprice");
+    if (isOwned && price.IsSelected()) Find<Button>("ImgBg/BtnWatch").Select();
+    price.GetNode().SetActive(!isOwned);
+}
+
 void PurchaseAdsPopup::OnDisable() { BackKey().RemoveEscClickDelegate(this, &PurchaseAdsPopup::OnClickBack); }
 
 void PurchaseAdsPopup::GoBackQuietly() {
@@ -58,6 +71,7 @@ void PurchaseAdsPopup::OnPurchased(const PurchaseRecord* purchase) {
     Profile().eNoAds = 1;
     PlayerDataHandler::SavePlayerProfile();
     Root().analyticsManager->LogEvent("no_ads_purchase_success_popup");
+    ShowPriceIfNotOwned();
 }
 
 void PurchaseAdsPopup::WatchVideo() {

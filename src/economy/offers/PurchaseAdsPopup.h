@@ -25,6 +25,7 @@ private:
     void OnDisable() override;
     void OnPurchased(const PurchaseRecord* purchase);
     void GoBackQuietly();
+    void ShowPriceIfNotOwned();
 };
 
 }  // namespace Tarvelo

@@ -16,6 +16,7 @@ Popup {
         Label { x: 330; y: 100; width: 710; height: 120; term: "No_ads_for_good"; wrap: true }
         Label { x: 330; y: 236; width: 710; height: 100; term: "Watch_Video_Remove_Ads_for_thi"; wrap: true; color: Theme.textSoft }
         Button {
+            id: price
             name: "Btnprice"
             x: 100
             y: 420
@@ -24,6 +25,7 @@ Popup {
 
             Label { name: "TxtPrice"; anchors.fill: parent; anchors.bottomMargin: Theme.depth; header: true; color: Theme.ink; text: "Loading.." }
         }
-        Button { name: "BtnWatch"; x: 580; y: 420; width: 440; term: "Watch_Remove_Ads"; icon: "play_arrow"; firstFocus: true }
+        // Alone in the middle once the product is owned
+        Button { name: "BtnWatch"; x: price.visible ? 580 : 340; y: 420; width: 440; term: "Watch_Remove_Ads"; icon: "play_arrow"; firstFocus: true }
     }
 }

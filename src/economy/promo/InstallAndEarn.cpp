@@ -123,8 +123,9 @@ void PromoAppPrefabData::CreateInstallAndEarnObject(const PromoGame& promoGameDa
 }
 
 void PromoAppPrefabData::OnClickClaim() {
-    // Only http, https and mailto open, and never through a shell.
-    Service<Device>().OpenUrl(sUrlRedirect);
+    // Only http, https and mailto open, and never through a shell. Where nothing opened, there is nothing to
+    // install and to claim for.
+    if (!OpenLink(sUrlRedirect)) return;
     PromoAppProcessToServer::setPromoAppsInQueue(sGameId, sPackageId, rewardCoins);
     GetRewardAfterGameInstallPopup::rewardCoins() = rewardCoins;
     OpenScreen(StateOfCurrentGame(UiScreenState::GetRewardAfterGameInstallPopup,

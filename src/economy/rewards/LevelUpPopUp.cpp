@@ -24,6 +24,12 @@ REGISTER_COMPONENT(LevelUpPopUp);
 namespace {
 
 constexpr float kFailureToastSeconds = 3;
+// The server's answer to a claim for a level that has had its reward.
+constexpr int kAlreadyRewarded = 422;
+
+struct RunValues {
+    bool isPutOff = false;
+};
 
 std::string XpText() {
     return fmt::format("{0} / {1}", Profile().nExp, XPHandler::CalculateXpLimitForLevel());
@@ -55,13 +61,14 @@ void LevelUpAnimationHandler::UpdateLevelValue() {
     Find<Text>("BG/Mask/Data/CoinsSection/CoinsValue").SetText(std::to_string(rewardedCoins));
     rewardedDiamonds = XPHandler::GetRewardDiamondsOnLevelUp();
     Find<Text>("BG/Mask/Data/DiamondsSection/DiamondValues").SetText(std::to_string(rewardedDiamonds));
-    PlayerConstants::PreLevel.Set(level);
     isUpdated = true;
     Find<Button>("BG/OkayBtn").SetInteractable(true);
     Log::Debug("Level Updated!");
 }
 
 void LevelUpAnimationHandler::checkForRewardedVideoAvailable() { Find("WatchVideoBtn").SetActive(true); }
+
+bool LevelUpPopUp::IsPutOff() { return PerRun<RunValues>().isPutOff; }
 
 void LevelUpPopUp::OnCreate() {
     animation = &Find<LevelUpAnimationHandler>("BG");
@@ -81,7 +88,10 @@ void LevelUpPopUp::OnEnable() {
     okay.Select();
     if (Root().currGameType == Games::LUDO)
         Root().currentGameController->uiManager().Get<UiManager>().HideTutorial();
+    BackKey().AddEscClickDelegate(this, &LevelUpPopUp::OnClickBack);
 }
+
+void LevelUpPopUp::OnDisable() { BackKey().RemoveEscClickDelegate(this, &LevelUpPopUp::OnClickBack); }
 
 void LevelUpPopUp::SetData() {
     SetLevelTexts(*animation, std::to_string(PlayerConstants::PreLevel.Get()));
@@ -93,7 +103,8 @@ void LevelUpPopUp::SetData() {
 
 void LevelUpPopUp::ClaimLevelUpReward() {
     if (isClaiming || !animation->isUpdated) return;
-    if (!InternetChecker::IsInternetAvailable(true)) return;
+    // The checker's toast says why nothing was paid.
+    if (!InternetChecker::IsInternetAvailable(true)) return PutOff();
     isClaiming = true;
     HttpRequest request = Api::Request(HttpMethod::Get, "/rv/level");
     request.headers.emplace_back("Content-Type", "application/json");
@@ -103,21 +114,42 @@ void LevelUpPopUp::ClaimLevelUpReward() {
 void LevelUpPopUp::OnClaimReply(const HttpReply& reply) {
     const int status = Api::StatusOf(reply);
     Log::Debug("<color=red>Data needs to be synced:Response Received {0}</color>", status);
-    OnClickOkay();
-    if (reply.state != HttpRequestState::Finished || status != 200)
-        Screens().ShowToast(Locale::Something_went_wrong_try_again, kFailureToastSeconds);
+    const bool isBooked = reply.state == HttpRequestState::Finished && status == 200;
+    // The server had booked this level's reward already, as when the answer to an earlier claim was lost:
+    // the wallet has it, or has it with the next profile.
+    const bool wasBooked = reply.state == HttpRequestState::Finished && status == kAlreadyRewarded;
+    if (isBooked) return OnClickOkay();
+    if (wasBooked) {
+        PlayerConstants::PreLevel.Set(static_cast<int>(Profile().playerLevel()));
+        return Close();
+    }
+    PutOff();
+    Screens().ShowToast(Locale::Something_went_wrong_try_again, kFailureToastSeconds);
 }
 
 void LevelUpPopUp::OnClickOkay() {
+    PlayerConstants::PreLevel.Set(static_cast<int>(Profile().playerLevel()));
     const auto coins = static_cast<unsigned>(animation->rewardedCoins);
     const auto gems = static_cast<unsigned>(animation->rewardedDiamonds);
+    // The server books both in either game; the Snakes-and-Ladders menu shows no gems to fly them to.
     Profile().nTotalChips += coins;
+    Profile().nTotalGems += gems;
     PlayToMenuWallet(CurrencyType::CHIPS, coins);
-    // The Snakes-and-Ladders menu shows no gems, and its reward is the coins alone.
-    if (Root().currGameType != Games::SNL) {
-        Profile().nTotalGems += gems;
-        PlayToMenuWallet(CurrencyType::GEMS, gems);
-    }
+    if (Root().currGameType != Games::SNL) PlayToMenuWallet(CurrencyType::GEMS, gems);
+    Close();
+}
+
+void LevelUpPopUp::OnClickBack() {
+    // The claim's answer closes the popup, with or without the reward.
+    if (!isClaiming) PutOff();
+}
+
+void LevelUpPopUp::PutOff() {
+    PerRun<RunValues>().isPutOff = true;
+    Close();
+}
+
+void LevelUpPopUp::Close() {
     GoBack();
     levelUpPopupEvent();
 }

@@ -1,8 +1,9 @@
 // Celebrates a new level over the main menu of either game. It first shows the previous level; its opening
-// animation then shows the new one with the reward (2000 coins and 5 diamonds) and records the level as
-// "PreLevel". Okay claims the reward with GET /rv/level, one claim at a time and only once the level is
-// shown; whatever the answer, the reward goes to the profile in memory, the popup closes and
-// levelUpPopupEvent lets the main menu go on with its chain.
+// animation then shows the new one with the reward (2000 coins and 5 diamonds). Okay claims the reward with
+// GET /rv/level, one claim at a time and only once the level is shown. Only the server's booking pays the
+// reward and records the level as "PreLevel"; a failed claim, Okay without a network and Back close the
+// popup and leave the level due, and the menu puts it off until the next run rather than open it again.
+// Each way out raises levelUpPopupEvent, which lets the main menu go on with its chain.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -33,6 +34,9 @@ public:
     // Raised once at the end of the okay step.
     static inline Event<> levelUpPopupEvent;
 
+    // The player closed the popup in this run with the level still due.
+    static bool IsPutOff();
+
     void ClaimLevelUpReward();
     void OnClickOkay();
     void OnClickSpinWheel();
@@ -40,8 +44,13 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
     void SetData();
     void OnClaimReply(const HttpReply& reply);
+    void OnClickBack();
+    // Closes without a reward; the level stays due.
+    void PutOff();
+    void Close();
     Routine ShowSpinWheel();
 
     LevelUpAnimationHandler* animation = nullptr;

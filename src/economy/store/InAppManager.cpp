@@ -52,18 +52,21 @@ void ForgetBuddyPackage(PlayerData& profile, const std::string& productId) {
 
 REGISTER_COMPONENT(InAppManager);
 
-std::pair<int, int> OfferAmounts(const std::string& productId) {
+std::pair<int, int> OfferAmounts(const StoreProduct& offer) {
     int gems = 0;
     int coins = 0;
-    for (const StoreProduct& offer : Root().gameDataHandler->GetStoreOffer().products) {
-        if (offer.storeID != productId) continue;
-        for (std::size_t i = 0; i < std::min(offer.item.size(), offer.count.size()); ++i) {
-            if (offer.item[i] == static_cast<int>(LiveItemsCategory::DIAMOND)) gems += offer.count[i];
-            if (offer.item[i] == static_cast<int>(LiveItemsCategory::GOLD)) coins += offer.count[i];
-        }
-        break;
+    for (std::size_t i = 0; i < std::min(offer.item.size(), offer.count.size()); ++i) {
+        if (offer.item[i] == static_cast<int>(LiveItemsCategory::DIAMOND)) gems += offer.count[i];
+        if (offer.item[i] == static_cast<int>(LiveItemsCategory::GOLD)) coins += offer.count[i];
     }
     return {gems, coins};
+}
+
+std::pair<int, int> OfferAmounts(const std::string& productId) {
+    for (const StoreProduct& offer : Root().gameDataHandler->GetStoreOffer().products) {
+        if (offer.storeID == productId) return OfferAmounts(offer);
+    }
+    return {0, 0};
 }
 
 void InAppManager::OnCreate() {
@@ -193,6 +196,13 @@ void InAppManager::Deliver(const LiveProductInfo& product, const PurchaseRecord&
     }
 }
 
+bool InAppManager::IsOwned(const std::string& productId) const {
+    const ListedProduct* product = isIAPInitialize ? Service<PurchaseService>().Product(productId) : nullptr;
+    if (product && product->hasReceipt) return true;
+    const LiveProductInfo* listed = Find(productId);
+    return listed && listed->itemCategory == LiveItemsCategory::REMOVE_ADD && Profile().eNoAds == 1;
+}
+
 std::string InAppManager::GetLiveIAPPrize(const std::string& productId) const {
     const ListedProduct* product = isIAPInitialize ? Service<PurchaseService>().Product(productId) : nullptr;
     return product ? product->localizedPrice : kLoadingPrice;
@@ -227,6 +237,9 @@ void InAppManager::ApplyStatus() {
         }
     }
     if (data.eSpinPack != -1) profile.eSpinPack = data.eSpinPack;
+    if (validationFailed.status == std::to_string(static_cast<int>(InAppStatus::CancelledOrRefund)) &&
+        !data.productId.empty())
+        Service<PurchaseService>().Revoke(data.productId);
     validationFailedBool = true;
     onValidationFailed();
 }

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "data/local/LocalRecords.h"
+#include "data/static/StaticGameData.h"
 #include "engine/base/Record.h"
 #include "engine/core/Component.h"
 #include "engine/devices/Purchases.h"
@@ -114,6 +115,9 @@ public:
 
     void BuyProduct(const std::string& productId, IAPPurchaseSucced del);
     std::string GetLiveIAPPrize(const std::string& productId) const;
+    // A non-consumable product that the service holds a receipt for, or the ad-free one that the profile
+    // has: no button sells it again.
+    bool IsOwned(const std::string& productId) const;
     // Called once, when the service is ready; at once when it is ready already.
     void AddInApInitialisedDelegate(Callback<> del);
     // The server's word on a purchase that it had left open, applied 3 seconds later.
@@ -144,7 +148,9 @@ private:
     CallHandle statusCall;
 };
 
-// The offer's amounts, in the static game data: {gems, coins}.
+// What the offer credits, {gems, coins}, summed by the kind that `item` names beside each count.
+std::pair<int, int> OfferAmounts(const StoreProduct& offer);
+// The same for the offer of that id in the static game data.
 std::pair<int, int> OfferAmounts(const std::string& productId);
 
 }  // namespace Tarvelo

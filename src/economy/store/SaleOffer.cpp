@@ -47,8 +47,10 @@ void SaleOffer::SetOfferData(const StoreProduct& offer) {
         Find("ImgBlueStrip/TxtTitle/ImgDiamonds").SetActive(!isCoins);
     } else if (offer.count.size() >= 2) {
         SetTerm(Find("ImgRedBg/TxtSide"), Locale::Combo_Offer_Save_d1, {std::to_string(offer.discount)});
-        SetPlainText(Find("ImgBlueStrip/ComboOffer/TxtCoins"), std::to_string(offer.count[1]));
-        SetPlainText(Find("ImgBlueStrip/ComboOffer/TxtDiamonds"), fmt::format("{} +", offer.count[0]));
+        // By kind, not by position: the tile promises what the purchase credits.
+        const auto [gems, coins] = OfferAmounts(offer);
+        SetPlainText(Find("ImgBlueStrip/ComboOffer/TxtCoins"), std::to_string(coins));
+        SetPlainText(Find("ImgBlueStrip/ComboOffer/TxtDiamonds"), fmt::format("{} +", gems));
     }
 }
 

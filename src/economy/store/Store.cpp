@@ -87,9 +87,8 @@ void Store::OnEnable() {
     BackKey().AddEscClickDelegate(this, &Store::OnClickBack);
     WatchedCoinsVideo::SetDataIfNotSet();
     // Before the tile's own enabling: a used-up cycle of coin videos is offered again by the popup only.
-    const int coinVideos =
-        Prefs().GetInt(WatchedCoinsVideo::counterKey, GameDataHandler::Get_NumberOfRewardedVideo());
-    Content(GetNode(), "CoinsContent").Find(kFreeCoins).SetActive(coinVideos > 0);
+    Content(GetNode(), "CoinsContent").Find(kFreeCoins).SetActive(WatchedCoinsVideo::VideosLeft() > 0);
+    ShowAdsFreeIfNotOwned();
     // The focus starts on the tab shown.
     for (Toggle* toggle : {tglCoins, tglDiamonds, tglOffers}) {
         if (toggle->IsOn()) return toggle->Select();
@@ -164,7 +163,7 @@ void Store::BuildOfferTiles() {
 void Store::OpenMerchandise() {
     LogClick("Merchandise");
     // Only http, https and mailto open, and never through a shell.
-    Service<Device>().OpenUrl(storeOffer.MerchandiseOfferURL);
+    OpenLink(storeOffer.MerchandiseOfferURL);
 }
 
 Routine Store::RefreshOfferTexts() {
@@ -247,6 +246,14 @@ void Store::OnAdsFreeBought(const PurchaseRecord* purchase) {
                                                           InAppManager::kNoAdsProductId);
     StoreNoAdsPurchaseProcessToServer::UpdateIAPNoAdsPurchase();
     Root().analyticsManager->LogEvent("no_ads_purchase_success_popup");
+    ShowAdsFreeIfNotOwned();
+}
+
+void Store::ShowAdsFreeIfNotOwned() {
+    Button& adsFree = Find<Button>("BtnAdsFree");
+    const bool isOwned = Root().inAppManager->IsOwned(InAppManager::kNoAdsProductId);
+    if (isOwned && adsFree.IsSelected()) Find<Button>("BtnInstallApps").Select();
+    adsFree.GetNode().SetActive(!isOwned);
 }
 
 void Store::InstallandEarn() {

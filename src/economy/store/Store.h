@@ -48,6 +48,7 @@ private:
     void AddNavigation(Tab tab);
     void OnClickBack();
     void OnAdsFreeBought(const PurchaseRecord* purchase);
+    void ShowAdsFreeIfNotOwned();
     void OpenMerchandise();
     Routine RefreshOfferTexts();
 

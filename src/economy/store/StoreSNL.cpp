@@ -1,20 +1,13 @@
 #include "economy/store/StoreSNL.h"
 
-#include "data/prefs/Pref.h"
 #include "economy/store/Store.h"
+#include "economy/videos/WatchedCoinsVideo.h"
 #include "engine/ui/Controls.h"
 #include "shell/Shell.h"
 #include "shell/localization/LocalizeMe.h"
 #include "shell/screens/ButtonHandler.h"
 
 namespace Tarvelo {
-namespace {
-
-// The videos left in the free-coins cycle, kept by the free-coins video.
-constexpr IntPref kVideoCounter{"videoCounter"};
-
-}  // namespace
-
 REGISTER_COMPONENT(StoreSNL);
 
 void StoreSNL::OnCreate() {
@@ -29,12 +22,13 @@ void StoreSNL::OnCreate() {
         if (!firstBtn) firstBtn = &tile.BuyButton();
     }
     Find<Button>("Video/BtnBuy").onClick.Add(this, &StoreSNL::InstallandEarn);
-    SetPlainText(Find("Video/BtnBuy/Count/TxtCount"), std::to_string(kVideoCounter.Get()));
+    SetPlainText(Find("Video/BtnBuy/Count/TxtCount"), std::to_string(WatchedCoinsVideo::VideosLeft()));
 }
 
 void StoreSNL::OnEnable() {
     BackKey().AddEscClickDelegate(this, &StoreSNL::OnClickBack);
-    Find("Video").SetActive(kVideoCounter.Get() > 0);
+    // As in the Ludo store, a new player has a full cycle.
+    Find("Video").SetActive(WatchedCoinsVideo::VideosLeft() > 0);
     if (firstBtn) firstBtn->Select();
 }
 

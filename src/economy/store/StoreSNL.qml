@@ -31,9 +31,11 @@ Screen {
             term: "Install_and_Earn"
             Node {
                 name: "Count"
+                // Inside the button, where the focus ring does not cross it
                 anchors.right: parent.right
-                anchors.top: parent.top
-                anchors.margins: -18
+                anchors.rightMargin: 28
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenterOffset: -Theme.depth / 2
                 width: 56
                 height: 56
                 Slab { color: Theme.gold; radius: 28 }

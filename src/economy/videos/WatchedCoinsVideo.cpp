@@ -41,6 +41,8 @@ WatchedCoinsVideo& Popup() { return Root().UIPanels[PopupState()]->Get<WatchedCo
 
 Self::Statics& Self::State() { return PerRun<Statics>(); }
 
+int Self::VideosLeft() { return Prefs().GetInt(counterKey, GameDataHandler::Get_NumberOfRewardedVideo()); }
+
 void Self::SetDataIfNotSet() {
     Statics& s = State();
     if (s.initializedCoinVideoData) return;

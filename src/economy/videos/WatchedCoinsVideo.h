@@ -21,6 +21,8 @@ public:
     static constexpr const char* prefsVideoPackBought = "videoPackBought";
     static constexpr const char* coinVideoTimerId = "coinVideoTimerId";
     static constexpr const char* counterKey = "videoCounter";
+    // The videos left in the cycle: a full cycle until the counter is first stored.
+    static int VideosLeft();
 
     // Once a run; only the stored keys outlive it.
     struct Statics {

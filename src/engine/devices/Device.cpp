@@ -18,21 +18,29 @@ std::string Device::UniqueId() {
     return uniqueId;
 }
 
-bool Device::OpenUrl(const std::string& url) {
+bool Device::IsOpenable(const std::string& url) {
     const std::string lower = ToLower(url);
     const bool isKnown =
         lower.starts_with("http://") || lower.starts_with("https://") || lower.starts_with("mailto:");
-    if (!isKnown || std::ranges::any_of(url, [](unsigned char c) { return c < ' '; })) {
+    return isKnown && std::ranges::none_of(url, [](unsigned char c) { return c < ' '; });
+}
+
+bool Device::OpenUrl(const std::string& url) {
+    if (!IsOpenable(url)) {
         Log::Warning("A link was not opened: only web and mail addresses are");
         return false;
     }
+    if (!Launch(url)) {
+        Log::Warning("A link was not opened: nothing here opens it");
+        return false;
+    }
     lastOpenedUrl = url;
-    Launch(url);
     return true;
 }
 
-void Device::ComposeMail(const std::string& to, const std::string& subject, const std::string& body) {
-    OpenUrl(fmt::format("mailto:{}?subject={}&body={}", to, PercentEncode(subject), PercentEncode(body)));
+bool Device::ComposeMail(const std::string& to, const std::string& subject, const std::string& body) {
+    return OpenUrl(
+        fmt::format("mailto:{}?subject={}&body={}", to, PercentEncode(subject), PercentEncode(body)));
 }
 
 }  // namespace Tarvelo

@@ -43,10 +43,13 @@ public:
     // Random, made at first use and kept in the data folder. It identifies a guest's account: never log it.
     std::string UniqueId();
 
-    // Opens http, https and mailto links only, and never through a shell. False when refused.
+    // An http, https or mailto link without control characters: the links that OpenUrl opens.
+    static bool IsOpenable(const std::string& url);
+    // Opens http, https and mailto links only, and never through a shell. False when refused, or when
+    // nothing on the machine can open it.
     bool OpenUrl(const std::string& url);
-    // Opens the mail program with a new message.
-    void ComposeMail(const std::string& to, const std::string& subject, const std::string& body);
+    // Opens the mail program with a new message; false as OpenUrl.
+    bool ComposeMail(const std::string& to, const std::string& subject, const std::string& body);
     const std::string& LastOpenedUrl() const { return lastOpenedUrl; }
 
     virtual void CopyToClipboard(const std::string& /*text*/) {}
@@ -57,7 +60,8 @@ public:
     bool IsQuitting() const { return isQuitting; }
 
 protected:
-    virtual void Launch(const std::string& /*url*/) {}
+    // The platform's opener: false when it has nothing to open the link with.
+    virtual bool Launch(const std::string& /*url*/) { return true; }
 
 private:
     std::string uniqueId;

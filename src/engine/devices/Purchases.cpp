@@ -38,6 +38,7 @@ const char* NameOf(PurchaseFailure reason) {
         case PurchaseFailure::ExistingPurchasePending: return "ExistingPurchasePending";
         case PurchaseFailure::ProductUnavailable: return "ProductUnavailable";
         case PurchaseFailure::UserCancelled: return "UserCancelled";
+        case PurchaseFailure::DuplicateTransaction: return "DuplicateTransaction";
     }
     return "Unknown";
 }
@@ -67,6 +68,7 @@ void LocalPurchases::Initialize(std::vector<ProductDefinition> definitions, Purc
         if (price.empty() || definition.id.empty()) continue;
         products.push_back({.definition = std::move(definition), .localizedPrice = std::move(price)});
     }
+    MarkOwned();
     // Like a real store, the answer comes after the call.
     Service<Scheduler>().After(
         0, {&listener->Owner(), [this] {
@@ -91,6 +93,8 @@ void LocalPurchases::InitiatePurchase(const std::string& productId) {
     const ListedProduct* product = Product(productId);
     if (!product || !product->availableToPurchase || !ask) {
         listener->OnPurchaseFailed(productId, PurchaseFailure::ProductUnavailable);
+    } else if (product->hasReceipt) {
+        listener->OnPurchaseFailed(productId, PurchaseFailure::DuplicateTransaction);
     } else if (question) {
         listener->OnPurchaseFailed(productId, PurchaseFailure::ExistingPurchasePending);
     } else {
@@ -109,6 +113,13 @@ void LocalPurchases::Approve() {
     std::vector<PurchaseRecord> unfinished = Unfinished();
     unfinished.push_back(purchase);
     StoreUnfinished(unfinished);
+    if (const ListedProduct* product = Product(productId);
+        product && product->definition.type == ProductType::NonConsumable) {
+        std::vector<std::string> owned = Owned();
+        owned.push_back(productId);
+        Prefs().SetString(kOwnedKey, JsonText(owned));
+        MarkOwned();
+    }
     Prefs().Save();
     Service<Scheduler>().After(kProcessingSeconds,
                                {&listener->Owner(), [this, purchase] { Deliver(purchase); }});
@@ -149,6 +160,31 @@ std::vector<PurchaseRecord> LocalPurchases::Unfinished() {
             purchases.push_back(std::move(*purchase));
     }
     return purchases;
+}
+
+void LocalPurchases::Revoke(const std::string& productId) {
+    std::vector<std::string> owned = Owned();
+    if (std::erase(owned, productId) == 0) return;
+    Prefs().SetString(kOwnedKey, JsonText(owned));
+    MarkOwned();
+}
+
+std::vector<std::string> LocalPurchases::Owned() {
+    std::vector<std::string> owned;
+    const Json list = ParseJson(Prefs().GetString(kOwnedKey)).value_or(Json::array());
+    if (!list.is_array()) return owned;
+    for (const Json& productId : list) {
+        if (productId.is_string()) owned.push_back(productId.get<std::string>());
+    }
+    return owned;
+}
+
+void LocalPurchases::MarkOwned() {
+    const std::vector<std::string> owned = Owned();
+    for (ListedProduct& product : products) {
+        product.hasReceipt = product.definition.type == ProductType::NonConsumable &&
+                             std::ranges::find(owned, product.definition.id) != owned.end();
+    }
 }
 
 void LocalPurchases::StoreUnfinished(const std::vector<PurchaseRecord>& purchases) {

@@ -5,7 +5,8 @@
 //
 // The local service sells nothing for money: it shows a sheet, marked as a test purchase, that the player
 // confirms or cancels with the remote. Its unfinished purchases are kept in the preferences, which the game
-// also credits into, so a kill leaves either both the payment and its credit or neither.
+// also credits into, so a kill leaves either both the payment and its credit or neither. As a store does,
+// it sells a non-consumable product once: from its payment on, the product is owned and refused again.
 #pragma once
 
 #include <functional>
@@ -30,6 +31,8 @@ struct ListedProduct {
     std::string title;
     std::string description;
     bool availableToPurchase = true;
+    // A non-consumable product that the player owns.
+    bool hasReceipt = false;
 };
 
 struct PurchaseRecord {
@@ -45,7 +48,9 @@ enum class PurchaseFailure {
     PurchasingUnavailable,
     ExistingPurchasePending,
     ProductUnavailable,
-    UserCancelled
+    UserCancelled,
+    // A non-consumable product that the player owns already.
+    DuplicateTransaction
 };
 
 const char* NameOf(InitializationFailure reason);
@@ -77,6 +82,9 @@ public:
     virtual void InitiatePurchase(const std::string& productId) = 0;
     // Finishes a purchase that the listener had left pending.
     virtual void ConfirmPendingPurchase(const std::string& transactionId) = 0;
+    // A purchase of this product was taken back, as the game server reports of a refund: a non-consumable
+    // product is for sale again.
+    virtual void Revoke(const std::string& productId) = 0;
 };
 
 // The buyer's side of the local service's sheet.
@@ -89,6 +97,8 @@ class LocalPurchases final : public PurchaseService {
 public:
     // The preference that holds the purchases paid and not yet delivered.
     static constexpr const char* kUnfinishedKey = "LocalPurchases.Unfinished";
+    // The preference that lists the non-consumable products paid for.
+    static constexpr const char* kOwnedKey = "LocalPurchases.Owned";
     // The built-in price list: {"prices": {"product id": "price text"}}.
     static constexpr const char* kPriceList = "data/InventoryData/LocalPrices.json";
 
@@ -107,6 +117,7 @@ public:
     const std::vector<ListedProduct>& Products() const override { return products; }
     void InitiatePurchase(const std::string& productId) override;
     void ConfirmPendingPurchase(const std::string& transactionId) override;
+    void Revoke(const std::string& productId) override;
 
     // The buyer's answer to the sheet.
     void Approve();
@@ -122,6 +133,9 @@ private:
     void DeliverUnfinished();
     static std::vector<PurchaseRecord> Unfinished();
     static void StoreUnfinished(const std::vector<PurchaseRecord>& purchases);
+    static std::vector<std::string> Owned();
+    // Marks the products that are owned, as stored.
+    void MarkOwned();
 
     PurchaseListener* listener = nullptr;
     std::vector<ListedProduct> products;

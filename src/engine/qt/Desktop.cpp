@@ -157,8 +157,8 @@ public:
     }
 
 private:
-    void Launch(const std::string& url) override {
-        QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+    bool Launch(const std::string& url) override {
+        return QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
     }
 
     bool isAwake = false;

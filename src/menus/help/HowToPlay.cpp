@@ -40,7 +40,7 @@ void HowToPlay::AddPanel(const GameHelp& help) {
     SetTerm(panel.Find("TxtTutorial"), help.localization_key);
     panel.Find<Button>("BtnYoutube").onClick.Add(this, [link = help.help_link] {
         Log::Debug("<b>Link:</b> {0}", link);
-        Service<Device>().OpenUrl(link);
+        OpenLink(link);
     });
 }
 

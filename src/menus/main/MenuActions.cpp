@@ -62,8 +62,8 @@ void MenuActions::OpenLeaderboard() {
     Root().leadeerboardToggler->DisplayLeaderboard();
 }
 
-void MenuActions::OpenSocialPage() { Service<Device>().OpenUrl(GameData().Get_FbPageLink()); }
-void MenuActions::OpenStorePage() { Service<Device>().OpenUrl(Constant::BrimvaleLink()); }
+void MenuActions::OpenSocialPage() { OpenLink(GameData().Get_FbPageLink()); }
+void MenuActions::OpenStorePage() { OpenLink(Constant::BrimvaleLink()); }
 
 bool MenuActions::CheckStoreIsReady() {
     if (!InternetChecker::IsInternetAvailable(true) || !Root().socketHandler->IsSocketConnected(true))

@@ -4,6 +4,7 @@
 #include "data/prefs/GamePlayPrefs.h"
 #include "data/prefs/PlayerConstants.h"
 #include "data/profile/PlayerDataHandler.h"
+#include "economy/rewards/LevelUpPopUp.h"
 #include "menus/notices/GeneralNotificationStatus.h"
 #include "shell/Shell.h"
 
@@ -27,7 +28,7 @@ bool Greeting::ShowLevelUpScreen() {
     if (!Prefs().HasKey(PreLevel.key)) PreLevel.Set(static_cast<int>(level));
     // That was another account's level.
     if (level < PreLevel.Get()) PlayerConstants::DeleteKey(PreLevel.key);
-    if (!Prefs().HasKey(PreLevel.key) || PreLevel.Get() == level) return false;
+    if (!Prefs().HasKey(PreLevel.key) || PreLevel.Get() == level || LevelUpPopUp::IsPutOff()) return false;
 
     const int state = StateOfCurrentGame(UiScreenState::LevelUpPopUp, UIState::LevelUpPopUp);
     return Opens(state);

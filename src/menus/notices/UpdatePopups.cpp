@@ -22,7 +22,7 @@ void UpdatePopup::OnDisable() { BackKey().RemoveEscClickDelegate(this, &UpdatePo
 
 void UpdatePopup::OnClickUpdateNow() {
     Log::Debug("<b>update_link</b> {0}", GameData().Get_updateGameLink());
-    Service<Device>().OpenUrl(GameData().Get_updateGameLink());
+    OpenLink(GameData().Get_updateGameLink());
 }
 
 void UpdatePopup::OnClickUpdateLater() { GoBack(); }

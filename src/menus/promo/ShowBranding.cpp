@@ -23,7 +23,7 @@ void ShowBranding::OnCreate() {
     }
     // A badge without a link stays out of the remote's way.
     Get<Button>().SetEnabled(mode == 2 || mode == 4);
-    Get<Button>().onClick.Add(this, [link = brand.blink] { Service<Device>().OpenUrl(link); });
+    Get<Button>().onClick.Add(this, [link = brand.blink] { OpenLink(link); });
 }
 
 }  // namespace Tarvelo

@@ -6,6 +6,7 @@
 #include "engine/devices/Device.h"
 #include "engine/ui/Controls.h"
 #include "menus/promo/RemotePicture.h"
+#include "shell/Shell.h"
 
 namespace Tarvelo {
 
@@ -51,7 +52,7 @@ Routine YoutubePromo::CyclePromoVideo() {
 }
 
 void YTElement::OnCreate() {
-    Get<Button>().onClick.Add(this, [this] { Service<Device>().OpenUrl(url); });
+    Get<Button>().onClick.Add(this, [this] { OpenLink(url); });
 }
 
 void YTElement::SetData(const YoutubeLinkData& video, bool isAdTxtOn) {

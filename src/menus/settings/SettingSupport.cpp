@@ -4,6 +4,7 @@
 #include "engine/devices/Device.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
+#include "shell/Shell.h"
 
 namespace Tarvelo {
 
@@ -19,6 +20,6 @@ void SettingSupport::OnHelpAndSupport() {
     Service<Device>().ComposeMail(Service<Settings>().Get("mail.support"), "Yarrowin", "This is a message!");
 }
 
-void SettingSupport::OnPrivacyPolicy() { Service<Device>().OpenUrl(Service<Settings>().Get("link.privacy")); }
+void SettingSupport::OnPrivacyPolicy() { OpenLink(Service<Settings>().Get("link.privacy")); }
 
 }  // namespace Tarvelo

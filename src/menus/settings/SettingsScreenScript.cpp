@@ -115,7 +115,7 @@ void SettingsScreenScript::OnClickSupportMail() {
 void SettingsScreenScript::OnClickRate() {
     if (!InternetChecker::IsInternetAvailable(true)) return;
     PlayClick();
-    Service<Device>().OpenUrl(Constant::BrimvaleLink());
+    OpenLink(Constant::BrimvaleLink());
 }
 
 void SettingsScreenScript::OnClickBack() {

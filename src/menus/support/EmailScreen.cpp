@@ -35,7 +35,7 @@ void EmailScreen::AddItem(const NewsData& news) {
     item.Set("isTappable", true);
     item.Find("TxtSupportEmailID").SetActive(true);
     item.Find<Text>("TxtSupportEmailID").SetText(news.content[1]);
-    item.Get<Button>().onClick.Add(this, [link = news.content[1]] { Service<Device>().OpenUrl(link); });
+    item.Get<Button>().onClick.Add(this, [link = news.content[1]] { OpenLink(link); });
 }
 
 void EmailScreen::OnClickBack() {

@@ -1,5 +1,6 @@
 #include "menus/tutorial/CoachMarks.h"
 
+#include "data/static/GameDataHandler.h"
 #include "engine/core/Services.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Controls.h"
@@ -81,7 +82,7 @@ void TutorialInGameController::ShowScreen(TUT_INGAME_SCREENS screen) {
     ShowHint(root, NameOf(screen), {this, &TutorialInGameController::OnClickBubbleButton});
     if (screen == TUT_INGAME_SCREENS::Undo) {
         SetTerm(root.Find("Dialogues/Undo/Dialogue/Text"), Locale::_d1_d2_d32,
-                {Term(Locale::Now_you_can_Undo_the_dice_usin), "1.5",
+                {Term(Locale::Now_you_can_Undo_the_dice_usin), std::to_string(GameData().Get_undoTimer()),
                  Term(Locale::seconds_after_you_roll_the_dic)});
     }
     if (screen == TUT_INGAME_SCREENS::AddBuddyMP)

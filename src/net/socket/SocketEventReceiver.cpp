@@ -218,7 +218,9 @@ Routine SocketEventReceiver::ScheduleUserData() {
 }
 
 void SocketEventReceiver::OnUpdateBuddiesListHTTP(const HttpReply& reply) {
-    if (Api::IsFresh(reply)) RaiseDeciphered(onUpdateBuddiesList, reply, GET_BUDDY_LIST);
+    const std::optional<std::string> text =
+        Api::IsFresh(reply) ? Api::Deciphered(reply.response->body, GET_BUDDY_LIST) : std::nullopt;
+    text ? onUpdateBuddiesList(*text) : onBuddiesListFailed();
 }
 
 void SocketEventReceiver::OnGetPendingBudyRequestsHTTP(const HttpReply& reply) {

@@ -35,6 +35,8 @@ public:
     TextEvent onInGameNewBuddyRequestEvent, onAcceptBuddyRequestEvent, onGetPendingBuddyRequestsCallback;
     TextEvent onUpdateBuddiesList, onUpdateBuddiesRequest, onUpdateBuddiesRequestHttp;
     ReplyEvent onAcceptBuddiesRequestHttp;
+    // The buddy list was asked for and did not come.
+    Event<> onBuddiesListFailed;
     // The account.
     TextEvent OnGetGeneralNotificationEvent, onAutoLogout;
     // Purchases.

@@ -18,9 +18,8 @@ namespace {
 
 constexpr const char* kNameField = "Parent/SaveGameName";
 
-// The running match as of now, named after its date and time.
-SaveGameData Snapshot(const InGameController& match) {
-    const DateTime now = Service<Clock>().LocalNow();
+// The running match, named after the date and time given.
+SaveGameData Snapshot(const InGameController& match, DateTime now) {
     SaveGameData save;
     save.date = FormatDate(now, "%a, %d %b %Y");
     save.time = FormatDate(now, "%H:%M:%S");
@@ -40,14 +39,16 @@ void SaveGameBV::OnCreate() {
 
 void SaveGameBV::OnEnable() {
     Find<InputField>(kNameField).SetText(SavedGames::Run().currentGameName);
-    Find(kNameField).Find<Text>("Placeholder").SetText(Snapshot(InGame()).gameName);
+    // The save is named after this moment, which its placeholder shows, however long the dialog stays.
+    shownAt = Service<Clock>().LocalNow();
+    Find(kNameField).Find<Text>("Placeholder").SetText(Snapshot(InGame(), shownAt).gameName);
     BackKey().AddEscClickDelegate(this, &SaveGameBV::OnPressedBack);
 }
 
 void SaveGameBV::OnDisable() { BackKey().RemoveEscClickDelegate(this, &SaveGameBV::OnPressedBack); }
 
 void SaveGameBV::OnClickYes() {
-    SaveGameData save = Snapshot(InGame());
+    SaveGameData save = Snapshot(InGame(), shownAt);
     if (const std::string& typed = Find<InputField>(kNameField).GetText(); !typed.empty())
         save.gameName = typed;
     const std::uint16_t resumedId = SavedGames::Run().currentGameId;
@@ -72,7 +73,7 @@ void UISaveGame::OnCreate() {
 }
 
 void UISaveGame::OnClickSave() {
-    SaveGameData save = Snapshot(InGame());
+    SaveGameData save = Snapshot(InGame(), Service<Clock>().LocalNow());
     save.time = FormatDate(Service<Clock>().LocalNow(), "%H : %M : %S");
     save.gameName = gameName;
     if (const GameMode mode = InGame().GetGameMode(); SavedGames::CanSave(mode))

@@ -2,6 +2,7 @@
 // was when the last turn ended, so a roll that has not been played is lost.
 #pragma once
 
+#include "engine/base/DateTime.h"
 #include "ludo/match/InGameController.h"
 
 namespace Tarvelo {
@@ -16,6 +17,9 @@ private:
     void OnClickYes();
     void OnClickNo();
     void OnPressedBack();
+
+    // When the dialog opened: the name that it offers.
+    DateTime shownAt;
 };
 
 // A simpler one, whose save has no id and is not stored until the list next changes.

@@ -44,6 +44,8 @@ struct TableInitPlayerData {
     std::uint32_t iWonRank = 0;
     // 1 while the server plays this player's turns.
     int bAutoStatus = 0;
+    // 1 for a computer player, which is no account: nobody can make it a buddy or report it.
+    int bComputer = 0;
     TableInitPlayerDataTokenInfo aTokens;
     // Set on this device only.
     bool isPlayerReported = false;
@@ -51,7 +53,7 @@ struct TableInitPlayerData {
     RECORD(_userId, sName, sCountryCode, sImage, sFacebookId, nLevel, nTotalChips, nTotalGems, iTurnId,
            eStatus, LMW, LML, LCW, LCL, SCW, SCL, SMW, SML, nTokenCaptured, nTokenDied, nLUDOWinStreak,
            iMissTurn, nGameTokenCaptured, nGameTokenDied, nGameLadderClimbed, nGameSnakeBites, iWonRank,
-           isPlayerReported, nLadderClimbed, nSnakeBites, nSNLWinStreak, bAutoStatus, aTokens,
+           isPlayerReported, nLadderClimbed, nSnakeBites, nSNLWinStreak, bAutoStatus, bComputer, aTokens,
            iMaxInitiateCount, iInitiateFailCount, consecutiveSix)
 
     int GetTurnId() const { return iTurnId - 1; }

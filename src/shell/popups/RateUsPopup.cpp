@@ -21,10 +21,12 @@ void RateUsPopup::OnDisable() { BackKey().RemoveEscClickDelegate(this, &RateUsPo
 // Both wait out a transition, during which the popup could not close and yet would say that it had.
 void RateUsPopup::OnClickRateUs() {
     if (Screens().isInTransition) return;
-    Constant::rated.Set(1);
+    // A store page that did not open was not rated on, and the offer comes again as after Later.
+    OpenLink(Constant::BrimvaleLink())
+        ? Constant::rated.Set(1)
+        : Constant::lastShowedDate.Set(GeneralDateText(Service<Clock>().LocalNow()));
     GoBack();
     rateUsClosedEvent();
-    Service<Device>().OpenUrl(Constant::BrimvaleLink());
 }
 
 void RateUsPopup::OnClickLater() {

@@ -9,6 +9,7 @@
 #include "engine/devices/Device.h"
 #include "engine/ui/Modal.h"
 #include "shell/Shell.h"
+#include "shell/localization/Locale.h"
 #include "shell/localization/LocalizeMe.h"
 #include "shell/root/AppVersion.h"
 
@@ -61,10 +62,12 @@ Routine ShareGameManager::ShareWithScreenshot(std::string message) {
 }
 
 void ShareGameManager::OnBlockContactUs() {
-    Service<Device>().ComposeMail(
-        Service<Settings>().Get("mail.unblock"),
-        fmt::format(" Brimvale {} Android Blocked User", AppVersion::GetBundleVersion()),
+    const std::string mailbox = Service<Settings>().Get("mail.unblock");
+    const bool isOpened = Service<Device>().ComposeMail(
+        mailbox, fmt::format(" Brimvale {} Android Blocked User", AppVersion::GetBundleVersion()),
         EscapeHtml(fmt::format("User id: {}\nUser Name : {}", BlockedUserId(), Profile().sName)));
+    // The mailbox, to be written to from elsewhere.
+    if (!isOpened) Screens().ShowToast("", Locale::Link_cannot_open_d1, {mailbox});
 }
 
 void ShareSheet::OnCreate() { Find<Button>("Bg/BtnOk").onClick.Add(&Get<Modal>(), &Modal::Close); }

@@ -20,6 +20,9 @@ std::size_t LargestUnit(const std::array<std::int64_t, 4>& units) {
 
 }  // namespace
 
+// The colon in every language, Hindi too. "Ñ" is no Hindi separator: it is the code point where a legacy
+// Hindi font encoding, which put Devanagari signs on Latin code points, kept one. In Unicode text, drawn with
+// a Devanagari font, it reads as the Latin letter N with a tilde between the digits.
 std::string TimeFormator::FormatedTime(TimeSpan span) {
     const auto [days, hours, minutes, seconds] = UnitsOf(span);
     const std::string clock = fmt::format("{:02}:{:02}:{:02}", hours, minutes, seconds);

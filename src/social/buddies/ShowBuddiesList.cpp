@@ -145,6 +145,9 @@ void BuddiesPrefabsList::OnRemoveBuddy() {
     }
     Root().buddiesManager->RemoveFromBuddyList(buddyID);
     Root().buddiesManager->CallBuddyRequestDecline(buddyID);
+    // The count, and the note once the last is gone, follow at once.
+    if (ShowBuddiesList* list = GetNode().TryGetInParents<ShowBuddiesList>()) list->SetBuddiesCount("");
+    if (ShowBuddiesListPMP* list = GetNode().TryGetInParents<ShowBuddiesListPMP>()) list->ShowEmptyNote();
     Find("RemoveBuddyUI/BtnRemoveBuddy").Get<Button>().SetInteractable(false);
     StartRoutine(DestroyAfter(0.2F));
     if (BuddiesMenu* menu = GetNode().TryGetInParents<BuddiesMenu>())
@@ -160,6 +163,9 @@ Routine BuddiesPrefabsList::DestroyAfter(float seconds) {
 
 void ShowBuddiesList::OnEnable() {
     SocketEventReceiver& bus = Bus();
+    // Nothing is said until the list has come.
+    Find("TxtNoBuddiesMsg").SetActive(false);
+    bus.onBuddiesListFailed.Add(this, &ShowBuddiesList::ShowFailure);
     bus.onUpdateBuddiesList.Add(this, &ShowBuddiesList::LoadBuddyContent);
     bus.onUpdateBuddiesRequest.Add(this, &ShowBuddiesList::SetBuddiesCount);
     bus.onUpdateBuddiesRequestHttp.Add(this, &ShowBuddiesList::SetBuddiesCount);
@@ -167,6 +173,7 @@ void ShowBuddiesList::OnEnable() {
 
 void ShowBuddiesList::OnDisable() {
     SocketEventReceiver& bus = Bus();
+    bus.onBuddiesListFailed.Remove(this, &ShowBuddiesList::ShowFailure);
     bus.onUpdateBuddiesList.Remove(this, &ShowBuddiesList::LoadBuddyContent);
     bus.onUpdateBuddiesRequest.Remove(this, &ShowBuddiesList::SetBuddiesCount);
     bus.onUpdateBuddiesRequestHttp.Remove(this, &ShowBuddiesList::SetBuddiesCount);
@@ -189,9 +196,16 @@ void ShowBuddiesList::LoadBuddyContent(const std::string& /*eventString*/) {
 
 void ShowBuddiesList::SetBuddiesCount(const std::string& /*eventString*/) {
     const std::size_t count = PlayerDataHandler::GetPlayerBuddyData().buddyList.size();
+    SetTerm(Find("TxtNoBuddiesMsg"), Locale::No_buddies_yet_Play_Online_mul);
     Find("TxtNoBuddiesMsg").SetActive(count == 0);
     SetTerm(Find("Txtheading"), Locale::BRIMVALE_BUDDIES_d1_d2_,
             {std::to_string(count), std::to_string(Profile().iMaxBuddyCount)});
+}
+
+void ShowBuddiesList::ShowFailure() {
+    DestroyAllChildren();
+    SetTerm(Find("TxtNoBuddiesMsg"), Locale::Something_went_wrong_try_again);
+    Find("TxtNoBuddiesMsg").SetActive(true);
 }
 
 void ShowBuddiesListPMP::OnCreate() {
@@ -201,11 +215,14 @@ void ShowBuddiesListPMP::OnCreate() {
 
 void ShowBuddiesListPMP::OnEnable() {
     Bus().onUpdateBuddiesList.Add(this, &ShowBuddiesListPMP::LoadBuddyContent);
+    Bus().onBuddiesListFailed.Add(this, &ShowBuddiesListPMP::ShowFailure);
     Find("Searching").SetActive(false);
+    Find("TxtNoBuddiesMsg").SetActive(false);
 }
 
 void ShowBuddiesListPMP::OnDisable() {
     Bus().onUpdateBuddiesList.Remove(this, &ShowBuddiesListPMP::LoadBuddyContent);
+    Bus().onBuddiesListFailed.Remove(this, &ShowBuddiesListPMP::ShowFailure);
     DestroyObject();
 }
 
@@ -219,10 +236,23 @@ void ShowBuddiesListPMP::EnableAllBuddiesFromFriendsList() {
     for (Node* row : Find<ScrollView>("Parent").Content().Children()) row->SetActive(true);
 }
 
+void ShowBuddiesListPMP::ShowEmptyNote() {
+    const bool isEmpty = PlayerDataHandler::GetPlayerBuddyData().buddyList.empty();
+    SetTerm(Find("TxtNoBuddiesMsg"), Locale::No_buddies_yet_Play_Online_mul);
+    Find("TxtNoBuddiesMsg").SetActive(isEmpty);
+    Find("Searching").SetActive(!isEmpty);
+}
+
+void ShowBuddiesListPMP::ShowFailure() {
+    DestroyObject();
+    Find("Searching").SetActive(false);
+    SetTerm(Find("TxtNoBuddiesMsg"), Locale::Something_went_wrong_try_again);
+    Find("TxtNoBuddiesMsg").SetActive(true);
+}
+
 void ShowBuddiesListPMP::LoadBuddyContent(const std::string& /*eventString*/) {
     const std::vector<BuddyUserData>& list = PlayerDataHandler::GetPlayerBuddyData().buddyList;
-    Find("TxtNoBuddiesMsg").SetActive(list.empty());
-    Find("Searching").SetActive(!list.empty());
+    ShowEmptyNote();
     // Each reply brings the whole list: the rows of the one before go.
     DestroyObject();
     Node& content = Find<ScrollView>("Parent").Content();

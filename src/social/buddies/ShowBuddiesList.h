@@ -28,11 +28,14 @@ private:
 class ShowBuddiesList final : public Component {
 public:
     void LoadBuddyContent(const std::string& eventString);
+    // The heading's count and, with no buddy, the note that says so.
     void SetBuddiesCount(const std::string& eventString);
     void DestroyAllChildren();
     void DestroyObject() { DestroyAllChildren(); }
 
 private:
+    // The list did not come: the note says so, and not that there are no buddies.
+    void ShowFailure();
     void OnEnable() override;
     void OnDisable() override;
 };
@@ -46,8 +49,11 @@ public:
     void DisableAllBuddiesFromFriendsList();
     void EnableAllBuddiesFromFriendsList();
     void DestroyObject();
+    // With no buddy left, the note that says so, and no search.
+    void ShowEmptyNote();
 
 private:
+    void ShowFailure();
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -178,6 +178,9 @@ void UserProfileManager::ResetUI() {
         for (Node* hidden :
              {&toggleBlockChat->GetNode(), &toggleBlockGift->GetNode(), &btnReportPlayer->GetNode()})
             hidden->SetActive(false);
+    } else if (playerData.bComputer == 1) {
+        // No account: a buddy request or a report of it could only fail.
+        btnReportPlayer->GetNode().SetActive(false);
     } else {
         const int turnId = playerData.GetTurnId();
         if (IsSnl()) {
