@@ -10,11 +10,13 @@
 
 namespace Tarvelo::StandIn {
 
-// Stops at nothing and at the most that the game can hold.
+// Stops at nothing and at the most that the game can hold. The change is bounded first, so that no sum
+// overflows whatever a client sent.
 template <class Total>
 void AddToTotal(Total& total, std::int64_t change) {
     constexpr std::int64_t kMost = std::min<std::int64_t>(std::numeric_limits<Total>::max(), 1LL << 53);
-    total = static_cast<Total>(std::clamp<std::int64_t>(std::int64_t{total} + change, 0, kMost));
+    const std::int64_t held = std::clamp<std::int64_t>(total, 0, kMost);
+    total = static_cast<Total>(held + std::clamp<std::int64_t>(change, -held, kMost - held));
 }
 
 enum class AccountStatus { Normal, Blocked, Warned, WarningCleared };
@@ -108,9 +110,11 @@ struct Account {
     // Books what the game says was won or spent offline.
     void AddReported(int chips, int gems) {
         nSpinWinUnreported = 0;
-        // The reported change is a sum, offline losses included, so the win comes off it whole.
-        if (chips != 0) chips -= std::exchange(nSpinWinRebooked, 0);
-        AddToTotal(nTotalChips, std::min(chips, nTempChipsLimit));
+        // The reported change is a sum, offline losses included, so the win comes off it whole. In 64 bits:
+        // the largest loss less the win must stay a loss.
+        std::int64_t change = chips;
+        if (change != 0) change -= std::exchange(nSpinWinRebooked, 0);
+        AddToTotal(nTotalChips, std::min<std::int64_t>(change, nTempChipsLimit));
         AddToTotal(nTotalGems, gems);
     }
 };

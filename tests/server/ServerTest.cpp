@@ -109,6 +109,14 @@ TEST_F(ServerTest, ReportsAreChangesWithinLimits) {
     }
 }
 
+// A loss is the player's own and stops at nothing, however large: it never turns into a gain.
+TEST_F(ServerTest, AReportedLossAtTheEdgeOfItsRangeEmptiesTheWallet) {
+    Server().accounts.Update(player.id, [](Account& account) { account.nSpinWinRebooked = 4000; });
+    const Json profile = Report({{"nChips", "-2147483648"}, {"nGems", "-2147483648"}});
+    EXPECT_EQ(Json({profile["nTotalChips"], profile["nTotalGems"]}), Json({0, 0}));
+    EXPECT_EQ(Stored().nSpinWinRebooked, 0);
+}
+
 TEST_F(ServerTest, AReportChangesOnlyItsSendersOwnFields) {
     const Player other = LogIn("other");
     const std::string before = ToJson(Server().accounts.Get(other.id));
