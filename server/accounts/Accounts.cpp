@@ -39,7 +39,7 @@ Account Accounts::Create(std::string_view deviceId) {
                     .nTotalChips = startingChips,
                     .dNextSpinWheel = IsoDateText(clock.UtcNow()),
                     // The game passes over the bonus of a new player's first day.
-                    .dLastBonus = FormatDate(clock.UtcNow() + std::chrono::seconds(19800), "%Y-%m-%d")};
+                    .dLastBonus = ServerDayOf(clock.UtcNow())};
     database.Run("INSERT INTO accounts VALUES (?, ?, ?)", {account._id, Hash(deviceId), ToJson(account)});
     return account;
 }

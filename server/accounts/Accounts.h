@@ -9,6 +9,11 @@
 
 namespace Tarvelo::StandIn {
 
+// The server's days close at midnight in India: "YYYY-MM-DD".
+inline std::string ServerDayOf(DateTime utc) {
+    return FormatDate(utc + std::chrono::seconds(19800), "%Y-%m-%d");
+}
+
 class Accounts {
 public:
     // A new guest's wallet holds `startingChips`.

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/Log.h"
 #include "server/accounts/Appearance.h"
 
 namespace Tarvelo::StandIn {
@@ -107,14 +108,19 @@ std::optional<Terms> Rooms::TermsOf(Game game, bool isPrivate, const Json& reque
 }
 
 // Amounts under a report id that the profile exchange or another room request has booked are not booked
-// again. An unsound id is no id: the amounts are booked, as from a game that sends none.
+// again. An unsound id is no id: the amounts are booked, as from a game that sends none. Amounts beyond
+// what offline play earns are not booked, and the room is still asked for.
 void Rooms::BookAmounts(const std::string& accountId, const Json& request) {
     const std::string reportId = JsonField<std::string>(request, "sReportId").value_or("");
     const bool isNew = !Profiles::IsReportId(reportId) || profiles.IsNewReport(accountId, reportId);
     server.accounts.Update(accountId, [&](Account& account) {
-        if (isNew)
-            account.AddReported(JsonField<int>(request, "nChipsToAdd").value_or(0),
-                                JsonField<int>(request, "nGemsToAdd").value_or(0));
+        try {
+            if (isNew)
+                profiles.BookReported(account, JsonField<std::int64_t>(request, "nChipsToAdd").value_or(0),
+                                      JsonField<std::int64_t>(request, "nGemsToAdd").value_or(0));
+        } catch (const Refusal& refusal) {
+            Log::Warning("Server: the amounts of a room request were not booked: {}", refusal.what());
+        }
         const auto country = JsonField<std::string>(request, "sCountryCode");
         if (country && IsCountryCode(*country)) account.sCountryCode = country;
     });

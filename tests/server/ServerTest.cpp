@@ -94,7 +94,7 @@ TEST_F(ServerTest, ReportsAreChangesWithinLimits) {
     } steps[] = {
         {"nChips", "150", "nTotalChips", 2650},
         {"nChips", "-50", "nTotalChips", 2600},
-        {"nChips", "999999", "nTotalChips", 6600},
+        {"nChips", "4000", "nTotalChips", 6600},
         {"nChips", "-999999", "nTotalChips", 0},
         {"nGems", "-5", "nTotalGems", 20},
         {"LCW", "2", "LCW", 2},
@@ -110,11 +110,45 @@ TEST_F(ServerTest, ReportsAreChangesWithinLimits) {
 }
 
 // A loss is the player's own and stops at nothing, however large: it never turns into a gain.
-TEST_F(ServerTest, AReportedLossAtTheEdgeOfItsRangeEmptiesTheWallet) {
-    Server().accounts.Update(player.id, [](Account& account) { account.nSpinWinRebooked = 4000; });
-    const Json profile = Report({{"nChips", "-2147483648"}, {"nGems", "-2147483648"}});
-    EXPECT_EQ(Json({profile["nTotalChips"], profile["nTotalGems"]}), Json({0, 0}));
-    EXPECT_EQ(Stored().nSpinWinRebooked, 0);
+TEST(AccountTest, AReportedLossAtTheEdgeOfItsRangeEmptiesTheWallet) {
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    Account account{.nSpinWinRebooked = 4000};
+    const auto [chips, gems] = account.AddReported(kLeast, kLeast);
+    EXPECT_EQ(Json({chips, gems}), Json({-2500, -25}));
+    EXPECT_EQ(Json({account.nTotalChips, account.nTotalGems, account.nSpinWinRebooked}), Json({0, 0, 0}));
+}
+
+// Reports of a game's win come a few a minute, and a day's bring no more than a day of play earns; the rest
+// is refused for later, and a repeat of what was booked is answered as ever.
+TEST_F(ServerTest, ReportsAreBoundedPerMinuteAndPerDay) {
+    const auto report = [&](const Json& changes) {
+        return Call(Put, "/player/profile", player.token, Sealed(changes)).status;
+    };
+    std::vector<int> statuses;
+    for (int win = 0; win < 100; ++win)
+        statuses.push_back(report({{"sReportId", fmt::format("w{}", win)}, {"nChips", "500"}, {"LCW", "1"}}));
+    EXPECT_EQ(std::ranges::count(statuses, 200), 10);
+    EXPECT_EQ(std::ranges::count(statuses, 429), 90);
+    EXPECT_EQ(Json({Stored().nTotalChips, Stored().LCW}), Json({2500 + 10 * 500, 10}));
+    EXPECT_EQ(report({{"sReportId", "w0"}, {"nChips", "500"}}), 200) << "a repeat is answered as the first";
+    EXPECT_EQ(report({{"sName", "Asha"}}), 200) << "a report without amounts is no report of play";
+
+    // Losses make room for wins again; the next day starts afresh.
+    for (int minute = 0; minute < 12; ++minute) {
+        clock.Advance(std::chrono::minutes(1));
+        for (int win = 0; win < 10; ++win) report({{"nChips", "4000"}});
+    }
+    EXPECT_EQ(Stored().nTotalChips, 2500 + 5000 + 11 * 4000);
+    EXPECT_EQ(report({{"nChips", "1000"}}), 200);
+    EXPECT_EQ(report({{"nChips", "1"}}), 429);
+    EXPECT_EQ(report({{"nChips", "-1000"}}), 200);
+    EXPECT_EQ(report({{"nChips", "1000"}}), 200);
+    EXPECT_EQ(report({{"nChips", "1"}}), 429);
+    for (int gems = 0; gems < 2; ++gems) EXPECT_EQ(report({{"nGems", "200"}}), 200);
+    EXPECT_EQ(report({{"nGems", "1"}}), 429);
+    clock.Advance(std::chrono::days(1));
+    EXPECT_EQ(report({{"nChips", "4000"}, {"nGems", "200"}}), 200);
+    EXPECT_EQ(Json({Stored().nTotalChips, Stored().nTotalGems}), Json({2500 + 54'000, 25 + 600}));
 }
 
 TEST_F(ServerTest, AReportChangesOnlyItsSendersOwnFields) {
@@ -167,8 +201,10 @@ TEST_F(ServerTest, AReportWithAnIdIsBookedOnceHoweverOftenItComes) {
     }
     EXPECT_EQ(Profile()["sLastReportId"], "b2");
 
-    for (int report = 0; report < 40; ++report)
+    for (int report = 0; report < 40; ++report) {
+        clock.Advance(std::chrono::seconds(10));
         Report({{"sReportId", fmt::format("c{}", report)}, {"nGems", "1"}});
+    }
     EXPECT_EQ(Server().database.Run("SELECT COUNT(*) FROM booked_reports")[0][0], "32")
         << "what is kept does not grow with the history";
     EXPECT_EQ(Stored().nTotalGems, 67);
@@ -189,6 +225,9 @@ TEST_F(ServerTest, UnsoundRequestsChangeNothing) {
                                                       with("nChips", "many"),
                                                       with("nChips", "1e40"),
                                                       with("nChips", Json::array()),
+                                                      with("nChips", "4001"),
+                                                      Sealed({{"nGems", "2000000000"}}),
+                                                      Sealed({{"nChips", "-2147483648"}}),
                                                       with("LCW", "-1"),
                                                       with("sName", std::string(65, 'a')),
                                                       with("sName", "a\nb"),

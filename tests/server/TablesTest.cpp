@@ -215,7 +215,7 @@ TEST_F(TablesTest, ARefusedRoomStillBooksThePendingAmounts) {
     request["nChipsToAdd"] = "9000";
     Sit("LUDO", request, 1);
     Sit("LUDO", request, 1);
-    EXPECT_EQ(Gains()[0], 80 + 4000);
+    EXPECT_EQ(Gains()[0], 80) << "more coins than a report may bring are not booked";
 }
 
 // A room request may carry the pending amounts as a report with an id, as the profile exchange does: the
