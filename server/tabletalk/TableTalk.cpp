@@ -7,6 +7,8 @@ namespace {
 
 constexpr int kLongestMessage = 200;
 constexpr int kGiftCount = 64;
+constexpr int kMostSaidAMinute = 60;
+constexpr int kMostReportsAMinute = 10;
 
 bool IsKnownReason(std::string_view reason) {
     return reason == "offensivePhoto" || reason == "offensiveName" ||
@@ -24,10 +26,17 @@ std::optional<int> NumberField(const Json& payload, const char* key) {
 
 }  // namespace
 
-TableTalk::TableTalk(Context& server, Tables& tables) : server(server), tables(tables) {
+TableTalk::TableTalk(Context& server, Tables& tables)
+    : server(server),
+      tables(tables),
+      said(server.clock, kMostSaidAMinute),
+      reported(server.clock, kMostReportsAMinute) {
     server.database.Run(R"(CREATE TABLE IF NOT EXISTS player_reports (
         serial INTEGER PRIMARY KEY, reporter TEXT NOT NULL REFERENCES accounts,
         culprit TEXT NOT NULL, reason TEXT NOT NULL, received TEXT NOT NULL))");
+    server.database.Run(
+        "CREATE INDEX IF NOT EXISTS player_reports_by_reporter ON player_reports (reporter, culprit, "
+        "reason)");
     for (const char* eventName : {"pc", "cc", "gc"}) {
         server.sockets.On(eventName, std::bind_front(&TableTalk::Relay, this, std::string_view(eventName)));
     }
@@ -51,6 +60,7 @@ void TableTalk::Relay(std::string_view eventName, const SocketEvent& event) {
     Require(seat.has_value(), "the sender has left the table");
     const int turnId = *seat + 1;
     Require(NumberField(payload, "a") == turnId, "the message names another seat as its sender");
+    said.Take(event.accountId);
 
     Json relayed = {{"a", turnId}};
     if (eventName == "gc") {
@@ -80,6 +90,12 @@ HttpResponse TableTalk::Report(const Request& request) {
     Require(IsKnownReason(reason), "the reason is unknown");
     Require(culprit != request.accountId && server.accounts.Find(culprit).has_value(),
             "the reported player is unknown");
+    reported.Take(request.accountId);
+    if (!server.database
+             .Run("SELECT 1 FROM player_reports WHERE reporter = ? AND culprit = ? AND reason = ?",
+                  {request.accountId, culprit, reason})
+             .empty())
+        return Done();
     server.database.Run(
         "INSERT INTO player_reports (reporter, culprit, reason, received) VALUES (?, ?, ?, ?)",
         {request.accountId, culprit, reason, IsoDateText(server.clock.UtcNow())});

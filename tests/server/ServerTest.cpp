@@ -280,6 +280,26 @@ TEST_F(ServerTest, StoresSupportMessagesInBothForms) {
     EXPECT_THAT(Server().support.MessagesOf(player.id), ElementsAre(hasText, hasText));
 }
 
+TEST_F(ServerTest, SupportMessagesComeAFewAMinuteAndTheLatestAreKept) {
+    const auto send = [&](int number) {
+        const HttpForm form{{"sEmail", "a@b.example"},
+                            {"nTopic", "1"},
+                            {"sMessage", fmt::format("Message number {:04}", number)}};
+        return Call(Post, "/contact/new", player.token, form).status;
+    };
+    std::vector<int> statuses;
+    for (int number = 0; number < 5; ++number) statuses.push_back(send(number));
+    EXPECT_THAT(statuses, ElementsAre(200, 200, 200, 429, 429));
+    for (int number = 3; number < 60; ++number) {
+        clock.Advance(std::chrono::minutes(1));
+        send(number);
+    }
+    const std::vector<SupportMessage> kept = Server().support.MessagesOf(player.id);
+    ASSERT_EQ(kept.size(), 50U);
+    EXPECT_EQ(kept.front().sMessage, "Message number 0010");
+    EXPECT_EQ(kept.back().sMessage, "Message number 0059");
+}
+
 TEST_F(ServerTest, ServesStaticDataThatTheGameCanReadAndFollow) {
     const HttpResponse response =
         Server().routes.Handle({.url = origin + "/api/v2/json/get/BV/1.0/8?conf_ver=1"});

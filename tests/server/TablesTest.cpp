@@ -115,6 +115,14 @@ TEST_F(TablesTest, TableTalkGoesToEveryoneFromTheSendersOwnSeatAndGiftsCostNothi
     Emit(a, "gc", {{"a", turnA}, {"b", "1"}, {"c", "-1"}});
     Emit(c, "pc", {{"a", 1}, {"b", "Anyone?"}});
     for (Client* client : {&a, &b, &c}) EXPECT_THAT(client->probe->history, IsEmpty()) << client->id;
+
+    // A flood is heard up to a minute's fair share.
+    clock.Advance(std::chrono::milliseconds(60'000 - ToUnixMilliseconds(clock.UtcNow()) % 60'000));
+    for (int message = 0; message < 70; ++message) {
+        a.probe->client.Emit("pc", {{"data", cipher.Encrypt(JsonText({{"a", turnA}, {"b", "Hi"}}), random)}});
+    }
+    Wait(1);
+    EXPECT_EQ(b.probe->Count("pc"), 60);
 }
 
 TEST_F(TablesTest, AReportIsStoredForAnotherKnownPlayerWithAKnownReason) {
@@ -129,6 +137,9 @@ TEST_F(TablesTest, AReportIsStoredForAnotherKnownPlayerWithAKnownReason) {
     EXPECT_NE(report(a, "nobody", "offensiveName"), 200);
     EXPECT_NE(report(a, b.id, "rude"), 200);
     EXPECT_NE(report(a, b.id, ""), 200);
+    EXPECT_EQ(report(a, b.id, "offensiveName"), 200) << "a report made again is kept once";
+    for (int again = 0; again < 8; ++again) report(a, b.id, "offensiveName");
+    EXPECT_EQ(report(a, b.id, "offensiveName"), 429);
     const std::vector<PlayerReport> stored = Server().tableTalk.Reports();
     ASSERT_EQ(stored.size(), 2u);
     EXPECT_EQ(std::tie(stored[0].reporter, stored[0].culprit, stored[0].reason),
