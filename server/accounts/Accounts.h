@@ -29,7 +29,7 @@ public:
     // Oldest first.
     std::vector<std::string> Ids() const;
 
-    // The account's few latest tokens stay valid.
+    // The account's few latest tokens stay valid, for a month from their issue.
     std::string IssueToken(const std::string& id);
     std::optional<std::string> OwnerOfToken(std::string_view token) const;
     void RevokeTokens(const std::string& id);

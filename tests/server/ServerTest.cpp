@@ -72,6 +72,34 @@ TEST_F(ServerTest, EveryPlayersRouteNeedsAValidToken) {
     EXPECT_EQ(LogIn("living-room-tv").id, player.id);
 }
 
+// A game whose token has run out is refused as after a revocation, and logs in again with its device id.
+TEST_F(ServerTest, ATokenLastsAMonthAndOnlyTheLatestFewOfAnAccountStay) {
+    const auto works = [&](const std::string& token) {
+        return Call(Get, "/player/profile", token).status == 200;
+    };
+    std::vector<std::string> tokens{player.token};
+    for (int login = 0; login < 8; ++login) tokens.push_back(LogIn("living-room-tv").token);
+    EXPECT_FALSE(works(tokens[0]));
+    EXPECT_TRUE(works(tokens[1]));
+
+    // A store kept before tokens had an age gives its tokens a month from now.
+    Server().database.Run("DROP INDEX tokens_by_issue");
+    Server().database.Run("ALTER TABLE tokens DROP COLUMN issued");
+    embedded->StopServer();
+    clock.Advance(std::chrono::days(10));
+    embedded->StartServer();
+    clock.Advance(std::chrono::days(29));
+    EXPECT_TRUE(works(tokens.back()));
+    clock.Advance(std::chrono::days(2));
+    EXPECT_FALSE(works(tokens.back()));
+
+    const Player again = LogIn("living-room-tv");
+    EXPECT_EQ(again.id, player.id);
+    EXPECT_TRUE(works(again.token));
+    EXPECT_EQ(Server().database.Run("SELECT COUNT(*) FROM tokens")[0][0], "1")
+        << "run-out tokens are not kept";
+}
+
 TEST_F(ServerTest, TheProfileHasAllThatTheGameWouldOtherwiseWipe) {
     const Json profile = Profile();
     for (const char* key :
