@@ -1,6 +1,7 @@
 #include "server/tabletalk/TableTalk.h"
 
 #include "engine/base/Strings.h"
+#include "server/accounts/Appearance.h"
 
 namespace Tarvelo::StandIn {
 namespace {
@@ -13,15 +14,6 @@ constexpr int kMostReportsAMinute = 10;
 bool IsKnownReason(std::string_view reason) {
     return reason == "offensivePhoto" || reason == "offensiveName" ||
            reason == "offensivePhoto,offensiveName";
-}
-
-// A field that the game writes as a number or as a text.
-std::optional<int> NumberField(const Json& payload, const char* key) {
-    if (!payload.is_object() || !payload.contains(key)) return std::nullopt;
-    const Json& value = payload.at(key);
-    if (value.is_number_integer()) return value.get<int>();
-    if (value.is_string()) return ParseNumber<int>(value.get<std::string>());
-    return std::nullopt;
 }
 
 }  // namespace
@@ -59,13 +51,13 @@ void TableTalk::Relay(std::string_view eventName, const SocketEvent& event) {
     const std::optional<int> seat = table->SeatOf(event.accountId);
     Require(seat.has_value(), "the sender has left the table");
     const int turnId = *seat + 1;
-    Require(NumberField(payload, "a") == turnId, "the message names another seat as its sender");
+    Require(JsonField<int>(payload, "a") == turnId, "the message names another seat as its sender");
     said.Take(event.accountId);
 
     Json relayed = {{"a", turnId}};
     if (eventName == "gc") {
-        const std::optional<int> receiver = NumberField(payload, "b");
-        const std::optional<int> gift = NumberField(payload, "c");
+        const std::optional<int> receiver = JsonField<int>(payload, "b");
+        const std::optional<int> gift = JsonField<int>(payload, "c");
         Require(receiver && *receiver >= 1 && *receiver <= std::ssize(table->seats),
                 "the receiver has no seat");
         Require(gift && *gift >= 0 && *gift < kGiftCount, "the gift does not exist");
@@ -74,8 +66,8 @@ void TableTalk::Relay(std::string_view eventName, const SocketEvent& event) {
         relayed["d"] = "";
     } else {
         const std::optional<std::string> text = JsonField<std::string>(payload, "b");
-        Require(text && !text->empty() && Utf16Length(*text) <= kLongestMessage,
-                "the message is empty or too long");
+        Require(text && !text->empty() && Utf16Length(*text) <= kLongestMessage && IsPlainText(*text),
+                "the message is empty, too long or not plain text");
         relayed["b"] = *text;
         if (eventName == "cc") relayed["isCustomMsg"] = true;
     }

@@ -111,6 +111,9 @@ TEST_F(TablesTest, TableTalkGoesToEveryoneFromTheSendersOwnSeatAndGiftsCostNothi
     Emit(a, "cc", {{"b", "Who am I?"}});
     Emit(a, "pc", {{"a", turnA}, {"b", ""}});
     Emit(a, "pc", {{"a", turnA}, {"b", std::string(201, 'x')}});
+    Emit(a, "pc", {{"a", (std::int64_t{1} << 32) + turnA}, {"b", "A seat beyond the int"}});
+    Emit(a, "cc", {{"a", turnA}, {"b", "\u202Egnp.exe"}});
+    Emit(a, "cc", {{"a", turnA}, {"b", std::string("a\0b", 3)}});
     Emit(a, "gc", {{"a", turnA}, {"b", "9"}, {"c", "1"}});
     Emit(a, "gc", {{"a", turnA}, {"b", "1"}, {"c", "-1"}});
     Emit(c, "pc", {{"a", 1}, {"b", "Anyone?"}});
