@@ -5,6 +5,7 @@
 #include "data/static/StaticGameData.h"
 #include "engine/base/Log.h"
 #include "tests/support/Embedded.h"
+#include "tests/support/TempFolder.h"
 
 namespace Tarvelo::StandIn {
 namespace {
@@ -54,6 +55,18 @@ TEST_F(ServerTest, NoTokenOrDeviceIdIsStoredOrLogged) {
     EXPECT_NE(kept.find(other.id), std::string::npos);
     EXPECT_EQ(kept.find(other.token), std::string::npos);
     EXPECT_EQ(kept.find("bedroom-tv"), std::string::npos);
+}
+
+TEST(DatabaseTest, TheAccountsAreForTheServersOwnerAlone) {
+    const TempFolder temp;
+    Database database(temp.Path() / "data" / "server.sqlite");
+    database.Run("CREATE TABLE kept (x)");
+    EXPECT_EQ(std::filesystem::status(temp.Path() / "data").permissions(), std::filesystem::perms::owner_all);
+    for (const char* name : {"server.sqlite", "server.sqlite-wal"}) {
+        EXPECT_EQ(std::filesystem::status(temp.Path() / "data" / name).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << name;
+    }
 }
 
 TEST_F(ServerTest, EveryPlayersRouteNeedsAValidToken) {
