@@ -20,6 +20,7 @@
 #include "shell/root/GameControllers.h"
 #include "snl/match/InGameUi.h"
 #include "tests/support/TempFolder.h"
+#include "tools/bench/Reports.h"
 #include "tools/bench/Tables.h"
 #include "tools/drive/PlayLudo.h"
 #include "tools/drive/PlaySnl.h"
@@ -493,6 +494,7 @@ Usage: brimvale-figures COMMAND
   startup GAME BARE [N] time to the first frame of the program GAME and of the program BARE, N (9) times
   tables URL [N] [SEATS] N (200) full tables of SEATS (4) at the stand-in server at URL, whose players
                         chat: the time from a message to its arrival at the others
+  reports URL           what a hostile guest's reports of offline play get from the stand-in server at URL
 )";
 
 void Run(int argc, char** argv) {
@@ -513,6 +515,8 @@ void Run(int argc, char** argv) {
         figures = Focus();
     } else if (command == "tables" && words.size() >= 2) {
         figures = MeasureTables(words[1], number(2, 200), number(3, 4), 20);
+    } else if (command == "reports" && words.size() >= 2) {
+        figures = MeasureReports(words[1]);
     } else if (command == "startup" && words.size() >= 3) {
         figures = Startup(words[1], words[2], number(3, 9));
     } else {
