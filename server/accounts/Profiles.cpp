@@ -105,7 +105,8 @@ bool Profiles::IsReportId(std::string_view reportId) {
 }
 
 void Profiles::BookReported(Account& account, std::int64_t chips, std::int64_t gems) const {
-    if (chips == 0 && gems == 0) return;
+    // Also without amounts a report tells that the game has taken in the last spin's win.
+    if (chips == 0 && gems == 0) return void(account.AddReported(0, 0));
     Require(chips >= -kMostLossAReport && chips <= account.nTempChipsLimit && gems >= -kMostLossAReport &&
                 gems <= kMostGemsAReport,
             "a report brings more than offline play earns");
