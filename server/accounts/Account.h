@@ -10,11 +10,13 @@
 
 namespace Tarvelo::StandIn {
 
-// Stops at nothing and at the most that the game can hold.
+// Stops at nothing and at the most that the game can hold. The change is bounded first, so that no sum
+// overflows whatever a client sent.
 template <class Total>
 void AddToTotal(Total& total, std::int64_t change) {
     constexpr std::int64_t kMost = std::min<std::int64_t>(std::numeric_limits<Total>::max(), 1LL << 53);
-    total = static_cast<Total>(std::clamp<std::int64_t>(std::int64_t{total} + change, 0, kMost));
+    const std::int64_t held = std::clamp<std::int64_t>(total, 0, kMost);
+    total = static_cast<Total>(held + std::clamp<std::int64_t>(change, -held, kMost - held));
 }
 
 enum class AccountStatus { Normal, Blocked, Warned, WarningCleared };
@@ -43,6 +45,16 @@ struct QueuedNotice {
     int status = 0;
     std::string txnId;
     RECORD(sSysFlag, status, txnId)
+};
+
+// What the reports of offline play have booked in the server's current day and minute, which bounds the next.
+struct ReportTally {
+    std::string dDay;         // "YYYY-MM-DD" in the server's zone.
+    std::int64_t nChips = 0;  // The day's booked change, losses taken off.
+    std::int64_t nGems = 0;
+    std::int64_t iMinute = 0;  // Since 1970.
+    int nReports = 0;          // Booked in that minute.
+    RECORD(dDay, nChips, nGems, iMinute, nReports)
 };
 
 struct BuddyPackage {
@@ -92,6 +104,7 @@ struct Account {
     int nBonusStreak = 0;
     std::string dLastBonus;  // The day of the last bonus, "YYYY-MM-DD" in the server's zone.
     int nLevelRewarded = 1;
+    ReportTally reported;
 
     LastGame aLastGame;
     std::vector<QueuedNotice> aNotifyQueue;
@@ -102,16 +115,20 @@ struct Account {
            nSNLWinStreak, nLUDORatings, nSNLRatings, nTokenCaptured, nTokenDied, nSnakeBites, nLadderClimbed,
            nLUDODaily, nLUDOWeekly, nLUDOMonthly, nSNLDaily, nSNLWeekly, nSNLMonthly, eNoAds, eSpinPack,
            eVideoPack, iMaxBuddyCount, dNextSpinWheel, nSpinValue, nSpinVideoCap, nSpinsGranted,
-           nSpinWinUnreported, nSpinWinRebooked, bonus, nBonusStreak, dLastBonus, nLevelRewarded, aLastGame,
-           aNotifyQueue, aBuddyPackages)
+           nSpinWinUnreported, nSpinWinRebooked, bonus, nBonusStreak, dLastBonus, nLevelRewarded, reported,
+           aLastGame, aNotifyQueue, aBuddyPackages)
 
-    // Books what the game says was won or spent offline.
-    void AddReported(int chips, int gems) {
+    // Books what the game says was won or spent offline, and returns the coins and gems that moved.
+    std::pair<std::int64_t, std::int64_t> AddReported(std::int64_t chips, std::int64_t gems) {
+        const std::pair before{nTotalChips, nTotalGems};
         nSpinWinUnreported = 0;
-        // The reported change is a sum, offline losses included, so the win comes off it whole.
-        if (chips != 0) chips -= std::exchange(nSpinWinRebooked, 0);
-        AddToTotal(nTotalChips, std::min(chips, nTempChipsLimit));
+        // The reported change is a sum, offline losses included, so the win comes off it whole. In 64 bits:
+        // the largest loss less the win must stay a loss.
+        std::int64_t change = chips;
+        if (change != 0) change -= std::exchange(nSpinWinRebooked, 0);
+        AddToTotal(nTotalChips, std::min<std::int64_t>(change, nTempChipsLimit));
         AddToTotal(nTotalGems, gems);
+        return {nTotalChips - before.first, nTotalGems - before.second};
     }
 };
 

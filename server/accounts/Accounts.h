@@ -9,6 +9,11 @@
 
 namespace Tarvelo::StandIn {
 
+// The server's days close at midnight in India: "YYYY-MM-DD".
+inline std::string ServerDayOf(DateTime utc) {
+    return FormatDate(utc + std::chrono::seconds(19800), "%Y-%m-%d");
+}
+
 class Accounts {
 public:
     // A new guest's wallet holds `startingChips`.
@@ -24,7 +29,7 @@ public:
     // Oldest first.
     std::vector<std::string> Ids() const;
 
-    // The account's few latest tokens stay valid.
+    // The account's few latest tokens stay valid, for a month from their issue.
     std::string IssueToken(const std::string& id);
     std::optional<std::string> OwnerOfToken(std::string_view token) const;
     void RevokeTokens(const std::string& id);

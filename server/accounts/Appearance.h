@@ -18,5 +18,8 @@ struct Appearance {
 };
 
 bool IsCountryCode(std::string_view text);
+// Free of control characters and of the marks that turn the direction of the text around them, so that what a
+// player writes is shown to the others as it reads.
+bool IsPlainText(std::string_view text);
 
 }  // namespace Tarvelo::StandIn

@@ -12,6 +12,17 @@ namespace {
 constexpr int kReportsKept = 32;
 constexpr std::size_t kLongestReportId = 64;
 
+// What offline play can bring. A game's win against the computer is at most a few hundred coins, and the game
+// holds no more pending coins than the account's nTempChipsLimit, which bounds one report; its gems come of
+// the rewarded videos and the social login's reward alone. A day holds many games and rewards, and a game
+// reports a few times a minute at most. Losses are the player's own and stop at nothing; they are bounded
+// only so that no sum overflows.
+constexpr std::int64_t kMostGemsAReport = 200;
+constexpr std::int64_t kMostLossAReport = 1'000'000'000;
+constexpr std::int64_t kMostChipsADay = 50'000;
+constexpr std::int64_t kMostGemsADay = 400;
+constexpr int kMostReportsAMinute = 10;
+
 // What happened on the device since its last exchange. The numbers are changes, not totals.
 struct Report {
     int nChips = 0;
@@ -26,10 +37,10 @@ struct Report {
     bool operator==(const Report&) const = default;
 };
 
-void Book(const Report& report, bool isRepeat, Account& account) {
+void Book(const Profiles& profiles, const Report& report, bool isRepeat, Account& account) {
     Require(std::min({report.LCW, report.LCL, report.SCW, report.SCL}) >= 0, "a count of games is negative");
     if (!isRepeat) {
-        account.AddReported(report.nChips, report.nGems);
+        profiles.BookReported(account, report.nChips, report.nGems);
         AddToTotal(account.LCW, report.LCW);
         AddToTotal(account.LCL, report.LCL);
         AddToTotal(account.SCW, report.SCW);
@@ -94,7 +105,7 @@ HttpResponse Profiles::Change(const Request& request) {
     const bool isRepeat = !IsNewReport(request.accountId, report.sReportId);
     server.accounts.Update(request.accountId, [&](Account& account) {
         appearance.ApplyTo(account);
-        Book(report, isRepeat, account);
+        Book(*this, report, isRepeat, account);
     });
     return Read(request);
 }
@@ -103,6 +114,32 @@ bool Profiles::IsReportId(std::string_view reportId) {
     return !reportId.empty() && reportId.size() <= kLongestReportId &&
            std::ranges::all_of(reportId,
                                [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+void Profiles::BookReported(Account& account, std::int64_t chips, std::int64_t gems) const {
+    // Also without amounts a report tells that the game has taken in the last spin's win.
+    if (chips == 0 && gems == 0) return void(account.AddReported(0, 0));
+    Require(chips >= -kMostLossAReport && chips <= account.nTempChipsLimit && gems >= -kMostLossAReport &&
+                gems <= kMostGemsAReport,
+            "a report brings more than offline play earns");
+    const DateTime now = server.clock.UtcNow();
+    ReportTally& tally = account.reported;
+    if (const std::string today = ServerDayOf(now); tally.dDay != today) {
+        tally.dDay = today;
+        tally.nChips = tally.nGems = 0;
+    }
+    if (const std::int64_t minute = ToUnixMilliseconds(now) / 60'000; tally.iMinute != minute) {
+        tally.iMinute = minute;
+        tally.nReports = 0;
+    }
+    if (tally.nReports >= kMostReportsAMinute)
+        throw Refusal("too many reports in a minute", Status::kTooMany);
+    if (tally.nChips + chips > kMostChipsADay || tally.nGems + gems > kMostGemsADay)
+        throw Refusal("the day's reports would bring more than offline play earns", Status::kTooMany);
+    ++tally.nReports;
+    const auto [movedChips, movedGems] = account.AddReported(chips, gems);
+    tally.nChips += movedChips;
+    tally.nGems += movedGems;
 }
 
 bool Profiles::IsNewReport(const std::string& accountId, const std::string& reportId) {
@@ -137,7 +174,7 @@ Json Profiles::Describe(const std::string& accountId) const {
         profile[key] = JsonText(profile[key]);
     // The server's own bookkeeping.
     for (const char* key : {"nSpinsGranted", "nSpinWinUnreported", "nSpinWinRebooked", "nBonusStreak",
-                            "dLastBonus", "nLevelRewarded"})
+                            "dLastBonus", "nLevelRewarded", "reported"})
         profile.erase(key);
     const std::int64_t now = ToUnixMilliseconds(server.clock.UtcNow());
     // So that a game with a report under way can tell whether this profile holds it.

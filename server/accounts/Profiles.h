@@ -1,7 +1,9 @@
 // The profile exchange: books what the game reports of offline play and answers with the whole profile, which
 // is also pushed as "userData" on each connect. A report with an id is booked once, however often it comes;
 // the profile names the id of the last one booked as "sLastReportId". A room request may carry the pending
-// amounts as such a report too, and its id is kept here with the rest.
+// amounts as such a report too, and its id is kept here with the rest. What reports bring is bounded by what
+// offline play can earn; the rest is refused, 400 for a report that no game sends and 429 for one that comes
+// too soon after the others, which a game may send again later.
 #pragma once
 
 #include "server/core/Context.h"
@@ -27,6 +29,9 @@ public:
     bool IsNewReport(const std::string& accountId, const std::string& reportId);
     // Up to 64 letters and digits.
     static bool IsReportId(std::string_view reportId);
+    // Books the coins and gems of a report of offline play within what such play earns in one report, and
+    // in the reports of one minute and of one day. Throws a Refusal, and books nothing, beyond that.
+    void BookReported(Account& account, std::int64_t chips, std::int64_t gems) const;
 
 private:
     HttpResponse Read(const Request& request) const;

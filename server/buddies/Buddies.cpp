@@ -7,9 +7,12 @@ namespace {
 constexpr const char* kAccepted = "1";
 constexpr const char* kSent = "2";
 
+constexpr int kMostAskedAMinute = 10;
+constexpr int kMostOpenRequests = 50;
+
 }  // namespace
 
-Buddies::Buddies(Context& server) : server(server) {
+Buddies::Buddies(Context& server) : server(server), asked(server.clock, kMostAskedAMinute) {
     server.database.Run(R"(CREATE TABLE IF NOT EXISTS buddies (
         sender TEXT NOT NULL REFERENCES accounts, receiver TEXT NOT NULL REFERENCES accounts,
         status INTEGER NOT NULL, since TEXT NOT NULL, PRIMARY KEY (sender, receiver)))");
@@ -19,6 +22,7 @@ Buddies::Buddies(Context& server) : server(server) {
     server.routes.Add(HttpMethod::Delete, "/api/v1/buddy/decline", std::bind_front(&Buddies::Decline, this));
     server.routes.Add(HttpMethod::Get, "/api/v1/buddy/list", std::bind_front(&Buddies::List, this));
     server.routes.Add(HttpMethod::Get, "/api/v1/buddy/pending", std::bind_front(&Buddies::Pending, this));
+    server.database.Run("CREATE INDEX IF NOT EXISTS buddies_by_receiver ON buddies (receiver, status)");
 }
 
 std::vector<std::string> Buddies::BuddiesOf(const std::string& accountId) const {
@@ -43,6 +47,13 @@ std::optional<Buddies::Link> Buddies::LinkOf(const std::string& one, const std::
 
 int Buddies::CountOf(const std::string& accountId) const {
     return static_cast<int>(BuddiesOf(accountId).size());
+}
+
+int Buddies::OpenRequests(const std::string& accountId, bool isSender) const {
+    return std::stoi(
+        server.database.Run(isSender ? "SELECT COUNT(*) FROM buddies WHERE status = 0 AND sender = ?"
+                                     : "SELECT COUNT(*) FROM buddies WHERE status = 0 AND receiver = ?",
+                            {accountId})[0][0]);
 }
 
 Json Buddies::Entry(const std::string& accountId, int status) const {
@@ -71,6 +82,7 @@ HttpResponse Buddies::Ask(const StandIn::Request& request) {
     if (link && link->status == 1) return answer(kAccepted);
     if (link && link->sender == me) return answer(kSent);
     Require(CountOf(me) < mine.iMaxBuddyCount, "the buddy list is full");
+    asked.Take(me);
     if (link) {
         // The other asked first: this accepts.
         Require(CountOf(other) < server.accounts.Get(other).iMaxBuddyCount, "the other buddy list is full");
@@ -81,6 +93,8 @@ HttpResponse Buddies::Ask(const StandIn::Request& request) {
         server.sockets.Push(other, "buddyRequestAccepted", {{"buddyName", mine.sName}, {"_userId", me}});
         return answer(kAccepted);
     }
+    if (OpenRequests(me, true) >= kMostOpenRequests || OpenRequests(other, false) >= kMostOpenRequests)
+        throw Refusal("as many requests are open as may be", Status::kTooMany);
     server.database.Run("INSERT INTO buddies (sender, receiver, status, since) VALUES (?, ?, 0, ?)",
                         {me, other, IsoDateText(server.clock.UtcNow())});
     server.sockets.Push(other, "newBuddyRequest", Entry(me, 0));

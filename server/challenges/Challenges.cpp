@@ -3,8 +3,15 @@
 #include "engine/base/Strings.h"
 
 namespace Tarvelo::StandIn {
+namespace {
 
-Challenges::Challenges(Context& server, Tables& tables) : server(server), tables(tables) {
+constexpr int kMostSentAMinute = 10;
+constexpr int kMostHeld = 30;
+
+}  // namespace
+
+Challenges::Challenges(Context& server, Tables& tables)
+    : server(server), tables(tables), sent(server.clock, kMostSentAMinute) {
     server.database.Run(R"(CREATE TABLE IF NOT EXISTS challenges (
         serial INTEGER PRIMARY KEY, sender TEXT NOT NULL REFERENCES accounts,
         receiver TEXT NOT NULL REFERENCES accounts, tableId TEXT NOT NULL, record TEXT NOT NULL))");
@@ -12,6 +19,7 @@ Challenges::Challenges(Context& server, Tables& tables) : server(server), tables
     server.routes.Add(HttpMethod::Get, "/api/v1/challenge/list", std::bind_front(&Challenges::List, this));
     server.routes.Add(HttpMethod::Delete, "/api/v1/challenge/decline",
                       std::bind_front(&Challenges::Decline, this));
+    server.database.Run("CREATE INDEX IF NOT EXISTS challenges_by_receiver ON challenges (receiver, sender)");
 }
 
 void Challenges::Tick() {
@@ -49,6 +57,12 @@ HttpResponse Challenges::New(const Request& request) {
                candidate.status == TableStatus::Waiting && candidate.SeatOf(me) == 0;
     });
     Require(table != nullptr, "the sender owns no waiting private table of that code");
+    sent.Take(me);
+    server.database.Run("DELETE FROM challenges WHERE receiver = ? AND sender = ?", {receiver, me});
+    Tick();
+    if (std::stoi(server.database.Run("SELECT COUNT(*) FROM challenges WHERE receiver = ?",
+                                      {receiver})[0][0]) >= kMostHeld)
+        throw Refusal("the player holds as many challenges as may be", Status::kTooMany);
 
     const Account sender = server.accounts.Get(me);
     const std::string serial = server.database

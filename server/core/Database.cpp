@@ -1,10 +1,13 @@
 #include "server/core/Database.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <stdexcept>
 
+#include "engine/base/Folders.h"
 #include "engine/base/Log.h"
 
 namespace Tarvelo::StandIn {
@@ -40,7 +43,15 @@ Database::Database(const std::filesystem::path& file) : connection(nullptr, sqli
 bool Database::Open(const std::filesystem::path& file) {
     constexpr int kBusyMilliseconds = 2000;
     try {
-        if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+        // The accounts are for the server's owner alone. SQLite gives its journal the file's permissions.
+        if (file.has_parent_path()) {
+            if (const std::error_code error = MakeOwnFolders(file.parent_path()))
+                throw std::system_error(error);
+            const int made =
+                open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+            if (made < 0) throw std::system_error(errno, std::generic_category());
+            close(made);
+        }
         sqlite3* opened = nullptr;
         const int result = sqlite3_open(file.c_str(), &opened);
         connection.reset(opened);

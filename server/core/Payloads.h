@@ -16,7 +16,8 @@ inline constexpr int kBadRequest = 400;
 inline constexpr int kUnauthorized = 401;
 inline constexpr int kNotFound = 404;
 inline constexpr int kTooLarge = 413;
-inline constexpr int kTooManyRequests = 429;
+// More than one account may do in a while; the same request is welcome later.
+inline constexpr int kTooMany = 429;
 inline constexpr int kServerError = 500;
 }  // namespace Status
 

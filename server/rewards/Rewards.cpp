@@ -5,9 +5,6 @@ namespace {
 
 constexpr int kUnprocessable = 422;
 
-// The server's days close at midnight in India.
-std::string DayText(DateTime utc) { return FormatDate(utc + std::chrono::seconds(19800), "%Y-%m-%d"); }
-
 bool IsDue(const Account& account, DateTime now) {
     if (account.nSpinsGranted > 0) return true;
     const std::optional<ParsedDate> next = ParseDate(account.dNextSpinWheel);
@@ -90,9 +87,9 @@ HttpResponse Rewards::LevelReward(const Request& request) {
 
 void Rewards::GrantDailyBonus(const std::string& accountId) {
     const DateTime now = server.clock.UtcNow();
-    const std::string today = DayText(now);
+    const std::string today = ServerDayOf(now);
     if (server.accounts.Get(accountId).dLastBonus == today || bonusAmounts.empty()) return;
-    const std::string yesterday = DayText(now - std::chrono::days(1));
+    const std::string yesterday = ServerDayOf(now - std::chrono::days(1));
     server.accounts.Update(accountId, [&](Account& account) {
         account.nBonusStreak = account.dLastBonus == yesterday ? account.nBonusStreak + 1 : 1;
         account.dLastBonus = today;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/Log.h"
 #include "server/accounts/Appearance.h"
 #include "server/core/SecureDraws.h"
 
@@ -87,7 +88,7 @@ void Rooms::OnRequest(Game game, bool isPrivate, const SocketEvent& event) {
 // While the sender waits out its wrong codes, the room is not even looked up: a right code answered then
 // would tell a guesser as much as a wrong one.
 void Rooms::Join(Game game, const SocketEvent& event, const Json& request, const std::string& code) {
-    if (!guesses.Allows(event.accountId, event.address)) return Answer(event, Status::kTooManyRequests);
+    if (!guesses.Allows(event.accountId, event.address)) return Answer(event, Status::kTooMany);
     Table* room = tables.Find([&](const Table& table) {
         return table.terms.isPrivate && table.terms.game == game && table.code == code && HasRoom(table);
     });
@@ -126,14 +127,19 @@ std::optional<Terms> Rooms::TermsOf(Game game, bool isPrivate, const Json& reque
 }
 
 // Amounts under a report id that the profile exchange or another room request has booked are not booked
-// again. An unsound id is no id: the amounts are booked, as from a game that sends none.
+// again. An unsound id is no id: the amounts are booked, as from a game that sends none. Amounts beyond
+// what offline play earns are not booked, and the room is still asked for.
 void Rooms::BookAmounts(const std::string& accountId, const Json& request) {
     const std::string reportId = JsonField<std::string>(request, "sReportId").value_or("");
     const bool isNew = !Profiles::IsReportId(reportId) || profiles.IsNewReport(accountId, reportId);
     server.accounts.Update(accountId, [&](Account& account) {
-        if (isNew)
-            account.AddReported(JsonField<int>(request, "nChipsToAdd").value_or(0),
-                                JsonField<int>(request, "nGemsToAdd").value_or(0));
+        try {
+            if (isNew)
+                profiles.BookReported(account, JsonField<std::int64_t>(request, "nChipsToAdd").value_or(0),
+                                      JsonField<std::int64_t>(request, "nGemsToAdd").value_or(0));
+        } catch (const Refusal& refusal) {
+            Log::Warning("Server: the amounts of a room request were not booked: {}", refusal.what());
+        }
         const auto country = JsonField<std::string>(request, "sCountryCode");
         if (country && IsCountryCode(*country)) account.sCountryCode = country;
     });

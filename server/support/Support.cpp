@@ -8,13 +8,17 @@ namespace {
 constexpr int kShortestText = 15;
 constexpr int kLongestText = 250;
 constexpr std::size_t kLargestRecord = 4096;
+constexpr int kMostAMinute = 3;
+constexpr std::int64_t kMostKept = 50;
 
 }  // namespace
 
-Support::Support(Context& server) : server(server) {
+Support::Support(Context& server) : server(server), received(server.clock, kMostAMinute) {
     server.database.Run(R"(CREATE TABLE IF NOT EXISTS support_messages (
         serial INTEGER PRIMARY KEY, account TEXT NOT NULL REFERENCES accounts,
         received TEXT NOT NULL, message TEXT NOT NULL))");
+    server.database.Run(
+        "CREATE INDEX IF NOT EXISTS support_messages_by_account ON support_messages (account)");
     server.routes.Add(HttpMethod::Post, "/api/v1/contact/new", std::bind_front(&Support::Receive, this));
 }
 
@@ -34,8 +38,13 @@ HttpResponse Support::Receive(const Request& request) {
     Require(!message.sEmail.empty() && !message.nTopic.empty(), "the address or the topic is missing");
     Require(length >= kShortestText && length <= kLongestText, "the text is too short or too long");
     Require(record.size() <= kLargestRecord, "a field is too long");
+    received.Take(request.accountId);
     server.database.Run("INSERT INTO support_messages (account, received, message) VALUES (?, ?, ?)",
                         {request.accountId, IsoDateText(server.clock.UtcNow()), record});
+    server.database.Run(R"(DELETE FROM support_messages WHERE serial IN (
+                               SELECT serial FROM support_messages WHERE account = ?
+                               ORDER BY serial DESC LIMIT -1 OFFSET ?))",
+                        {request.accountId, kMostKept});
     return Done();
 }
 

@@ -1,7 +1,9 @@
-// Takes the messages of the contact form and keeps them in the table support_messages.
+// Takes the messages of the contact form and keeps them in the table support_messages: a few a minute from an
+// account, and its latest few dozen.
 #pragma once
 
 #include "server/core/Context.h"
+#include "server/core/Quota.h"
 
 namespace Tarvelo::StandIn {
 
@@ -29,6 +31,7 @@ private:
     HttpResponse Receive(const Request& request);
 
     Context& server;
+    Quota received;
 };
 
 }  // namespace Tarvelo::StandIn

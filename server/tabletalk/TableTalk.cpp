@@ -1,33 +1,34 @@
 #include "server/tabletalk/TableTalk.h"
 
 #include "engine/base/Strings.h"
+#include "server/accounts/Appearance.h"
 
 namespace Tarvelo::StandIn {
 namespace {
 
 constexpr int kLongestMessage = 200;
 constexpr int kGiftCount = 64;
+constexpr int kMostSaidAMinute = 60;
+constexpr int kMostReportsAMinute = 10;
 
 bool IsKnownReason(std::string_view reason) {
     return reason == "offensivePhoto" || reason == "offensiveName" ||
            reason == "offensivePhoto,offensiveName";
 }
 
-// A field that the game writes as a number or as a text.
-std::optional<int> NumberField(const Json& payload, const char* key) {
-    if (!payload.is_object() || !payload.contains(key)) return std::nullopt;
-    const Json& value = payload.at(key);
-    if (value.is_number_integer()) return value.get<int>();
-    if (value.is_string()) return ParseNumber<int>(value.get<std::string>());
-    return std::nullopt;
-}
-
 }  // namespace
 
-TableTalk::TableTalk(Context& server, Tables& tables) : server(server), tables(tables) {
+TableTalk::TableTalk(Context& server, Tables& tables)
+    : server(server),
+      tables(tables),
+      said(server.clock, kMostSaidAMinute),
+      reported(server.clock, kMostReportsAMinute) {
     server.database.Run(R"(CREATE TABLE IF NOT EXISTS player_reports (
         serial INTEGER PRIMARY KEY, reporter TEXT NOT NULL REFERENCES accounts,
         culprit TEXT NOT NULL, reason TEXT NOT NULL, received TEXT NOT NULL))");
+    server.database.Run(
+        "CREATE INDEX IF NOT EXISTS player_reports_by_reporter ON player_reports (reporter, culprit, "
+        "reason)");
     for (const char* eventName : {"pc", "cc", "gc"}) {
         server.sockets.On(eventName, std::bind_front(&TableTalk::Relay, this, std::string_view(eventName)));
     }
@@ -50,12 +51,13 @@ void TableTalk::Relay(std::string_view eventName, const SocketEvent& event) {
     const std::optional<int> seat = table->SeatOf(event.accountId);
     Require(seat.has_value(), "the sender has left the table");
     const int turnId = *seat + 1;
-    Require(NumberField(payload, "a") == turnId, "the message names another seat as its sender");
+    Require(JsonField<int>(payload, "a") == turnId, "the message names another seat as its sender");
+    said.Take(event.accountId);
 
     Json relayed = {{"a", turnId}};
     if (eventName == "gc") {
-        const std::optional<int> receiver = NumberField(payload, "b");
-        const std::optional<int> gift = NumberField(payload, "c");
+        const std::optional<int> receiver = JsonField<int>(payload, "b");
+        const std::optional<int> gift = JsonField<int>(payload, "c");
         Require(receiver && *receiver >= 1 && *receiver <= std::ssize(table->seats),
                 "the receiver has no seat");
         Require(gift && *gift >= 0 && *gift < kGiftCount, "the gift does not exist");
@@ -64,8 +66,8 @@ void TableTalk::Relay(std::string_view eventName, const SocketEvent& event) {
         relayed["d"] = "";
     } else {
         const std::optional<std::string> text = JsonField<std::string>(payload, "b");
-        Require(text && !text->empty() && Utf16Length(*text) <= kLongestMessage,
-                "the message is empty or too long");
+        Require(text && !text->empty() && Utf16Length(*text) <= kLongestMessage && IsPlainText(*text),
+                "the message is empty, too long or not plain text");
         relayed["b"] = *text;
         if (eventName == "cc") relayed["isCustomMsg"] = true;
     }
@@ -80,6 +82,12 @@ HttpResponse TableTalk::Report(const Request& request) {
     Require(IsKnownReason(reason), "the reason is unknown");
     Require(culprit != request.accountId && server.accounts.Find(culprit).has_value(),
             "the reported player is unknown");
+    reported.Take(request.accountId);
+    if (!server.database
+             .Run("SELECT 1 FROM player_reports WHERE reporter = ? AND culprit = ? AND reason = ?",
+                  {request.accountId, culprit, reason})
+             .empty())
+        return Done();
     server.database.Run(
         "INSERT INTO player_reports (reporter, culprit, reason, received) VALUES (?, ?, ?, ?)",
         {request.accountId, culprit, reason, IsoDateText(server.clock.UtcNow())});

@@ -1,8 +1,10 @@
 // What the players of a running table say to one another: preset and custom chat and gifts, relayed to
 // everyone at the table with the sender's own seat; and the reports of players, kept in the table
 // player_reports. Gifts cost nothing here: the game books their price as a pending amount of its own.
+// A player says a few things a second at most, and reports a player for a reason once.
 #pragma once
 
+#include "server/core/Quota.h"
 #include "server/tables/Tables.h"
 
 namespace Tarvelo::StandIn {
@@ -26,6 +28,8 @@ private:
 
     Context& server;
     Tables& tables;
+    Quota said;
+    Quota reported;
 };
 
 }  // namespace Tarvelo::StandIn

@@ -53,6 +53,18 @@ TEST_F(Storage, OnlyWebAndMailLinksOpen) {
     }
 }
 
+TEST(AtomicFiles, FoldersMadeAreTheOwnersAloneAndThoseThatExistStayAsTheyAre) {
+    const TempFolder temp;
+    constexpr fs::perms kShared = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(temp.Path(), kShared);
+    DataFolder folder(temp.Path() / "data");
+    ASSERT_TRUE(folder.Write("SavedData/leaderboard.vmp", "x"));
+    for (const fs::path& made : {temp.Path() / "data", temp.Path() / "data" / "SavedData"})
+        EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all) << made;
+    EXPECT_EQ(fs::status(temp.Path()).permissions(), kShared);
+}
+
 TEST(AtomicFiles, AKillLeavesOneWholeVersion) {
     const TempFolder temp;
     DataFolder folder(temp.Path());

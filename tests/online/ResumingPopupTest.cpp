@@ -62,6 +62,20 @@ TEST_F(ResumingPopupTest, ARestartedGameGoesBackToItsTableWithoutASecondStake) {
     EXPECT_EQ(Account().nTotalChips, wallet - 500);
 }
 
+TEST_F(ResumingPopupTest, APrivateTablesCodeIsNotLogged) {
+    LaunchOnline();
+    GamePlayPrefs::RunningGameTableId.Set("private");
+    OpenScreen(UiScreenState::ResumingPopup);
+    std::vector<std::string> lines;
+    const Log::Tap tap([&](Log::Level level, const std::string& line) {
+        if (level >= Log::Level::Info) lines.push_back(line);
+    });
+    Push("tableInit", {{"_id", "private"}, {"vPrivateCode", "73519046"}, {"eStatus", "Waiting"}});
+    game->Wait(1);
+    ASSERT_EQ(GamePlayPrefs::GetTableInit()._id, "private");
+    for (const std::string& line : lines) EXPECT_EQ(line.find("73519046"), std::string::npos) << line;
+}
+
 TEST_F(ResumingPopupTest, WithoutARunningRecordTheCountdownReturnsToTheMenuAndKeepsTheTable) {
     LaunchOnline();
     GamePlayPrefs::RunningGameTableId.Set("gone");

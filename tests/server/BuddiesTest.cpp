@@ -176,5 +176,40 @@ TEST_F(BuddiesTest, AChallengeIsKeptForItsReceiverAloneUntilDeclinedOrItsTableSt
     EXPECT_EQ(Challenges(c), Json::array());
 }
 
+// One account asks and challenges a few a minute, and whoever is asked or challenged by many holds a few
+// dozen requests at most, so that the game can read their lists.
+TEST_F(BuddiesTest, FloodsOfRequestsAndChallengesAreCappedPerMinuteAndInWhatOnePlayerHolds) {
+    const auto tally = [](const std::vector<int>& statuses) {
+        return std::pair(std::ranges::count(statuses, 200), std::ranges::count(statuses, 429));
+    };
+    std::vector<Player> others;
+    for (int other = 0; other < 60; ++other) others.push_back(LogIn(fmt::format("flood-{}", other)));
+    std::vector<int> asked;
+    for (int other = 0; other < 12; ++other)
+        asked.push_back(
+            Call(Post, "/buddy/request", a.token, Sealed({{"_receiver", others[other].id}})).status);
+    EXPECT_EQ(tally(asked), std::pair(10L, 2L));
+    for (const Player& other : others)
+        Call(Post, "/buddy/request", other.token, Sealed({{"_receiver", b.id}}));
+    EXPECT_EQ(Listed(b, "/buddy/pending?n=1").size(), 50U);
+
+    const std::string code = OpenTable(a, 1000);
+    ASSERT_FALSE(code.empty());
+    std::vector<int> challenged;
+    for (int challenge = 0; challenge < 12; ++challenge) challenged.push_back(Challenge(a, b, code).status);
+    EXPECT_EQ(tally(challenged), std::pair(10L, 2L));
+    EXPECT_EQ(Challenges(b).size(), 1U) << "a challenge replaces the one before it";
+
+    clock.Advance(std::chrono::minutes(1));
+    const std::string tableId = Server().tables.TableOf(a.id)->id;
+    for (int other = 0; other < 30; ++other) {
+        Server().database.Run(
+            "INSERT INTO challenges (sender, receiver, tableId, record) VALUES (?, ?, ?, '{}')",
+            {others[other].id, c.id, tableId});
+    }
+    EXPECT_EQ(Challenge(a, c, code).status, 429);
+    EXPECT_EQ(Challenges(c).size(), 30U);
+}
+
 }  // namespace
 }  // namespace Tarvelo::StandIn

@@ -97,6 +97,16 @@ TEST_F(RewardsTest, AFreeSpinWinReportedAgainAfterASpinAgainIsBookedOnce) {
     ASSERT_EQ(Call(Get, "/player/spinAgain", player.token).status, 200);
     report(100);
     EXPECT_EQ(Stored().nTotalChips, second + next + 150);
+
+    // Also when what it reported held no coins.
+    clock.Advance(Rewards::kFreeSpinEvery);
+    Change([](Account& account) { account.nSpinVideoCap = 1; });
+    const std::int64_t counted = Stored().nTotalChips;
+    const int last = 2 * Opened(Call(Get, "/spin/free", player.token).body)["slice"][1].get<int>();
+    ASSERT_EQ(Call(Put, "/player/profile", player.token, Sealed({{"LCW", 1}})).status, 200);
+    ASSERT_EQ(Call(Get, "/player/spinAgain", player.token).status, 200);
+    report(100);
+    EXPECT_EQ(Stored().nTotalChips, counted + last + 100);
 }
 
 TEST_F(RewardsTest, ALevelIsRewardedOnce) {

@@ -5,6 +5,7 @@
 #include "data/static/StaticGameData.h"
 #include "engine/base/Log.h"
 #include "tests/support/Embedded.h"
+#include "tests/support/TempFolder.h"
 
 namespace Tarvelo::StandIn {
 namespace {
@@ -56,6 +57,18 @@ TEST_F(ServerTest, NoTokenOrDeviceIdIsStoredOrLogged) {
     EXPECT_EQ(kept.find("bedroom-tv"), std::string::npos);
 }
 
+TEST(DatabaseTest, TheAccountsAreForTheServersOwnerAlone) {
+    const TempFolder temp;
+    Database database(temp.Path() / "data" / "server.sqlite");
+    database.Run("CREATE TABLE kept (x)");
+    EXPECT_EQ(std::filesystem::status(temp.Path() / "data").permissions(), std::filesystem::perms::owner_all);
+    for (const char* name : {"server.sqlite", "server.sqlite-wal"}) {
+        EXPECT_EQ(std::filesystem::status(temp.Path() / "data" / name).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << name;
+    }
+}
+
 TEST_F(ServerTest, EveryPlayersRouteNeedsAValidToken) {
     Server().accounts.RevokeTokens(player.id);
     for (const auto& [method, path] : {std::pair{Get, "/player/profile"},
@@ -70,6 +83,34 @@ TEST_F(ServerTest, EveryPlayersRouteNeedsAValidToken) {
     }
     EXPECT_EQ(Connect(player.token)->refusal, R"({"type":"authentication_error"})");
     EXPECT_EQ(LogIn("living-room-tv").id, player.id);
+}
+
+// A game whose token has run out is refused as after a revocation, and logs in again with its device id.
+TEST_F(ServerTest, ATokenLastsAMonthAndOnlyTheLatestFewOfAnAccountStay) {
+    const auto works = [&](const std::string& token) {
+        return Call(Get, "/player/profile", token).status == 200;
+    };
+    std::vector<std::string> tokens{player.token};
+    for (int login = 0; login < 8; ++login) tokens.push_back(LogIn("living-room-tv").token);
+    EXPECT_FALSE(works(tokens[0]));
+    EXPECT_TRUE(works(tokens[1]));
+
+    // A store kept before tokens had an age gives its tokens a month from now.
+    Server().database.Run("DROP INDEX tokens_by_issue");
+    Server().database.Run("ALTER TABLE tokens DROP COLUMN issued");
+    embedded->StopServer();
+    clock.Advance(std::chrono::days(10));
+    embedded->StartServer();
+    clock.Advance(std::chrono::days(29));
+    EXPECT_TRUE(works(tokens.back()));
+    clock.Advance(std::chrono::days(2));
+    EXPECT_FALSE(works(tokens.back()));
+
+    const Player again = LogIn("living-room-tv");
+    EXPECT_EQ(again.id, player.id);
+    EXPECT_TRUE(works(again.token));
+    EXPECT_EQ(Server().database.Run("SELECT COUNT(*) FROM tokens")[0][0], "1")
+        << "run-out tokens are not kept";
 }
 
 TEST_F(ServerTest, TheProfileHasAllThatTheGameWouldOtherwiseWipe) {
@@ -94,7 +135,7 @@ TEST_F(ServerTest, ReportsAreChangesWithinLimits) {
     } steps[] = {
         {"nChips", "150", "nTotalChips", 2650},
         {"nChips", "-50", "nTotalChips", 2600},
-        {"nChips", "999999", "nTotalChips", 6600},
+        {"nChips", "4000", "nTotalChips", 6600},
         {"nChips", "-999999", "nTotalChips", 0},
         {"nGems", "-5", "nTotalGems", 20},
         {"LCW", "2", "LCW", 2},
@@ -107,6 +148,48 @@ TEST_F(ServerTest, ReportsAreChangesWithinLimits) {
     for (const auto& [key, change, totalKey, total] : steps) {
         EXPECT_EQ(Report({{key, change}})[totalKey], total) << key << ' ' << change;
     }
+}
+
+// A loss is the player's own and stops at nothing, however large: it never turns into a gain.
+TEST(AccountTest, AReportedLossAtTheEdgeOfItsRangeEmptiesTheWallet) {
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    Account account{.nSpinWinRebooked = 4000};
+    const auto [chips, gems] = account.AddReported(kLeast, kLeast);
+    EXPECT_EQ(Json({chips, gems}), Json({-2500, -25}));
+    EXPECT_EQ(Json({account.nTotalChips, account.nTotalGems, account.nSpinWinRebooked}), Json({0, 0, 0}));
+}
+
+// Reports of a game's win come a few a minute, and a day's bring no more than a day of play earns; the rest
+// is refused for later, and a repeat of what was booked is answered as ever.
+TEST_F(ServerTest, ReportsAreBoundedPerMinuteAndPerDay) {
+    const auto report = [&](const Json& changes) {
+        return Call(Put, "/player/profile", player.token, Sealed(changes)).status;
+    };
+    std::vector<int> statuses;
+    for (int win = 0; win < 100; ++win)
+        statuses.push_back(report({{"sReportId", fmt::format("w{}", win)}, {"nChips", "500"}, {"LCW", "1"}}));
+    EXPECT_EQ(std::ranges::count(statuses, 200), 10);
+    EXPECT_EQ(std::ranges::count(statuses, 429), 90);
+    EXPECT_EQ(Json({Stored().nTotalChips, Stored().LCW}), Json({2500 + 10 * 500, 10}));
+    EXPECT_EQ(report({{"sReportId", "w0"}, {"nChips", "500"}}), 200) << "a repeat is answered as the first";
+    EXPECT_EQ(report({{"sName", "Asha"}}), 200) << "a report without amounts is no report of play";
+
+    // Losses make room for wins again; the next day starts afresh.
+    for (int minute = 0; minute < 12; ++minute) {
+        clock.Advance(std::chrono::minutes(1));
+        for (int win = 0; win < 10; ++win) report({{"nChips", "4000"}});
+    }
+    EXPECT_EQ(Stored().nTotalChips, 2500 + 5000 + 11 * 4000);
+    EXPECT_EQ(report({{"nChips", "1000"}}), 200);
+    EXPECT_EQ(report({{"nChips", "1"}}), 429);
+    EXPECT_EQ(report({{"nChips", "-1000"}}), 200);
+    EXPECT_EQ(report({{"nChips", "1000"}}), 200);
+    EXPECT_EQ(report({{"nChips", "1"}}), 429);
+    for (int gems = 0; gems < 2; ++gems) EXPECT_EQ(report({{"nGems", "200"}}), 200);
+    EXPECT_EQ(report({{"nGems", "1"}}), 429);
+    clock.Advance(std::chrono::days(1));
+    EXPECT_EQ(report({{"nChips", "4000"}, {"nGems", "200"}}), 200);
+    EXPECT_EQ(Json({Stored().nTotalChips, Stored().nTotalGems}), Json({2500 + 54'000, 25 + 600}));
 }
 
 TEST_F(ServerTest, AReportChangesOnlyItsSendersOwnFields) {
@@ -159,8 +242,10 @@ TEST_F(ServerTest, AReportWithAnIdIsBookedOnceHoweverOftenItComes) {
     }
     EXPECT_EQ(Profile()["sLastReportId"], "b2");
 
-    for (int report = 0; report < 40; ++report)
+    for (int report = 0; report < 40; ++report) {
+        clock.Advance(std::chrono::seconds(10));
         Report({{"sReportId", fmt::format("c{}", report)}, {"nGems", "1"}});
+    }
     EXPECT_EQ(Server().database.Run("SELECT COUNT(*) FROM booked_reports")[0][0], "32")
         << "what is kept does not grow with the history";
     EXPECT_EQ(Stored().nTotalGems, 67);
@@ -181,9 +266,17 @@ TEST_F(ServerTest, UnsoundRequestsChangeNothing) {
                                                       with("nChips", "many"),
                                                       with("nChips", "1e40"),
                                                       with("nChips", Json::array()),
+                                                      with("nChips", "4001"),
+                                                      Sealed({{"nGems", "2000000000"}}),
+                                                      Sealed({{"nChips", "-2147483648"}}),
                                                       with("LCW", "-1"),
                                                       with("sName", std::string(65, 'a')),
                                                       with("sName", "a\nb"),
+                                                      with("sName", std::string("a\0b", 3)),
+                                                      with("sName", "\u202Egnp.exe"),
+                                                      with("sName", "a\u2066b"),
+                                                      with("sName", "Computer 1"),
+                                                      with("sName", " computer  12"),
                                                       with("sImage", "https://host/me.png"),
                                                       with("sCountryCode", "../x"),
                                                       with("sReportId", "../x"),
@@ -259,6 +352,26 @@ TEST_F(ServerTest, StoresSupportMessagesInBothForms) {
     EXPECT_EQ(Call(Post, "/contact/new", player.token, Sealed(payload)).status, 400);
     const auto hasText = testing::Field(&SupportMessage::sMessage, text);
     EXPECT_THAT(Server().support.MessagesOf(player.id), ElementsAre(hasText, hasText));
+}
+
+TEST_F(ServerTest, SupportMessagesComeAFewAMinuteAndTheLatestAreKept) {
+    const auto send = [&](int number) {
+        const HttpForm form{{"sEmail", "a@b.example"},
+                            {"nTopic", "1"},
+                            {"sMessage", fmt::format("Message number {:04}", number)}};
+        return Call(Post, "/contact/new", player.token, form).status;
+    };
+    std::vector<int> statuses;
+    for (int number = 0; number < 5; ++number) statuses.push_back(send(number));
+    EXPECT_THAT(statuses, ElementsAre(200, 200, 200, 429, 429));
+    for (int number = 3; number < 60; ++number) {
+        clock.Advance(std::chrono::minutes(1));
+        send(number);
+    }
+    const std::vector<SupportMessage> kept = Server().support.MessagesOf(player.id);
+    ASSERT_EQ(kept.size(), 50U);
+    EXPECT_EQ(kept.front().sMessage, "Message number 0010");
+    EXPECT_EQ(kept.back().sMessage, "Message number 0059");
 }
 
 TEST_F(ServerTest, ServesStaticDataThatTheGameCanReadAndFollow) {

@@ -113,10 +113,21 @@ TEST_F(TablesTest, TableTalkGoesToEveryoneFromTheSendersOwnSeatAndGiftsCostNothi
     Emit(a, "cc", {{"b", "Who am I?"}});
     Emit(a, "pc", {{"a", turnA}, {"b", ""}});
     Emit(a, "pc", {{"a", turnA}, {"b", std::string(201, 'x')}});
+    Emit(a, "pc", {{"a", (std::int64_t{1} << 32) + turnA}, {"b", "A seat beyond the int"}});
+    Emit(a, "cc", {{"a", turnA}, {"b", "\u202Egnp.exe"}});
+    Emit(a, "cc", {{"a", turnA}, {"b", std::string("a\0b", 3)}});
     Emit(a, "gc", {{"a", turnA}, {"b", "9"}, {"c", "1"}});
     Emit(a, "gc", {{"a", turnA}, {"b", "1"}, {"c", "-1"}});
     Emit(c, "pc", {{"a", 1}, {"b", "Anyone?"}});
     for (Client* client : {&a, &b, &c}) EXPECT_THAT(client->probe->history, IsEmpty()) << client->id;
+
+    // A flood is heard up to a minute's fair share.
+    clock.Advance(std::chrono::milliseconds(60'000 - ToUnixMilliseconds(clock.UtcNow()) % 60'000));
+    for (int message = 0; message < 70; ++message) {
+        a.probe->client.Emit("pc", {{"data", cipher.Encrypt(JsonText({{"a", turnA}, {"b", "Hi"}}), random)}});
+    }
+    Wait(1);
+    EXPECT_EQ(b.probe->Count("pc"), 60);
 }
 
 TEST_F(TablesTest, AReportIsStoredForAnotherKnownPlayerWithAKnownReason) {
@@ -131,6 +142,9 @@ TEST_F(TablesTest, AReportIsStoredForAnotherKnownPlayerWithAKnownReason) {
     EXPECT_NE(report(a, "nobody", "offensiveName"), 200);
     EXPECT_NE(report(a, b.id, "rude"), 200);
     EXPECT_NE(report(a, b.id, ""), 200);
+    EXPECT_EQ(report(a, b.id, "offensiveName"), 200) << "a report made again is kept once";
+    for (int again = 0; again < 8; ++again) report(a, b.id, "offensiveName");
+    EXPECT_EQ(report(a, b.id, "offensiveName"), 429);
     const std::vector<PlayerReport> stored = Server().tableTalk.Reports();
     ASSERT_EQ(stored.size(), 2u);
     EXPECT_EQ(std::tie(stored[0].reporter, stored[0].culprit, stored[0].reason),
@@ -312,7 +326,7 @@ TEST_F(TablesTest, ARefusedRoomStillBooksThePendingAmounts) {
     request["nChipsToAdd"] = "9000";
     Sit("LUDO", request, 1);
     Sit("LUDO", request, 1);
-    EXPECT_EQ(Gains()[0], 80 + 4000);
+    EXPECT_EQ(Gains()[0], 80) << "more coins than a report may bring are not booked";
 }
 
 // A room request may carry the pending amounts as a report with an id, as the profile exchange does: the

@@ -20,6 +20,7 @@
 #include "shell/root/GameControllers.h"
 #include "snl/match/InGameUi.h"
 #include "tests/support/TempFolder.h"
+#include "tools/bench/Reports.h"
 #include "tools/bench/Rooms.h"
 #include "tools/bench/Tables.h"
 #include "tools/drive/PlayLudo.h"
@@ -509,6 +510,7 @@ Usage: brimvale-figures COMMAND
                         chat: the time from a message to its arrival at the others
   rooms URL [N]         N (200) private rooms made one after another by one guest at the server at URL
   guesses URL [SECONDS] wrong room codes sent by one guest for SECONDS (60): how many were looked up
+  reports URL           what a hostile guest's reports of offline play get from the stand-in server at URL
 )";
 
 void Run(int argc, char** argv) {
@@ -533,6 +535,8 @@ void Run(int argc, char** argv) {
         figures = MeasureRoomCreation(words[1], number(2, 200));
     } else if (command == "guesses" && words.size() >= 2) {
         figures = MeasureWrongCodes(words[1], number(2, 60));
+    } else if (command == "reports" && words.size() >= 2) {
+        figures = MeasureReports(words[1]);
     } else if (command == "startup" && words.size() >= 3) {
         figures = Startup(words[1], words[2], number(3, 9), words.size() > 4 ? words[4] : "opengl");
     } else {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Crypto.h"
+#include "engine/base/Folders.h"
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
 #include "engine/core/Services.h"
@@ -39,7 +40,7 @@ void CheckFileKey(const Settings& settings) {
 std::optional<std::filesystem::path> GetPath(std::string_view fileName) {
     auto path = Service<DataFolder>().PathOf(RelativePath(fileName));
     std::error_code error;
-    if (path) std::filesystem::create_directories(path->parent_path(), error);
+    if (path) error = MakeOwnFolders(path->parent_path());
     if (error == std::errc::permission_denied) Log::Error("Directory could not be created, Access Denied!");
     return path;
 }

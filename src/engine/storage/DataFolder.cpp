@@ -8,6 +8,7 @@
 #include <sstream>
 #include <utility>
 
+#include "engine/base/Folders.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 
@@ -69,9 +70,9 @@ bool DataFolder::Write(std::string_view path, std::string_view content) {
     }
     const fs::path draft = DraftOf(*target);
     std::error_code error;
-    fs::create_directories(target->parent_path(), error);
+    error = MakeOwnFolders(target->parent_path());
     if (!error) error = WriteAndSync(draft, content);
-    if (!error) fs::rename(draft, *target, error);
+    if (!error) error = RenameDurably(draft, *target);
 
     if (!std::exchange(isFailing, bool(error)) && error) {
         Log::Error("Cannot save to {}: {}. The game goes on, but forgets.", root.string(), error.message());

@@ -20,7 +20,8 @@ public:
     std::optional<std::filesystem::path> PathOf(std::string_view path) const;
 
     std::optional<std::string> Read(std::string_view path) const;
-    // Makes missing folders; only the owner can read the file. Of a run of failures the first is logged.
+    // Makes missing folders; only the owner can read the file or look into the folders made. Of a run of
+    // failures the first is logged.
     bool Write(std::string_view path, std::string_view content);
     void Remove(std::string_view path);
     // The names of the files in a folder, sorted; drafts that a kill left behind are none of them.

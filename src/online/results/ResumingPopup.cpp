@@ -67,8 +67,9 @@ void ResumingPopupBase::EmitTableInit() {
 void ResumingPopupBase::OnTableInit(const std::string& response) {
     TableInit& table = GamePlayPrefs::GetTableInit();
     if (!response.empty()) {
-        Log::Info("OnTableInit private {0}", response);
+        // Not the record itself: a private table's holds its code.
         JsonHandler::GetDataFromJson(response, table);
+        Log::Debug("The resuming popup has the record of table {}", table._id);
     }
     const std::optional<Status> status = table.GetCurrStatus();
     if (status == Status::Running) tableInitReceived = true;
