@@ -27,7 +27,7 @@ struct Answer {
 class Client {
 public:
     explicit Client(const std::string& url)
-        : address(QString::fromStdString(url)), payloads(DefaultSettings(), random) {}
+        : address(QString::fromStdString(url)), payloads(DefaultSettings()) {}
 
     Answer Send(const QByteArray& verb, const char* path, const Json& payload) {
         QNetworkRequest request(address.resolved(QUrl(path)));
@@ -54,7 +54,6 @@ public:
     }
 
     QUrl address;
-    Random random{11};
     StandIn::Payloads payloads;
     QNetworkAccessManager web;
     QByteArray token;
