@@ -6,6 +6,7 @@
 #include "engine/base/Strings.h"
 #include "net/socket/SocketHandler.h"
 #include "online/friends/PrivateRoom.h"
+#include "online/table/TableInit.h"
 #include "online/table/TableMessages.h"
 #include "shell/Shell.h"
 #include "shell/localization/Locale.h"
@@ -151,6 +152,15 @@ void LeaveARoomLeftUnanswered(const std::string& response) {
     if (!room || room->_tableId.empty()) return;
     Log::Info("The room {} came after it was left, and is left too", room->_tableId);
     Root().socketHandler->CallEmit("leave", Json{{"_tableId", room->_tableId}});
+}
+
+void LeaveTheWaitedTable() {
+    const std::string table = GamePlayPrefs::RunningGameTableId.Get();
+    Root().socketHandler->CallEmit("leave", Json{{"_tableId", table}});
+    // Without a table yet, the room's answer is still to come, and what it grants is left then.
+    if (table.empty()) GiveUpTheAnsweredRoom();
+    GamePlayPrefs::RunningGameTableId.Set("");
+    GamePlayPrefs::GetTableInit() = {};
 }
 
 void AskAgainForLobbyRoom() {

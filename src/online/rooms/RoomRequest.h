@@ -71,5 +71,8 @@ void AskAgainForLobbyRoom();
 void GiveUpTheAnsweredRoom();
 // Heard whether a room shows or not.
 void LeaveARoomLeftUnanswered(const std::string& response);
+// The player gives up the table that a room waits at: "leave" goes out for it, or, while the room's answer
+// is still to come, for the table that the answer grants; the room's record of it is forgotten.
+void LeaveTheWaitedTable();
 
 }  // namespace Tarvelo
