@@ -476,5 +476,20 @@ TEST_F(WaitingRooms, SignedInElsewhereTheTableThatTheRoomWaitedAtIsLeft) {
     }
 }
 
+// A room granted while the lobby of Snakes and Ladders still slides in opens all the same: refused, the
+// player would stay in the lobby, seated at a table that no screen shows.
+TEST_F(WaitingRooms, APrivateRoomGrantedWhileTheLobbySlidesInOpens) {
+    LaunchOnline();
+    SwitchToSnakesAndLadders();
+    OpenScreen(UIState::PMPLobbySelection);
+    game->Wait(1.0 / 30);
+    ASSERT_TRUE(Screens().isInTransition);
+    ASSERT_THAT(game->FocusPath(), testing::HasSubstr("BtnCreateRoom"));
+    game->Hit(Key::Select);
+    game->Wait(1);
+    ASSERT_NE(Server().tables.TableOf(Profile()._id), nullptr);
+    EXPECT_EQ(game->Screen(), "WaitingForPlayerScreen");
+}
+
 }  // namespace
 }  // namespace Tarvelo
