@@ -491,5 +491,26 @@ TEST_F(WaitingRooms, APrivateRoomGrantedWhileTheLobbySlidesInOpens) {
     EXPECT_EQ(game->Screen(), "WaitingForPlayerScreen");
 }
 
+// The room's answer names its table, and the table's record, lost with the socket, never comes: quit, the
+// room must leave the table that its answer granted.
+TEST_F(WaitingRooms, APrivateRoomWhoseTableRecordWasLostLeavesItsTableWhenQuit) {
+    LaunchOnline();
+    OpenScreen(UiScreenState::PlayWithFriendsScreen);
+    game->Wait(0.5);
+    Wire().faults.Script({FaultRule::ToGame, "tableInit", {.isLost = true}});
+    game->Press("CreateRoom/BtnCreateRoom");
+    ASSERT_EQ(game->Screen(), "WaitingForPlayerScreen");
+    ASSERT_NE(Server().tables.TableOf(Profile()._id), nullptr);
+    ASSERT_TRUE(game->WaitUntil([] { return !IsConnected(); }, 4));
+    ASSERT_TRUE(game->WaitUntil(IsConnected, 15));
+    game->Wait(2);
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    game->Press("QuitRoomPopup/Parent/BtnYes");
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "PlayWithFriendsScreen");
+    EXPECT_EQ(Server().tables.TableOf(Profile()._id), nullptr);
+}
+
 }  // namespace
 }  // namespace Tarvelo

@@ -137,6 +137,7 @@ void ChallengeAcceptance::OnGetRoom(const std::string& response) {
     const std::optional<GetRoom> room = FromJson<GetRoom>(response);
     const int status = room ? ParseNumber<int>(room->status).value_or(0) : 0;
     isOut = false;
+    if (status == 200) GivenUp().Granted(room->_tableId);
     if (room) {
         GamePlayPrefs::SetConnectedRoomData(*room);
     } else {

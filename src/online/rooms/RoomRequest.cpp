@@ -126,6 +126,7 @@ bool TakePrivateRoomAnswer(const std::string& response) {
     const std::optional<int> status = ParseNumber<int>(room->status);
     if (status == 400) Screens().ShowToast(Locale::You_don_t_have_enough_balance_);
     if (status == 404) Screens().ShowToast(Locale::Room_not_found_May_be_version_);
+    if (status == 200) GivenUp().Granted(room->_tableId);
     return status == 200;
 }
 
@@ -142,6 +143,7 @@ void GivenUpRooms::Sent(bool isLobby) {
     // A later request of any room takes the place of the lobby's on the server.
     isLobbyAwaiting = isLobby;
     isNextGivenUp = false;
+    grantedTable.clear();
 }
 
 void GivenUpRooms::GiveUpTheNext() { isNextGivenUp = true; }
@@ -179,10 +181,12 @@ void GiveUpTheAnsweredRoom() { GivenUp().GiveUpTheNext(); }
 void LeaveARoomLeftUnanswered(const std::string& response) { GivenUp().TakeAnyAnswer(response); }
 
 void LeaveTheWaitedTable() {
-    const std::string table = GamePlayPrefs::RunningGameTableId.Get();
+    const std::string running = GamePlayPrefs::RunningGameTableId.Get();
+    const std::string table = running.empty() ? GivenUp().GrantedTable() : running;
     Root().socketHandler->CallEmit("leave", Json{{"_tableId", table}});
     // Without a table yet, the room's answer is still to come, and what it grants is left then.
     if (table.empty()) GiveUpTheAnsweredRoom();
+    GivenUp().Granted("");
     GamePlayPrefs::RunningGameTableId.Set("");
     GamePlayPrefs::GetTableInit() = {};
 }

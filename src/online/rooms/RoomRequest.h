@@ -75,6 +75,10 @@ public:
     bool KeepsLobbyAnswer(const std::string& response, bool isLobbyShown);
     // Whether the lobby's request has gone out and its answer has not come.
     bool IsLobbyAwaiting() const { return isLobbyAwaiting; }
+    // The table that the answer to the latest request granted a private room, also where the table's own
+    // record has not come, as when the socket dropped with it; empty before that answer.
+    void Granted(std::string tableId) { grantedTable = std::move(tableId); }
+    const std::string& GrantedTable() const { return grantedTable; }
     // Any room answer, heard whether a room shows or not.
     void TakeAnyAnswer(const std::string& response);
 
@@ -94,6 +98,7 @@ private:
 
     bool isLobbyAwaiting = false;
     bool isNextGivenUp = false;
+    std::string grantedTable;
     int challengesDue = 0;
     int challengesWithdrawn = 0;
 };
