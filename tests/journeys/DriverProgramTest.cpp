@@ -9,16 +9,17 @@
 #include "engine/base/Strings.h"
 #include "engine/storage/Preferences.h"
 #include "tests/support/Journey.h"
+#include "tools/drive/Monkey.h"
 
 namespace Tarvelo {
 namespace {
 
 // The program's answers to a script, from a fresh folder.
-std::vector<std::string> Drive(const std::string& script, int seed = 5) {
+std::vector<std::string> Drive(const std::string& script, int seed = 5, const std::string& options = "") {
     const TempFolder folder;
     std::ofstream(folder.Path() / "script") << script;
-    const std::string command = fmt::format("cd '{}' && '{}' --data-dir data --seed {} <script >answers",
-                                            folder.Path().string(), BRIMVALE_DRIVE, seed);
+    const std::string command = fmt::format("cd '{}' && '{}' --data-dir data --seed {} {} <script >answers",
+                                            folder.Path().string(), BRIMVALE_DRIVE, seed, options);
     EXPECT_EQ(std::system(command.c_str()), 0);
     std::ifstream answers(folder.Path() / "answers");
     return Split(Trim(std::string(std::istreambuf_iterator<char>(answers), {})), '\n');
@@ -48,6 +49,35 @@ TEST(DriverProgram, AMatchWithTheSameSeedAndKeysIsTheSameMatch) {
     EXPECT_GT(played["turns"].size(), 10u);
     EXPECT_EQ(Drive(script, 11), answers);
     EXPECT_NE(Drive(script, 12).back(), answers.back());
+}
+
+// The monkey's run on a misbehaving network, as its record, is the same run when the program plays the record
+// with the same seeds: the same faults befall the same messages, and the other players do the same.
+TEST(DriverProgram, ARecordedRunOfTheMonkeyWithFaultsReplaysExactly) {
+    const TempFolder folder;
+    std::string script;
+    MonkeyRun run;
+    run.dataFolder = folder.Path();
+    run.seed = 11;
+    run.isReturning = true;
+    run.keys = 600;
+    run.keysBetweenWalksHome = 200;
+    run.faults = 11;
+    run.record = [&script](const std::string& action) { script += action + "\n"; };
+    const MonkeyReport report = RunMonkey(run);
+    ASSERT_EQ(report.fault, "");
+    ASSERT_FALSE(report.injected.empty());
+
+    const std::vector<std::string> answers = Drive(script, 11, "--faults 11");
+    const Json last = ParseJson(answers.back()).value();
+    EXPECT_EQ(last["errors"], 0);
+    EXPECT_EQ(last["screen"], "MainMenu");
+    EXPECT_EQ(last["faults"], Json(report.injected));
+    std::map<std::string, long long> acts;
+    for (const auto& [act, count] : last["strangers"]["done"].items()) acts[act] += count.get<long long>();
+    for (const auto& [act, count] : last["strangers"]["skipped"].items())
+        acts[act + " skipped"] += count.get<long long>();
+    EXPECT_EQ(acts, report.acts);
 }
 
 TEST(DriverProgram, APlayOfSomeRollsStopsMidMatchAndPlaysOnFromThere) {

@@ -140,5 +140,38 @@ TEST_P(InvariantsOnAWin, AWinShownAndNotYetPaidCountsAsPending) {
     EXPECT_EQ(CheckFramesFor(invariants, 20, true), "");
 }
 
+// A stake answers a room request of the game and a payout a table at which it sat; the server is made to
+// take a stake and to pay out for nothing that the game did, and each is reported.
+TEST_F(InvariantsJourney, AStakeWithoutARoomRequestAndAPayoutForATableNeverSatAtAreReported) {
+    LaunchOnline();
+    Invariants invariants(*game);
+    SetUpPublicLudoTable(2, 0, 250);
+    OpenScreen(UiScreenState::WaitingForPlayerScreenOMP2p);
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "GameState"; }, 30));
+    EXPECT_EQ(CheckFramesFor(invariants, 1, true), "");
+    EXPECT_EQ(invariants.checks["4 stakes"], 1);
+    const StandIn::Table* asked = Server().tables.TableOf(Profile()._id);
+    ASSERT_NE(asked, nullptr);
+    // Left, the table books the player's loss as a payout of nothing.
+    Root().socketHandler->CallEmit("leave", Json{{"_tableId", asked->id}});
+    EXPECT_EQ(CheckFramesFor(invariants, 1, true), "");
+    ASSERT_EQ(Account().aLastGame._tableId, asked->id);
+    EXPECT_EQ(invariants.checks["4 payouts"], 1);
+
+    const StandIn::Account other = Server().accounts.Get(Join("tv-other").id);
+    StandIn::Table& unasked = Server().tables.Open({.stake = 100, .seatCount = 2});
+    unasked.seats.push_back({.player = Account()});
+    unasked.seats.push_back({.player = other});
+    Server().referee.Start(unasked);
+    EXPECT_THAT(CheckFramesFor(invariants, 1, true),
+                testing::HasSubstr("took a stake of 100 at table " + unasked.id));
+
+    Server().accounts.Update(Profile()._id, [](StandIn::Account& account) {
+        account.aLastGame = {._tableId = "never-sat-at", .iWonAmount = 180, .sSysFlag = "won_game"};
+    });
+    EXPECT_THAT(CheckFramesFor(invariants, 1, true),
+                testing::HasSubstr("paid out 180 for table never-sat-at"));
+}
+
 }  // namespace
 }  // namespace Tarvelo

@@ -1,6 +1,7 @@
 // Rooms and lobbies on a network that is slow, and with other players' pushes at unlucky moments. The
 // server must agree with the screen: no seat at a table that the screen does not show, and a stake taken
 // once.
+#include "net/NetworkConstant.h"
 #include "online/table/TableMessages.h"
 #include "social/buddies/BuddyRecords.h"
 #include "tests/support/WaitingRooms.h"
@@ -438,6 +439,77 @@ TEST_F(WaitingRooms, PendingAmountsOfARoomRequestLostWithTheSocketAreBookedOnce)
         Screens().TransitionToSingleState(UiScreenState::MainMenu);
         game->Wait(1);
     }
+}
+
+// Signed in on a second device, the player is taken from the room to the main menu and told why. The
+// table that the room waited at must go too, though the server drops what this television sends until
+// the other has gone; else a private table holds the player for a quarter of an hour, and a public one
+// starts unseen and takes the stake.
+TEST_F(WaitingRooms, SignedInElsewhereTheTableThatTheRoomWaitedAtIsLeft) {
+    LaunchOnline();
+    const std::int64_t coins = Root().inventoryManager->GetCoins();
+    for (const bool isPrivate : {true, false}) {
+        SCOPED_TRACE(isPrivate ? "the private room's picker" : "a public room");
+        if (isPrivate) {
+            OpenPrivateRoom();
+            game->Press("WaitingForPlayerScreen/P2/BtnAddPlayer");
+            ASSERT_EQ(game->Screen(), "AddFriendAndBuddyScreen");
+        } else {
+            SetUpPublic(2);
+            OpenScreen(UiScreenState::WaitingForPlayerScreenOMP2p);
+            game->Wait(6);
+        }
+        ASSERT_NE(Server().tables.TableOf(Profile()._id), nullptr);
+        {
+            const SocketProbe elsewhere(Service<Network>(), Origin(), NetworkConstant::AccessToken(), {});
+            game->Wait(4);
+            EXPECT_EQ(game->Screen(), "GeneralNotificationPopup");
+        }
+        game->Wait(6);
+        EXPECT_EQ(Server().tables.TableOf(Profile()._id), nullptr);
+        game->Wait(15);
+        EXPECT_EQ(Server().tables.TableOf(Profile()._id), nullptr);
+        EXPECT_EQ(Account().nTotalChips, static_cast<std::uint64_t>(coins));
+        game->Press("BtnOk");
+        game->Press("BtnOk");
+        ASSERT_EQ(game->Screen(), "MainMenu");
+    }
+}
+
+// A room granted while the lobby of Snakes and Ladders still slides in opens all the same: refused, the
+// player would stay in the lobby, seated at a table that no screen shows.
+TEST_F(WaitingRooms, APrivateRoomGrantedWhileTheLobbySlidesInOpens) {
+    LaunchOnline();
+    SwitchToSnakesAndLadders();
+    OpenScreen(UIState::PMPLobbySelection);
+    game->Wait(1.0 / 30);
+    ASSERT_TRUE(Screens().isInTransition);
+    ASSERT_THAT(game->FocusPath(), testing::HasSubstr("BtnCreateRoom"));
+    game->Hit(Key::Select);
+    game->Wait(1);
+    ASSERT_NE(Server().tables.TableOf(Profile()._id), nullptr);
+    EXPECT_EQ(game->Screen(), "WaitingForPlayerScreen");
+}
+
+// The room's answer names its table, and the table's record, lost with the socket, never comes: quit, the
+// room must leave the table that its answer granted.
+TEST_F(WaitingRooms, APrivateRoomWhoseTableRecordWasLostLeavesItsTableWhenQuit) {
+    LaunchOnline();
+    OpenScreen(UiScreenState::PlayWithFriendsScreen);
+    game->Wait(0.5);
+    Wire().faults.Script({FaultRule::ToGame, "tableInit", {.isLost = true}});
+    game->Press("CreateRoom/BtnCreateRoom");
+    ASSERT_EQ(game->Screen(), "WaitingForPlayerScreen");
+    ASSERT_NE(Server().tables.TableOf(Profile()._id), nullptr);
+    ASSERT_TRUE(game->WaitUntil([] { return !IsConnected(); }, 4));
+    ASSERT_TRUE(game->WaitUntil(IsConnected, 15));
+    game->Wait(2);
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    game->Press("QuitRoomPopup/Parent/BtnYes");
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "PlayWithFriendsScreen");
+    EXPECT_EQ(Server().tables.TableOf(Profile()._id), nullptr);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ N keys (400 by default) and at the end that the remote finds its way back to a m
 the pressing after that much real time, with the walk home. A fault prints the seed and the last actions;
 the same options replay the same run, with --keys set to the keys pressed where --seconds cut it short. Without --data-dir the profile
 lives in a fresh temporary folder. --record writes every action as a line for brimvale-drive, which
-replays the run with the same seed and server from a fresh folder.
+replays the run with the same seed, server and faults from a fresh folder, as its first line says.
 --faults, with the embedded server, gives the network the plan of SEED (late, lost, refused, garbled and
 doubled messages, dropped sockets) and has other players act on this one; it then also checks after every
 key that no screen leaves the player without a way out for longer than its longest wait, that at quiet
@@ -65,6 +65,10 @@ int Run(const CommandLine& options) {
     if (const std::optional<std::string> file = options.Value("--record")) {
         script.open(*file);
         if (!script) throw std::invalid_argument(fmt::format("{} cannot be written", *file));
+        // The same run needs the same seeds, and a fresh folder: a used one goes on with its clock and
+        // profile.
+        script << fmt::format("# brimvale-drive --data-dir FRESH --seed {} --server {}{}\n", run.seed,
+                              run.server, run.faults ? fmt::format(" --faults {}", *run.faults) : "");
         run.record = [&script](const std::string& action) { script << action << '\n'; };
     }
     const auto began = std::chrono::steady_clock::now();

@@ -21,6 +21,8 @@ using namespace NetworkConstant;
 
 constexpr double delayOfReconect = 5;
 constexpr double kPingInterval = 600;
+// While the server may be dropping what this connection sends, how often the game asks whether it still does.
+constexpr double kTakeOverProbeInterval = 5;
 // The flag of the notices that the menus show.
 constexpr const char* kShownNotices = "/3";
 
@@ -84,6 +86,8 @@ void SocketHandler::OnConnected() {
     ping.Cancel();
     ping = Invoke(kPingInterval, &SocketHandler::EmitPingPong, kPingInterval);
     bConnectAfterLogin.Set(0);
+    // A new connection is the one that the server hears.
+    SendHeldLeaves();
 }
 
 void SocketHandler::OnDisconnected() {
@@ -124,7 +128,29 @@ void SocketHandler::EmitPingPong() {
     if (isConnected) CallEmit(PING_PONG, "");
 }
 
+void SocketHandler::HoldLeavesUntilHeard() { isTakenOver = true; }
+
+Routine SocketHandler::AskUntilHeard() {
+    while (isTakenOver && !heldLeaves.empty()) {
+        if (isConnected) CallEmit(PING_PONG, "", {this, &SocketHandler::SendHeldLeaves});
+        co_await Seconds(kTakeOverProbeInterval);
+    }
+}
+
+void SocketHandler::SendHeldLeaves() {
+    isTakenOver = false;
+    askUntilHeard.Stop();
+    for (const Json& leave : std::exchange(heldLeaves, {})) {
+        Log::Info("A table left while another device held the account is left again");
+        CallEmit(LEAVE_GAME, leave);
+    }
+}
+
 bool SocketHandler::CallEmit(std::string_view eventName, const Json& data, Callback<> onAnswered) {
+    if (isTakenOver && eventName == LEAVE_GAME) {
+        heldLeaves.push_back(data);
+        if (!askUntilHeard.IsRunning()) askUntilHeard = StartRoutine(AskUntilHeard());
+    }
     const bool isText = data.is_string();
     if (!isConnected || !socket) {
         if (isText) Log::Debug("<color=pink>Socket not connected</color>");

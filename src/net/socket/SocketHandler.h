@@ -43,6 +43,12 @@ public:
     void ChallengeDeclineRequestToServer(const std::string& gameId, const std::string& gameType);
     void EmitGetPrivateInvitationsCounterGlobal();
 
+    // Another device has signed in with this account. The server then drops whatever this connection sends
+    // until the other has gone, and a table that the game leaves meanwhile would keep its seat: each
+    // "leave" sent from now on goes out once more as soon as the server answers this connection again,
+    // which the game asks with a "pingPong" every few seconds, or as soon as a new connection opens.
+    void HoldLeavesUntilHeard();
+
 private:
     void OnCreate() override;
 
@@ -55,10 +61,16 @@ private:
     void EmitPingPong();
     void OnNotifyQueueCleared(const HttpReply& reply);
     void InvitationCountResponse(const HttpReply& reply);
+    Routine AskUntilHeard();
+    void SendHeldLeaves();
 
     std::unique_ptr<SocketIoClient> socket;
     RoutineHandle tryToReconnect;
     CallHandle ping;
+    // Since HoldLeavesUntilHeard, until the server has answered this connection or a new one has opened.
+    bool isTakenOver = false;
+    std::vector<Json> heldLeaves;
+    RoutineHandle askUntilHeard;
 };
 
 }  // namespace Tarvelo

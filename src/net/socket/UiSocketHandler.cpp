@@ -12,6 +12,7 @@
 #include "net/socket/RunningMatch.h"
 #include "net/socket/SocketHandler.h"
 #include "online/rooms/AtTable.h"
+#include "online/rooms/RoomRequest.h"
 #include "shell/Shell.h"
 #include "shell/time/TimeManagement.h"
 
@@ -115,8 +116,14 @@ void UiSocketHandler::OnAutoLogoutGlobal(const std::string& response) {
     const std::optional<AutoLogoutData> logout = FromJson<AutoLogoutData>(response);
     if (!logout || logout->reasonStatus() != ReasonType::multiple_login) return;
     GamePlayPrefs::isAutoLogoutFire.Set(1);
+    Root().socketHandler->HoldLeavesUntilHeard();
     // A local match plays on; the menu tells the player afterwards.
     if (IsInLocalMatch()) return;
+    // The room goes with the menu, and so must the table that it waits at, which would start unseen; the
+    // resuming popup's table is running, and is left to be resumed.
+    if (!Root().isSceneLoading && IsWaitingAtTable() &&
+        Screens().currState != StateOfCurrentGame(UiScreenState::ResumingPopup, UIState::ResumingPopup))
+        LeaveTheWaitedTable();
     if (Root().currGameType != Games::LUDO) return Root().TransitToGame(Games::LUDO);
     // A scene that is still loading opens its menu by itself.
     if (Root().isSceneLoading) return;

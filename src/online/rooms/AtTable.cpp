@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "online/friends/PrivateRoom.h"
+#include "online/rooms/RoomRequest.h"
 #include "shell/Shell.h"
 
 namespace Tarvelo {
@@ -20,7 +20,7 @@ constexpr int kSnlTableScreens[] = {UIState::WaitingForPlayerScreen, UIState::Wa
 
 bool IsWaitingAtTable() {
     // A private lobby's request may have seated the player already.
-    if (PrivateRoom::Run().isAwaitingRoom) return true;
+    if (GivenUp().IsLobbyAwaiting()) return true;
     const int state = Screens().currState;
     switch (Root().currGameType) {
         case Games::LUDO: return std::ranges::count(kLudoTableScreens, state) > 0;

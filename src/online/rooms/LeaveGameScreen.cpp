@@ -107,7 +107,7 @@ bool ChallengeAcceptance::Withdraw() {
     check.Cancel();
     held.reset();
     if (!std::exchange(isOut, false)) return false;
-    if (unanswered > withdrawn) ++withdrawn;
+    GivenUp().WithdrawChallenge();
     return true;
 }
 
@@ -121,26 +121,23 @@ void ChallengeAcceptance::Check() {
     if (isDeferred && marksJoining) GameConstants::Run().IsJoiningRoomViaChallenge = 1;
     if (!request.Send()) return;
     isOut = true;
-    if (unanswered++ == 0) Events().onGetRoom.Add(this, &ChallengeAcceptance::OnGetRoom);
+    if (GivenUp().ChallengeSent()) Events().onGetRoom.Add(this, &ChallengeAcceptance::OnGetRoom);
 }
 
 void ChallengeAcceptance::OnDisconnected() {
-    if (unanswered == 0) return;
-    unanswered = withdrawn = 0;
+    if (!GivenUp().HasChallengesDue()) return;
+    GivenUp().DropChallenges();
     Events().onGetRoom.Remove(this, &ChallengeAcceptance::OnGetRoom);
 }
 
 void ChallengeAcceptance::OnGetRoom(const std::string& response) {
-    if (--unanswered == 0) Events().onGetRoom.Remove(this, &ChallengeAcceptance::OnGetRoom);
+    const bool isKept = GivenUp().KeepsChallengeAnswer(response);
+    if (!GivenUp().HasChallengesDue()) Events().onGetRoom.Remove(this, &ChallengeAcceptance::OnGetRoom);
+    if (!isKept) return;
     const std::optional<GetRoom> room = FromJson<GetRoom>(response);
     const int status = room ? ParseNumber<int>(room->status).value_or(0) : 0;
-    if (withdrawn > 0) {
-        --withdrawn;
-        if (status == 200 && !room->_tableId.empty())
-            Root().socketHandler->CallEmit(NetworkConstant::LEAVE_GAME, Json{{"_tableId", room->_tableId}});
-        return;
-    }
     isOut = false;
+    if (status == 200) GivenUp().Granted(room->_tableId);
     if (room) {
         GamePlayPrefs::SetConnectedRoomData(*room);
     } else {

@@ -59,12 +59,9 @@ private:
     // The challenge of the latest request.
     NewChallengeData challenge;
     CallHandle check;
-    // The latest request has gone out, and has been neither answered nor withdrawn.
+    // The latest request has gone out, and has been neither answered nor withdrawn. Its answer, and those
+    // of earlier ones that were withdrawn, are counted in GivenUpRooms.
     bool isOut = false;
-    // Answers still due, in the order of their requests, and how many of the first of them are to be
-    // refused.
-    int unanswered = 0;
-    int withdrawn = 0;
     Refusal onRefusal = Refusal::ToMainMenu;
     bool isDeferred = false;
     bool marksJoining = false;

@@ -55,11 +55,7 @@ void QuitRoomPopup::OnDisable() {
 void QuitRoomPopup::OnClickYes() {
     if (isBV) Room().SetActive(true);
     PlayClick();
-    Root().socketHandler->CallEmit("leave", Json{{"_tableId", GamePlayPrefs::RunningGameTableId.Get()}});
-    // Without a table yet, the room's answer is still to come, and what it grants is left then.
-    if (GamePlayPrefs::RunningGameTableId.Get().empty()) GiveUpTheAnsweredRoom();
-    GamePlayPrefs::RunningGameTableId.Set("");
-    GamePlayPrefs::GetTableInit() = {};
+    LeaveTheWaitedTable();
     SetActive(false);
 
     const int from = Screens().previousState;

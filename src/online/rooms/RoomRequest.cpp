@@ -4,8 +4,9 @@
 #include "data/prefs/PlayerConstants.h"
 #include "data/profile/PlayerDataHandler.h"
 #include "engine/base/Strings.h"
+#include "net/NetworkConstant.h"
 #include "net/socket/SocketHandler.h"
-#include "online/friends/PrivateRoom.h"
+#include "online/table/TableInit.h"
 #include "online/table/TableMessages.h"
 #include "shell/Shell.h"
 #include "shell/localization/Locale.h"
@@ -100,9 +101,7 @@ bool RoomRequest::Send() const {
         }
     }
     if (!EmitSettling(eventName, sent)) return false;
-    // A later request of any room takes the place of the lobby's on the server.
-    PrivateRoom::Run().isAwaitingRoom = isLobbyAwaiting;
-    PrivateRoom::Run().isLeftUnanswered = false;
+    GivenUp().Sent(isLobbyAwaiting);
     Awaited() = isLobbyAwaiting ? std::optional<AwaitedRoom>({eventName, sent}) : std::nullopt;
     return true;
 }
@@ -129,34 +128,73 @@ bool TakePrivateRoomAnswer(const std::string& response) {
     if (status == 404) Screens().ShowToast(Locale::Room_not_found_May_be_version_);
     // The server looks no code up for a while after several wrong ones.
     if (status == 429) Screens().ShowToast(Locale::Try_again_shortly);
+    if (status == 200) GivenUp().Granted(room->_tableId);
     return status == 200;
 }
 
-bool TakeLobbyRoomAnswer(const std::string& response, bool isLobbyShown) {
-    const bool wasAwaited = std::exchange(PrivateRoom::Run().isAwaitingRoom, false);
-    Awaited().reset();
-    if (isLobbyShown) return TakePrivateRoomAnswer(response);
-    if (!wasAwaited) return false;
+GivenUpRooms& GivenUp() { return PerRun<GivenUpRooms>(); }
+
+void GivenUpRooms::LeaveTheTable(const std::string& response, std::string_view why) {
     const std::optional<GetRoom> room = FromJson<GetRoom>(response);
-    if (room && ParseNumber<int>(room->status) == 200 && !room->_tableId.empty()) {
-        Log::Info("The room {} came after its lobby was left, and is left too", room->_tableId);
-        Root().socketHandler->CallEmit("leave", Json{{"_tableId", room->_tableId}});
-    }
+    if (!room || ParseNumber<int>(room->status) != 200 || room->_tableId.empty()) return;
+    Log::Info("The room {} came after {}, and is left too", room->_tableId, why);
+    Root().socketHandler->CallEmit(NetworkConstant::LEAVE_GAME, Json{{"_tableId", room->_tableId}});
+}
+
+void GivenUpRooms::Sent(bool isLobby) {
+    // A later request of any room takes the place of the lobby's on the server.
+    isLobbyAwaiting = isLobby;
+    isNextGivenUp = false;
+    grantedTable.clear();
+}
+
+void GivenUpRooms::GiveUpTheNext() { isNextGivenUp = true; }
+
+bool GivenUpRooms::KeepsLobbyAnswer(const std::string& response, bool isLobbyShown) {
+    const bool wasAwaited = std::exchange(isLobbyAwaiting, false);
+    if (isLobbyShown) return true;
+    if (wasAwaited) LeaveTheTable(response, "its lobby was left");
     return false;
 }
 
-void GiveUpTheAnsweredRoom() { PrivateRoom::Run().isLeftUnanswered = true; }
+void GivenUpRooms::TakeAnyAnswer(const std::string& response) {
+    if (std::exchange(isNextGivenUp, false)) LeaveTheTable(response, "it was left");
+}
 
-void LeaveARoomLeftUnanswered(const std::string& response) {
-    if (!std::exchange(PrivateRoom::Run().isLeftUnanswered, false)) return;
-    const std::optional<GetRoom> room = FromJson<GetRoom>(response);
-    if (!room || room->_tableId.empty()) return;
-    Log::Info("The room {} came after it was left, and is left too", room->_tableId);
-    Root().socketHandler->CallEmit("leave", Json{{"_tableId", room->_tableId}});
+void GivenUpRooms::WithdrawChallenge() {
+    if (challengesDue > challengesWithdrawn) ++challengesWithdrawn;
+}
+
+bool GivenUpRooms::KeepsChallengeAnswer(const std::string& response) {
+    --challengesDue;
+    if (challengesWithdrawn == 0) return true;
+    --challengesWithdrawn;
+    LeaveTheTable(response, "its challenge was withdrawn");
+    return false;
+}
+
+bool TakeLobbyRoomAnswer(const std::string& response, bool isLobbyShown) {
+    Awaited().reset();
+    return GivenUp().KeepsLobbyAnswer(response, isLobbyShown) && TakePrivateRoomAnswer(response);
+}
+
+void GiveUpTheAnsweredRoom() { GivenUp().GiveUpTheNext(); }
+
+void LeaveARoomLeftUnanswered(const std::string& response) { GivenUp().TakeAnyAnswer(response); }
+
+void LeaveTheWaitedTable() {
+    const std::string running = GamePlayPrefs::RunningGameTableId.Get();
+    const std::string table = running.empty() ? GivenUp().GrantedTable() : running;
+    Root().socketHandler->CallEmit("leave", Json{{"_tableId", table}});
+    // Without a table yet, the room's answer is still to come, and what it grants is left then.
+    if (table.empty()) GiveUpTheAnsweredRoom();
+    GivenUp().Granted("");
+    GamePlayPrefs::RunningGameTableId.Set("");
+    GamePlayPrefs::GetTableInit() = {};
 }
 
 void AskAgainForLobbyRoom() {
-    if (!Awaited() || !PrivateRoom::Run().isAwaitingRoom) return;
+    if (!Awaited() || !GivenUp().IsLobbyAwaiting()) return;
     Log::Info("The private room asked for before the socket dropped is asked for again");
     EmitSettling(Awaited()->eventName, Awaited()->payload);
 }

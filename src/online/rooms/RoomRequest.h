@@ -26,7 +26,7 @@ struct RoomRequest {
     // Carried as a report once sent.
     std::int64_t chips = 0;
     std::int64_t gems = 0;
-    // A private lobby waits for its answer once it has gone out (see TakeLobbyRoomAnswer).
+    // A private lobby waits for its answer once it has gone out (see GivenUpRooms).
     bool isLobbyAwaiting = false;
 
     // Decides about the exchange, and starts it when it is needed. `stake` is compared with the wallet.
@@ -55,10 +55,57 @@ Routine EmitOnlineRoom(RoomRequest request, Callback<> onSent = {});
 // a refusal for want of coins or of such a room shows its toast.
 bool TakePrivateRoomAnswer(const std::string& response);
 
-// A private lobby's room answer, heard whether the lobby is shown or not. Shown, it is taken as above.
-// Otherwise, the lobby was left, or lies under a popup, before its answer came: a room granted then is
-// given up at once, so that the player is not seated at a table that no screen shows. True when the lobby
-// is to open the room. The answers to other screens' requests are left to them.
+// The room requests that the game has given up before their answers came. The server may grant each of
+// them a table all the same, and such a table is left as soon as its answer comes, so that the player is
+// not seated at a table that no screen shows. Every room request goes out through RoomRequest::Send, and
+// its answer comes back on the one bus of room answers; the ways in which a request is given up differ:
+//   - a room left before its answer came gives up the next answer, whichever request it answers; a new
+//     room request takes that back, since a request repeated word for word is granted the table that the
+//     first one was;
+//   - a private lobby's request, while it is the latest, is given up when its answer finds the lobby gone
+//     or under a popup;
+//   - the challenge acceptances count their own answers, and a withdrawn one gives up the first of them
+//     still due. A drop loses the answers still due.
+class GivenUpRooms {
+public:
+    // A room request has gone out; `isLobby` for a private lobby's.
+    void Sent(bool isLobby);
+    void GiveUpTheNext();
+    // The lobby's answer, heard whether the lobby is shown or not: false when it is given up, and so taken.
+    bool KeepsLobbyAnswer(const std::string& response, bool isLobbyShown);
+    // Whether the lobby's request has gone out and its answer has not come.
+    bool IsLobbyAwaiting() const { return isLobbyAwaiting; }
+    // The table that the answer to the latest request granted a private room, also where the table's own
+    // record has not come, as when the socket dropped with it; empty before that answer.
+    void Granted(std::string tableId) { grantedTable = std::move(tableId); }
+    const std::string& GrantedTable() const { return grantedTable; }
+    // Any room answer, heard whether a room shows or not.
+    void TakeAnyAnswer(const std::string& response);
+
+    // A challenge acceptance has gone out; true when it is the only one whose answer is still due.
+    bool ChallengeSent() { return challengesDue++ == 0; }
+    // The first of the acceptances whose answers are still due is given up, unless all are already.
+    void WithdrawChallenge();
+    // An answer to an acceptance: false when it was given up, and so taken.
+    bool KeepsChallengeAnswer(const std::string& response);
+    bool HasChallengesDue() const { return challengesDue > 0; }
+    // The socket has dropped, and the acceptances' answers with it.
+    void DropChallenges() { challengesDue = challengesWithdrawn = 0; }
+
+private:
+    // Leaves the table that `response` grants, if it grants one.
+    static void LeaveTheTable(const std::string& response, std::string_view why);
+
+    bool isLobbyAwaiting = false;
+    bool isNextGivenUp = false;
+    std::string grantedTable;
+    int challengesDue = 0;
+    int challengesWithdrawn = 0;
+};
+GivenUpRooms& GivenUp();
+
+// The lobby's answer, as GivenUpRooms takes it: shown, it is taken as above; otherwise a room granted is left
+// at once. True when the lobby is to open the room.
 bool TakeLobbyRoomAnswer(const std::string& response, bool isLobbyShown);
 // The answer to a lobby's request may be lost with the socket, after the server has seated the player:
 // once the socket is back, the same request goes out again. The server answers a request repeated word
@@ -66,10 +113,12 @@ bool TakeLobbyRoomAnswer(const std::string& response, bool isLobbyShown);
 // answer is then taken as above, so that the room is shown, or left when its lobby is gone.
 void AskAgainForLobbyRoom();
 
-// A room left before its answer came: the next room answer is not wanted, and the table it grants is
-// left at once. A new room request takes that back.
+// A room left before its answer came: the next room answer is not wanted (see GivenUpRooms).
 void GiveUpTheAnsweredRoom();
 // Heard whether a room shows or not.
 void LeaveARoomLeftUnanswered(const std::string& response);
+// The player gives up the table that a room waits at: "leave" goes out for it, or, while the room's answer
+// is still to come, for the table that the answer grants; the room's record of it is forgotten.
+void LeaveTheWaitedTable();
 
 }  // namespace Tarvelo

@@ -34,8 +34,11 @@ bool IsOverlay(int state) {
            state == StateOfCurrentGame(UiScreenState::BuddyRequestPopUp, UIState::BuddyRequestPopUpSNL);
 }
 
-// The server opens these, and it does not wait. The numbers count in either scene.
+// The server opens these, and it does not wait. Each scene numbers its screens in its own way, and Snakes
+// and Ladders shows no leaderboard's winners.
 bool MayInterrupt(int state) {
+    if (Root().currGameType == Games::SNL)
+        return state == UIState::WaitingForPlayerScreen || state == UIState::ResumingPopup;
     return state == UiScreenState::WaitingForPlayerScreen || state == UiScreenState::LBWinnerState ||
            state == UiScreenState::ResumingPopup;
 }
