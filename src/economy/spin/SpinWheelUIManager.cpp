@@ -188,6 +188,10 @@ void SpinWheelUIManager::OnRewardedVideo() {
 
 void SpinWheelUIManager::UpdateSpinAgainReward() { PayShownWin(true); }
 
+bool SpinWheelUIManager::IsWinInServerTotals() const {
+    return PlayerDataHandler::Run().serverTotalsTaken != totalsAtSpin;
+}
+
 void SpinWheelUIManager::PayShownWin(bool isOfflineTransaction) {
     if (!spinWheelCongratsUI().IsInServerTotals()) {
         Root().inventoryManager->AddCoins(winAmount, isOfflineTransaction);
@@ -241,6 +245,9 @@ void SpinWheelUI::OnEnable() {
     GenerateSpinWheel::OnSpinComplete.Add(this, &SpinWheelUI::OnSpinFinishCallBack);
     ShowSpinWheel();
     if (!skipTimerCheck) StartRoutine(CheckTimmerStatus());
+    // A popup that came in the moment between the landing and the result hid the screen: the result, which
+    // pays the win that the server has booked and gives the way out back, is shown now.
+    if (isResultDue) pendingResult = Invoke(kRewardPanelDelay, &SpinWheelUI::ShowResult);
 }
 
 void SpinWheelUI::OnDisable() {
@@ -320,12 +327,14 @@ void SpinWheelUI::UnlockAfterFailure() {
 
 void SpinWheelUI::OnSpinFinishCallBack(int value) {
     manager->winAmount = value;
+    isResultDue = true;
     HideSpinWheelBackBtn();
     pendingResult.Cancel();
     pendingResult = Invoke(kRewardPanelDelay, &SpinWheelUI::ShowResult);
 }
 
 void SpinWheelUI::ShowResult() {
+    isResultDue = false;
     manager->TransitionToState(SPINWHEELSTATES::SpinWheelCongratsUI);
     Find("GenerateSpinWheel/SparkingStarParent").SetActive(false);
     escNotAllowed = false;
@@ -399,9 +408,7 @@ void SpinWheelCongratsUI::OnPurchased(const PurchaseRecord* purchase) {
     Find<Button>("BottomObjects/BackButton").Select();
 }
 
-bool SpinWheelCongratsUI::IsInServerTotals() const {
-    return PlayerDataHandler::Run().serverTotalsTaken != manager->totalsAtSpin;
-}
+bool SpinWheelCongratsUI::IsInServerTotals() const { return manager->IsWinInServerTotals(); }
 
 void SpinWheelCongratsUI::OnClickClose() {
     if (!firstTime) return manager->OnExitSpinWheel();
