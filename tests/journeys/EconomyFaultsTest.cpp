@@ -107,6 +107,28 @@ TEST_F(SpinJourney, AWinThatLandsAsAPopupComesIsShownWhenThePopupCloses) {
               Account().nTotalChips + PlayerConstants::ChipsToAdd.Value());
 }
 
+class SpinLeftAsItTurns : public SpinJourney, public testing::WithParamInterface<PurchaseFate> {};
+
+// A sign-in on another device takes the player from the wheel to the menu while it turns, its win booked by
+// the server already, and its answer come or still on its way: the wallet has the win all the same.
+TEST_P(SpinLeftAsItTurns, HasTheWinInTheWallet) {
+    LaunchOnline();
+    Wire().faults.Script({FaultRule::Request, "/spin/free", GetParam().fate});
+    game->Press("SpinWheel");
+    game->Press("SpinButton");
+    ASSERT_GT(Account().nTotalChips, static_cast<std::int64_t>(Profile().nTotalChips));
+    Push("autoLogout", {{"reason", "multiple_login"}});
+    ASSERT_TRUE(game->WaitUntil([] { return !Wheel().IsLive(); }, 5));
+    game->Wait(5);
+    EXPECT_EQ(static_cast<std::int64_t>(Profile().nTotalChips),
+              Account().nTotalChips + PlayerConstants::ChipsToAdd.Value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SpinLeftAsItTurns,
+                         testing::Values(PurchaseFate{"answered", {}},
+                                         PurchaseFate{"unanswered", {.delay = FromSeconds(3)}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(Fates, SpinUnderFaults,
                          testing::Values(PurchaseFate{"late", {.delay = FromSeconds(10)}},
                                          PurchaseFate{"timedout", {.delay = FromSeconds(40)}},

@@ -253,6 +253,11 @@ void SpinWheelUI::OnEnable() {
 void SpinWheelUI::OnDisable() {
     GenerateSpinWheel::OnSpinComplete.RemoveAll(this);
     pendingResult.Cancel();
+    // The wheel goes, under a popup or for another screen, with the win that the server has booked still to
+    // show: the server's profile brings it to the wallet, and a result shown later adds nothing more.
+    const bool isWinUnpaid =
+        (manager->rotateSpinWheel().spinFlag || isResultDue) && Api().gotSpinRewardFromServer;
+    if (isWinUnpaid && !manager->IsWinInServerTotals()) PlayerDataHandler::Send4in1Request();
 }
 
 void SpinWheelUI::ShowSpinWheel() {
