@@ -119,5 +119,21 @@ TEST_F(PendingAmountsFaults, APushThatCrossesAnUploadShowsWhatTheServerHasNotBoo
     ExpectBookedOnce(kStartingCoins + 150, 2);
 }
 
+// The server's reply to an upload is late, and a push that the server made after it, with more booked since,
+// comes first: the late reply's older totals do not take back what the push brought.
+TEST_F(PendingAmountsFaults, AReplyMadeBeforeAPushThatCameFirstLeavesThePushsTotals) {
+    LaunchOnline();
+    Wire().faults.Script({FaultRule::Request, kProfile, {.delay = FromSeconds(5)}});
+    Win(100);
+    Send4in1Request();
+    game->Wait(1);
+    Server().accounts.Update(Profile()._id, [](StandIn::Account& account) { account.nTotalChips += 500; });
+    Server().profiles.PushUserData(Profile()._id);
+    game->Wait(1);
+    ASSERT_EQ(Root().inventoryManager->GetCoins(), kStartingCoins + 600);
+    game->Wait(5);
+    ExpectBookedOnce(kStartingCoins + 600, 1);
+}
+
 }  // namespace
 }  // namespace Tarvelo
