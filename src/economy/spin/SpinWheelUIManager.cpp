@@ -173,7 +173,8 @@ void SpinWheelUIManager::AdCallbackHandler(AdStatus status) {
 void SpinWheelUIManager::OnRewardedVideo() {
     spinWheelTimer->StopGlobalTimer();
     spinWheelUI().SpinBlocker(false);
-    spinWheelApi->SpinWheelDataRequest(NetworkConstant::SpinAgain);
+    spinWheelApi->SpinWheelDataRequest(isSpinAgain ? NetworkConstant::SpinAgain
+                                                   : NetworkConstant::SpinAgainFromWheel);
     if (isSpinAgain) {
         if (spinWheelCongratsUI().firstTime) UpdateSpinAgainReward();
         spinWheelCongratsUI().firstTime = false;
