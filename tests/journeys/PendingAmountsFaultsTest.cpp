@@ -120,19 +120,36 @@ TEST_F(PendingAmountsFaults, APushThatCrossesAnUploadShowsWhatTheServerHasNotBoo
 }
 
 // The server's reply to an upload is late, and a push that the server made after it, with more booked since,
-// comes first: the late reply's older totals do not take back what the push brought.
+// comes first: the late reply's older totals do not take back what the push brought, also when the server
+// made both in the same moment.
 TEST_F(PendingAmountsFaults, AReplyMadeBeforeAPushThatCameFirstLeavesThePushsTotals) {
     LaunchOnline();
-    Wire().faults.Script({FaultRule::Request, kProfile, {.delay = FromSeconds(5)}});
-    Win(100);
-    Send4in1Request();
-    game->Wait(1);
-    Server().accounts.Update(Profile()._id, [](StandIn::Account& account) { account.nTotalChips += 500; });
-    Server().profiles.PushUserData(Profile()._id);
-    game->Wait(1);
-    ASSERT_EQ(Root().inventoryManager->GetCoins(), kStartingCoins + 600);
-    game->Wait(5);
-    ExpectBookedOnce(kStartingCoins + 600, 1);
+    const auto grantAndPush = [this] {
+        Server().accounts.Update(Profile()._id,
+                                 [](StandIn::Account& account) { account.nTotalChips += 500; });
+        Server().profiles.PushUserData(Profile()._id);
+    };
+    int coins = kStartingCoins;
+    int wins = 0;
+    for (const bool isSameMoment : {false, true}) {
+        SCOPED_TRACE(isSameMoment ? "in the same moment" : "a second later");
+        Wire().faults.Script({FaultRule::Request, kProfile, {.delay = FromSeconds(5)}});
+        if (isSameMoment) {
+            Wire().serving = [&](const HttpRequest& request, int, const std::function<void()>& handle) {
+                handle();
+                if (request.url.ends_with(kProfile)) grantAndPush();
+            };
+        }
+        Win(100);
+        Send4in1Request();
+        game->Wait(1);
+        if (!isSameMoment) grantAndPush();
+        game->Wait(1);
+        ASSERT_EQ(Root().inventoryManager->GetCoins(), coins += 600);
+        game->Wait(5);
+        Wire().serving = nullptr;
+        ExpectBookedOnce(coins, ++wins);
+    }
 }
 
 }  // namespace
