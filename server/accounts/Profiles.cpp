@@ -87,7 +87,7 @@ void Profiles::PushUserData(const std::string& accountId) {
     });
 }
 
-HttpResponse Profiles::Read(const Request& request) const {
+HttpResponse Profiles::Read(const Request& request) {
     Json profile = Describe(request.accountId);
     // The daily bonus travels in the pushes alone: a game that had it from a reply as well would show it
     // twice.
@@ -168,7 +168,7 @@ HttpResponse Profiles::ClearLastGame(const Request& request) {
     return Done();
 }
 
-Json Profiles::Describe(const std::string& accountId) const {
+Json Profiles::Describe(const std::string& accountId) {
     Json profile = ParseJson(ToJson(server.accounts.Get(accountId))).value();
     for (const char* key : {"aLastGame", "aNotifyQueue", "aBuddyPackages"})
         profile[key] = JsonText(profile[key]);
@@ -176,7 +176,7 @@ Json Profiles::Describe(const std::string& accountId) const {
     for (const char* key : {"nSpinsGranted", "nSpinWinUnreported", "nSpinWinRebooked", "nBonusStreak",
                             "dLastBonus", "nLevelRewarded", "reported"})
         profile.erase(key);
-    const std::int64_t now = ToUnixMilliseconds(server.clock.UtcNow());
+    const std::int64_t now = lastStamp = std::max(ToUnixMilliseconds(server.clock.UtcNow()), lastStamp + 1);
     // So that a game with a report under way can tell whether this profile holds it.
     if (const std::string last = LastReportId(accountId); !last.empty()) profile["sLastReportId"] = last;
     profile["TS"] = now;

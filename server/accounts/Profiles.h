@@ -34,13 +34,16 @@ public:
     void BookReported(Account& account, std::int64_t chips, std::int64_t gems) const;
 
 private:
-    HttpResponse Read(const Request& request) const;
+    HttpResponse Read(const Request& request);
     HttpResponse Change(const Request& request);
     HttpResponse ClearLastGame(const Request& request);
-    Json Describe(const std::string& accountId) const;
+    Json Describe(const std::string& accountId);
     std::string LastReportId(const std::string& accountId) const;
 
     Context& server;
+    // The stamp of the last profile made: each is later than the one before, so that the game can tell which
+    // of two it was given came first, also when both were made in the same millisecond.
+    std::int64_t lastStamp = 0;
 };
 
 }  // namespace Tarvelo::StandIn

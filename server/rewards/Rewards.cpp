@@ -58,12 +58,16 @@ HttpResponse Rewards::SpinAgain(const Request& request) {
     if (server.accounts.Get(request.accountId).nSpinVideoCap <= 0) {
         return JsonResponse(SpinFields(server.accounts.Get(request.accountId), std::nullopt), kUnprocessable);
     }
-    const Account account = server.accounts.Update(request.accountId, [](Account& changed) {
+    // Asked for from the panel over the wheel, once the result has gone, the game has paid the result's win
+    // on the device and reports it no more.
+    const bool isFromWheel = FormField(request.query, "sFrom") == "wheel";
+    const Account account = server.accounts.Update(request.accountId, [&](Account& changed) {
         --changed.nSpinVideoCap;
         ++changed.nSpinsGranted;
         // Asked for from the result of a free spin, the game reports that win again as offline coins,
         // which must not be booked a second time.
-        changed.nSpinWinRebooked += std::exchange(changed.nSpinWinUnreported, 0);
+        const int unreported = std::exchange(changed.nSpinWinUnreported, 0);
+        if (!isFromWheel) changed.nSpinWinRebooked += unreported;
     });
     return TextResponse(server.payloads.Seal(SpinFields(account, std::nullopt)));
 }

@@ -42,6 +42,9 @@ inline constexpr const char* loginGuest = "/auth/guest";
 inline constexpr const char* loginFB = "/auth/fb";
 inline constexpr const char* spinFree = "/spin/free";
 inline constexpr const char* SpinAgain = "/player/spinAgain";
+// The same, asked for from the panel over the wheel once the result has gone: the game paid that result's win
+// and does not report it again.
+inline constexpr const char* SpinAgainFromWheel = "/player/spinAgain?sFrom=wheel";
 inline constexpr const char* updateUserLocationAPI = "/player/location";
 inline constexpr const char* UPDATE_USER_STATS_HTTP = "/player/cryptic";
 inline constexpr const char* UPDATE_USER_PROFILE_DATA_HTTP = "/player/profile";

@@ -87,6 +87,48 @@ TEST_F(SpinJourney, AWinInTheProfileThatCameWhileTheWheelTurnedIsPaidOnce) {
               Account().nTotalChips + PlayerConstants::ChipsToAdd.Value());
 }
 
+// A notice that comes in the moment between the wheel's landing and its result hides the screen: once it is
+// closed, the result shows, its way out with it, and closing it pays the win that the server booked.
+TEST_F(SpinJourney, AWinThatLandsAsAPopupComesIsShownWhenThePopupCloses) {
+    LaunchOnline();
+    game->Press("SpinWheel");
+    game->Press("SpinButton");
+    ASSERT_TRUE(game->WaitUntil([] { return !Wheel().rotateSpinWheel().spinFlag; }, 20));
+    Server().notices.Notify(Profile()._id, {.title = "Brimvale", .message = "Thank you for playing today."});
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "GeneralNotificationPopup"; }, 1));
+    EXPECT_FALSE(Wheel().Panel(SPINWHEELSTATES::SpinWheelCongratsUI).IsActive());
+    game->Wait(1);
+    game->Press("BtnOk");
+    ASSERT_TRUE(
+        game->WaitUntil([] { return Wheel().Panel(SPINWHEELSTATES::SpinWheelCongratsUI).IsLive(); }, 5));
+    game->Press("SpinWheelCongratsUI/BottomObjects/BackButton");
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    EXPECT_EQ(static_cast<std::int64_t>(Profile().nTotalChips),
+              Account().nTotalChips + PlayerConstants::ChipsToAdd.Value());
+}
+
+class SpinLeftAsItTurns : public SpinJourney, public testing::WithParamInterface<PurchaseFate> {};
+
+// A sign-in on another device takes the player from the wheel to the menu while it turns, its win booked by
+// the server already, and its answer come or still on its way: the wallet has the win all the same.
+TEST_P(SpinLeftAsItTurns, HasTheWinInTheWallet) {
+    LaunchOnline();
+    Wire().faults.Script({FaultRule::Request, "/spin/free", GetParam().fate});
+    game->Press("SpinWheel");
+    game->Press("SpinButton");
+    ASSERT_GT(Account().nTotalChips, static_cast<std::int64_t>(Profile().nTotalChips));
+    Push("autoLogout", {{"reason", "multiple_login"}});
+    ASSERT_TRUE(game->WaitUntil([] { return !Wheel().IsLive(); }, 5));
+    game->Wait(5);
+    EXPECT_EQ(static_cast<std::int64_t>(Profile().nTotalChips),
+              Account().nTotalChips + PlayerConstants::ChipsToAdd.Value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SpinLeftAsItTurns,
+                         testing::Values(PurchaseFate{"answered", {}},
+                                         PurchaseFate{"unanswered", {.delay = FromSeconds(3)}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(Fates, SpinUnderFaults,
                          testing::Values(PurchaseFate{"late", {.delay = FromSeconds(10)}},
                                          PurchaseFate{"timedout", {.delay = FromSeconds(40)}},

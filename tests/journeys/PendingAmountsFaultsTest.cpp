@@ -119,20 +119,37 @@ TEST_F(PendingAmountsFaults, APushThatCrossesAnUploadShowsWhatTheServerHasNotBoo
     ExpectBookedOnce(kStartingCoins + 150, 2);
 }
 
-// A reply that the server wrote before a push, and that reaches the game after it, holds older totals: the
-// wallet keeps the push's, with what the server booked between them (here a gift).
-TEST_F(PendingAmountsFaults, AReplyWrittenBeforeAPushTakenSinceLeavesThePushsTotals) {
+// The server's reply to an upload is late, and a push that the server made after it, with more booked since,
+// comes first: the late reply's older totals do not take back what the push brought, also when the server
+// made both in the same moment.
+TEST_F(PendingAmountsFaults, AReplyMadeBeforeAPushThatCameFirstLeavesThePushsTotals) {
     LaunchOnline();
-    const auto shown = [] { return Root().inventoryManager->GetCoins(); };
-    Wire().faults.Script({FaultRule::Request, kProfile, {.delay = FromSeconds(5)}});
-    Send4in1Request();
-    game->Wait(1);
-    Server().accounts.Update(Profile()._id, [](StandIn::Account& account) { account.nTotalChips += 100; });
-    Server().profiles.PushUserData(Profile()._id);
-    ASSERT_TRUE(game->WaitUntil([&] { return shown() == kStartingCoins + 100; }, 2));
-    EXPECT_FALSE(game->WaitUntil([&] { return shown() != kStartingCoins + 100; }, 8))
-        << "the late reply does not take the gift away";
-    ExpectBookedOnce(kStartingCoins + 100, 0);
+    const auto grantAndPush = [this] {
+        Server().accounts.Update(Profile()._id,
+                                 [](StandIn::Account& account) { account.nTotalChips += 500; });
+        Server().profiles.PushUserData(Profile()._id);
+    };
+    int coins = kStartingCoins;
+    int wins = 0;
+    for (const bool isSameMoment : {false, true}) {
+        SCOPED_TRACE(isSameMoment ? "in the same moment" : "a second later");
+        Wire().faults.Script({FaultRule::Request, kProfile, {.delay = FromSeconds(5)}});
+        if (isSameMoment) {
+            Wire().serving = [&](const HttpRequest& request, int, const std::function<void()>& handle) {
+                handle();
+                if (request.url.ends_with(kProfile)) grantAndPush();
+            };
+        }
+        Win(100);
+        Send4in1Request();
+        game->Wait(1);
+        if (!isSameMoment) grantAndPush();
+        game->Wait(1);
+        ASSERT_EQ(Root().inventoryManager->GetCoins(), coins += 600);
+        game->Wait(5);
+        Wire().serving = nullptr;
+        ExpectBookedOnce(coins, ++wins);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "economy/spin/SpinWheelUIManager.h"
 #include "economy/store/PurchaseQueues.h"
 #include "economy/wallet/CurrencyAnimation.h"
+#include "economy/wallet/InventoryManager.h"
 #include "engine/devices/Audio.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Input.h"
@@ -262,6 +263,28 @@ TEST_F(SpinWheelJourney, ASpinAgainVideoGivenUpLeavesTheWinToBePaidOnceAndALater
     EXPECT_EQ(Profile().nTotalChips, before + 300);
     EXPECT_EQ(PlayerConstants::ChipsToAdd.Value(), pendingBefore);
     EXPECT_EQ(game->Errors(), 0);
+}
+
+// The result of a free spin is closed, which pays its win, and a video from the panel over the wheel earns
+// a spin: the offline coins reported next are booked whole, with no part taken for that win.
+TEST_F(SpinWheelJourney, AVideoSpinFromTheWheelTakesNothingOffTheNextReport) {
+    LaunchOnline();
+    Spin();
+    game->Press("SpinWheelCongratsUI/BottomObjects/BackButton");
+    game->Press("SpinWheel");
+    game->Wait(1);
+    ASSERT_TRUE(Shows(SPINWHEELSTATES::WatchVideoSpinUI));
+    game->Press("WatchVideoSpinUI/ReawardPopup/BtnSpinAgain");
+    game->Wait(AdNetwork().videoSeconds + 4.5);
+    ASSERT_TRUE(Shows(SPINWHEELSTATES::SpinWheelUI));
+
+    const std::int64_t before = Account().nTotalChips;
+    Root().inventoryManager->AddCoins(40, true);
+    PlayerDataHandler::Send4in1Request();
+    game->Wait(2);
+    EXPECT_EQ(PlayerConstants::ChipsToAdd.Value(), 0);
+    EXPECT_EQ(Account().nTotalChips, before + 40);
+    EXPECT_EQ(static_cast<std::int64_t>(Profile().nTotalChips), Account().nTotalChips);
 }
 
 TEST_F(SpinWheelJourney, AWinThatTheServersTotalsBroughtIsSpunAgainWithoutGrowingTheWalletTwice) {

@@ -61,12 +61,15 @@ bool IsWaiting() {
 
 // The win that the spin wheel's result shows and has not paid yet. The server books a free spin's win as it
 // answers, and the game adds it once the result is left, however long the player looks at it (or at a
-// purchase or a video begun from it).
+// purchase or a video begun from it). A popup that came as the wheel landed holds the result back until it
+// closes; the result then doubles the landed value for the spin pack, as the server did.
 std::int64_t ShownUnpaidWin() {
     const SpinWheelUIManager* wheel = SpinWheelUIManager::instance.Get();
-    if (!wheel || !wheel->Panel(SPINWHEELSTATES::SpinWheelCongratsUI).IsLive()) return 0;
-    const SpinWheelCongratsUI& result = wheel->spinWheelCongratsUI();
-    return result.firstTime && !result.IsInServerTotals() ? wheel->winAmount : 0;
+    if (!wheel || wheel->IsWinInServerTotals()) return 0;
+    if (wheel->spinWheelUI().IsResultDue()) return wheel->winAmount * (Profile().eSpinPack == 1 ? 2 : 1);
+    const bool isShown =
+        wheel->Panel(SPINWHEELSTATES::SpinWheelCongratsUI).IsLive() && wheel->spinWheelCongratsUI().firstTime;
+    return isShown ? wheel->winAmount : 0;
 }
 
 // By the end of the path, so that the list of claimed prizes ("/lb/reward/claimed...") is no claim.

@@ -34,8 +34,8 @@ struct RunValues {
     // Counts the times that the server's totals replaced the wallet: a gain that the server booked and the
     // device shows before paying it can tell by it whether the wallet holds it already.
     int serverTotalsTaken = 0;
-    // The server's stamp ("TS") on the newest profile taken.
-    double takenProfileStamp = 0;
+    // The server's stamp of the newest profile taken, in its milliseconds.
+    std::int64_t newestProfileStamp = 0;
 };
 inline RunValues& Run() { return PerRun<RunValues>(); }
 

@@ -137,6 +137,15 @@ public:
         return fields;
     }
 
+    // What is still pending of this cargo, taken off the wallet.
+    void TakeOffTotals() const {
+        for (std::size_t i = 0; i < kCurrencies.size(); ++i) {
+            std::uint64_t& total = Profile().*kCurrencies[i].total;
+            const std::int64_t held = StillPending(i);
+            total = held > 0 && std::cmp_less(total, held) ? 0 : total - static_cast<std::uint64_t>(held);
+        }
+    }
+
     // The server's totals lack whatever is pending and not on board; the player must not see it vanish.
     void AddTheRestToTotals(const Json& profile) const {
         for (std::size_t i = 0; i < kCurrencies.size(); ++i) {
@@ -220,18 +229,17 @@ void ShowPendingChoices() {
     }
 }
 
+// Whether the server made this profile before one already taken, as a reply that came late, after a push
+// that the server made later: the later one holds all that this one does, and more that it would take back.
+bool IsOlderThanTaken(const Json& profile) {
+    const std::optional<std::int64_t> stamp = JsonField<std::int64_t>(profile, "utcTimestamp");
+    return stamp && *stamp < Run().newestProfileStamp;
+}
+
 // Overwrites the profile with the server's, keeping on top of it what `carried` has not told the server.
 bool TakeOver(const Json& profile, const Cargo& carried) {
-    // Replies and pushes can cross on the way: a profile that the server wrote before the one taken last
-    // would put back what is no longer so, such as totals without a daily bonus booked meanwhile. A report
-    // that it answers was booked before the newer profile was written, which holds it already.
-    if (const auto stamp = JsonField<double>(profile, "TS")) {
-        if (*stamp < Run().takenProfileStamp) {
-            Log::Info("A profile older than the one taken last was left aside");
-            return true;
-        }
-        Run().takenProfileStamp = *stamp;
-    }
+    if (const auto stamp = JsonField<std::int64_t>(profile, "utcTimestamp"))
+        Run().newestProfileStamp = std::max(Run().newestProfileStamp, *stamp);
     const std::optional<DailyBonusServerData> waitingBonus = Profile().bonus;
     if (!OverwriteFromTree(profile, Profile())) {
         Log::Warning("An unsound profile from the server was dropped");
@@ -343,15 +351,18 @@ private:
             body.empty() ? std::nullopt : Api::Deciphered(body, "UserData");
         if (!text) return false;
         const Json profile = ParseJson(*text).value();
+        const bool isOlder = IsOlderThanTaken(profile);
         if (!Book(profile, carried)) return false;
 
-        if (const auto stamp = JsonField<double>(profile, "TS"))
-            TimeManagement::Instance().SyncLocalTime(*stamp);
-        // A reply that does not repeat these has lifted them.
-        Profile().eStatus = JsonField<int>(profile, "eStatus").value_or(0);
-        Profile().sCustomMessage = JsonField<std::string>(profile, "sCustomMessage").value_or("");
+        if (!isOlder) {
+            if (const auto stamp = JsonField<double>(profile, "TS"))
+                TimeManagement::Instance().SyncLocalTime(*stamp);
+            // A reply that does not repeat these has lifted them.
+            Profile().eStatus = JsonField<int>(profile, "eStatus").value_or(0);
+            Profile().sCustomMessage = JsonField<std::string>(profile, "sCustomMessage").value_or("");
+        }
         SavePlayerProfile();
-        SocketEventReceiver::onUserData(*text);
+        if (!isOlder) SocketEventReceiver::onUserData(*text);
         Profile().isSynced = Run().isPlayerDataUpdated = true;
         return true;
     }
@@ -370,7 +381,13 @@ private:
     static bool Book(const Json& profile, const Cargo& carried) {
         // A push or "updateUserGameData" may have settled the report while it travelled.
         const Cargo booked = carried.AsStillUnsettled();
-        if (!TakeOver(profile, booked)) return false;
+        if (IsOlderThanTaken(profile)) {
+            // The later profile's totals hold what the server booked for this reply, and the wallet showed it
+            // once more as pending on top of them.
+            booked.TakeOffTotals();
+        } else if (!TakeOver(profile, booked)) {
+            return false;
+        }
         booked.Settle();
         return true;
     }

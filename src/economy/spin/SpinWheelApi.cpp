@@ -93,8 +93,12 @@ void SpinWheelApi::SpinWheelDataCallBack(const HttpReply& reply) {
                 SyncData(*fields.dNextSpinWheel, fields.nSpinValue, fields.nSpinVideoCap);
             }
             // The profile first: the wheel aims at the stored value.
-            if (SpinWheelUIManager* screen = pSpinWheelUIManager()) screen->rotateSpinWheel().Rotate();
+            SpinWheelUIManager* screen = pSpinWheelUIManager();
+            if (screen) screen->rotateSpinWheel().Rotate();
             gotSpinRewardFromServer = true;
+            // The wheel went before the answer came, and its result waits for the player's return: the
+            // server's profile brings the win that the server booked to the wallet meanwhile.
+            if (!screen || !screen->spinWheelUI().IsLive()) PlayerDataHandler::Send4in1Request();
             return;
         }
         if (Api::StatusOf(reply) == kRefused) {

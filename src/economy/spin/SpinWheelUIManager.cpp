@@ -173,7 +173,8 @@ void SpinWheelUIManager::AdCallbackHandler(AdStatus status) {
 void SpinWheelUIManager::OnRewardedVideo() {
     spinWheelTimer->StopGlobalTimer();
     spinWheelUI().SpinBlocker(false);
-    spinWheelApi->SpinWheelDataRequest(NetworkConstant::SpinAgain);
+    spinWheelApi->SpinWheelDataRequest(isSpinAgain ? NetworkConstant::SpinAgain
+                                                   : NetworkConstant::SpinAgainFromWheel);
     if (isSpinAgain) {
         if (spinWheelCongratsUI().firstTime) UpdateSpinAgainReward();
         spinWheelCongratsUI().firstTime = false;
@@ -187,6 +188,10 @@ void SpinWheelUIManager::OnRewardedVideo() {
 }
 
 void SpinWheelUIManager::UpdateSpinAgainReward() { PayShownWin(true); }
+
+bool SpinWheelUIManager::IsWinInServerTotals() const {
+    return PlayerDataHandler::Run().serverTotalsTaken != totalsAtSpin;
+}
 
 void SpinWheelUIManager::PayShownWin(bool isOfflineTransaction) {
     if (!spinWheelCongratsUI().IsInServerTotals()) {
@@ -241,11 +246,19 @@ void SpinWheelUI::OnEnable() {
     GenerateSpinWheel::OnSpinComplete.Add(this, &SpinWheelUI::OnSpinFinishCallBack);
     ShowSpinWheel();
     if (!skipTimerCheck) StartRoutine(CheckTimmerStatus());
+    // A popup that came in the moment between the landing and the result hid the screen: the result, which
+    // pays the win that the server has booked and gives the way out back, is shown now.
+    if (isResultDue) pendingResult = Invoke(kRewardPanelDelay, &SpinWheelUI::ShowResult);
 }
 
 void SpinWheelUI::OnDisable() {
     GenerateSpinWheel::OnSpinComplete.RemoveAll(this);
     pendingResult.Cancel();
+    // The wheel goes, under a popup or for another screen, with the win that the server has booked still to
+    // show: the server's profile brings it to the wallet, and a result shown later adds nothing more.
+    const bool isWinUnpaid =
+        (manager->rotateSpinWheel().spinFlag || isResultDue) && Api().gotSpinRewardFromServer;
+    if (isWinUnpaid && !manager->IsWinInServerTotals()) PlayerDataHandler::Send4in1Request();
 }
 
 void SpinWheelUI::ShowSpinWheel() {
@@ -320,12 +333,14 @@ void SpinWheelUI::UnlockAfterFailure() {
 
 void SpinWheelUI::OnSpinFinishCallBack(int value) {
     manager->winAmount = value;
+    isResultDue = true;
     HideSpinWheelBackBtn();
     pendingResult.Cancel();
     pendingResult = Invoke(kRewardPanelDelay, &SpinWheelUI::ShowResult);
 }
 
 void SpinWheelUI::ShowResult() {
+    isResultDue = false;
     manager->TransitionToState(SPINWHEELSTATES::SpinWheelCongratsUI);
     Find("GenerateSpinWheel/SparkingStarParent").SetActive(false);
     escNotAllowed = false;
@@ -399,9 +414,7 @@ void SpinWheelCongratsUI::OnPurchased(const PurchaseRecord* purchase) {
     Find<Button>("BottomObjects/BackButton").Select();
 }
 
-bool SpinWheelCongratsUI::IsInServerTotals() const {
-    return PlayerDataHandler::Run().serverTotalsTaken != manager->totalsAtSpin;
-}
+bool SpinWheelCongratsUI::IsInServerTotals() const { return manager->IsWinInServerTotals(); }
 
 void SpinWheelCongratsUI::OnClickClose() {
     if (!firstTime) return manager->OnExitSpinWheel();

@@ -4,7 +4,8 @@
 // WatchVideoSpinUI lies over the wheel while the free spin is not due.
 //
 // A win is paid once on every path: by closing the result, by leaving it with the back key or the countdown,
-// or, after a spin-again video, as a pending amount. The server books free-spin wins itself, so totals that
+// or, after a spin-again video, as a pending amount. A popup that comes as the wheel lands holds the result
+// back until it closes. The server books free-spin wins itself, so totals that
 // it sends once the spin is asked for (on a reconnection while the wheel turns, or after a purchase while the
 // win is shown) hold it, and the win is not added again.
 #pragma once
@@ -57,6 +58,8 @@ public:
     void AdCallbackHandler(AdStatus status);
     void UpdateSpinAgainReward();
     void OnExitSpinWheel();
+    // The server's totals came in since the last free spin was asked for, so the wallet holds its win.
+    bool IsWinInServerTotals() const;
     // Pays the win shown by the result panel, once, unless the server's totals hold it already.
     void PayShownWin(bool isOfflineTransaction);
     // Writes the spin pack's price on a panel's buy button.
@@ -88,6 +91,9 @@ public:
     // Set by the rewarded-video step, which unblocks the wheel itself.
     bool skipTimerCheck = false;
 
+    // The wheel has landed and its result has not been shown yet.
+    bool IsResultDue() const { return isResultDue; }
+
     void SpinBlocker(bool status);
     void DisableButtons();
     void EnableButtons();
@@ -108,6 +114,7 @@ private:
 
     SpinWheelUIManager* manager = nullptr;
     CallHandle pendingResult;
+    bool isResultDue = false;
 };
 
 class SpinWheelCongratsUI final : public Component {
