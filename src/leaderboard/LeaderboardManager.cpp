@@ -7,6 +7,7 @@
 #include "engine/core/Services.h"
 #include "engine/ui/Graphics.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Selection.h"
 #include "leaderboard/LBConstants.h"
 #include "leaderboard/LBHeaderDataUIHandler.h"
 #include "leaderboard/LeaderboardRules.h"
@@ -363,7 +364,8 @@ void LeaderboardManager::ShowNoData() {
     // Past the empty list, straight to the tab shown and to Prize Won.
     ok.SetLink(Direction::Up, &Find<Button>(fmt::format("{}/Tabs/{}", kBox, kTabs[IndexOf(currentType)])));
     ok.SetLink(Direction::Down, &Find<Button>(fmt::format("{}/Buttons/BtnGift", kBox)));
-    ok.Select();
+    // A popup that came during the load, such as a notice, keeps the focus; the note takes it after.
+    if (ok.GetNode().IsWithin(Service<Selection>().TopScreen())) ok.Select();
 }
 
 void LeaderboardManager::OnRefreshBtn() {

@@ -119,6 +119,23 @@ TEST_F(LeaderboardFaults, BackWhileTheWinnersLoadLeavesTheNextOpeningWhole) {
 }
 
 // A late list of prizes won does not speak over the tab of claimed prizes that was taken meanwhile.
+// A notice that comes while an empty board's list is late keeps the focus when the list ends: the board's
+// note, beneath the notice, takes it only once the notice is closed.
+TEST_F(LeaderboardFaults, AnEmptyBoardEndingItsLoadUnderANoticeLeavesTheFocusOnTheNotice) {
+    LaunchOnline();
+    Wire().faults.Script({FaultRule::Request, "/lb/list", {.delay = FromSeconds(4)}});
+    OpenBoard();
+    ASSERT_TRUE(IsShown(kLoading));
+    Server().notices.Notify(Profile()._id, {.title = "Brimvale", .message = "Thank you for playing today."});
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "GeneralNotificationPopup"; }, 1));
+    ASSERT_TRUE(game->WaitUntil([&] { return IsShown(kNoData); }, 6));
+    EXPECT_THAT(game->FocusPath(), HasSubstr("GeneralNotificationPopup"));
+    game->Press("BtnOk");
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "LeaderBoardState");
+    EXPECT_THAT(game->FocusPath(), Not(testing::IsEmpty()));
+}
+
 TEST_F(LeaderboardFaults, ALateListOfPrizesWonLeavesTheClaimedTabAlone) {
     LaunchOnline();
     Rival("Asha", 10);
