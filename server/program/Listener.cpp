@@ -32,6 +32,10 @@ public:
         deadline.start(limits.headTime);
     }
 
+    // The base's destructor closes a connection still open and says so, when this is no longer a whole
+    // socket: what this socket itself listens for must not hear it.
+    ~GuardedSocket() override { disconnect(this, &QAbstractSocket::disconnected, this, nullptr); }
+
     // The HTTP server has it, and deletes it when it is over.
     bool isHandedOver = false;
 
