@@ -29,6 +29,13 @@ protected:
         OpenBoard();
         ASSERT_TRUE(IsShown(kLoading));
     }
+    // A prize of yesterday's Ludo pushed to the player, whose box is opened and left with the back key.
+    void PushAPrizeAndLeaveItForLater() {
+        Server().sockets.PushPlain(Profile()._id, "lbRewards", Json::parse(R"({"data": [{"_id": "prize-1",
+            "eGameType": "LUDO", "eRewardType": 0, "nRank": 0, "dDate": "2027-01-15", "aItems": [{"chips": 500}]}]})"));
+        WaitForThePrizeBox();
+        LeaveThePrizeForLater();
+    }
     // The board drawn, with its first row and nothing over it, and the back key taken.
     void ExpectTheBoardDrawnAndLeft() {
         EXPECT_EQ(Row(0, "Name"), "Player 0");
@@ -163,13 +170,7 @@ TEST_P(PrizesOverTheBoard, LeaveForTheMenuAndTheBoardOpensAgainWhole) {
     if (isLoading) Wire().faults.Script({FaultRule::Request, "/lb/list", {.delay = FromSeconds(12)}});
     OpenBoard();
     ASSERT_EQ(IsShown(kLoading), isLoading);
-    Server().sockets.PushPlain(Profile()._id, "lbRewards", Json::parse(R"({"data": [{"_id": "prize-1",
-        "eGameType": "LUDO", "eRewardType": 0, "nRank": 0, "dDate": "2027-01-15", "aItems": [{"chips": 500}]}]})"));
-    WaitForThePrizeBox();
-    game->Press("BtnOpen");
-    game->Wait(4);
-    game->Hit(Key::Back);
-    game->Wait(1);
+    PushAPrizeAndLeaveItForLater();
     EXPECT_EQ(game->Screen(), "MainMenu");
     EXPECT_FALSE(Board().MainPanel().IsLive());
     EXPECT_THAT(game->FocusPath(), HasSubstr("UiManager/MainMenu/"));
@@ -191,13 +192,7 @@ INSTANTIATE_TEST_SUITE_P(, PrizesOverTheBoard, testing::Values(false, true),
 // the winner's screen, empty once its prize has gone.
 TEST_F(LeaderboardFaults, AfterAPrizeABackFromTheMenuDoesNotReturnToTheWinnersScreen) {
     LaunchOnline();
-    Server().sockets.PushPlain(Profile()._id, "lbRewards", Json::parse(R"({"data": [{"_id": "prize-1",
-        "eGameType": "LUDO", "eRewardType": 0, "nRank": 0, "dDate": "2027-01-15", "aItems": [{"chips": 500}]}]})"));
-    WaitForThePrizeBox();
-    game->Press("BtnOpen");
-    game->Wait(4);
-    game->Hit(Key::Back);
-    game->Wait(1);
+    PushAPrizeAndLeaveItForLater();
     ASSERT_EQ(game->Screen(), "MainMenu");
     game->Press("BtnProfileImageButton");
     ASSERT_EQ(game->Screen(), "PlayerStatisticsPopup");
