@@ -234,6 +234,7 @@ TEST_P(ClaimFaults, AClaimWithoutAReadableAnswerIsToldAndTheNextPrizeShows) {
     game->Press("GiftClaimBtnOnFlashPanel");
     ASSERT_TRUE(game->WaitUntil([&] { return game->TextAt(kToast) == Term(Locale::Gift_already_claimed); },
                                 GetParam().wait));
+    ShootInLanguages(*game, fmt::format("claim-{}", GetParam().name));
     WaitForThePrizeBox();
     game->Wait(2);
     EXPECT_EQ(static_cast<std::int64_t>(Profile().nTotalChips), Account().nTotalChips);
