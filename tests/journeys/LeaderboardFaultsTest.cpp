@@ -1,5 +1,6 @@
 // The leaderboard and its prizes on a network that answers late, never, refused or garbled.
 #include "menus/main/MainMenuScreen.h"
+#include "shell/screens/Toast.h"
 #include "tests/support/Leaderboards.h"
 
 namespace Tarvelo {
@@ -235,6 +236,11 @@ TEST_P(ClaimFaults, AClaimWithoutAReadableAnswerIsToldAndTheNextPrizeShows) {
     ASSERT_TRUE(game->WaitUntil([&] { return game->TextAt(kToast) == Term(Locale::Gift_already_claimed); },
                                 GetParam().wait));
     ShootInLanguages(*game, fmt::format("claim-{}", GetParam().name));
+    // Over the prize's box, whose button holds the foot, the toast keeps clear of the winner's headline.
+    const auto& toast = Screens().GetNode().Find<Toast>("../CanvasToast/Toast");
+    EXPECT_FALSE(ToastPlaces::Overlaps(
+        toast.Shown(),
+        Board().Find("../GiftWonFlashPanel/AnimatedGiftBoxPanel/GiftWinnerMsg").WorldBounds()));
     WaitForThePrizeBox();
     game->Wait(2);
     EXPECT_EQ(static_cast<std::int64_t>(Profile().nTotalChips), Account().nTotalChips);
