@@ -115,10 +115,13 @@ void LevelUpPopUp::OnClaimReply(const HttpReply& reply) {
     const int status = Api::StatusOf(reply);
     Log::Debug("<color=red>Data needs to be synced:Response Received {0}</color>", status);
     const bool isBooked = reply.state == HttpRequestState::Finished && status == 200;
-    // The server had booked this level's reward already, as when the answer to an earlier claim was lost:
-    // the wallet has it, or has it with the next profile.
+    // The server had booked this level's reward already, as when the answer to an earlier claim was lost or
+    // a doubled claim's second answer came.
     const bool wasBooked = reply.state == HttpRequestState::Finished && status == kAlreadyRewarded;
     if (isBooked) return OnClickOkay();
+    // Neither an answer that books nothing now nor one that never came tells what the wallet holds: the
+    // server may have booked this claim. Its profile brings the totals that it has.
+    if (wasBooked || reply.state != HttpRequestState::Finished) PlayerDataHandler::Send4in1Request();
     if (wasBooked) {
         PlayerConstants::PreLevel.Set(static_cast<int>(Profile().playerLevel()));
         return Close();
