@@ -226,6 +226,35 @@ TEST_F(Greetings, AClaimWithoutItsAnswerLeavesTheWalletAsTheServerBookedIt) {
     }
 }
 
+// A notice that comes while the claim is on its way lies over the popup: the answer leaves it there, and the
+// popup, paid, goes once the notice is closed.
+TEST_F(Greetings, AClaimAnsweredUnderANoticeClosesThePopupAfterTheNotice) {
+    const std::string id = Profile()._id;
+    const auto account = [this, id] { return game->Embedded().Server().accounts.Get(id); };
+    game->Embedded().Server().accounts.Update(
+        id, [](StandIn::Account& changed) { changed.nLevel = changed.nLevelRewarded + 1; });
+    PlayerConstants::PreLevel.Set(static_cast<int>(account().nLevelRewarded));
+    game->Restart();
+    ASSERT_TRUE(game->WaitUntil([this] { return game->Screen() == "LevelUpPopUp"; }, 15));
+    game->Wait(1.5);
+    const std::int64_t coins = account().nTotalChips;
+    game->Embedded().faults.Script({FaultRule::Request, "/rv/level", {.delay = FromSeconds(5)}});
+    game->Hit(Key::Select);
+    game->Wait(0.5);
+    game->Embedded().Server().notices.Notify(id, {.title = "Brimvale", .message = "Thank you for playing."});
+    ASSERT_TRUE(game->WaitUntil([this] { return game->Screen() == "GeneralNotificationPopup"; }, 2));
+    game->Wait(6);
+    EXPECT_EQ(game->Screen(), "GeneralNotificationPopup");
+    EXPECT_EQ(Profile().nTotalChips, static_cast<std::uint64_t>(coins + 2000));
+    game->Press("BtnOk");
+    ASSERT_TRUE(game->WaitUntil([this] { return game->Screen() == "MainMenu"; }, 3));
+    game->Wait(2);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    EXPECT_EQ(PlayerConstants::PreLevel.Get(), static_cast<int>(account().nLevel));
+    EXPECT_EQ(Profile().nTotalChips, static_cast<std::uint64_t>(coins + 2000));
+    EXPECT_EQ(game->Errors(), 0);
+}
+
 TEST_F(Greetings, AnotherAccountsLevelIsForgottenWithoutACelebration) {
     PlayerConstants::PreLevel.Set(9);
     for (int visit = 0; visit < 2; ++visit) {

@@ -89,6 +89,9 @@ void LevelUpPopUp::OnEnable() {
     if (Root().currGameType == Games::LUDO)
         Root().currentGameController->uiManager().Get<UiManager>().HideTutorial();
     BackKey().AddEscClickDelegate(this, &LevelUpPopUp::OnClickBack);
+    // Shown again for a level gained since, as when the popup over it led elsewhere, it is opened anew.
+    if (std::exchange(closeDueAtLevel, 0) == static_cast<int>(Profile().playerLevel()))
+        StartRoutine(CloseOnceShown());
 }
 
 void LevelUpPopUp::OnDisable() { BackKey().RemoveEscClickDelegate(this, &LevelUpPopUp::OnClickBack); }
@@ -153,8 +156,19 @@ void LevelUpPopUp::PutOff() {
 }
 
 void LevelUpPopUp::Close() {
+    // A popup that came while the claim was on its way, such as a notice, lies over this one and goes back to
+    // it: this one goes once it shows again, and the menu's chain goes on then.
+    if (!GetNode().IsLive()) {
+        closeDueAtLevel = static_cast<int>(Profile().playerLevel());
+        return;
+    }
     GoBack();
     levelUpPopupEvent();
+}
+
+Routine LevelUpPopUp::CloseOnceShown() {
+    co_await Until([] { return !Screens().isInTransition; });
+    Close();
 }
 
 void LevelUpPopUp::OnClickSpinWheel() {
