@@ -126,7 +126,6 @@ TEST_F(LeaderboardFaults, BackWhileTheWinnersLoadLeavesTheNextOpeningWhole) {
     EXPECT_EQ(game->Errors(), 0);
 }
 
-// A late list of prizes won does not speak over the tab of claimed prizes that was taken meanwhile.
 // A notice that comes while an empty board's list is late keeps the focus when the list ends: the board's
 // note, beneath the notice, takes it only once the notice is closed.
 TEST_F(LeaderboardFaults, AnEmptyBoardEndingItsLoadUnderANoticeLeavesTheFocusOnTheNotice) {
@@ -144,6 +143,7 @@ TEST_F(LeaderboardFaults, AnEmptyBoardEndingItsLoadUnderANoticeLeavesTheFocusOnT
     EXPECT_THAT(game->FocusPath(), Not(testing::IsEmpty()));
 }
 
+// A late list of prizes won does not speak over the tab of claimed prizes that was taken meanwhile.
 TEST_F(LeaderboardFaults, ALateListOfPrizesWonLeavesTheClaimedTabAlone) {
     LaunchOnline();
     Rival("Asha", 10);
