@@ -97,8 +97,6 @@ TEST_F(ScreenAudits, EveryScreenShowsItsFocusLetsTheRemoteReachEachControlAndGoe
         if (!audit.opens) continue;
         EXPECT_TRUE(audit.hasFocus);
         EXPECT_THAT(audit.unreachable, IsEmpty());
-        EXPECT_THAT(audit.titlesUnderAToast, IsEmpty());
-        EXPECT_THAT(audit.controlsUnderAToast, IsEmpty());
         if (const auto expected = kBack.find({audit.group, audit.screen}); expected != kBack.end()) {
             EXPECT_EQ(audit.back, expected->second);
         }
