@@ -368,6 +368,28 @@ TEST_F(TablesTest, ARoomRequestsReportIsBookedOnceWhicheverWayItComesAgain) {
         << "so that a push tells the game that its room's report is booked";
 }
 
+// A room request's report that comes too soon after others is not booked, and its id is not taken either, so
+// that the exchange that carries it again later books it and no profile names it as booked meanwhile.
+TEST_F(TablesTest, ARoomRequestsReportThatCameTooSoonIsBookedWhenItComesAgain) {
+    for (int win = 0; win < 10; ++win) {
+        Call(HttpMethod::Put, "/player/profile", a.token,
+             Sealed({{"nChips", "1"}, {"sReportId", fmt::format("w{}", win)}}));
+    }
+    Json request = Lobby(3, 5);
+    request.update({{"nChipsToAdd", "10"}, {"nGemsToAdd", "1"}, {"sReportId", "r1"}});
+    const Account before = Stored(a);
+    Emit(a, "LUDO_public_room", request);
+    EXPECT_EQ(Stored(a).nTotalChips, before.nTotalChips);
+    EXPECT_EQ(Opened(Call(HttpMethod::Get, "/player/profile", a.token).body)["sLastReportId"], "w9");
+
+    clock.Advance(std::chrono::minutes(1));
+    const HttpResponse again = Call(HttpMethod::Put, "/player/profile", a.token,
+                                    Sealed({{"nChips", "10"}, {"nGems", "1"}, {"sReportId", "r1"}}));
+    EXPECT_EQ(again.status, 200);
+    EXPECT_EQ(Stored(a).nTotalChips, before.nTotalChips + 10);
+    EXPECT_EQ(Stored(a).nTotalGems, before.nTotalGems + 1);
+}
+
 TEST_F(TablesTest, PrivateSnakesAndLaddersStartsAtTwoAndAnotherRoomGivesItUp) {
     SitPrivately("SNL", Lobby(2, 250), 2);
     EXPECT_EQ(Seen(a).eStatus, "Running");
