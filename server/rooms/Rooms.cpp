@@ -58,8 +58,9 @@ Rooms::Rooms(Context& server, Profiles& profiles, Tables& tables, Referee& refer
     server.sockets.On("leave", std::bind_front(&Rooms::OnLeave, this));
 }
 
-void Rooms::Tick() {
-    tables.ForEachDue(TableStatus::Waiting, std::bind_front(&Rooms::OnWaitOver, this));
+void Rooms::Tick() { tables.ForEachDue(TableStatus::Waiting, std::bind_front(&Rooms::OnWaitOver, this)); }
+
+void Rooms::Prune() {
     tables.PruneArchive();
     if (server.clock.UtcNow() < pruneAt) return;
     pruneAt = server.clock.UtcNow() + kGuessPruneInterval;
