@@ -290,6 +290,17 @@ TEST_F(TablesTest, TheArchiveForgetsAWeekOnATimerAndKeepsWhatIsRecent) {
     EXPECT_EQ(Server().database.Run("SELECT id FROM closed_tables"), std::vector<Database::Row>{{recent}});
 }
 
+// A client that opens and closes rooms as fast as it can must not outpace the pruning.
+TEST_F(TablesTest, TheArchivesPruningKeepsUpWithTablesClosedAtAnyPace) {
+    Server().database.Run(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+        "INSERT INTO closed_tables SELECT 'past-' || i, ?, '{}' FROM n",
+        {ToUnixMilliseconds(clock.UtcNow() - std::chrono::days(8))});
+    Wait(70);
+    EXPECT_EQ(Server().database.Run("SELECT COUNT(*) FROM closed_tables")[0][0], "0")
+        << "a batch a minute forgets less than one client can close";
+}
+
 TEST_F(TablesTest, ARoomLosesThoseWhoLeaveOrCannotPayAndGoesWithItsOwner) {
     SitPrivately("LUDO", Lobby(1, 100), 3);
     Send(b, "leave");
