@@ -142,5 +142,22 @@ TEST_F(SettingsScreen, SwitchesSoundMusicAndLanguageInBothGames) {
     }
 }
 
+// The language choices lie over the screen as a popup: back closes them alone, on their button.
+TEST_F(SettingsScreen, BackClosesTheLanguageChoicesAndStaysOnTheSettings) {
+    LaunchToMenu();
+    OpenScreen(UiScreenState::SettingsScreen);
+    game->Wait(0.5);
+    game->Press("BtnLanguage");
+    ASSERT_THAT(game->FocusPath(), testing::EndsWith("English"));
+
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    EXPECT_EQ(game->Screen(), "SettingsScreen");
+    EXPECT_FALSE(game->TextAt("Panel/Content/English/Label"));
+    EXPECT_THAT(game->FocusPath(), testing::EndsWith("BtnLanguage"));
+    game->Hit(Key::Back);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+}
+
 }  // namespace
 }  // namespace Tarvelo

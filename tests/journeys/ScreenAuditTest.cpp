@@ -1,5 +1,6 @@
 // Every screen of both games and of a match of each, opened by its name: it shows a visible focus, the
-// direction keys reach each of its usable controls, and the back key leads where the screen says.
+// direction keys reach each of its usable controls, the back key leads where the screen says, and a toast
+// shown on it covers no title, and no control but on the screens that have no room for it.
 #include "tests/support/Journey.h"
 #include "tools/drive/ScreenAudit.h"
 
@@ -84,6 +85,18 @@ const std::map<std::pair<std::string, std::string>, std::string> kBack{
     {{"SNL match", "ResultScreen"}, "SNL MainMenu under Interstitial"},
 };
 
+// The screens where a toast finds no place that covers no control, and lies over controls the player is not
+// on rather than over the focus, a headline or a figure.
+const std::set<std::pair<std::string, std::string>> kToastOverControls{
+    // The foot holds the row of small buttons, the head the profile, the mark and the wallet, and the cards
+    // and the row of games leave no line between them: the toast covers the middle of the foot row.
+    {"LUDO", "MainMenu"},
+    {"SNL", "MainMenu"},
+    // Play and Load Saved Games stand under seats that fill the panel, lower than a toast beneath them
+    // leaves room for, and the title holds the head: the toast covers Play's lower edge.
+    {"LUDO", "LMPSingleGameScreen"},
+};
+
 class ScreenAudits : public Journey {};
 
 TEST_F(ScreenAudits, EveryScreenShowsItsFocusLetsTheRemoteReachEachControlAndGoesBackAsItSays) {
@@ -97,6 +110,10 @@ TEST_F(ScreenAudits, EveryScreenShowsItsFocusLetsTheRemoteReachEachControlAndGoe
         if (!audit.opens) continue;
         EXPECT_TRUE(audit.hasFocus);
         EXPECT_THAT(audit.unreachable, IsEmpty());
+        EXPECT_THAT(audit.titlesUnderAToast, IsEmpty());
+        EXPECT_EQ(audit.controlsUnderAToast.empty(),
+                  !kToastOverControls.contains({audit.group, audit.screen}))
+            << testing::PrintToString(audit.controlsUnderAToast);
         if (const auto expected = kBack.find({audit.group, audit.screen}); expected != kBack.end()) {
             EXPECT_EQ(audit.back, expected->second);
         }

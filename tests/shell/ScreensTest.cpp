@@ -216,8 +216,8 @@ TEST_F(StateMachine, AToastMakesWayForTheControlsAtTheFoot) {
 }
 
 // Foot, head, then the heights between from the foot up: the first that covers nothing kept clear, else the
-// first that leaves the focus and the headlines free, else the first that leaves the focus free.
-TEST(ToastPlace, IsTheFirstThatCoversNothingElseTheFirstClearOfTheFocusAndHeadlines) {
+// first that covers only controls the player is not on, else only figures too, else all but the focus.
+TEST(ToastPlace, IsTheFirstThatCoversNothingElseTheLeastHarm) {
     const Rect screen{{-960, -540}, {960, 540}};
     const std::vector<Rect> places = ToastPlaces::Of(screen, {600, 100}, 60, 50);
     ASSERT_EQ(places.size(), 2u + 17u);
@@ -232,25 +232,26 @@ TEST(ToastPlace, IsTheFirstThatCoversNothingElseTheFirstClearOfTheFocusAndHeadli
     const Rect pole{{-50, -540}, {50, 540}};
     // Figures across the middle, as on a result screen.
     const Rect band{{-900, -300}, {900, 330}};
+    using Kept = ToastPlaces::Kept;
     struct Case {
-        std::vector<Rect> kept;
-        std::vector<Rect> headlines;
-        std::optional<Rect> focus;
+        Kept kept;
         std::size_t place;
     };
-    for (const auto& [kept, headlines, focus, place] : std::vector<Case>{
-             {{}, {}, std::nullopt, 0},
-             {{aside}, {}, aside, 0},
-             {{atFoot}, {}, atFoot, 1},
-             {{atFoot, headline}, {headline}, atFoot, 3},
-             {{tallAtFoot, headline}, {headline}, std::nullopt, 5},
-             {{tallAtFoot, headline, band}, {headline}, tallAtFoot, 5},
-             {{tallAtFoot, headline, band}, {}, tallAtFoot, 1},
-             {{pole}, {}, atFoot, 1},
-             {{pole}, {}, headline, 0},
-             {{pole}, {}, pole, 0},
+    for (const auto& [kept, place] : std::vector<Case>{
+             {{}, 0},
+             {{.focus = aside}, 0},
+             {{.focus = atFoot}, 1},
+             {{.headlines = {headline}, .focus = atFoot}, 3},
+             {{.controls = {tallAtFoot}, .headlines = {headline}}, 5},
+             // An unfocused control at the foot is covered before the figures.
+             {{.controls = {tallAtFoot}, .figures = {band}, .headlines = {headline}}, 0},
+             {{.figures = {band}, .headlines = {headline}, .focus = tallAtFoot}, 5},
+             {{.figures = {band}, .focus = tallAtFoot}, 1},
+             {{.controls = {pole}, .focus = atFoot}, 1},
+             {{.controls = {pole}, .focus = headline}, 0},
+             {{.focus = pole}, 0},
          }) {
-        EXPECT_EQ(ToastPlaces::Choose(places, kept, headlines, focus), place) << kept.size();
+        EXPECT_EQ(ToastPlaces::Choose(places, kept), place) << kept.controls.size() << kept.figures.size();
     }
 }
 
@@ -261,7 +262,7 @@ TEST_F(StateMachine, AToastIsMeasuredWithItsOwnLines) {
     auto& near = Panel(S::MainMenu).Instantiate("kit/Button").Get<Button>();
     const float buttonHeight = near.GetNode().Size().y;
     // Its lower edge 30 units above a box of one line, which a box of two lines overlaps.
-    near.GetNode().SetWorldPosition({0, -340 + buttonHeight / 2});
+    near.GetNode().SetWorldPosition({0, -360 + buttonHeight / 2});
     near.Select();
     for (const auto& [name, isAtTop] : {std::pair{"Asha", true}, {"", false}}) {
         Screens().ShowToast(name, std::to_string(Locale::Retry), true);

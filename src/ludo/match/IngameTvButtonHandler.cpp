@@ -7,6 +7,7 @@
 #include "ludo/turn/SeatPanel.h"
 #include "ludo/turn/TurnHandler.h"
 #include "menus/tutorial/CoachMarks.h"
+#include "online/ludo/ProfileServerPlayer.h"
 
 namespace Tarvelo {
 
@@ -59,8 +60,12 @@ const User& IngameTvButtonHandler::SeatAtRemote(const User& onTurn) const {
     return isPassedRound ? onTurn : *InGame().activeUsers.front();
 }
 
+// The dice cannot roll during the undo countdown, whose few seconds belong to Undo.
 void IngameTvButtonHandler::FocusSeat(const User& user) {
-    user.panel->Dice().IsUsable() ? Focus(user.panel->Dice()) : RestFocusOn(user);
+    if (user.panel->Dice().IsUsable()) return Focus(user.panel->Dice());
+    if (Button* undo = user.serverPlayerData ? user.serverPlayerData->UndoOnOffer() : nullptr)
+        return Focus(*undo);
+    RestFocusOn(user);
 }
 
 void IngameTvButtonHandler::Focus(Button& control) {

@@ -66,7 +66,8 @@ Screen {
             Mode { name: "TglClassic"; isOn: true; heading: "CLASSIC"; about: "The_gameplay_follows_original_"; picture: "menu/classic" }
             Mode { name: "TglPopular"; y: 310; heading: "POPULAR"; about: "The_gameplay_is_popular_due_to"; picture: "menu/popular" }
         }
-        Button { name: "BtnNext"; term: "Next"; primary: true; x: 760; y: 862; width: 400 }
-        IconButton { name: "BtnHelp"; icon: "help_outline"; x: 1488; y: 862; width: 92 }
+        // High enough for a toast to fit beneath them inside the margin
+        Button { name: "BtnNext"; term: "Next"; primary: true; x: 760; y: 846; width: 400 }
+        IconButton { name: "BtnHelp"; icon: "help_outline"; x: 1488; y: 846; width: 92 }
     }
 }

@@ -8,6 +8,7 @@
 #include "kit/SwitchButtons.h"
 #include "net/InternetChecker.h"
 #include "shell/Shell.h"
+#include "shell/localization/LanguageSelectionSettings.h"
 #include "shell/localization/LocalizationManager.h"
 #include "shell/root/AppVersion.h"
 
@@ -121,6 +122,9 @@ void SettingsScreenScript::OnClickRate() {
 void SettingsScreenScript::OnClickBack() {
     if (IsMultiTouch()) return;
     PlayClick();
+    // The language choices are a popup over the screen, which back closes alone.
+    auto& language = Find<LanguageSelectionSettings>("Content/LanguageParent/BtnLanguage");
+    if (language.IsOpen()) return language.Close();
     Root().adController->HideBanner(AdType::BANNER);
     GoBackAtOnce();
 }

@@ -298,6 +298,12 @@ Routine ProfileServerPlayer::RunUndoTimer() {
     EmitThrowDiceValue();
 }
 
+Button* ProfileServerPlayer::UndoOnOffer() const {
+    if (!isUndoTimerInProgress || !IsLocalCard()) return nullptr;
+    Node* undo = Card().TryFind("Undo");
+    return undo && undo->IsLive() ? &undo->Get<Button>() : nullptr;
+}
+
 void ProfileServerPlayer::DeactivateUndoTimer() {
     if (!InGame().IsUndoEnable() || !isUndoTimerInProgress || !IsLocalCard()) return;
     undoRunTimerRoutine.Stop();

@@ -66,6 +66,8 @@ public:
     void EmitThrowDiceValue();
     void OnBtnClickUndo();
     void UpdateGemsValue(int undoCounter);
+    // The undo button while its countdown runs and the remote can press it, else null.
+    Button* UndoOnOffer() const;
 
     void ShowChatmsg(const std::string& text);
     void ShowGiftAnimation(const ChatMessageData& message, ProfileServerPlayer& receiver);

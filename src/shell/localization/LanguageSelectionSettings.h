@@ -7,6 +7,11 @@
 namespace Tarvelo {
 
 class LanguageSelectionSettings final : public Component {
+public:
+    bool IsOpen() const { return Panel().IsActive(); }
+    // Closes the choices, back on their button.
+    void Close();
+
 private:
     void OnCreate() override;
     void OnEnable() override { ShowCurrent(); }
@@ -17,7 +22,6 @@ private:
     void ShowCurrent();
     void OnClickOpen();
     void OnToggle(int index, bool isOn);
-    void Close();
 
     std::vector<Toggle*> toggles;
 };

@@ -1,9 +1,9 @@
 #include "shell/screens/Toast.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/core/Services.h"
+#include "engine/ui/Graphics.h"
 #include "engine/ui/Selection.h"
 #include "shell/localization/LocalizeMe.h"
 
@@ -14,8 +14,8 @@ REGISTER_COMPONENT(Toast);
 namespace {
 
 // Of the screen's 1080 lines, as the kit's theme has them.
-constexpr float kDepth = 8;
 constexpr float kRingReach = 17;
+constexpr float kTitleSize = 56;
 
 }  // namespace
 
@@ -35,18 +35,20 @@ bool Overlaps(const Rect& a, const Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
-std::size_t Choose(const std::vector<Rect>& places, const std::vector<Rect>& kept,
-                   const std::vector<Rect>& headlines, std::optional<Rect> focus) {
-    std::vector<Rect> focusAndHeadlines = headlines;
-    std::vector<Rect> focusAlone;
-    if (focus) {
-        focusAndHeadlines.push_back(*focus);
-        focusAlone.push_back(*focus);
-    }
-    for (const std::vector<Rect>* clearOf :
-         std::array<const std::vector<Rect>*, 3>{&kept, &focusAndHeadlines, &focusAlone}) {
+std::size_t Choose(const std::vector<Rect>& places, const Kept& kept) {
+    std::vector<Rect> clearOf;
+    if (kept.focus) clearOf.push_back(*kept.focus);
+    // From the most kept free to the least, each tier adding what it may cover no longer.
+    std::vector<std::vector<Rect>> tiers{clearOf};
+    clearOf.insert(clearOf.end(), kept.headlines.begin(), kept.headlines.end());
+    tiers.push_back(clearOf);
+    clearOf.insert(clearOf.end(), kept.figures.begin(), kept.figures.end());
+    tiers.push_back(clearOf);
+    clearOf.insert(clearOf.end(), kept.controls.begin(), kept.controls.end());
+    tiers.push_back(clearOf);
+    for (auto tier = tiers.rbegin(); tier != tiers.rend(); ++tier) {
         const auto place = std::ranges::find_if(places, [&](const Rect& at) {
-            return std::ranges::none_of(*clearOf, [&](const Rect& rect) { return Overlaps(at, rect); });
+            return std::ranges::none_of(*tier, [&](const Rect& rect) { return Overlaps(at, rect); });
         });
         if (place != places.end()) return static_cast<std::size_t>(place - places.begin());
     }
@@ -102,22 +104,22 @@ void Toast::Place() {
         const Vec2 reach{kRingReach * unit, kRingReach * unit};
         focused = Rect{bounds.min - reach, bounds.max + reach};
     }
-    std::vector<Rect> kept;
-    std::vector<Rect> headlines;
-    if (focused) kept.push_back(*focused);
+    ToastPlaces::Kept kept{.focus = focused};
     for (const Selectable* control : selection.Controls()) {
-        // The edge of depth under a control may lie below the message.
-        Rect face = control->GetNode().WorldBounds();
-        face.min.y = std::min(face.max.y, face.min.y + kDepth * unit);
-        kept.push_back(face);
+        // Whole, with its edge of depth: a box over that edge would touch the control.
+        if (control != focus) kept.controls.push_back(control->GetNode().WorldBounds());
     }
     for (Node* node : selection.TopScreen().LiveNodes()) {
-        if (node->Config("headline", false)) headlines.push_back(node->WorldBounds());
+        if (node->Config("headline", false)) {
+            kept.headlines.push_back(node->WorldBounds());
+        } else if (node->TryGet<Text>() && node->Config<float>("size", 0) >= kTitleSize &&
+                   !node->Get<Text>().GetText().empty()) {
+            kept.figures.push_back(node->WorldBounds());
+        }
     }
-    kept.insert(kept.end(), headlines.begin(), headlines.end());
 
     const std::vector<Rect> places = Places();
-    const std::size_t chosen = ToastPlaces::Choose(places, kept, headlines, focused);
+    const std::size_t chosen = ToastPlaces::Choose(places, kept);
     shown = places[chosen];
     layer.Set("boxTop", (screen.max.y - shown.max.y) / unit);
     layer.Set("atTop", chosen == 1);

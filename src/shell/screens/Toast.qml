@@ -20,7 +20,9 @@ Layer {
         anchors.horizontalCenter: parent.horizontalCenter
         y: toast.boxTop >= 0 ? toast.boxTop : parent.height - height - toast.boxGap
         width: Math.max(480, heading.visible ? heading.textWidth : 0, message.textWidth) + 112
-        height: lines.height + 52
+        // Close about its lines, so that one line fits under the row of buttons that many screens keep near
+        // their foot
+        height: lines.height + 32
         color: Theme.cream
         rim: Theme.gold
 
