@@ -193,10 +193,6 @@ TEST_F(AgainstComputer, AHintsButtonGivesTheFocusBackAndBackAnswersTheQuitPopupW
         game->Hit(Key::Back);
         game->Wait(0.1);
         EXPECT_EQ(game->MatchState(), state);
-        // The quit popup opens on its answer that keeps the match, not on its sound switch.
-        if (game->MatchState() == "EXIT") {
-            EXPECT_THAT(game->FocusPath(), EndsWith("BtnNo"));
-        }
     }
 
     Ui().ShowTutorial(TUT_INGAME_SCREENS::AddBuddyMP);

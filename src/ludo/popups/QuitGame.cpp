@@ -18,9 +18,7 @@ InGameUIManager& Ui() { return *InGameUIManager::GetInstance(); }
 
 void QuitGame::OnEnable() {
     QuitPanel::OnEnable();
-    Find<SoundSwitch>("ImgBgExit/Buttons/BtnSound").SoundStatusCheck();
-    // On the answer that keeps the match, as the popup of Snakes and Ladders opens.
-    Find<Button>("ImgBgExit/Buttons/BtnNo").Select();
+    Find<SoundSwitch>("ImgBgExit/Buttons/BtnSound").SoundStatusCheck().Select();
     Find("ImgBgExit/TxtWarning").SetActive(Ui().Controller().IsServerGame());
 }
 
