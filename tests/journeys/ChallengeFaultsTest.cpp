@@ -86,6 +86,27 @@ TEST_F(ChallengeFaults, LaterWhileTheAnswerIsAwaitedClosesThePopupAndWithdrawsTh
     EXPECT_EQ(game->Screen(), "MainMenu");
 }
 
+// The game is ended while an acceptance is on its way: the server seats the player, and the game that
+// starts again knows no table. It gives the challenge up once it is back online, which frees the seat
+// before the challenger starts the match and takes the stake.
+TEST_F(ChallengeFaults, AnAcceptanceCutShortByAnEndOfTheGameLeavesNoSeat) {
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv", "Ravi");
+    Challenge(ravi);
+    ASSERT_EQ(game->Screen(), "NewChallengePopUp");
+    Wire().faults.Script({FaultRule::ToGame, "[\"", {.isLost = true}});
+    game->Press("PopupElements/BtnAccept");
+    ASSERT_EQ(Server().tables.TableOf(Profile()._id), Server().tables.TableOf(ravi.id));
+
+    // Ended at once, as by a power cut: what the game would say as it closes never reaches the server.
+    Wire().faults.Script({FaultRule::Request, "/challenge/decline", {.isRefused = true}});
+    game->Restart();
+    game->ReachMainMenu();
+    ASSERT_TRUE(game->WaitUntil([] { return IsConnected(); }, 20));
+    game->Wait(3);
+    ExpectNoSeatAt(ravi);
+}
+
 // Back from the buddies screen, the player has left the challenges tab and its acceptance with it.
 TEST_F(ChallengeFaults, AnAcceptanceFromTheChallengesTabEndsWithTheTab) {
     LaunchOnline();

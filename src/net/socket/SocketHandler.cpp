@@ -207,9 +207,11 @@ void SocketHandler::OnNotifyQueueCleared(const HttpReply& reply) {
     PlayerDataHandler::SavePlayerProfile();
 }
 
-void SocketHandler::ChallengeDeclineRequestToServer(const std::string& gameId, const std::string& gameType) {
+void SocketHandler::ChallengeDeclineRequestToServer(const std::string& gameId, const std::string& gameType,
+                                                    Callback<const HttpReply&> onReply) {
     Service<Network>().Send(
-        Api::Enciphered(HttpMethod::Delete, DECLINE_CHALLENGE_HTTP, {{"_id", gameId}, {"game", gameType}}));
+        Api::Enciphered(HttpMethod::Delete, DECLINE_CHALLENGE_HTTP, {{"_id", gameId}, {"game", gameType}}),
+        std::move(onReply));
 }
 
 void SocketHandler::EmitGetPrivateInvitationsCounterGlobal() {

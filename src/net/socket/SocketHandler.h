@@ -40,7 +40,9 @@ public:
     // `eventName` is one of the request paths of NetworkConstant; the replies come out of the bus.
     void SendHttpRequest(std::string_view eventName, const std::string& appendedUrl = {},
                          const HttpForm& updateProfileData = {});
-    void ChallengeDeclineRequestToServer(const std::string& gameId, const std::string& gameType);
+    // `onReply`, when given, hears the reply, which a decline otherwise leaves unread.
+    void ChallengeDeclineRequestToServer(const std::string& gameId, const std::string& gameType,
+                                         Callback<const HttpReply&> onReply = {});
     void EmitGetPrivateInvitationsCounterGlobal();
 
     // Another device has signed in with this account. The server then drops whatever this connection sends

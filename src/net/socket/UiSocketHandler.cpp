@@ -12,6 +12,7 @@
 #include "net/socket/RunningMatch.h"
 #include "net/socket/SocketHandler.h"
 #include "online/rooms/AtTable.h"
+#include "online/rooms/LeaveGameScreen.h"
 #include "online/rooms/RoomRequest.h"
 #include "shell/Shell.h"
 #include "shell/time/TimeManagement.h"
@@ -83,6 +84,7 @@ void UiSocketHandler::OnDisable() {
 void UiSocketHandler::OnUserDataReceived(const std::string& response) {
     const std::optional<PlayerData> data = FromJson<PlayerData>(response);
     if (!data) return;
+    PerRun<ChallengeAcceptance>().GiveUpAnEarlierRunsAcceptance();
     CheckConduct(data->eStatus);
     if (data->utcTimestamp > 0)
         TimeManagement::Instance().SyncLocalTime(static_cast<double>(data->utcTimestamp));

@@ -5,6 +5,7 @@
 #include "data/profile/PlayerDataHandler.h"
 #include "engine/base/Strings.h"
 #include "engine/core/Scheduler.h"
+#include "engine/net/Network.h"
 #include "engine/ui/Controls.h"
 #include "ludo/match/InGameController.h"
 #include "ludo/match/InGameUIManager.h"
@@ -28,6 +29,10 @@ namespace {
 
 bool IsSnl() { return Root().currGameType == Games::SNL; }
 SocketEventReceiver& Events() { return *Root().socketHandler->socketEventReceiver; }
+
+// The challenge of an acceptance that has gone out and has been neither answered nor withdrawn, kept
+// across runs: a game ended in that while cannot give the seat back as it goes.
+constexpr TextPref kAwaitedChallenge{"AwaitedChallenge"};
 
 }  // namespace
 
@@ -120,8 +125,29 @@ void ChallengeAcceptance::Check() {
     check.Cancel();
     if (isDeferred && marksJoining) GameConstants::Run().IsJoiningRoomViaChallenge = 1;
     if (!request.Send()) return;
-    isOut = true;
+    // Its own seat takes the place of any that an earlier run left on the server.
+    isEarlierRunSettled = isOut = true;
+    kAwaitedChallenge.Set(ToJson(challenge));
     if (GivenUp().ChallengeSent()) Events().onGetRoom.Add(this, &ChallengeAcceptance::OnGetRoom);
+}
+
+void ChallengeAcceptance::GiveUpAnEarlierRunsAcceptance() {
+    if (std::exchange(isEarlierRunSettled, true)) return;
+    const std::optional<NewChallengeData> earlier = FromJson<NewChallengeData>(kAwaitedChallenge.Get());
+    if (!earlier) return;
+    Log::Info("The challenge {} accepted before the game last ended is declined", earlier->_id);
+    Decline(*earlier);
+}
+
+void ChallengeAcceptance::Decline(const NewChallengeData& given) {
+    const auto onReply = [id = given._id](const HttpReply& reply) {
+        // A proxy's refusal, or no reply at all, leaves it unheard.
+        constexpr int kFirstServerFault = 500;
+        if (!reply.response || reply.response->status >= kFirstServerFault) return;
+        const auto awaited = FromJson<NewChallengeData>(kAwaitedChallenge.Get());
+        if (awaited && awaited->_id == id) kAwaitedChallenge.Set("");
+    };
+    Root().socketHandler->ChallengeDeclineRequestToServer(given._id, given.eGameType, {&Root(), onReply});
 }
 
 void ChallengeAcceptance::OnDisconnected() {
@@ -139,10 +165,11 @@ void ChallengeAcceptance::OnGetRoom(const std::string& response) {
     isOut = false;
     if (status == 200) GivenUp().Granted(room->_tableId);
     if (room) {
+        kAwaitedChallenge.Set("");
         GamePlayPrefs::SetConnectedRoomData(*room);
     } else {
         // The server may have seated the player; declining the challenge frees that seat.
-        Root().socketHandler->ChallengeDeclineRequestToServer(challenge._id, challenge.eGameType);
+        Decline(challenge);
     }
     if (status == 200 || onRefusal == Refusal::LeftToTheScreen) return;
     Screens().ShowToast(status == 400 || status == 404 ? Locale::Invalid_private_room_code_

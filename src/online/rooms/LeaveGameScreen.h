@@ -49,6 +49,14 @@ public:
     // starts and takes the stake. True when the request had gone out, and the server may hold a seat that
     // no answer will ever name: a drop loses the answers still due.
     bool Withdraw();
+    // Declines `given` on the server, which frees a seat that its acceptance was granted. The acceptance
+    // is forgotten across runs only once the server has heard the decline.
+    void Decline(const NewChallengeData& given);
+    // An acceptance that went out in an earlier run, and whose answer that run did not live to hear, may
+    // have seated the player at the challenger's table, which no screen shows now and whose match would
+    // take the stake: the challenge is declined, which frees that seat. Once a run, when the server has
+    // first told the game the player's data, and only while this run has sent no acceptance itself.
+    void GiveUpAnEarlierRunsAcceptance();
 
 private:
     void Check();
@@ -65,6 +73,7 @@ private:
     Refusal onRefusal = Refusal::ToMainMenu;
     bool isDeferred = false;
     bool marksJoining = false;
+    bool isEarlierRunSettled = false;
 };
 
 }  // namespace Tarvelo

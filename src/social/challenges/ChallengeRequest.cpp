@@ -40,8 +40,8 @@ void Accept(const NewChallengeData& challenge, const std::string& eventName,
 
 void Withdraw(const NewChallengeData& challenge) {
     // Declining the challenge tells the server also when the socket that carried the request has dropped.
-    if (PerRun<ChallengeAcceptance>().Withdraw())
-        Root().socketHandler->ChallengeDeclineRequestToServer(challenge._id, challenge.eGameType);
+    ChallengeAcceptance& acceptance = PerRun<ChallengeAcceptance>();
+    if (acceptance.Withdraw()) acceptance.Decline(challenge);
 }
 
 }  // namespace Tarvelo::ChallengeRequest
