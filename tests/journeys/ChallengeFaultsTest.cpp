@@ -8,6 +8,15 @@ namespace {
 
 class ChallengeFaults : public BuddiesAndChallenges {
 protected:
+    // Accepts the challenger's challenge from its popup, whose answer is lost with the socket: the server has
+    // seated the player all the same.
+    void AcceptWithTheAnswerLost(Challenger& challenger) {
+        Challenge(challenger);
+        ASSERT_EQ(game->Screen(), "NewChallengePopUp");
+        Wire().faults.Script({FaultRule::ToGame, "[\"", {.isLost = true}});
+        game->Press("PopupElements/BtnAccept");
+        ASSERT_EQ(Server().tables.TableOf(Profile()._id), Server().tables.TableOf(challenger.id));
+    }
     // Whether the player holds no seat, and the challenger's table only the challenger's own.
     void ExpectNoSeatAt(const Challenger& challenger) {
         EXPECT_EQ(Server().tables.TableOf(Profile()._id), nullptr);
@@ -50,11 +59,7 @@ TEST_F(ChallengeFaults, AnAcceptanceWhoseAnswerIsLateShowsThatItWaitsAndIsWithdr
 TEST_F(ChallengeFaults, AnAcceptanceWhoseAnswerIsLostFreesTheSeatOnceThePopupHasGone) {
     LaunchOnline();
     Challenger ravi = Join("ravi-tv", "Ravi");
-    Challenge(ravi);
-    ASSERT_EQ(game->Screen(), "NewChallengePopUp");
-    Wire().faults.Script({FaultRule::ToGame, "[\"", {.isLost = true}});
-    game->Press("PopupElements/BtnAccept");
-    ASSERT_EQ(Server().tables.TableOf(Profile()._id), Server().tables.TableOf(ravi.id));
+    ASSERT_NO_FATAL_FAILURE(AcceptWithTheAnswerLost(ravi));
     game->Wait(7);
     EXPECT_NE(game->Screen(), "NewChallengePopUp");
     ExpectNoSeatAt(ravi);
@@ -92,11 +97,7 @@ TEST_F(ChallengeFaults, LaterWhileTheAnswerIsAwaitedClosesThePopupAndWithdrawsTh
 TEST_F(ChallengeFaults, AnAcceptanceCutShortByAnEndOfTheGameLeavesNoSeat) {
     LaunchOnline();
     Challenger ravi = Join("ravi-tv", "Ravi");
-    Challenge(ravi);
-    ASSERT_EQ(game->Screen(), "NewChallengePopUp");
-    Wire().faults.Script({FaultRule::ToGame, "[\"", {.isLost = true}});
-    game->Press("PopupElements/BtnAccept");
-    ASSERT_EQ(Server().tables.TableOf(Profile()._id), Server().tables.TableOf(ravi.id));
+    ASSERT_NO_FATAL_FAILURE(AcceptWithTheAnswerLost(ravi));
 
     // Ended at once, as by a power cut: what the game would say as it closes never reaches the server.
     Wire().faults.Script({FaultRule::Request, "/challenge/decline", {.isRefused = true}});

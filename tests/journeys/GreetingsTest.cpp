@@ -27,6 +27,17 @@ protected:
         ASSERT_TRUE(driver.WaitUntil([] { return Root().socketHandler->isConnected && Profile().isSynced; }));
         driver.Wait(0.5);
     }
+    StandIn::Account ServerAccount() const { return game->Embedded().Server().accounts.Get(Profile()._id); }
+    // Has the server make the next level due, past the one the game last showed, and starts the game again,
+    // which opens the level's popup.
+    void StartWithTheNextLevelDue() {
+        game->Embedded().Server().accounts.Update(
+            Profile()._id, [](StandIn::Account& changed) { changed.nLevel = changed.nLevelRewarded + 1; });
+        PlayerConstants::PreLevel.Set(static_cast<int>(ServerAccount().nLevelRewarded));
+        game->Restart();
+        ASSERT_TRUE(game->WaitUntil([this] { return game->Screen() == "LevelUpPopUp"; }, 15));
+        game->Wait(1.5);
+    }
     void ComeBackToTheMenu() {
         PlayerDataHandler::Run().isNewUser = false;
         Screens().TransitionToSingleState(UiScreenState::MainMenu);
@@ -206,23 +217,16 @@ TEST_F(Greetings, ALevelStaysDueUntilTheServerBooksItsReward) {
 // A claim whose answer says nothing of the wallet (a doubled request's second answer, 422) or never comes
 // (late past the time-out, or lost) may still have been booked: the wallet comes to what the server holds.
 TEST_F(Greetings, AClaimWithoutItsAnswerLeavesTheWalletAsTheServerBookedIt) {
-    const std::string id = Profile()._id;
-    const auto account = [this, id] { return game->Embedded().Server().accounts.Get(id); };
     for (const Fate fate : {Fate{.isDoubled = true}, Fate{.delay = FromSeconds(31)}, Fate{.isLost = true}}) {
-        game->Embedded().Server().accounts.Update(
-            id, [](StandIn::Account& changed) { changed.nLevel = changed.nLevelRewarded + 1; });
-        PlayerConstants::PreLevel.Set(static_cast<int>(account().nLevelRewarded));
-        game->Restart();
-        ASSERT_TRUE(game->WaitUntil([this] { return game->Screen() == "LevelUpPopUp"; }, 15));
-        game->Wait(1.5);
-        const std::int64_t coins = account().nTotalChips;
+        ASSERT_NO_FATAL_FAILURE(StartWithTheNextLevelDue());
+        const std::int64_t coins = ServerAccount().nTotalChips;
         game->Embedded().faults.Script({FaultRule::Request, "/rv/level", fate});
         game->Hit(Key::Select);
         ASSERT_TRUE(game->WaitUntil([this] { return game->Screen() == "MainMenu"; }, 40));
         game->Wait(3);
-        ASSERT_EQ(account().nTotalChips, coins + 2000);
-        EXPECT_EQ(Profile().nTotalChips, static_cast<std::uint64_t>(account().nTotalChips));
-        EXPECT_EQ(Profile().nTotalGems, static_cast<std::uint64_t>(account().nTotalGems));
+        ASSERT_EQ(ServerAccount().nTotalChips, coins + 2000);
+        EXPECT_EQ(Profile().nTotalChips, static_cast<std::uint64_t>(ServerAccount().nTotalChips));
+        EXPECT_EQ(Profile().nTotalGems, static_cast<std::uint64_t>(ServerAccount().nTotalGems));
     }
 }
 
@@ -230,14 +234,8 @@ TEST_F(Greetings, AClaimWithoutItsAnswerLeavesTheWalletAsTheServerBookedIt) {
 // popup, paid, goes once the notice is closed.
 TEST_F(Greetings, AClaimAnsweredUnderANoticeClosesThePopupAfterTheNotice) {
     const std::string id = Profile()._id;
-    const auto account = [this, id] { return game->Embedded().Server().accounts.Get(id); };
-    game->Embedded().Server().accounts.Update(
-        id, [](StandIn::Account& changed) { changed.nLevel = changed.nLevelRewarded + 1; });
-    PlayerConstants::PreLevel.Set(static_cast<int>(account().nLevelRewarded));
-    game->Restart();
-    ASSERT_TRUE(game->WaitUntil([this] { return game->Screen() == "LevelUpPopUp"; }, 15));
-    game->Wait(1.5);
-    const std::int64_t coins = account().nTotalChips;
+    ASSERT_NO_FATAL_FAILURE(StartWithTheNextLevelDue());
+    const std::int64_t coins = ServerAccount().nTotalChips;
     game->Embedded().faults.Script({FaultRule::Request, "/rv/level", {.delay = FromSeconds(5)}});
     game->Hit(Key::Select);
     game->Wait(0.5);
@@ -250,7 +248,7 @@ TEST_F(Greetings, AClaimAnsweredUnderANoticeClosesThePopupAfterTheNotice) {
     ASSERT_TRUE(game->WaitUntil([this] { return game->Screen() == "MainMenu"; }, 3));
     game->Wait(2);
     EXPECT_EQ(game->Screen(), "MainMenu");
-    EXPECT_EQ(PlayerConstants::PreLevel.Get(), static_cast<int>(account().nLevel));
+    EXPECT_EQ(PlayerConstants::PreLevel.Get(), static_cast<int>(ServerAccount().nLevel));
     EXPECT_EQ(Profile().nTotalChips, static_cast<std::uint64_t>(coins + 2000));
     EXPECT_EQ(game->Errors(), 0);
 }

@@ -126,8 +126,12 @@ TEST_F(OnlineUndo, TheRollOfFortyTwoShowsFourThenTwoAfterTheUndoAndIsChargedOnce
 }
 
 // The hint of the first table with undo closes by itself ten seconds into the match, which can be within the
-// first countdown: the focus stays on Undo, so that the remote can still take the roll back.
-TEST_F(OnlineUndo, TheUndoHintClosingByItselfLeavesTheFocusOnUndo) {
+// first countdown, or is closed by its X during it: either way the focus stays on Undo, and not on the dice
+// picture, which cannot roll until the countdown ends, so that the remote can still take the roll back.
+class UndoHintInTheCountdown : public OnlineUndo, public testing::WithParamInterface<bool> {};
+
+TEST_P(UndoHintInTheCountdown, LeavesTheFocusOnUndo) {
+    const bool isClosedByItsX = GetParam();
     LaunchOnline();
     for (const auto screen : {TUT_INGAME_SCREENS::DiceRoll, TUT_INGAME_SCREENS::TokenPick})
         TutorialInGameController::RegisterAsTutorialShown(screen);
@@ -137,12 +141,19 @@ TEST_F(OnlineUndo, TheUndoHintClosingByItselfLeavesTheFocusOnUndo) {
 
     DiceHandler& dice = *Match().users[0]->diceHandler;
     ASSERT_TRUE(game->WaitUntil([&] { return game->MatchState() == "PLAY" && dice.AwaitsRoll(); }, 30));
-    game->Wait(7);
+    if (!isClosedByItsX) game->Wait(7);
     ASSERT_FALSE(IsTutorialShown(TUT_INGAME_SCREENS::Undo)) << "the hint is still up";
     game->Hit(Key::Select);
     ProfileServerPlayer& card = *Match().users[0]->serverPlayerData;
     ASSERT_TRUE(game->WaitUntil([&] { return card.isUndoTimerInProgress; }, 5));
-    ASSERT_TRUE(game->WaitUntil([] { return IsTutorialShown(TUT_INGAME_SCREENS::Undo); }, 5));
+    if (isClosedByItsX) {
+        ASSERT_FALSE(IsTutorialShown(TUT_INGAME_SCREENS::Undo)) << "the hint is still up";
+        game->Focus("Dialogues/Undo/BtnClose");
+        game->Hit(Key::Select);
+        ASSERT_TRUE(IsTutorialShown(TUT_INGAME_SCREENS::Undo));
+    } else {
+        ASSERT_TRUE(game->WaitUntil([] { return IsTutorialShown(TUT_INGAME_SCREENS::Undo); }, 5));
+    }
     ASSERT_TRUE(card.isUndoTimerInProgress) << "the hint went within the countdown";
     EXPECT_THAT(game->FocusPath(), testing::EndsWith("ProfileServerPlayer/Undo"));
 
@@ -152,33 +163,10 @@ TEST_F(OnlineUndo, TheUndoHintClosingByItselfLeavesTheFocusOnUndo) {
     EXPECT_EQ(DiceFace(), FaceOf(2)) << "undone by the remote";
 }
 
-// Closing that hint with its X during the countdown gives the focus back to Undo, and not to the dice
-// picture: the dice cannot roll until the countdown ends.
-TEST_F(OnlineUndo, TheUndoHintClosedByItsXDuringTheCountdownGivesTheFocusToUndo) {
-    LaunchOnline();
-    for (const auto screen : {TUT_INGAME_SCREENS::DiceRoll, TUT_INGAME_SCREENS::TokenPick})
-        TutorialInGameController::RegisterAsTutorialShown(screen);
-    Server().referee.dice.script = {4, 2};
-    SitAtTheTable();
-    ASSERT_FALSE(HasFailure());
-
-    DiceHandler& dice = *Match().users[0]->diceHandler;
-    ASSERT_TRUE(game->WaitUntil([&] { return game->MatchState() == "PLAY" && dice.AwaitsRoll(); }, 30));
-    game->Hit(Key::Select);
-    ProfileServerPlayer& card = *Match().users[0]->serverPlayerData;
-    ASSERT_TRUE(game->WaitUntil([&] { return card.isUndoTimerInProgress; }, 5));
-    ASSERT_FALSE(IsTutorialShown(TUT_INGAME_SCREENS::Undo)) << "the hint is still up";
-    game->Focus("Dialogues/Undo/BtnClose");
-    game->Hit(Key::Select);
-    ASSERT_TRUE(IsTutorialShown(TUT_INGAME_SCREENS::Undo));
-    ASSERT_TRUE(card.isUndoTimerInProgress) << "the hint went within the countdown";
-    EXPECT_THAT(game->FocusPath(), testing::EndsWith("ProfileServerPlayer/Undo"));
-
-    game->Hit(Key::Select);
-    ASSERT_TRUE(game->WaitUntil([&] { return dice.currDiceState == DiceHandler::DiceState::idle; }, 5));
-    game->Wait(0.1);
-    EXPECT_EQ(DiceFace(), FaceOf(2)) << "undone by the remote";
-}
+INSTANTIATE_TEST_SUITE_P(, UndoHintInTheCountdown, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "ClosedByItsX" : "ClosingByItself";
+                         });
 
 // The player's own picture opens nothing, so the remote passes over it; the opponent's opens the profile.
 TEST_F(OnlineUndo, TheRemotePassesOverThePlayersOwnPicture) {

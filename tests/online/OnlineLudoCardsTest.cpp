@@ -50,14 +50,7 @@ TEST_F(OnlineLudo, TheUndoHintGivesTheSecondsOfTheCountdown) {
 TEST_F(OnlineLudo, TheMessageOfAMissedTurnOverTheResultKeepsItsRibbonAndFocusFree) {
     StartTable(false, {6, 3});
     ASSERT_TRUE(AwaitOwnRoll());
-    isComparing = false;
-    Json record = Json::parse(lastRecord);
-    record["bNewTurnStart"] = false;
-    for (Json& player : record["aPlayers"]) {
-        if (player["_userId"] == Profile()._id) player["eStatus"] = "Exit";
-    }
-    Bus().onTableInit(JsonText(record));
-    game->Wait(0.5);
+    HearThePlayerPutOut();
     ASSERT_EQ(game->MatchState(), "RESULT_OMP");
     Screens().ShowToast(Locale::You_ran_out_of_time_, 3);
     game->Step();

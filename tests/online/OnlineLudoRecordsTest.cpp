@@ -134,14 +134,7 @@ TEST_F(OnlineLudo, ADiceThatLandsAfterTheServerHasPlayedTheTurnOffersNoPawn) {
 TEST_F(OnlineLudo, ARunningTableThatHasThePlayerOutShowsTheResultOnce) {
     StartTable(false, {6, 3});
     ASSERT_TRUE(AwaitOwnRoll());
-    isComparing = false;
-    Json record = Json::parse(lastRecord);
-    record["bNewTurnStart"] = false;
-    for (Json& player : record["aPlayers"]) {
-        if (player["_userId"] == Profile()._id) player["eStatus"] = "Exit";
-    }
-    Bus().onTableInit(JsonText(record));
-    game->Wait(0.5);
+    Json record = HearThePlayerPutOut();
     EXPECT_EQ(game->MatchState(), "RESULT_OMP");
     EXPECT_EQ(GamePlayPrefs::RunningGameTableId.Get(), "");
     EXPECT_TRUE(Match().requestHandler->ResultShown);

@@ -107,13 +107,26 @@ protected:
             if (shots) game->Shot(fmt::format("{}/{}-{}.png", shots, name, static_cast<int>(language)));
         }
     }
-    // Selects a button of a seat's card by the remote; it opens the match state `state`.
     // The server's computer players are no accounts, whose profile offers neither a buddy request nor a
     // report: the table as the game knows it takes them for people, as another television would be.
     static void TakeTheComputersForPeople() {
         for (TableInitPlayerData& player : GamePlayPrefs::GetTableInit().aPlayers) player.bComputer = 0;
     }
+    // Has the game hear a record that still runs the table but has the local player out, as missed turns
+    // leave it, and returns that record.
+    Json HearThePlayerPutOut() {
+        isComparing = false;
+        Json record = Json::parse(lastRecord);
+        record["bNewTurnStart"] = false;
+        for (Json& player : record["aPlayers"]) {
+            if (player["_userId"] == Profile()._id) player["eStatus"] = "Exit";
+        }
+        Bus().onTableInit(JsonText(record));
+        game->Wait(0.5);
+        return record;
+    }
 
+    // Selects a button of a seat's card by the remote; it opens the match state `state`.
     void OpenFromCard(int seat, const char* button, const char* state) {
         game->Focus(Card(seat).Find<Button>(button));
         game->Hit(Key::Select);
