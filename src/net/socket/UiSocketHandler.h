@@ -1,8 +1,8 @@
 // The reactions to the server's messages that must happen whatever screen is shown.
 #pragma once
 
+#include "data/profile/ChallengeRecords.h"
 #include "engine/core/Component.h"
-#include "social/challenges/ChallengeRecords.h"
 
 namespace Tarvelo {
 
