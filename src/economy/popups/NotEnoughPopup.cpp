@@ -1,7 +1,7 @@
 #include "economy/popups/NotEnoughPopup.h"
 
-#include "data/prefs/GameConstants.h"
 #include "data/local/MatchRecords.h"
+#include "data/prefs/GameConstants.h"
 #include "data/profile/PlayerDataHandler.h"
 #include "economy/store/Store.h"
 #include "economy/videos/WatchedGemsVideo.h"

@@ -12,6 +12,7 @@
 #include "menus/main/ModeCard.h"
 #include "menus/main/ProfileStrip.h"
 #include "net/InternetChecker.h"
+#include "net/login/LoginManager.h"
 #include "net/socket/SocketHandler.h"
 #include "online/lobby/PlayerCountHandler.h"
 #include "shell/Shell.h"
@@ -74,6 +75,7 @@ void MainMenuSNL::OnCreate() {
     AddButtonListeners();
     Strip().filled.Add(this, &MainMenuSNL::SetChipsOnUI);
     Root().analyticsManager->LogScreen("mode_count", "Main_Menu_SL", 1);
+    Root().loginManager->onWaitingForLogin.Add(this, &MainMenuSNL::DisableGreenDot);
 }
 
 void MainMenuSNL::AddModeListeners() {
