@@ -34,6 +34,7 @@ public:
     void Tick() {
         sockets.Tick();
         TickTables();
+        rooms.Prune();
         leaderboards.Tick();
         challenges.Tick();
     }
@@ -44,9 +45,11 @@ public:
         referee.Tick();
     }
     std::optional<DateTime> TablesDueAt() const { return tables.DueAt(); }
-    // What a second more or less does not change: heartbeats, periods of the leaderboards, challenges.
+    // What a second more or less does not change: heartbeats, what ages, periods of the leaderboards,
+    // challenges.
     void TickSlowly() {
         sockets.Tick();
+        rooms.Prune();
         leaderboards.Tick();
         challenges.Tick();
     }

@@ -21,11 +21,6 @@ bool IsComputersName(std::string_view text) {
                                [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
-bool IsName(std::string_view text) {
-    constexpr int kLongest = 64;
-    return !text.empty() && Utf16Length(text) <= kLongest && IsPlainText(text) && !IsComputersName(text);
-}
-
 // A number only: an address here would make other players' games fetch it.
 bool IsAvatar(std::string_view text) {
     constexpr std::size_t kLongest = 3;
@@ -33,6 +28,11 @@ bool IsAvatar(std::string_view text) {
 }
 
 }  // namespace
+
+bool IsName(std::string_view text) {
+    constexpr int kLongest = 64;
+    return !text.empty() && Utf16Length(text) <= kLongest && IsPlainText(text) && !IsComputersName(text);
+}
 
 bool IsPlainText(std::string_view text) {
     // Embeddings, overrides and isolates (U+202A to U+202E, U+2066 to U+2069) turn the text around them.

@@ -18,6 +18,8 @@ struct Appearance {
 };
 
 bool IsCountryCode(std::string_view text);
+// Plain text of a sound length that does not read as a seat of the computer's.
+bool IsName(std::string_view text);
 // Free of control characters and of the marks that turn the direction of the text around them, so that what a
 // player writes is shown to the others as it reads.
 bool IsPlainText(std::string_view text);

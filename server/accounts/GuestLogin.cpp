@@ -33,7 +33,10 @@ HttpResponse GuestLogin::LogIn(const Request& request) {
     const Json payload = request.Payload();
     const std::string deviceId = JsonField<std::string>(payload, "did").value_or("");
     Require(!deviceId.empty() && deviceId.size() <= kLongestDeviceId, "the device id is missing or too long");
-    const auto appearance = ReadRecord<Appearance>(payload);
+    auto appearance = ReadRecord<Appearance>(payload);
+    // The game logs in with the name it holds, which may be one that is not taken here, and shows the reply's
+    // name from then on: a login refused for it would keep the player offline for good.
+    if (appearance.sName && !IsName(*appearance.sName)) appearance.sName.reset();
 
     const std::optional<Account> known = server.accounts.FindByDevice(deviceId);
     const std::string id = known ? known->_id : server.accounts.Create(deviceId)._id;

@@ -22,7 +22,6 @@ Buddies::Buddies(Context& server) : server(server), asked(server.clock, kMostAsk
     server.routes.Add(HttpMethod::Delete, "/api/v1/buddy/decline", std::bind_front(&Buddies::Decline, this));
     server.routes.Add(HttpMethod::Get, "/api/v1/buddy/list", std::bind_front(&Buddies::List, this));
     server.routes.Add(HttpMethod::Get, "/api/v1/buddy/pending", std::bind_front(&Buddies::Pending, this));
-    server.database.Run("CREATE INDEX IF NOT EXISTS buddies_by_receiver ON buddies (receiver, status)");
 }
 
 std::vector<std::string> Buddies::BuddiesOf(const std::string& accountId) const {

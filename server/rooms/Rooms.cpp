@@ -58,8 +58,9 @@ Rooms::Rooms(Context& server, Profiles& profiles, Tables& tables, Referee& refer
     server.sockets.On("leave", std::bind_front(&Rooms::OnLeave, this));
 }
 
-void Rooms::Tick() {
-    tables.ForEachDue(TableStatus::Waiting, std::bind_front(&Rooms::OnWaitOver, this));
+void Rooms::Tick() { tables.ForEachDue(TableStatus::Waiting, std::bind_front(&Rooms::OnWaitOver, this)); }
+
+void Rooms::Prune() {
     tables.PruneArchive();
     if (server.clock.UtcNow() < pruneAt) return;
     pruneAt = server.clock.UtcNow() + kGuessPruneInterval;
@@ -128,21 +129,23 @@ std::optional<Terms> Rooms::TermsOf(Game game, bool isPrivate, const Json& reque
 
 // Amounts under a report id that the profile exchange or another room request has booked are not booked
 // again. An unsound id is no id: the amounts are booked, as from a game that sends none. Amounts beyond
-// what offline play earns are not booked, and the room is still asked for.
+// what offline play earns are not booked, nor is their id, and the room is still asked for.
 void Rooms::BookAmounts(const std::string& accountId, const Json& request) {
     const std::string reportId = JsonField<std::string>(request, "sReportId").value_or("");
-    const bool isNew = !Profiles::IsReportId(reportId) || profiles.IsNewReport(accountId, reportId);
-    server.accounts.Update(accountId, [&](Account& account) {
-        try {
-            if (isNew)
+    try {
+        server.database.Transact([&] {
+            if (Profiles::IsReportId(reportId) && !profiles.IsNewReport(accountId, reportId)) return;
+            server.accounts.Update(accountId, [&](Account& account) {
                 profiles.BookReported(account, JsonField<std::int64_t>(request, "nChipsToAdd").value_or(0),
                                       JsonField<std::int64_t>(request, "nGemsToAdd").value_or(0));
-        } catch (const Refusal& refusal) {
-            Log::Warning("Server: the amounts of a room request were not booked: {}", refusal.what());
-        }
-        const auto country = JsonField<std::string>(request, "sCountryCode");
-        if (country && IsCountryCode(*country)) account.sCountryCode = country;
-    });
+            });
+        });
+    } catch (const Refusal& refusal) {
+        Log::Warning("Server: the amounts of a room request were not booked: {}", refusal.what());
+    }
+    const auto country = JsonField<std::string>(request, "sCountryCode");
+    if (country && IsCountryCode(*country))
+        server.accounts.Update(accountId, [&](Account& account) { account.sCountryCode = country; });
 }
 
 // Into `room` or, without one, wherever the terms lead. An earlier table is given up.

@@ -12,7 +12,11 @@ class Rooms {
 public:
     Rooms(Context& server, Profiles& profiles, Tables& tables, Referee& referee);
 
+    // Ends the waits that are due.
     void Tick();
+    // Forgets the archive's old tables and the wrong codes of those who have been quiet; a second more or
+    // less does not matter.
+    void Prune();
 
 private:
     void OnRequest(Game game, bool isPrivate, const SocketEvent& event);

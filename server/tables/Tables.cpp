@@ -9,7 +9,8 @@ namespace {
 
 constexpr int kIdBytes = 12;
 constexpr std::chrono::days kArchiveTime{7};
-// Pruning takes a bounded batch at a time, so that no request waits long behind it, however much has aged.
+// Pruning takes a bounded batch at a time, so that no request waits long behind it, however much has aged;
+// after a full batch it takes the next at the next tick, so that it keeps up with tables closed at any pace.
 constexpr std::chrono::minutes kPruneInterval{1};
 constexpr int kPrunedAtOnce = 500;
 // A resumed match of Snakes and Ladders is on screen by then, and waits for a record that starts a turn.
@@ -122,6 +123,8 @@ void Tables::PruneArchive() {
             "DELETE FROM closed_tables WHERE id IN "
             "(SELECT id FROM closed_tables WHERE stored_at < ? ORDER BY stored_at LIMIT ?)",
             {ToUnixMilliseconds(now - kArchiveTime), std::int64_t{kPrunedAtOnce}});
+        if (server.database.Run("SELECT changes()").at(0).at(0) == std::to_string(kPrunedAtOnce))
+            pruneAt = now;
     });
 }
 

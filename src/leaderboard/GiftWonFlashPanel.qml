@@ -43,7 +43,7 @@ Layer {
         property bool open: false
         property bool snl: false
 
-        Label { name: "GiftWinnerMsg"; term: "_1st_Winner"; anchors.horizontalCenter: parent.horizontalCenter; y: 120; width: 1200; size: Theme.textTitle; header: true; raised: true; color: Theme.gold }
+        Label { name: "GiftWinnerMsg"; term: "_1st_Winner"; anchors.horizontalCenter: parent.horizontalCenter; y: 120; width: 1200; size: Theme.textTitle; header: true; raised: true; color: Theme.gold; property bool headline: true }
         Picture {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 230
@@ -77,7 +77,7 @@ Layer {
             height: 880
 
             Avatar { name: "ImgProfilePic"; x: 60; y: 70; width: 120; sprite: "Avatar/Avatars/00" }
-            Label { name: "GiftWinnerMsg"; term: "_1st_Winner"; x: 210; y: 80; width: 700; align: Text.AlignLeft; size: Theme.textLarge; header: true; color: Theme.gold }
+            Label { name: "GiftWinnerMsg"; term: "_1st_Winner"; x: 210; y: 80; width: 700; align: Text.AlignLeft; size: Theme.textLarge; header: true; color: Theme.gold; property bool headline: true }
             Label { name: "GiftWinnerMsg2"; term: "Daily"; x: 210; y: 136; width: 700; align: Text.AlignLeft; header: true }
             Node {
                 name: "Options"

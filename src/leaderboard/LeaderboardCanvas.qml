@@ -36,7 +36,7 @@ Layer {
                 Node { name: "Timer0"; components: ["GlobalTimer"] }
                 Node { name: "Timer1"; components: ["GlobalTimer"] }
                 Node { name: "Timer2"; components: ["GlobalTimer"] }
-                Label { name: "TitleText"; term: "Leaderboard"; x: 0; y: 4; width: 760; size: Theme.textTitle; header: true; raised: true; color: Theme.gold; align: Text.AlignLeft }
+                Label { name: "TitleText"; term: "Leaderboard"; x: 0; y: 4; width: 760; size: Theme.textTitle; header: true; raised: true; color: Theme.gold; align: Text.AlignLeft; property bool headline: true }
                 Label { name: "YearText"; x: 0; y: 78; width: 200; size: Theme.textSmall; color: Theme.textSoft; align: Text.AlignLeft }
                 Node {
                     name: "TimerBg"

@@ -61,6 +61,10 @@ TEST(SpinWheelLandingTest, TheLabelsOfTheRightHalfAreTurned) {
     for (int index = 0; index < 16; ++index) EXPECT_EQ(IsLabelTurned(index, 16), index < 8) << index;
     EXPECT_TRUE(IsLabelTurned(3, 8));
     EXPECT_FALSE(IsLabelTurned(4, 8));
+    // Turned half round by a landing, the wheel rests with the other half on the right.
+    for (int index = 0; index < 16; ++index) EXPECT_EQ(IsLabelTurned(index, 16, 180), index >= 8) << index;
+    EXPECT_TRUE(IsLabelTurned(8, 16, 33.75f));
+    EXPECT_FALSE(IsLabelTurned(0, 16, 33.75f));
 }
 
 TEST(SpinWheelReplyTest, ReadsTheSliceAndTheCapAsTruncatedNumbers) {

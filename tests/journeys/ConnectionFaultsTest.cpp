@@ -163,6 +163,7 @@ TEST_F(ConnectionFaults, ADailyBonusThatComesWithAReconnectionIsShownOnTheMenu) 
 
     ASSERT_TRUE(game->WaitUntil([this] { return game->Screen() == "DailyRewardPopup"; }, 15));
     game->Wait(1);
+    ShootInLanguages(*game, "daily-on-reconnect");
     EXPECT_EQ(Profile().nTotalChips, static_cast<std::uint64_t>(Account().nTotalChips));
     EXPECT_EQ(game->TextAt("DayCountBg/Text"), "DAY 1");
 }

@@ -203,6 +203,58 @@ TEST_F(Greetings, ALevelStaysDueUntilTheServerBooksItsReward) {
     EXPECT_EQ(Profile().nTotalChips, coins + 2000);
 }
 
+// A claim whose answer says nothing of the wallet (a doubled request's second answer, 422) or never comes
+// (late past the time-out, or lost) may still have been booked: the wallet comes to what the server holds.
+TEST_F(Greetings, AClaimWithoutItsAnswerLeavesTheWalletAsTheServerBookedIt) {
+    const std::string id = Profile()._id;
+    const auto account = [this, id] { return game->Embedded().Server().accounts.Get(id); };
+    for (const Fate fate : {Fate{.isDoubled = true}, Fate{.delay = FromSeconds(31)}, Fate{.isLost = true}}) {
+        game->Embedded().Server().accounts.Update(
+            id, [](StandIn::Account& changed) { changed.nLevel = changed.nLevelRewarded + 1; });
+        PlayerConstants::PreLevel.Set(static_cast<int>(account().nLevelRewarded));
+        game->Restart();
+        ASSERT_TRUE(game->WaitUntil([this] { return game->Screen() == "LevelUpPopUp"; }, 15));
+        game->Wait(1.5);
+        const std::int64_t coins = account().nTotalChips;
+        game->Embedded().faults.Script({FaultRule::Request, "/rv/level", fate});
+        game->Hit(Key::Select);
+        ASSERT_TRUE(game->WaitUntil([this] { return game->Screen() == "MainMenu"; }, 40));
+        game->Wait(3);
+        ASSERT_EQ(account().nTotalChips, coins + 2000);
+        EXPECT_EQ(Profile().nTotalChips, static_cast<std::uint64_t>(account().nTotalChips));
+        EXPECT_EQ(Profile().nTotalGems, static_cast<std::uint64_t>(account().nTotalGems));
+    }
+}
+
+// A notice that comes while the claim is on its way lies over the popup: the answer leaves it there, and the
+// popup, paid, goes once the notice is closed.
+TEST_F(Greetings, AClaimAnsweredUnderANoticeClosesThePopupAfterTheNotice) {
+    const std::string id = Profile()._id;
+    const auto account = [this, id] { return game->Embedded().Server().accounts.Get(id); };
+    game->Embedded().Server().accounts.Update(
+        id, [](StandIn::Account& changed) { changed.nLevel = changed.nLevelRewarded + 1; });
+    PlayerConstants::PreLevel.Set(static_cast<int>(account().nLevelRewarded));
+    game->Restart();
+    ASSERT_TRUE(game->WaitUntil([this] { return game->Screen() == "LevelUpPopUp"; }, 15));
+    game->Wait(1.5);
+    const std::int64_t coins = account().nTotalChips;
+    game->Embedded().faults.Script({FaultRule::Request, "/rv/level", {.delay = FromSeconds(5)}});
+    game->Hit(Key::Select);
+    game->Wait(0.5);
+    game->Embedded().Server().notices.Notify(id, {.title = "Brimvale", .message = "Thank you for playing."});
+    ASSERT_TRUE(game->WaitUntil([this] { return game->Screen() == "GeneralNotificationPopup"; }, 2));
+    game->Wait(6);
+    EXPECT_EQ(game->Screen(), "GeneralNotificationPopup");
+    EXPECT_EQ(Profile().nTotalChips, static_cast<std::uint64_t>(coins + 2000));
+    game->Press("BtnOk");
+    ASSERT_TRUE(game->WaitUntil([this] { return game->Screen() == "MainMenu"; }, 3));
+    game->Wait(2);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    EXPECT_EQ(PlayerConstants::PreLevel.Get(), static_cast<int>(account().nLevel));
+    EXPECT_EQ(Profile().nTotalChips, static_cast<std::uint64_t>(coins + 2000));
+    EXPECT_EQ(game->Errors(), 0);
+}
+
 TEST_F(Greetings, AnotherAccountsLevelIsForgottenWithoutACelebration) {
     PlayerConstants::PreLevel.Set(9);
     for (int visit = 0; visit < 2; ++visit) {

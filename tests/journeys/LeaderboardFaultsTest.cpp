@@ -1,5 +1,6 @@
 // The leaderboard and its prizes on a network that answers late, never, refused or garbled.
 #include "menus/main/MainMenuScreen.h"
+#include "shell/screens/Toast.h"
 #include "tests/support/Leaderboards.h"
 
 namespace Tarvelo {
@@ -125,7 +126,6 @@ TEST_F(LeaderboardFaults, BackWhileTheWinnersLoadLeavesTheNextOpeningWhole) {
     EXPECT_EQ(game->Errors(), 0);
 }
 
-// A late list of prizes won does not speak over the tab of claimed prizes that was taken meanwhile.
 // A notice that comes while an empty board's list is late keeps the focus when the list ends: the board's
 // note, beneath the notice, takes it only once the notice is closed.
 TEST_F(LeaderboardFaults, AnEmptyBoardEndingItsLoadUnderANoticeLeavesTheFocusOnTheNotice) {
@@ -143,6 +143,7 @@ TEST_F(LeaderboardFaults, AnEmptyBoardEndingItsLoadUnderANoticeLeavesTheFocusOnT
     EXPECT_THAT(game->FocusPath(), Not(testing::IsEmpty()));
 }
 
+// A late list of prizes won does not speak over the tab of claimed prizes that was taken meanwhile.
 TEST_F(LeaderboardFaults, ALateListOfPrizesWonLeavesTheClaimedTabAlone) {
     LaunchOnline();
     Rival("Asha", 10);
@@ -234,6 +235,12 @@ TEST_P(ClaimFaults, AClaimWithoutAReadableAnswerIsToldAndTheNextPrizeShows) {
     game->Press("GiftClaimBtnOnFlashPanel");
     ASSERT_TRUE(game->WaitUntil([&] { return game->TextAt(kToast) == Term(Locale::Gift_already_claimed); },
                                 GetParam().wait));
+    ShootInLanguages(*game, fmt::format("claim-{}", GetParam().name));
+    // Over the prize's box, whose button holds the foot, the toast keeps clear of the winner's headline.
+    const auto& toast = Screens().GetNode().Find<Toast>("../CanvasToast/Toast");
+    EXPECT_FALSE(ToastPlaces::Overlaps(
+        toast.Shown(),
+        Board().Find("../GiftWonFlashPanel/AnimatedGiftBoxPanel/GiftWinnerMsg").WorldBounds()));
     WaitForThePrizeBox();
     game->Wait(2);
     EXPECT_EQ(static_cast<std::int64_t>(Profile().nTotalChips), Account().nTotalChips);

@@ -50,6 +50,7 @@ TEST_F(MenuFaults, ALateAnswerOnTheRunningTableEndsTheWaitWithAToastAndOpensNoth
             EXPECT_FALSE(Spins());
             if (!leavesMeanwhile) {
                 EXPECT_EQ(Toast(), Term(Locale::Something_went_wrong_try_again));
+                ShootInLanguages(*game, "running-game-late");
             }
 
             game->Wait(kLate - OnlineGate::kAnswerTimeOut + 1);
@@ -153,6 +154,7 @@ TEST_F(SupportFaults, AFormLeftDuringASendOpensAgainUsableAndTheOldReplyOnlyTell
     EXPECT_FALSE(IsSending());
     EXPECT_THAT(game->FocusPath(), EndsWith("InputFieldYourEmail"));
     Fill("InputFieldYourEmail", "bob@brimvale.example");
+    ShootInLanguages(*game, "support-opened-again");
 
     game->Wait(6);
     EXPECT_EQ(Toast(), Term(Locale::Support_mail_sent_successfully));

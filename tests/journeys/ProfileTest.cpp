@@ -124,6 +124,27 @@ TEST_F(ProfileScreens, DoneCommitsOnlyWhatIsShown) {
     EXPECT_EQ(GamePlayPrefs::CountryHierarchyIndex.Get(), 5);
 }
 
+// The server refuses such a name, and with it the exchange that carries the coins won meanwhile.
+TEST_F(ProfileScreens, AComputersNameIsNotOfferedAndTheCoinsReachTheServer) {
+    LaunchToMenu();
+    ASSERT_TRUE(Connects());
+    PlayerConstants::ChipsToAdd.Add(40);
+    Profile().nTotalChips += 40;
+    const std::int64_t onServer = AccountOnServer().nTotalChips;
+
+    OpenEditor();
+    Rename("computer 1");
+    EXPECT_EQ(game->TextAt("TxtCharLimit"), "Choose a name that is not a computer player's.");
+    EXPECT_THROW(game->Focus("DoneButton"), std::runtime_error);
+    Rename("Computer Ace");
+    game->Press("DoneButton");
+    game->Wait(3);
+
+    EXPECT_EQ(AccountOnServer().sName, "Computer Ace");
+    EXPECT_EQ(AccountOnServer().nTotalChips, onServer + 40);
+    EXPECT_EQ(PlayerConstants::ChipsToAdd.Value(), 0);
+}
+
 TEST_F(ProfileScreens, TheCountryListOpensOnTheSavedRowAndBackOnlyClosesIt) {
     LaunchToMenu({.server = "none"});
     OpenEditor();

@@ -118,6 +118,33 @@ TEST_P(SpinWheelExit, AFreeSpinOf300LandsOn300AndPaysItOnceWhicheverWayTheResult
 
 // Back on the result, and back again on the menu at once, while the wheel's screen still shrinks away:
 // the switch to the other game closes that screen, which pays the win on its way out.
+// A landing leaves the wheel turned, as it then rests: as it lands and when it is opened again, it reads with
+// no label on its head.
+TEST_F(SpinWheelJourney, TheWheelThatALandingTurnedRestsWithNoLabelOnItsHead) {
+    const auto expectUpright = [](const char* when) {
+        Node& sectors = Screen().rotateSpinWheel().GetNode().Find("Sectors");
+        int labels = 0;
+        for (int index = 0; index < sectors.ChildCount(); ++index) {
+            Node& box = sectors.Child(index).Find("RewardBox");
+            if (!sectors.Child(index).IsActive()) continue;
+            ++labels;
+            // Which way its text runs on the screen: never leftwards.
+            const Vec2 reading = box.ToWorld({1, 0}) - box.ToWorld({0, 0});
+            EXPECT_GT(reading.x, -0.01f * reading.Length()) << when << ", sector " << index;
+        }
+        EXPECT_EQ(labels, 16) << when;
+    };
+    LaunchOnline();
+    ASSERT_NO_FATAL_FAILURE(SpinTo(300));
+    EXPECT_NEAR(landedAt, 168.5f, 0.1f) << "half round";
+    expectUpright("landed");
+    game->Press("SpinWheelCongratsUI/BottomObjects/BackButton");
+    game->Wait(1);
+    game->Press("SpinWheel");
+    game->Wait(1);
+    expectUpright("opened again");
+}
+
 TEST_F(SpinWheelJourney, AWinLeftForTheOtherGameAtOnceIsPaidWithoutAFault) {
     LaunchOnline();
     Root().TransitToGame(Games::SNL);

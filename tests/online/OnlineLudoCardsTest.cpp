@@ -1,3 +1,6 @@
+#include "shell/localization/LocalizeMe.h"
+#include "shell/screens/LoadUnloadPanel.h"
+#include "shell/screens/Toast.h"
 #include "tests/support/OnlineLudo.h"
 
 namespace Tarvelo {
@@ -40,6 +43,29 @@ TEST_F(OnlineLudo, TheUndoHintGivesTheSecondsOfTheCountdown) {
     ASSERT_TRUE(
         game->WaitUntil([this] { return game->TextAt("Dialogues/Undo/Dialogue/Text").has_value(); }, 10));
     EXPECT_THAT(*game->TextAt("Dialogues/Undo/Dialogue/Text"), testing::HasSubstr("within 3 seconds after"));
+}
+
+// The player whom missed turns put out is told so as the result comes: the message covers neither the
+// result's ribbon nor its focused button, though every other place covers one of its figures.
+TEST_F(OnlineLudo, TheMessageOfAMissedTurnOverTheResultKeepsItsRibbonAndFocusFree) {
+    StartTable(false, {6, 3});
+    ASSERT_TRUE(AwaitOwnRoll());
+    isComparing = false;
+    Json record = Json::parse(lastRecord);
+    record["bNewTurnStart"] = false;
+    for (Json& player : record["aPlayers"]) {
+        if (player["_userId"] == Profile()._id) player["eStatus"] = "Exit";
+    }
+    Bus().onTableInit(JsonText(record));
+    game->Wait(0.5);
+    ASSERT_EQ(game->MatchState(), "RESULT_OMP");
+    Screens().ShowToast(Locale::You_ran_out_of_time_, 3);
+    game->Step();
+    const Rect shown = Screens().GetNode().Find<Toast>("../CanvasToast/Toast").Shown();
+    Node& result = Match().inGameUIManager->ScreenOf(INGAME_STATE::RESULT_OMP);
+    EXPECT_FALSE(ToastPlaces::Overlaps(shown, result.Find("Image/Top").WorldBounds()));
+    EXPECT_THAT(game->FocusPath(), testing::EndsWith("BtnMenu"));
+    EXPECT_FALSE(ToastPlaces::Overlaps(shown, result.Find("Image/Stats/BtnMenu").WorldBounds()));
 }
 
 TEST_F(OnlineLudo, FourSeatsKeepTheBoardOfTheServerAndFitOnTheScreen) {

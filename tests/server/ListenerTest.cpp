@@ -125,6 +125,15 @@ TEST_F(Listening, ClosesConnectionsBeyondTheCapsAndCountsThoseThatEnd) {
     EXPECT_EQ(AskHealth(*Open("127.0.0.4")), "HTTP/1.1 200 OK");
 }
 
+// What ages is forgotten once a second, also while no table has a timer that wakes the server.
+TEST_F(Listening, ForgetsTheOldArchiveWhileNoTableIsOpen) {
+    Listen({});
+    server.database.Run("INSERT INTO closed_tables VALUES ('past', ?, '{}')",
+                        {ToUnixMilliseconds(clock.UtcNow() - std::chrono::days(8))});
+    Serve(1500ms);
+    EXPECT_EQ(server.database.Run("SELECT COUNT(*) FROM closed_tables")[0][0], "0");
+}
+
 TEST_F(Listening, ServesEverySocketInTurnAndLetsGoOfOneThatFloods) {
     Listen({});
     SocketProbe flooder(*network, Origin(), LogIn("flooder"), {});

@@ -113,6 +113,26 @@ TEST_F(ServerTest, ATokenLastsAMonthAndOnlyTheLatestFewOfAnAccountStay) {
         << "run-out tokens are not kept";
 }
 
+// A game logs in with the name that it holds, which may be one that the server does not take: its login must
+// not fail for it, or the player stays offline for good. The reply's name is the one the game then shows.
+TEST_F(ServerTest, ALoginPassesOverANameThatIsNotTaken) {
+    const std::string name = Stored().sName;
+    for (const char* unfit : {"Computer 1", "a\u202Eb", "a\nb"}) {
+        const HttpResponse reply =
+            Call(Post, "/auth/guest", "", Sealed({{"did", "living-room-tv"}, {"sName", unfit}}));
+        EXPECT_EQ(reply.status, 200) << unfit;
+        EXPECT_EQ(Opened(reply.body)["sName"], name) << unfit;
+    }
+    const HttpResponse created =
+        Call(Post, "/auth/guest", "", Sealed({{"did", "kitchen-tv"}, {"sName", "Computer 2"}}));
+    EXPECT_EQ(created.status, 201);
+    EXPECT_THAT(Opened(created.body)["sName"].get<std::string>(), testing::StartsWith("Guest"));
+
+    const HttpResponse renamed =
+        Call(Post, "/auth/guest", "", Sealed({{"did", "living-room-tv"}, {"sName", "Asha"}}));
+    EXPECT_EQ(Opened(renamed.body)["sName"], "Asha");
+}
+
 TEST_F(ServerTest, TheProfileHasAllThatTheGameWouldOtherwiseWipe) {
     const Json profile = Profile();
     for (const char* key :

@@ -290,6 +290,17 @@ TEST_F(TablesTest, TheArchiveForgetsAWeekOnATimerAndKeepsWhatIsRecent) {
     EXPECT_EQ(Server().database.Run("SELECT id FROM closed_tables"), std::vector<Database::Row>{{recent}});
 }
 
+// A client that opens and closes rooms as fast as it can must not outpace the pruning.
+TEST_F(TablesTest, TheArchivesPruningKeepsUpWithTablesClosedAtAnyPace) {
+    Server().database.Run(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+        "INSERT INTO closed_tables SELECT 'past-' || i, ?, '{}' FROM n",
+        {ToUnixMilliseconds(clock.UtcNow() - std::chrono::days(8))});
+    Wait(70);
+    EXPECT_EQ(Server().database.Run("SELECT COUNT(*) FROM closed_tables")[0][0], "0")
+        << "a batch a minute forgets less than one client can close";
+}
+
 TEST_F(TablesTest, ARoomLosesThoseWhoLeaveOrCannotPayAndGoesWithItsOwner) {
     SitPrivately("LUDO", Lobby(1, 100), 3);
     Send(b, "leave");
@@ -366,6 +377,28 @@ TEST_F(TablesTest, ARoomRequestsReportIsBookedOnceWhicheverWayItComesAgain) {
     const Json profile = Opened(Call(HttpMethod::Get, "/player/profile", a.token).body);
     EXPECT_EQ(profile["sLastReportId"], "r3")
         << "so that a push tells the game that its room's report is booked";
+}
+
+// A room request's report that comes too soon after others is not booked, and its id is not taken either, so
+// that the exchange that carries it again later books it and no profile names it as booked meanwhile.
+TEST_F(TablesTest, ARoomRequestsReportThatCameTooSoonIsBookedWhenItComesAgain) {
+    for (int win = 0; win < 10; ++win) {
+        Call(HttpMethod::Put, "/player/profile", a.token,
+             Sealed({{"nChips", "1"}, {"sReportId", fmt::format("w{}", win)}}));
+    }
+    Json request = Lobby(3, 5);
+    request.update({{"nChipsToAdd", "10"}, {"nGemsToAdd", "1"}, {"sReportId", "r1"}});
+    const Account before = Stored(a);
+    Emit(a, "LUDO_public_room", request);
+    EXPECT_EQ(Stored(a).nTotalChips, before.nTotalChips);
+    EXPECT_EQ(Opened(Call(HttpMethod::Get, "/player/profile", a.token).body)["sLastReportId"], "w9");
+
+    clock.Advance(std::chrono::minutes(1));
+    const HttpResponse again = Call(HttpMethod::Put, "/player/profile", a.token,
+                                    Sealed({{"nChips", "10"}, {"nGems", "1"}, {"sReportId", "r1"}}));
+    EXPECT_EQ(again.status, 200);
+    EXPECT_EQ(Stored(a).nTotalChips, before.nTotalChips + 10);
+    EXPECT_EQ(Stored(a).nTotalGems, before.nTotalGems + 1);
 }
 
 TEST_F(TablesTest, PrivateSnakesAndLaddersStartsAtTwoAndAnotherRoomGivesItUp) {

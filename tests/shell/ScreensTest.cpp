@@ -216,8 +216,8 @@ TEST_F(StateMachine, AToastMakesWayForTheControlsAtTheFoot) {
 }
 
 // Foot, head, then the heights between from the foot up: the first that covers nothing kept clear, else the
-// first that leaves the focus free.
-TEST(ToastPlace, IsTheFirstThatCoversNothingElseTheFirstClearOfTheFocus) {
+// first that leaves the focus and the headlines free, else the first that leaves the focus free.
+TEST(ToastPlace, IsTheFirstThatCoversNothingElseTheFirstClearOfTheFocusAndHeadlines) {
     const Rect screen{{-960, -540}, {960, 540}};
     const std::vector<Rect> places = ToastPlaces::Of(screen, {600, 100}, 60, 50);
     ASSERT_EQ(places.size(), 2u + 17u);
@@ -230,22 +230,27 @@ TEST(ToastPlace, IsTheFirstThatCoversNothingElseTheFirstClearOfTheFocus) {
     const Rect headline{{-650, 420}, {650, 500}};
     const Rect aside{{700, -470}, {900, 470}};
     const Rect pole{{-50, -540}, {50, 540}};
+    // Figures across the middle, as on a result screen.
+    const Rect band{{-900, -300}, {900, 330}};
     struct Case {
         std::vector<Rect> kept;
+        std::vector<Rect> headlines;
         std::optional<Rect> focus;
         std::size_t place;
     };
-    for (const auto& [kept, focus, place] : std::vector<Case>{
-             {{}, std::nullopt, 0},
-             {{aside}, aside, 0},
-             {{atFoot}, atFoot, 1},
-             {{atFoot, headline}, atFoot, 3},
-             {{tallAtFoot, headline}, std::nullopt, 5},
-             {{pole}, atFoot, 1},
-             {{pole}, headline, 0},
-             {{pole}, pole, 0},
+    for (const auto& [kept, headlines, focus, place] : std::vector<Case>{
+             {{}, {}, std::nullopt, 0},
+             {{aside}, {}, aside, 0},
+             {{atFoot}, {}, atFoot, 1},
+             {{atFoot, headline}, {headline}, atFoot, 3},
+             {{tallAtFoot, headline}, {headline}, std::nullopt, 5},
+             {{tallAtFoot, headline, band}, {headline}, tallAtFoot, 5},
+             {{tallAtFoot, headline, band}, {}, tallAtFoot, 1},
+             {{pole}, {}, atFoot, 1},
+             {{pole}, {}, headline, 0},
+             {{pole}, {}, pole, 0},
          }) {
-        EXPECT_EQ(ToastPlaces::Choose(places, kept, focus), place) << kept.size();
+        EXPECT_EQ(ToastPlaces::Choose(places, kept, headlines, focus), place) << kept.size();
     }
 }
 

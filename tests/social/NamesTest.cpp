@@ -12,6 +12,15 @@ TEST(Names, NeedThreeCharactersAndAtMostFourDigitsOfAnyScript) {
         EXPECT_FALSE(PlayerName::IsAcceptable(name)) << name;
 }
 
+// Else the profile exchange that carries it is refused, and with it all that the game has to report.
+TEST(Names, AreNoneThatTheServerRefuses) {
+    for (const char* name :
+         {"Computer 1", "computer12", " COMPUTER 3", "Computer", "a\u202Ebc", "ab\u2066c", "ab\tc"})
+        EXPECT_FALSE(PlayerName::IsAcceptable(name)) << name;
+    for (const char* name : {"Computer One", "Computers 1", "Mr Computer 1"})
+        EXPECT_TRUE(PlayerName::IsAcceptable(name)) << name;
+}
+
 TEST(Names, AreCutAndCapitalised) {
     const std::pair<const char*, const char*> cases[] = {
         {"", ""},

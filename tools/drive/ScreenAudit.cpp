@@ -2,9 +2,12 @@
 
 #include <numeric>
 #include "engine/devices/Device.h"
+#include "engine/ui/Graphics.h"
 #include "engine/ui/Selection.h"
 #include "leaderboard/LeaderboardToggler.h"
 #include "shell/Shell.h"
+#include "shell/localization/Locale.h"
+#include "shell/screens/Toast.h"
 #include "tools/drive/Monkey.h"
 #include "tools/drive/PlayLudo.h"
 #include "tools/drive/PlaySnl.h"
@@ -73,10 +76,37 @@ void ToMainMenu(Driver& driver) {
     }
 }
 
+// What a toast shown on the screen now covers: its controls, but those that fill most of the screen, such as
+// a backdrop that closes a popup, and which no place could leave free; and its titles: texts marked as
+// headlines, or of a title's size.
+void LookUnderAToast(Driver& driver, ScreenAudit& audit) {
+    constexpr float kTitleSize = 56;
+    Screens().ShowToast(Locale::Something_went_wrong_try_again, 1);
+    driver.Step();
+    Node& toast = Screens().GetNode().Find("../CanvasToast/Toast");
+    const Rect shown = toast.Get<Toast>().Shown();
+    const float screenArea = toast.WorldBounds().Size().x * toast.WorldBounds().Size().y;
+    Selection& selection = Service<Selection>();
+    for (const Selectable* control : selection.Controls()) {
+        const Rect bounds = control->GetNode().WorldBounds();
+        if (bounds.Size().x * bounds.Size().y < screenArea / 2 && ToastPlaces::Overlaps(shown, bounds))
+            audit.controlsUnderAToast.push_back(control->GetNode().Path());
+    }
+    for (Node* node : selection.TopScreen().LiveNodes()) {
+        const bool isTitle = node->Config("headline", false) ||
+                             (node->TryGet<Text>() && node->Config<float>("size", 0) >= kTitleSize &&
+                              !node->Get<Text>().GetText().empty());
+        if (isTitle && ToastPlaces::Overlaps(shown, node->WorldBounds()))
+            audit.titlesUnderAToast.push_back(node->Path());
+    }
+    driver.Wait(1.5);
+}
+
 // What a screen shows the remote once it has opened, and where back leads from it.
 void Look(Driver& driver, ScreenAudit& audit) {
     // A notice without a control owes no focus.
     audit.hasFocus = VisibleFocus() != nullptr || NavigableControls().empty();
+    LookUnderAToast(driver, audit);
     const std::string before = Where(driver);
     for (const Selectable* control : NavigableControls()) {
         const Handle<const Selectable> target = control;
@@ -197,8 +227,14 @@ std::vector<ScreenAudit> AuditScreens(Driver& driver) {
 }
 
 Json ToJson(const ScreenAudit& audit) {
-    return {{"group", audit.group},    {"screen", audit.screen},           {"opens", audit.opens},
-            {"focus", audit.hasFocus}, {"unreachable", audit.unreachable}, {"back", audit.back}};
+    return {{"group", audit.group},
+            {"screen", audit.screen},
+            {"opens", audit.opens},
+            {"focus", audit.hasFocus},
+            {"unreachable", audit.unreachable},
+            {"back", audit.back},
+            {"controlsUnderAToast", audit.controlsUnderAToast},
+            {"titlesUnderAToast", audit.titlesUnderAToast}};
 }
 
 }  // namespace Tarvelo

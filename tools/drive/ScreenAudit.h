@@ -16,6 +16,9 @@ struct ScreenAudit {
     // Also true when it has no control to focus.
     bool hasFocus = false;
     std::vector<std::string> unreachable;
+    // What a toast shown on the screen covers: its controls, but those that fill most of it, and its titles.
+    std::vector<std::string> controlsUnderAToast;
+    std::vector<std::string> titlesUnderAToast;
     // Where the back key led, as "SCREEN" or "SCREEN/MATCH STATE"; "stays" when it did nothing, "quits"
     // when the game ended.
     std::string back;

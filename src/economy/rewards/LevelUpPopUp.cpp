@@ -89,6 +89,9 @@ void LevelUpPopUp::OnEnable() {
     if (Root().currGameType == Games::LUDO)
         Root().currentGameController->uiManager().Get<UiManager>().HideTutorial();
     BackKey().AddEscClickDelegate(this, &LevelUpPopUp::OnClickBack);
+    // Shown again for a level gained since, as when the popup over it led elsewhere, it is opened anew.
+    if (std::exchange(closeDueAtLevel, 0) == static_cast<int>(Profile().playerLevel()))
+        StartRoutine(CloseOnceShown());
 }
 
 void LevelUpPopUp::OnDisable() { BackKey().RemoveEscClickDelegate(this, &LevelUpPopUp::OnClickBack); }
@@ -115,10 +118,13 @@ void LevelUpPopUp::OnClaimReply(const HttpReply& reply) {
     const int status = Api::StatusOf(reply);
     Log::Debug("<color=red>Data needs to be synced:Response Received {0}</color>", status);
     const bool isBooked = reply.state == HttpRequestState::Finished && status == 200;
-    // The server had booked this level's reward already, as when the answer to an earlier claim was lost:
-    // the wallet has it, or has it with the next profile.
+    // The server had booked this level's reward already, as when the answer to an earlier claim was lost or
+    // a doubled claim's second answer came.
     const bool wasBooked = reply.state == HttpRequestState::Finished && status == kAlreadyRewarded;
     if (isBooked) return OnClickOkay();
+    // Neither an answer that books nothing now nor one that never came tells what the wallet holds: the
+    // server may have booked this claim. Its profile brings the totals that it has.
+    if (wasBooked || reply.state != HttpRequestState::Finished) PlayerDataHandler::Send4in1Request();
     if (wasBooked) {
         PlayerConstants::PreLevel.Set(static_cast<int>(Profile().playerLevel()));
         return Close();
@@ -150,8 +156,19 @@ void LevelUpPopUp::PutOff() {
 }
 
 void LevelUpPopUp::Close() {
+    // A popup that came while the claim was on its way, such as a notice, lies over this one and goes back to
+    // it: this one goes once it shows again, and the menu's chain goes on then.
+    if (!GetNode().IsLive()) {
+        closeDueAtLevel = static_cast<int>(Profile().playerLevel());
+        return;
+    }
     GoBack();
     levelUpPopupEvent();
+}
+
+Routine LevelUpPopUp::CloseOnceShown() {
+    co_await Until([] { return !Screens().isInTransition; });
+    Close();
 }
 
 void LevelUpPopUp::OnClickSpinWheel() {

@@ -3,7 +3,8 @@
 // GET /rv/level, one claim at a time and only once the level is shown. Only the server's booking pays the
 // reward and records the level as "PreLevel"; a failed claim, Okay without a network and Back close the
 // popup and leave the level due, and the menu puts it off until the next run rather than open it again.
-// Each way out raises levelUpPopupEvent, which lets the main menu go on with its chain.
+// Each way out raises levelUpPopupEvent, which lets the main menu go on with its chain; an answer that comes
+// while another popup lies over this one closes it once that popup has gone.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -51,10 +52,13 @@ private:
     // Closes without a reward; the level stays due.
     void PutOff();
     void Close();
+    Routine CloseOnceShown();
     Routine ShowSpinWheel();
 
     LevelUpAnimationHandler* animation = nullptr;
     bool isClaiming = false;
+    // The level whose claim was answered while another popup lay over this one; 0 for none.
+    int closeDueAtLevel = 0;
 };
 
 }  // namespace Tarvelo

@@ -64,15 +64,16 @@ float RestingAngle(float angle, int count) {
     return (static_cast<float>(SliceUnderPointer(angle, count)) + 0.5f) * slice;
 }
 
-bool IsLabelTurned(int index, int count) {
-    const float middle = (static_cast<float>(index) + 0.5f) * 360.0f / static_cast<float>(count);
-    return middle < 180;
+bool IsLabelTurned(int index, int count, float wheelAngle) {
+    // Where the sector's middle stands, clockwise from the pointer.
+    const float middle = (static_cast<float>(index) + 0.5f) * 360.0f / static_cast<float>(count) - wheelAngle;
+    return std::fmod(std::fmod(middle, 360.0f) + 360.0f, 360.0f) < 180;
 }
 
 }  // namespace SpinWheelLanding
 
 void PieSec::SetData(int totalSec, int index, float r, float g, float b, float /*a*/,
-                     const ListSection& config) {
+                     const ListSection& config, float wheelAngle) {
     const float angle = 360.0f / static_cast<float>(totalSec);
     Image& image = Get<Image>();
     image.SetFillAmount(1.0f / static_cast<float>(totalSec));
@@ -86,7 +87,7 @@ void PieSec::SetData(int totalSec, int index, float r, float g, float b, float /
                      static_cast<float>((size.y / 2 - 25) * std::sin(t) * 0.72)});
     // Along the radius, reading from the rim on the left half; on the right half turned half round and
     // laid out the other way, so that the coin stays at the rim and no label stands on its head.
-    const bool isTurned = SpinWheelLanding::IsLabelTurned(index, totalSec);
+    const bool isTurned = SpinWheelLanding::IsLabelTurned(index, totalSec, wheelAngle);
     box.SetRotation(-90 - angle / 2 + (isTurned ? 180 : 0));
     box.Set("turned", isTurned);
 
@@ -114,7 +115,7 @@ void PieSec::SetData(int totalSec, int index, float r, float g, float b, float /
     }
 }
 
-void FillSectors(Node& sectors, const SpinWheelDataList& config) {
+void FillSectors(Node& sectors, const SpinWheelDataList& config, float wheelAngle) {
     const int count = static_cast<int>(config.ListSections.size());
     for (int i = 0; i < sectors.ChildCount(); ++i) {
         Node& sector = sectors.Child(i);
@@ -123,7 +124,7 @@ void FillSectors(Node& sectors, const SpinWheelDataList& config) {
         const auto index = static_cast<std::size_t>(i);
         const SpinWheelColour& colour = config.ListOfCOlour[index % config.ListOfCOlour.size()];
         sector.Get<PieSec>().SetData(count, i, colour.r, colour.g, colour.b, colour.a,
-                                     config.ListSections[index]);
+                                     config.ListSections[index], wheelAngle);
     }
 }
 
@@ -135,15 +136,21 @@ void GenerateSpinWheel::OnCreate() {
 
 void GenerateSpinWheel::Generate(const SpinWheelDataList& config) {
     Node& sectors = Find("Wheel/Sectors");
-    FillSectors(sectors, config);
     // A run that the hidden panel paused goes on from where it was.
     auto& wheel = Find<RotateSpinWheel>("Wheel");
     if (!wheel.spinFlag && !config.ListSections.empty()) {
         wheel.GetNode().SetRotation(SpinWheelLanding::RestingAngle(
             wheel.GetNode().Rotation(), static_cast<int>(config.ListSections.size())));
     }
+    // The wheel rests where the last landing left it, so the labels are laid for that.
+    shown = config;
+    FillSectors(sectors, config, wheel.GetNode().Rotation());
     if (const auto count = static_cast<int>(config.ListSections.size()); count > sectors.ChildCount())
         Log::Error("The wheel shows {} of its {} sectors", sectors.ChildCount(), count);
+}
+
+void GenerateSpinWheel::TurnLabelsFor(float wheelAngle) {
+    FillSectors(Find("Wheel/Sectors"), shown, wheelAngle);
 }
 
 void GenerateSpinWheel::OnFinishSpin() {
@@ -169,6 +176,8 @@ float RotateSpinWheel::Angle() const {
 void RotateSpinWheel::Rotate() {
     startEluerAngle = Angle();
     if (const std::optional<float> aim = SpinWheelLanding::AimFor(Profile().nSpinValue)) SpinSpeed = *aim;
+    // While it turns fast, so that the landing reads as the wheel will rest.
+    generateSpinWheel->TurnLabelsFor(SpinSpeed);
 }
 
 void RotateSpinWheel::OnUpdate() {

@@ -55,19 +55,22 @@ int SliceUnderPointer(float angle, int count);
 // rests on a border.
 float RestingAngle(float angle, int count);
 // Whether a sector's reward is turned half round, so that no label reads upside down: those whose middle
-// lies on the right half of the wheel at rest.
-bool IsLabelTurned(int index, int count);
+// lies on the right half of the wheel as it rests, turned by `wheelAngle`.
+bool IsLabelTurned(int index, int count, float wheelAngle = 0);
 
 }  // namespace SpinWheelLanding
 
 class PieSec final : public Component {
 public:
-    void SetData(int totalSec, int index, float r, float g, float b, float a, const ListSection& config);
+    // `wheelAngle` is where the wheel rests, which decides the labels that are turned.
+    void SetData(int totalSec, int index, float r, float g, float b, float a, const ListSection& config,
+                 float wheelAngle = 0);
 };
 
 // Lays a drawn wheel's sectors out from its data. `sectors` holds the most sectors that a wheel may have;
-// those beyond the data stay hidden, and all do when the data has no colours.
-void FillSectors(Node& sectors, const SpinWheelDataList& config);
+// those beyond the data stay hidden, and all do when the data has no colours. The labels read upright on a
+// wheel turned by `wheelAngle`.
+void FillSectors(Node& sectors, const SpinWheelDataList& config, float wheelAngle = 0);
 
 class GenerateSpinWheel final : public Component {
 public:
@@ -78,10 +81,14 @@ public:
     SpinWheelDataList currConfig;
 
     void Generate(const SpinWheelDataList& config);
+    // Lays the labels of the wheel built last for where it will rest, turned by `wheelAngle`.
+    void TurnLabelsFor(float wheelAngle);
     void OnFinishSpin();
 
 private:
     void OnCreate() override;
+
+    SpinWheelDataList shown;
 };
 
 class RotateSpinWheel final : public Component {

@@ -11,7 +11,7 @@ Screen {
     Backdrop { active: room !== ""; sprite: room !== "" ? room : "backdrops/ludo" }
 
     BackButton { name: "BtnBack" }
-    Label { name: "Txtheading"; anchors.horizontalCenter: parent.horizontalCenter; y: Theme.marginY + 8; width: 1300; size: Theme.textTitle; header: true; raised: true; color: Theme.gold }
+    Label { name: "Txtheading"; anchors.horizontalCenter: parent.horizontalCenter; y: Theme.marginY + 8; width: 1300; size: Theme.textTitle; header: true; raised: true; color: Theme.gold; property bool headline: true }
     List {
         name: "BuddiesStoreParent"
         anchors.horizontalCenter: parent.horizontalCenter

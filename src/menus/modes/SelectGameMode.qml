@@ -46,7 +46,7 @@ Screen {
 
         BackButton {}
         // Not the screen's own title, which would run under the wallet
-        Label { name: "TxtTitle"; term: "SELECT_GAME"; x: 620; y: Theme.marginY + 8; width: 680; size: Theme.textTitle; header: true; raised: true; color: Theme.gold }
+        Label { name: "TxtTitle"; term: "SELECT_GAME"; x: 620; y: Theme.marginY + 8; width: 680; size: Theme.textTitle; header: true; raised: true; color: Theme.gold; property bool headline: true }
         Node {
             name: "TopObject"
             x: 1320

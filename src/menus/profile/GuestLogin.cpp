@@ -15,6 +15,7 @@
 #include "net/socket/SocketHandler.h"
 #include "shell/Shell.h"
 #include "shell/focus/ButtonAnimation.h"
+#include "shell/localization/LocalizeMe.h"
 #include "shell/root/GameControllers.h"
 #include "social/names/AbusiveUserName.h"
 #include "social/names/PlayerName.h"
@@ -101,7 +102,10 @@ void GuestLogin::OnNameChange(const std::string& text) {
     const bool isKept = !text.empty() && text == Profile().sName;
     Choices().tempUsername = isKept ? text : Trim(text);
     const bool isDoneAvailable = isKept || PlayerName::IsAcceptable(Choices().tempUsername);
-    Find(kDetails).Find("TxtCharLimit").SetActive(!isDoneAvailable);
+    Node& hint = Find(kDetails).Find("TxtCharLimit");
+    hint.SetActive(!isDoneAvailable);
+    const bool isComputers = PlayerName::IsComputersName(Choices().tempUsername);
+    SetTerm(hint, isComputers ? Locale::Name_not_computers : Locale::Name_rule);
     Find(kDone).SetActive(isDoneAvailable);
 }
 

@@ -6,7 +6,7 @@ Screen {
     components: ["BV::PlayWithFriendsScreen"]
 
     BackButton {}
-    Label { name: "TxtTitle"; term: "PLAY_WITH_FRIENDS"; x: 460; y: Theme.marginY + 8; width: 840; size: Theme.textTitle; header: true; raised: true; color: Theme.gold }
+    Label { name: "TxtTitle"; term: "PLAY_WITH_FRIENDS"; x: 460; y: Theme.marginY + 8; width: 840; size: Theme.textTitle; header: true; raised: true; color: Theme.gold; property bool headline: true }
     Node {
         name: "TopObject"
         x: 1320

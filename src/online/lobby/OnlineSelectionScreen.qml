@@ -14,7 +14,7 @@ Screen {
     }
 
     BackButton {}
-    Label { name: "TxtTitle"; term: "ONLINE_MULTIPLAYER"; x: 460; y: Theme.marginY + 8; width: 840; size: Theme.textTitle; header: true; raised: true; color: Theme.gold }
+    Label { name: "TxtTitle"; term: "ONLINE_MULTIPLAYER"; x: 460; y: Theme.marginY + 8; width: 840; size: Theme.textTitle; header: true; raised: true; color: Theme.gold; property bool headline: true }
     Node {
         name: "TopObject"
         x: 1320

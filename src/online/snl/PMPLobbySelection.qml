@@ -11,7 +11,7 @@ Screen {
         anchors.fill: parent
 
         BackButton {}
-        Label { term: "PLAY_WITH_FRIENDS"; x: 460; y: Theme.marginY + 8; width: 840; size: Theme.textTitle; header: true; raised: true; color: Theme.gold }
+        Label { term: "PLAY_WITH_FRIENDS"; x: 460; y: Theme.marginY + 8; width: 840; size: Theme.textTitle; header: true; raised: true; color: Theme.gold; property bool headline: true }
         Amount { labelName: "TxtCoins"; iconName: "ImgCoins"; x: 1536; y: 78; width: 280 }
         Panel {
             x: 130

@@ -1,6 +1,7 @@
 #include "shell/screens/Toast.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/Services.h"
 #include "engine/ui/Selection.h"
@@ -35,15 +36,21 @@ bool Overlaps(const Rect& a, const Rect& b) {
 }
 
 std::size_t Choose(const std::vector<Rect>& places, const std::vector<Rect>& kept,
-                   std::optional<Rect> focus) {
-    const auto isClear = [&](const Rect& place) {
-        return std::ranges::none_of(kept, [&](const Rect& rect) { return Overlaps(place, rect); });
-    };
-    const auto clear = std::ranges::find_if(places, isClear);
-    if (clear != places.end()) return static_cast<std::size_t>(clear - places.begin());
-    const auto free =
-        std::ranges::find_if(places, [&](const Rect& place) { return !focus || !Overlaps(place, *focus); });
-    return free != places.end() ? static_cast<std::size_t>(free - places.begin()) : 0;
+                   const std::vector<Rect>& headlines, std::optional<Rect> focus) {
+    std::vector<Rect> focusAndHeadlines = headlines;
+    std::vector<Rect> focusAlone;
+    if (focus) {
+        focusAndHeadlines.push_back(*focus);
+        focusAlone.push_back(*focus);
+    }
+    for (const std::vector<Rect>* clearOf :
+         std::array<const std::vector<Rect>*, 3>{&kept, &focusAndHeadlines, &focusAlone}) {
+        const auto place = std::ranges::find_if(places, [&](const Rect& at) {
+            return std::ranges::none_of(*clearOf, [&](const Rect& rect) { return Overlaps(at, rect); });
+        });
+        if (place != places.end()) return static_cast<std::size_t>(place - places.begin());
+    }
+    return 0;
 }
 
 }  // namespace ToastPlaces
@@ -96,6 +103,7 @@ void Toast::Place() {
         focused = Rect{bounds.min - reach, bounds.max + reach};
     }
     std::vector<Rect> kept;
+    std::vector<Rect> headlines;
     if (focused) kept.push_back(*focused);
     for (const Selectable* control : selection.Controls()) {
         // The edge of depth under a control may lie below the message.
@@ -104,11 +112,12 @@ void Toast::Place() {
         kept.push_back(face);
     }
     for (Node* node : selection.TopScreen().LiveNodes()) {
-        if (node->Config("headline", false)) kept.push_back(node->WorldBounds());
+        if (node->Config("headline", false)) headlines.push_back(node->WorldBounds());
     }
+    kept.insert(kept.end(), headlines.begin(), headlines.end());
 
     const std::vector<Rect> places = Places();
-    const std::size_t chosen = ToastPlaces::Choose(places, kept, focused);
+    const std::size_t chosen = ToastPlaces::Choose(places, kept, headlines, focused);
     shown = places[chosen];
     layer.Set("boxTop", (screen.max.y - shown.max.y) / unit);
     layer.Set("atTop", chosen == 1);

@@ -1,8 +1,9 @@
 // A short message over everything; shown through LoadUnloadPanel::ShowToast. A new one replaces the
 // texts at once, and ends with the earliest time that is still running. It stands where it covers none of
 // the top screen's controls and headlines: at the foot of the screen, or else at its head, or else at the
-// first height between them, from the foot up. Where each of them covers something, it keeps at least the
-// focused control free. The place is chosen as it shows, and again only when the focus moves under it.
+// first height between them, from the foot up. Where each of them covers something, it keeps the focused
+// control and the headlines free, or else at least the focused control. The place is chosen as it shows, and
+// again only when the focus moves under it.
 #pragma once
 
 #include <optional>
@@ -19,8 +20,9 @@ namespace ToastPlaces {
 // edges; the heights between foot and head are `step` apart. In world units, y up.
 std::vector<Rect> Of(Rect screen, Vec2 size, float gap, float step);
 // The index among `places` of the first that overlaps nothing of `kept`, else of the first that leaves
-// `focus` free, else 0.
-std::size_t Choose(const std::vector<Rect>& places, const std::vector<Rect>& kept, std::optional<Rect> focus);
+// `focus` and the `headlines` free, else of the first that leaves `focus` free, else 0.
+std::size_t Choose(const std::vector<Rect>& places, const std::vector<Rect>& kept,
+                   const std::vector<Rect>& headlines, std::optional<Rect> focus);
 bool Overlaps(const Rect& a, const Rect& b);
 
 }  // namespace ToastPlaces

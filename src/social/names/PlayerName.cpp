@@ -33,11 +33,32 @@ std::string TitleCase(std::string_view text) {
     return EncodeUtf8(characters);
 }
 
+// The server takes no name with control characters or the marks that turn the direction of the text around
+// them: a name that it refuses would hold up all that the game reports with it.
+bool IsPlainText(std::u32string_view characters) {
+    return std::ranges::none_of(characters, [](char32_t c) {
+        return c < U' ' || c == 0x7F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+    });
+}
+
 }  // namespace
 
 bool IsAcceptable(std::string_view name) {
+    const std::u32string characters = DecodeUtf8(name);
     return Utf16Length(name) >= kMinCharacters &&
-           std::ranges::count_if(DecodeUtf8(name), Unicode::IsDecimalDigit) <= Constant::maxDigitsInName;
+           std::ranges::count_if(characters, Unicode::IsDecimalDigit) <= Constant::maxDigitsInName &&
+           IsPlainText(characters) && !IsComputersName(name);
+}
+
+bool IsComputersName(std::string_view name) {
+    std::u32string folded;
+    for (const char32_t c : DecodeUtf8(name)) {
+        if (c != U' ') folded += Unicode::ToLower(c);
+    }
+    constexpr std::u32string_view kComputer = U"computer";
+    return folded.starts_with(kComputer) &&
+           std::ranges::all_of(folded.substr(kComputer.size()),
+                               [](char32_t c) { return c >= U'0' && c <= U'9'; });
 }
 
 std::string TruncateUsername(std::string_view userName) {
