@@ -1,10 +1,11 @@
 // What the shell's own screens and services ask of the games and features. The shell stands below them
-// and knows none of them; the root, which holds their managers, answers for them here.
+// and knows none of them; the root, which holds their managers, answers for them here. An area that needs
+// no more of a feature than this asks here too.
 #pragma once
 
-#include "data/local/MatchRecords.h"
-
 namespace Tarvelo {
+
+enum class GameMode;
 
 // The advertisements. A rectangle shows only where a screen keeps room for it (a node named "Ad").
 bool IsRectangleAdAvailable();

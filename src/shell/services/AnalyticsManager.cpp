@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "data/local/MatchRecords.h"
 #include "engine/core/MainThread.h"
 #include "engine/devices/Analytics.h"
 #include "shell/Shell.h"

@@ -1,6 +1,5 @@
 #include "social/challenges/NewChallengePopUp.h"
 
-#include "ads/AdController.h"
 #include "data/prefs/GameConstants.h"
 #include "data/prefs/GamePlayPrefs.h"
 #include "data/table/TableInit.h"
@@ -17,6 +16,7 @@
 #include "online/rooms/LeaveGameScreen.h"
 #include "shell/Shell.h"
 #include "shell/localization/LocalizeMe.h"
+#include "shell/root/Features.h"
 #include "shell/root/GameControllers.h"
 #include "shell/root/RunningMatch.h"
 #include "snl/SNLConstants.h"
@@ -71,8 +71,8 @@ void NewChallengePopUp::OnEnable() {
     isOverResult = GameConstants::Run().IsChallengeGotInResultScreen == 1;
     if (!IsSnl() && IsInMatch()) returnTo = LudoMatch().inGameUIManager->StateUnderPopup();
     SetUIData();
-    Root().adController->HideBanner(AdType::BANNER);
-    Root().adController->HideBanner(AdType::RECTANGLE);
+    HideBannerAd();
+    HideRectangleAd();
 }
 
 void NewChallengePopUp::OnDisable() {
