@@ -68,7 +68,7 @@ Layer {
 
     Layer {
         name: "UIManager"
-        components: ["LoadUnloadPanel", "UiSocketHandler", "AnimCurves"]
+        components: ["LoadUnloadPanel", "UiSocketHandler", "SocialPushes", "PrizePushes", "AnimCurves"]
 
         Backdrop { name: "BackgroundLudo" }
         Backdrop { name: "BackgroundSNL"; sprite: "backdrops/snl"; active: false }

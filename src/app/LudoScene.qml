@@ -38,7 +38,7 @@ Layer {
         Layer { name: "DailyRewardPopup"; source: "economy/rewards/DailyRewardPopup" }
         Layer { name: "SelectLanguageScreen"; source: "menus/settings/SelectLanguageScreen" }
         Layer { name: "SelectLoginScreen"; source: "net/login/SelectLoginType" }
-        Layer { name: "GuestLoginScreen"; source: "net/login/GuestLogin" }
+        Layer { name: "GuestLoginScreen"; source: "menus/profile/GuestLogin" }
         Layer { name: "EmailScreen"; source: "menus/support/EmailScreen" }
         Layer { name: "MoreGameScreen"; source: "menus/promo/MoreGamesScreen" }
         Layer { name: "SelectGameMode"; source: "menus/modes/SelectGameMode" }

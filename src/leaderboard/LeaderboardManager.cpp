@@ -1,6 +1,5 @@
 #include "leaderboard/LeaderboardManager.h"
 
-#include "ads/AdController.h"
 #include "data/IconManager.h"
 #include "data/profile/PlayerDataHandler.h"
 #include "engine/base/Strings.h"
@@ -17,6 +16,7 @@
 #include "net/socket/SocketHandler.h"
 #include "shell/Shell.h"
 #include "shell/localization/Locale.h"
+#include "shell/root/Features.h"
 #include "shell/root/GameControllers.h"
 #include "shell/screens/ButtonHandler.h"
 #include "shell/screens/LoadUnloadPanel.h"
@@ -233,7 +233,7 @@ void LeaderboardManager::DisplayLeaderboard() {
     if (!MainPanel().IsActive()) {
         OpenScreen(StateOfCurrentGame(UiScreenState::LeaderBoardState, UIState::LeaderBoardState));
     }
-    Root().adController->HideBanner(AdType::BANNER);
+    HideBannerAd();
     if (Run().maxItemPerPage == 0) {
         Node& list = Find(kList);
         Run().maxItemPerPage = RowsPerPage(list.Config<float>("height"), list.Config<float>("rowHeight"));

@@ -2,14 +2,14 @@
 
 #include "data/prefs/GameConstants.h"
 #include "data/prefs/GamePlayPrefs.h"
+#include "data/profile/BuddyRecords.h"
 #include "data/profile/PlayerDataHandler.h"
+#include "data/table/TableInit.h"
 #include "engine/base/Curve.h"
 #include "engine/base/Strings.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scheduler.h"
-#include "online/table/TableInit.h"
 #include "shell/time/TimeManagement.h"
-#include "social/buddies/BuddyRecords.h"
 #include "social/chat/ChatMessageData.h"
 
 namespace Tarvelo::SeatCard {

@@ -5,9 +5,9 @@
 #include <array>
 
 #include "data/local/MatchRecords.h"
+#include "data/table/TableInit.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Services.h"
-#include "online/table/TableInit.h"
 
 namespace Tarvelo::SNL {
 

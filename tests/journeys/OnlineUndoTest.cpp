@@ -1,6 +1,7 @@
 // A public Ludo table with undo, reached and played by remote keys, against another television that the
 // server seats opposite.
 #include "data/prefs/GamePlayPrefs.h"
+#include "data/table/TableInit.h"
 #include "economy/wallet/InventoryManager.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/Controls.h"
@@ -11,7 +12,6 @@
 #include "ludo/turn/SeatPanel.h"
 #include "menus/tutorial/CoachMarks.h"
 #include "online/ludo/ProfileServerPlayer.h"
-#include "online/table/TableInit.h"
 #include "server/Server.h"
 #include "tests/support/ServerJourney.h"
 #include "tools/drive/PlayLudo.h"

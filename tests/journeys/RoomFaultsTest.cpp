@@ -1,9 +1,9 @@
 // Rooms and lobbies on a network that is slow, and with other players' pushes at unlucky moments. The
 // server must agree with the screen: no seat at a table that the screen does not show, and a stake taken
 // once.
+#include "data/profile/BuddyRecords.h"
+#include "data/table/TableMessages.h"
 #include "net/NetworkConstant.h"
-#include "online/table/TableMessages.h"
-#include "social/buddies/BuddyRecords.h"
 #include "tests/support/WaitingRooms.h"
 #include "tools/drive/FaultPlan.h"
 

@@ -1,9 +1,9 @@
 #include "data/prefs/GamePlayPrefs.h"
 #include "data/profile/PlayerDataHandler.h"
 #include "data/static/GameDataHandler.h"
+#include "data/table/TableInit.h"
 #include "ludo/popups/InGamePopupsManager.h"
 #include "net/socket/SocketEventReceiver.h"
-#include "online/table/TableInit.h"
 #include "shell/Shell.h"
 #include "tests/support/LudoTable.h"
 

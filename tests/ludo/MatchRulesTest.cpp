@@ -1,4 +1,5 @@
 #include "data/profile/PlayerDataHandler.h"
+#include "data/table/TableInit.h"
 #include "ludo/match/InGameLoader.h"
 #include "ludo/match/InGameRecorder.h"
 #include "ludo/match/InGameResourceManager.h"
@@ -6,7 +7,6 @@
 #include "ludo/match/ResultHandler.h"
 #include "ludo/popups/InGamePopupsManager.h"
 #include "ludo/turn/DiceHandler.h"
-#include "online/table/TableInit.h"
 #include "tests/support/LudoTable.h"
 
 namespace Tarvelo {

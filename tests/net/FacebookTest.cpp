@@ -2,8 +2,8 @@
 #include <QImage>
 
 #include "data/IconManager.h"
+#include "economy/rewards/FacebookReward.h"
 #include "menus/profile/ProfilePicHandler.h"
-#include "net/login/FacebookReward.h"
 #include "tests/support/ServerJourney.h"
 
 namespace Tarvelo {

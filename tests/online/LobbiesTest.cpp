@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "data/table/OnlinePlayerCount.h"
 #include "engine/base/Json.h"
 #include "engine/core/Services.h"
 #include "online/friends/PrivateLobbyPanel.h"
 #include "online/lobby/LobbyData.h"
 #include "online/lobby/PlayerCountHandler.h"
 #include "online/prizes/PanelInfoPwf.h"
-#include "online/table/OnlinePlayerCount.h"
 #include "shell/localization/Locale.h"
 
 namespace Tarvelo {

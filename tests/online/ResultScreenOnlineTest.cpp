@@ -1,10 +1,10 @@
 #include "data/prefs/GamePlayPrefs.h"
 #include "data/profile/PlayerDataHandler.h"
+#include "data/table/TableInit.h"
 #include "economy/spin/WatchAndSpin.h"
 #include "engine/ui/Controls.h"
 #include "ludo/match/InGameUIManager.h"
 #include "online/ludo/ResultScreenOnline.h"
-#include "online/table/TableInit.h"
 #include "tests/support/LudoTable.h"
 
 namespace Tarvelo {

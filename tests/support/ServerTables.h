@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include "online/table/TableInit.h"
+#include "data/table/TableInit.h"
 #include "server/rules/LudoRules.h"
 #include "tests/support/Embedded.h"
 

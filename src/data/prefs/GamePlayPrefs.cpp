@@ -2,10 +2,10 @@
 
 #include "data/prefs/PlayerPrefsPlus.h"
 #include "data/static/GameDataHandler.h"
+#include "data/table/OnlinePlayerCount.h"
+#include "data/table/TableInit.h"
+#include "data/table/TableMessages.h"
 #include "engine/base/Strings.h"
-#include "online/table/OnlinePlayerCount.h"
-#include "online/table/TableInit.h"
-#include "online/table/TableMessages.h"
 
 namespace Tarvelo {
 

@@ -8,7 +8,7 @@
 
 namespace Tarvelo {
 
-// These are in online/table.
+// These are in data/table.
 struct GetRoom;
 struct OnlinePlayerCountContainer;
 struct TableInit;

@@ -2,9 +2,9 @@
 
 #include "data/IconManager.h"
 #include "data/prefs/GameConstants.h"
+#include "data/profile/BuddyRecords.h"
+#include "data/profile/ChallengeRecords.h"
 #include "shell/Shell.h"
-#include "social/buddies/BuddyRecords.h"
-#include "social/challenges/ChallengeRecords.h"
 
 namespace Tarvelo::PlayerDataHandler {
 

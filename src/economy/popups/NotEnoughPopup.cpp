@@ -1,5 +1,6 @@
 #include "economy/popups/NotEnoughPopup.h"
 
+#include "data/local/MatchRecords.h"
 #include "data/prefs/GameConstants.h"
 #include "data/profile/PlayerDataHandler.h"
 #include "economy/store/Store.h"

@@ -1,5 +1,6 @@
 #include "economy/store/BuddiesStoreScreen.h"
 
+#include "data/profile/BuddyRecords.h"
 #include "data/profile/PlayerDataHandler.h"
 #include "engine/base/Json.h"
 #include "engine/ui/Controls.h"
@@ -11,7 +12,6 @@
 #include "shell/root/GameControllers.h"
 #include "shell/screens/ButtonHandler.h"
 #include "shell/services/AnalyticsManager.h"
-#include "social/buddies/BuddyRecords.h"
 
 namespace Tarvelo {
 namespace {

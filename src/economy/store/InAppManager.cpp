@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "data/profile/BuddyRecords.h"
 #include "data/profile/PlayerDataHandler.h"
 #include "data/static/GameDataHandler.h"
 #include "economy/store/PurchaseQueues.h"
@@ -13,7 +14,6 @@
 #include "engine/core/Scheduler.h"
 #include "shell/Shell.h"
 #include "shell/localization/Locale.h"
-#include "social/buddies/BuddyRecords.h"
 
 namespace Tarvelo {
 namespace {

@@ -3,6 +3,7 @@
 #include "ads/AdController.h"
 #include "data/prefs/GamePlayPrefs.h"
 #include "data/static/GameDataHandler.h"
+#include "data/table/TableInit.h"
 #include "ludo/board/Board.h"
 #include "ludo/match/InGameLoader.h"
 #include "ludo/match/InGameRecorder.h"
@@ -19,7 +20,6 @@
 #include "offline/saves/SavedGames.h"
 #include "online/ludo/InGameSocketWrapper.h"
 #include "online/ludo/UndoHandeler.h"
-#include "online/table/TableInit.h"
 #include "shell/Shell.h"
 
 namespace Tarvelo {

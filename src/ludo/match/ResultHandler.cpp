@@ -1,12 +1,12 @@
 #include "ludo/match/ResultHandler.h"
 
+#include "data/table/TableInit.h"
 #include "engine/base/Random.h"
 #include "ludo/board/Board.h"
 #include "ludo/match/InGameUIManager.h"
 #include "ludo/pawn/Pawn.h"
 #include "ludo/turn/TurnHandler.h"
 #include "ludo/turn/UserAction.h"
-#include "online/table/TableInit.h"
 
 namespace Tarvelo {
 

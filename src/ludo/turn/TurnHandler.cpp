@@ -1,6 +1,7 @@
 #include "ludo/turn/TurnHandler.h"
 
 #include "data/prefs/GamePlayPrefs.h"
+#include "data/table/TableInit.h"
 #include "ludo/match/InGameRecorder.h"
 #include "ludo/match/InGameUIManager.h"
 #include "ludo/pawn/CellRules.h"
@@ -8,7 +9,6 @@
 #include "ludo/turn/DiceHandler.h"
 #include "net/socket/SocketHandler.h"
 #include "online/ludo/InGameSocketWrapper.h"
-#include "online/table/TableInit.h"
 #include "shell/Shell.h"
 #include "shell/time/TimeManagement.h"
 

@@ -1,11 +1,11 @@
 #include "menus/help/MultiplayerHelp.h"
 
 #include "data/prefs/GamePlayPrefs.h"
+#include "data/table/TableInit.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
 #include "ludo/match/InGameUIManager.h"
 #include "online/AnimCurves.h"
-#include "online/table/TableInit.h"
 #include "shell/Shell.h"
 #include "shell/root/GameControllers.h"
 #include "snl/match/InGameUi.h"

@@ -12,6 +12,7 @@
 #include "menus/main/MainMenuScreenHandler.h"
 #include "menus/main/MenuActions.h"
 #include "menus/main/ProfileStrip.h"
+#include "net/login/LoginManager.h"
 #include "net/socket/SocketEventReceiver.h"
 #include "net/socket/SocketHandler.h"
 #include "shell/Shell.h"
@@ -37,6 +38,9 @@ void MainMenuScreen::OnCreate() {
     Strip().filled.Add(this, &MainMenuScreen::UpdateInventoryOnUI);
     Sounds().PlayBgMusic();
     Root().analyticsManager->LogScreen("mode_count", "Main_Menu", 1);
+    // Another account may come with a guest login: the menu then starts afresh when it next opens.
+    Root().loginManager->onGuestLogin.Add(this, [this] { isInitialized = false; });
+    Root().loginManager->onWaitingForLogin.Add(this, &MainMenuScreen::DisableGreeDot);
 }
 
 void MainMenuScreen::OnEnable() {

@@ -5,6 +5,8 @@
 #include "data/prefs/GamePlayPrefs.h"
 #include "data/profile/PlayerDataHandler.h"
 #include "data/static/GameDataHandler.h"
+#include "data/table/TableInit.h"
+#include "data/table/TableMessages.h"
 #include "economy/store/InAppManager.h"
 #include "engine/base/Json.h"
 #include "engine/base/Strings.h"
@@ -19,8 +21,6 @@
 #include "net/socket/ConnectionLostPopup.h"
 #include "net/socket/SocketHandler.h"
 #include "net/socket/UiSocketHandler.h"
-#include "online/table/TableInit.h"
-#include "online/table/TableMessages.h"
 #include "shell/Shell.h"
 #include "shell/localization/Locale.h"
 

@@ -1,9 +1,9 @@
 #include "menus/main/ModeCard.h"
 
 #include "data/prefs/GamePlayPrefs.h"
+#include "data/table/OnlinePlayerCount.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/Controls.h"
-#include "online/table/OnlinePlayerCount.h"
 #include "shell/localization/LocalizeMe.h"
 
 namespace Tarvelo {

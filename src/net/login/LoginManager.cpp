@@ -3,8 +3,6 @@
 #include "data/prefs/GameConstants.h"
 #include "data/prefs/PlayerConstants.h"
 #include "data/profile/PlayerDataHandler.h"
-#include "leaderboard/LeaderboardToggler.h"
-#include "menus/main/MainMenuScreen.h"
 #include "net/InternetChecker.h"
 #include "net/NetworkConstant.h"
 #include "net/NetworkHandler.h"
@@ -15,25 +13,12 @@
 #include "shell/localization/Locale.h"
 #include "shell/root/GameControllers.h"
 #include "shell/services/AnalyticsManager.h"
-#include "snl/menu/MainMenuSNL.h"
 
 namespace Tarvelo {
 
 REGISTER_COMPONENT(LoginManager);
 
 namespace {
-
-// Null while the other game, or none, is loaded.
-template <class Menu>
-Menu* LoadedMenu() {
-    const GameControllerParent* controller = Root().currentGameController;
-    return controller ? controller->uiManager().Find("MainMenu").TryGet<Menu>() : nullptr;
-}
-
-// The Snakes and Ladders menu fills itself anew at each showing anyway.
-void MarkMenuForRefresh() {
-    if (auto* menu = LoadedMenu<MainMenuScreen>()) menu->isInitialized = false;
-}
 
 bool IsPickingFriends() {
     return Screens().currState ==
@@ -85,14 +70,14 @@ void LoginManager::GuestLoginSocketConnection() {
 }
 
 void LoginManager::SendGuestLogin() {
-    MarkMenuForRefresh();
+    onGuestLogin();
     Log::Debug("Guest Login Call");
     Root().networkHandler->GuestLoginRequest({this, &LoginManager::OnGuestToken});
     Root().analyticsManager->LogEvent("login", "Login_Guest", "Login_Success_Guest");
 }
 
 void LoginManager::OnGuestToken(const std::string& token) {
-    MarkMenuForRefresh();
+    onGuestLogin();
     ConnectWith(token);
 }
 
@@ -104,9 +89,7 @@ void LoginManager::ConnectWith(const std::string& token) {
 }
 
 void LoginManager::ShowWaitingMarker() {
-    if (Screens().currState != MainMenuState()) return;
-    if (auto* menu = LoadedMenu<MainMenuScreen>()) menu->DisableGreeDot();
-    if (auto* menu = LoadedMenu<SNL::MainMenuSNL>()) menu->DisableGreenDot();
+    if (Screens().currState == MainMenuState()) Root().loginManager->onWaitingForLogin();
 }
 
 void LoginManager::FBLogin() {
@@ -138,7 +121,7 @@ void LoginManager::ResetData() {
     NetworkConstant::SetAccessToken("");
     PlayerConstants::DeleteKey(PlayerConstants::PreLevel.key);
     Root().facebookManager->ClearFriendList();
-    Root().leadeerboardToggler->isResetWinnerData = Root().leadeerboardToggler->isResetGiftData = true;
+    onLoginReset();
     PlayerDataHandler::Run().isPlayerDataUpdated = false;
 }
 

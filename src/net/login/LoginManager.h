@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 
 namespace Tarvelo {
 
@@ -33,7 +34,15 @@ public:
 
     // For the login requests. An empty token only clears the stored one.
     static void ConnectWith(const std::string& token);
+    // Tells the main menu, if it shows, that the socket waits for a login.
     static void ShowWaitingMarker();
+
+    // A guest login was sent, or its token came: the account that the main menus show may change.
+    Event<> onGuestLogin;
+    // The main menu shows while the socket waits for a login.
+    Event<> onWaitingForLogin;
+    // The login and the stored profile were forgotten.
+    Event<> onLoginReset;
 
 private:
     void LoginWithoutToken();

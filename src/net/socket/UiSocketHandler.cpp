@@ -1,5 +1,3 @@
-// The subscriptions, and the messages about the account. Those about other players are in
-// SocialPushes.cpp, and those about prizes in PrizePushes.cpp.
 #include "net/socket/UiSocketHandler.h"
 
 #include "data/prefs/GamePlayPrefs.h"
@@ -9,12 +7,12 @@
 #include "net/EncryptionDecryptionManager.h"
 #include "net/NetworkConstant.h"
 #include "net/login/AutoLogoutData.h"
-#include "net/socket/RunningMatch.h"
 #include "net/socket/SocketHandler.h"
 #include "online/rooms/AtTable.h"
 #include "online/rooms/LeaveGameScreen.h"
 #include "online/rooms/RoomRequest.h"
 #include "shell/Shell.h"
+#include "shell/root/RunningMatch.h"
 #include "shell/time/TimeManagement.h"
 
 namespace Tarvelo {
@@ -61,9 +59,6 @@ void UiSocketHandler::OnEnable() {
         unsubscribe.Add(this, [this, &event] { event.RemoveAll(this); });
     };
     listen(SocketEventReceiver::onUserData, &Self::OnUserDataReceived);
-    listen(bus.onNewChallenge, &Self::OnNewChallengeReceived);
-    listen(bus.onInGameNewBuddyRequestEvent, &Self::OnInGameNewBuddyRequestReceived);
-    listen(bus.onAcceptBuddyRequestEvent, &Self::OnAcceptBuddyRequestReceived);
     listen(bus.OnGetGeneralNotificationEvent, &Self::ShowUIOnGeneralNotificationEmit);
     listen(bus.onAutoLogout, &Self::OnAutoLogoutGlobal);
     listen(bus.onUpdateIAPNoAdsPurchaseEvent,
@@ -71,9 +66,6 @@ void UiSocketHandler::OnEnable() {
     listen(bus.onUpdateIAPVideoPackPurchase,
            &StoreVideoPackPurchaseProcessToServer::UpdateIAPVideoPackPurchaseCallBack);
     listen(bus.onUpdatePromoAppInstalled, &PromoAppProcessToServer::UpdatePromoAppCallBack);
-    listen(bus.onClaimReward, &Self::OnLBRewardClaimed);
-    listen(bus.onGetLbRewards, &Self::OnLbRewardsGot);
-    listen(bus.onLbWinnerDeclare, &Self::OnLbWinnerDeclare);
 }
 
 void UiSocketHandler::OnDisable() {
@@ -93,7 +85,6 @@ void UiSocketHandler::OnUserDataReceived(const std::string& response) {
         PlayerDataHandler::SavePlayerProfile();
         Log::Debug("Daily Bonus Data Reset: {0}", ToJson(Profile().bonus));
     }
-    TakeWinCounts(*data);
     Root()
         .Find<SpinWheelApi>("Managers/SpinWheelManager")
         .SyncData(data->dNextSpinWheel, data->nSpinValue, data->nSpinVideoCap);
@@ -151,10 +142,11 @@ Routine UiSocketHandler::ShowNotice(std::string response) {
     showGeneralNotificationEvent(response);
 }
 
-void UiSocketHandler::OpenForServer(int state) {
-    // Refused during a transition, the message would be lost.
-    Screens().CompleteTransitions();
-    OpenScreen(state);
+void UiSocketHandler::EmitGetLBRewards() { StartRoutine(FetchPrizes()); }
+
+Routine UiSocketHandler::FetchPrizes() {
+    co_await Until([] { return Root().socketHandler->isConnected; });
+    Root().socketHandler->SendHttpRequest(NetworkConstant::LB_REWARDS_HTTP, Profile()._id);
 }
 
 }  // namespace Tarvelo

@@ -1,20 +1,18 @@
-// The reactions to the server's messages that must happen whatever screen is shown.
+// The reactions to the server's messages about the account that must happen whatever screen is shown.
+// Those about other players are SocialPushes', and those about prizes PrizePushes'.
 #pragma once
 
+#include "data/profile/ChallengeRecords.h"
 #include "engine/core/Component.h"
-#include "social/challenges/ChallengeRecords.h"
 
 namespace Tarvelo {
-
-struct HttpReply;
-struct PlayerData;
 
 class UiSocketHandler final : public Component {
 public:
     // With the text of a notification, once its popup has been opened.
     static inline Event<const std::string&> showGeneralNotificationEvent;
 
-    // The last one received.
+    // The last challenge received, for its popup.
     NewChallengeData newChallengeData;
 
     // Fetches the player's leaderboard prizes as soon as the socket is connected.
@@ -30,17 +28,7 @@ private:
     void OnAutoLogoutGlobal(const std::string& response);
     void ShowUIOnGeneralNotificationEmit(const std::string& response);
     Routine ShowNotice(std::string response);
-    static void OpenForServer(int state);
-
-    void OnNewChallengeReceived(const std::string& response);
-    void OnInGameNewBuddyRequestReceived(const std::string& response);
-    void OnAcceptBuddyRequestReceived(const std::string& response);
-
-    void TakeWinCounts(const PlayerData& data);
-    void OnLbWinnerDeclare(const std::string& response);
     Routine FetchPrizes();
-    void OnLbRewardsGot(const std::string& response);
-    void OnLBRewardClaimed(const HttpReply& reply);
 
     // Undoes what OnEnable did.
     Event<> unsubscribe;

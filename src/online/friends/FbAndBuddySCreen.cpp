@@ -1,7 +1,9 @@
 #include "online/friends/FbAndBuddySCreen.h"
 
 #include "data/prefs/GamePlayPrefs.h"
+#include "data/profile/BuddyRecords.h"
 #include "data/profile/PlayerDataHandler.h"
+#include "data/table/TableInit.h"
 #include "engine/base/Json.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/Controls.h"
@@ -10,14 +12,12 @@
 #include "net/NetworkConstant.h"
 #include "net/socket/SocketEventReceiver.h"
 #include "net/socket/SocketHandler.h"
-#include "online/table/TableInit.h"
-#include "online/table/TableMessages.h"
+#include "online/table/MatchMessages.h"
 #include "shell/Shell.h"
 #include "shell/localization/Locale.h"
 #include "shell/localization/LocalizeMe.h"
 #include "shell/root/GameControllers.h"
 #include "social/buddies/BuddiesManager.h"
-#include "social/buddies/BuddyRecords.h"
 
 namespace Tarvelo {
 

@@ -4,6 +4,7 @@
 #include "data/prefs/GamePlayPrefs.h"
 #include "data/prefs/PlayerConstants.h"
 #include "data/profile/PlayerDataHandler.h"
+#include "data/table/TableMessages.h"
 #include "economy/popups/NotEnoughPopup.h"
 #include "economy/wallet/InventoryManager.h"
 #include "engine/base/Strings.h"
@@ -15,7 +16,6 @@
 #include "online/friends/PrivateLobbyPanel.h"
 #include "online/friends/PrivateRoom.h"
 #include "online/rooms/RoomRequest.h"
-#include "online/table/TableMessages.h"
 #include "shell/Shell.h"
 #include "shell/localization/Locale.h"
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/table/TableMessages.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Record.h"
-#include "online/table/TableMessages.h"
 
 namespace Tarvelo {
 

@@ -3,12 +3,12 @@
 #include "data/local/PrefasDataManager.h"
 #include "data/prefs/GamePlayPrefs.h"
 #include "data/static/GameDataHandler.h"
+#include "data/table/OnlinePlayerCount.h"
 #include "economy/wallet/InventoryManager.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
 #include "online/lobby/LobbyStepper.h"
-#include "online/table/OnlinePlayerCount.h"
 #include "shell/Shell.h"
 #include "shell/localization/LocalizeMe.h"
 

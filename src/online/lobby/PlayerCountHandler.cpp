@@ -2,10 +2,10 @@
 
 #include "data/prefs/GamePlayPrefs.h"
 #include "data/static/GameDataHandler.h"
+#include "data/table/OnlinePlayerCount.h"
 #include "engine/base/Json.h"
 #include "engine/ui/Effects.h"
 #include "net/socket/SocketEventReceiver.h"
-#include "online/table/OnlinePlayerCount.h"
 
 namespace Tarvelo {
 

@@ -2,6 +2,8 @@
 
 #include "data/prefs/GamePlayPrefs.h"
 #include "data/profile/PlayerDataHandler.h"
+#include "data/table/TableInit.h"
+#include "data/table/TableMessages.h"
 #include "engine/base/Json.h"
 #include "ludo/match/InGameUIManager.h"
 #include "ludo/match/IngameTvButtonHandler.h"
@@ -16,7 +18,6 @@
 #include "net/socket/SocketHandler.h"
 #include "online/AnimCurves.h"
 #include "online/ludo/ProfileServerPlayer.h"
-#include "online/table/TableInit.h"
 #include "shell/Shell.h"
 
 namespace Tarvelo {

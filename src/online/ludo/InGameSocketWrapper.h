@@ -8,7 +8,7 @@
 
 #include "ludo/match/InGameController.h"
 #include "ludo/match/InGameLoader.h"
-#include "online/table/TableMessages.h"
+#include "online/table/MatchMessages.h"
 
 namespace Tarvelo {
 

@@ -1,11 +1,11 @@
 #include "online/ludo/UndoHandeler.h"
 
 #include "data/prefs/GamePlayPrefs.h"
+#include "data/table/TableInit.h"
 #include "engine/ui/Controls.h"
 #include "ludo/match/InGameUIManager.h"
 #include "net/socket/SocketEventReceiver.h"
 #include "online/ludo/ProfileServerPlayer.h"
-#include "online/table/TableInit.h"
 #include "shell/Shell.h"
 #include "shell/localization/LocalizeMe.h"
 #include "shell/screens/ButtonHandler.h"

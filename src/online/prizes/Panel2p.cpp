@@ -1,12 +1,12 @@
 #include "online/prizes/Panel2p.h"
 
 #include "data/prefs/GamePlayPrefs.h"
+#include "data/table/TableInit.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
 #include "ludo/match/InGameUIManager.h"
 #include "online/results/ResultDataHandler.h"
-#include "online/table/TableInit.h"
 #include "shell/Shell.h"
 #include "shell/root/GameControllers.h"
 #include "snl/match/InGameUi.h"

@@ -2,9 +2,9 @@
 
 #include "data/prefs/GamePlayPrefs.h"
 #include "data/static/GameDataHandler.h"
+#include "data/table/TableInit.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/Controls.h"
-#include "online/table/TableInit.h"
 #include "shell/localization/Locale.h"
 #include "shell/localization/LocalizationManager.h"
 #include "shell/localization/LocalizeMe.h"

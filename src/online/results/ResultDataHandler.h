@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "online/table/TableInit.h"
+#include "data/table/TableInit.h"
 
 namespace Tarvelo {
 

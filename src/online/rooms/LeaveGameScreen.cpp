@@ -2,7 +2,10 @@
 
 #include "data/prefs/GameConstants.h"
 #include "data/prefs/GamePlayPrefs.h"
+#include "data/profile/ChallengeRecords.h"
 #include "data/profile/PlayerDataHandler.h"
+#include "data/table/TableInit.h"
+#include "data/table/TableMessages.h"
 #include "engine/base/Strings.h"
 #include "engine/core/Scheduler.h"
 #include "engine/net/Network.h"
@@ -12,13 +15,10 @@
 #include "net/NetworkConstant.h"
 #include "net/socket/SocketHandler.h"
 #include "net/socket/UiSocketHandler.h"
-#include "online/table/TableInit.h"
-#include "online/table/TableMessages.h"
 #include "shell/Shell.h"
 #include "shell/localization/Locale.h"
 #include "shell/root/GameControllers.h"
 #include "snl/match/InGameUi.h"
-#include "social/challenges/ChallengeRecords.h"
 #include "social/challenges/ChallengeRequest.h"
 
 namespace Tarvelo {

@@ -7,9 +7,9 @@
 // main menu, since the old table has been given up already.
 #pragma once
 
+#include "data/profile/ChallengeRecords.h"
 #include "engine/core/Component.h"
 #include "online/rooms/RoomRequest.h"
-#include "social/challenges/ChallengeRecords.h"
 
 namespace Tarvelo {
 

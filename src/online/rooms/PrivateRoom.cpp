@@ -3,8 +3,11 @@
 #include "data/local/PrefasDataManager.h"
 #include "data/prefs/GameConstants.h"
 #include "data/prefs/GamePlayPrefs.h"
+#include "data/profile/BuddyRecords.h"
 #include "data/profile/PlayerDataHandler.h"
 #include "data/static/GameDataHandler.h"
+#include "data/table/OnlinePlayerCount.h"
+#include "data/table/TableInit.h"
 #include "economy/wallet/CurrencyAnimation.h"
 #include "economy/wallet/InventoryManager.h"
 #include "engine/base/Strings.h"
@@ -20,9 +23,7 @@
 #include "net/socket/SocketHandler.h"
 #include "online/prizes/PanelInfoPwf.h"
 #include "online/rooms/PublicRoom.h"
-#include "online/table/OnlinePlayerCount.h"
-#include "online/table/TableInit.h"
-#include "online/table/TableMessages.h"
+#include "online/table/MatchMessages.h"
 #include "shell/Shell.h"
 #include "shell/localization/LocalizeMe.h"
 #include "shell/root/GameControllers.h"
@@ -33,7 +34,6 @@
 #include "snl/SNLConstants.h"
 #include "snl/match/InGameUi.h"
 #include "social/buddies/BuddiesManager.h"
-#include "social/buddies/BuddyRecords.h"
 
 namespace Tarvelo {
 

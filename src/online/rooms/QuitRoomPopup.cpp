@@ -1,15 +1,15 @@
 #include "online/rooms/QuitRoomPopup.h"
 
 #include "data/prefs/GamePlayPrefs.h"
+#include "data/profile/BuddyRecords.h"
 #include "data/profile/PlayerDataHandler.h"
+#include "data/table/TableInit.h"
 #include "engine/ui/Controls.h"
 #include "net/socket/SocketHandler.h"
 #include "online/rooms/PrivateRoom.h"
 #include "online/rooms/RoomRequest.h"
-#include "online/table/TableInit.h"
 #include "shell/Shell.h"
 #include "shell/root/GameControllers.h"
-#include "social/buddies/BuddyRecords.h"
 
 namespace Tarvelo {
 

@@ -3,11 +3,11 @@
 #include "data/prefs/GamePlayPrefs.h"
 #include "data/prefs/PlayerConstants.h"
 #include "data/profile/PlayerDataHandler.h"
+#include "data/table/TableInit.h"
+#include "data/table/TableMessages.h"
 #include "engine/base/Strings.h"
 #include "net/NetworkConstant.h"
 #include "net/socket/SocketHandler.h"
-#include "online/table/TableInit.h"
-#include "online/table/TableMessages.h"
 #include "shell/Shell.h"
 #include "shell/localization/Locale.h"
 

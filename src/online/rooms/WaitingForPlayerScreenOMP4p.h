@@ -2,8 +2,8 @@
 // "P4" in the order in which they are first seen, whatever their seats.
 #pragma once
 
+#include "data/table/TableInit.h"
 #include "online/rooms/PublicRoom.h"
-#include "online/table/TableInit.h"
 
 namespace Tarvelo {
 

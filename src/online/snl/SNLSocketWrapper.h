@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "ludo/turn/TurnData.h"
-#include "online/table/TableMessages.h"
+#include "online/table/MatchMessages.h"
 
 namespace Tarvelo {
 enum class GeneralNotificationStatus;

@@ -8,11 +8,11 @@
 #pragma once
 
 #include "data/prefs/GamePlayPrefs.h"
+#include "data/table/TableInit.h"
 #include "engine/base/DateTime.h"
 #include "engine/core/Component.h"
 #include "engine/core/Resources.h"
 #include "online/SeatCard.h"
-#include "online/table/TableInit.h"
 
 namespace Tarvelo {
 class Button;

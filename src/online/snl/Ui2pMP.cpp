@@ -2,12 +2,12 @@
 
 #include "data/prefs/GamePlayPrefs.h"
 #include "data/profile/PlayerDataHandler.h"
+#include "data/table/TableInit.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
 #include "engine/ui/Selection.h"
 #include "online/snl/SNLSocketWrapper.h"
 #include "online/snl/ServerPlayerProfileSNL.h"
-#include "online/table/TableInit.h"
 #include "shell/Shell.h"
 #include "snl/SNLConstants.h"
 #include "snl/board/BoardController.h"

@@ -1,10 +1,10 @@
 #include "shell/popups/ExitScreen.h"
 
-#include "ads/AdController.h"
 #include "engine/devices/Device.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Controls.h"
 #include "shell/Shell.h"
+#include "shell/root/Features.h"
 
 namespace Tarvelo {
 
@@ -33,15 +33,15 @@ Routine ExitScreen::ShowAd() {
     Log::Debug("waiting for transition");
     co_await Seconds(LoadUnloadPanel::screenTransitionTime);
     Log::Debug("Transiton finished");
-    if (!Root().adController->IsAdAvailable(AdType::RECTANGLE)) co_return;
+    if (!IsRectangleAdAvailable()) co_return;
     Find(kAdSlot).SetActive(true);
-    Root().adController->ShowBanner(AdType::RECTANGLE);
+    ShowRectangleAd();
 }
 
 void ExitScreen::OnClickBack() {
     PlayClick();
     GoBack();
-    Root().adController->HideBanner(AdType::RECTANGLE);
+    HideRectangleAd();
 }
 
 void ExitScreen::CloseApplication() {

@@ -62,6 +62,7 @@ void AppController::LoadReferences() {
     take(shareGameManager, "Managers/UIShareManager");
     take(buddiesManager, "Managers/BuddiesManager");
     leadeerboardToggler = Service<Stage>().FindLive<LeaderboardToggler>();
+    loginManager->onLoginReset.Add(leadeerboardToggler, &LeaderboardToggler::ResetSavedData);
     fireworkCam = &Find("Fireworks");
 }
 

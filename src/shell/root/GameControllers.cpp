@@ -6,6 +6,7 @@
 #include "engine/devices/Audio.h"
 #include "engine/devices/Device.h"
 #include "ludo/match/InGameController.h"
+#include "ludo/match/MatchChecks.h"
 #include "net/NetworkConstant.h"
 #include "net/login/LoginManager.h"
 #include "online/snl/MPResultScreenSNL.h"
@@ -22,6 +23,15 @@ REGISTER_COMPONENT(YW::GameController);
 REGISTER_COMPONENT(GameControllerSNL);
 
 InGameController& BV::GameController::inGameController() const { return Find<InGameController>("InGame"); }
+
+bool BV::GameController::IsPlayable(const APIInGameData& match, const ModeDataArray& seats) {
+    return Tarvelo::IsPlayable(match, seats);
+}
+
+void BV::GameController::LoadMatch(const APIInGameData& match, const ModeDataArray& seats,
+                                   bool isLoadingFromLastSaved) const {
+    inGameController().LoadGame(match, seats, isLoadingFromLastSaved);
+}
 
 void BV::GameController::OnCreate() {
     instance = this;

@@ -8,6 +8,8 @@
 namespace Tarvelo {
 
 enum class AdStatus;
+struct APIInGameData;
+struct ModeDataArray;
 class InGameController;
 namespace SNL {
 class InGameController;
@@ -41,6 +43,9 @@ public:
     std::string tempUsername;
 
     InGameController& inGameController() const;
+    // Whether a match can be played, and its start in the match panel, which works on a copy.
+    static bool IsPlayable(const APIInGameData& match, const ModeDataArray& seats);
+    void LoadMatch(const APIInGameData& match, const ModeDataArray& seats, bool isLoadingFromLastSaved) const;
     // The seven-up game, which shows with the game panel while it is active.
     Node& sup() const { return Find("UiManager/GameState/SUP"); }
     void InterstitialCallbackHandler(AdStatus status);

@@ -1,11 +1,10 @@
 #include "shell/screens/ButtonHandler.h"
 
-#include "ads/AdController.h"
+#include "data/local/MatchRecords.h"
 #include "engine/ui/Input.h"
-#include "ludo/match/InGameController.h"
-#include "ludo/match/MatchChecks.h"
 #include "shell/Shell.h"
 #include "shell/localization/Locale.h"
+#include "shell/root/Features.h"
 #include "shell/root/GameControllers.h"
 #include "shell/screens/LoadingOverlay.h"
 #include "shell/services/AnalyticsManager.h"
@@ -34,7 +33,7 @@ bool ButtonHandler::IsLoadingScreenOn() const {
 
 void ButtonHandler::OnUpdate() {
     if (!Service<Input>().IsKeyDown(Key::Back)) return;
-    if (Root().adController && Root().adController->OnBackKey()) return;
+    if (AdTakesBackKey()) return;
     if (!IsLoadingScreenOn()) {
         OnClickEscBack();
     } else if (GameUIHandler::instance->IsRetryOn()) {
@@ -46,14 +45,15 @@ void ButtonHandler::OnUpdate() {
 
 void ButtonHandler::OnClickPlay(const APIInGameData& playerData, const ModeDataArray& dispData,
                                 bool isLoadingFromLastSaved) {
-    if (!IsPlayable(playerData, dispData)) return Log::Warning("A match that cannot be played was refused");
+    if (!BV::GameController::IsPlayable(playerData, dispData))
+        return Log::Warning("A match that cannot be played was refused");
     // Copied first: hiding the calling screen may change what it passed.
     const APIInGameData match = playerData;
     const ModeDataArray seats = dispData;  // NOLINT(performance-unnecessary-copy-initialization)
     BV::GameController::GetInstance()->sup().SetActive(false);
     Screens().TransitionToSingleState(UiScreenState::GameState);
     Screens().ShowFooter(false);
-    BV::GameController::GetInstance()->inGameController().LoadGame(match, seats, isLoadingFromLastSaved);
+    BV::GameController::GetInstance()->LoadMatch(match, seats, isLoadingFromLastSaved);
 
     Log::Debug("GameMode {0}", static_cast<int>(match.gameMode));
     const std::string label = ModeCountLabel(match);

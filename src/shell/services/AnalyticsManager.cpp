@@ -2,13 +2,12 @@
 
 #include <random>
 
+#include "data/local/MatchRecords.h"
 #include "engine/core/MainThread.h"
 #include "engine/devices/Analytics.h"
-#include "ludo/match/InGameController.h"
 #include "shell/Shell.h"
-#include "shell/root/GameControllers.h"
+#include "shell/root/Features.h"
 #include "shell/services/PushHandler.h"
-#include "snl/SNLConstants.h"
 
 namespace Tarvelo {
 
@@ -32,12 +31,6 @@ std::string ModeAndPlacement(GameMode mode, bool isShowPreAd) {
         case GameMode::privateMP: return "PWF_Post";
     }
     return "Other_";
-}
-
-GameMode CurrentMode() {
-    if (Root().currGameType == Games::SNL) return SNL::SNLConstants::Run().currentGameMode;
-    const BV::GameController* ludo = BV::GameController::GetInstance();
-    return ludo ? ludo->inGameController().GetGameMode() : GameMode::computer;
 }
 
 }  // namespace
@@ -77,7 +70,7 @@ void AnalyticsManager::LogEvent(const std::string& eventName, const std::string&
 
 void AnalyticsManager::FireInterstitialNotLoadedEvents(bool isOnline, bool isShowPreAd) {
     LogEvent("interstitial_count", "Interstitial_Ads",
-             InterstitialNotLoadedLabel(Root().currGameType, CurrentMode(), isOnline, isShowPreAd));
+             InterstitialNotLoadedLabel(Root().currGameType, CurrentGameMode(), isOnline, isShowPreAd));
 }
 
 }  // namespace Tarvelo

@@ -1,8 +1,8 @@
 #include "shell/widgets/QuitPanel.h"
 
-#include "ads/AdController.h"
 #include "engine/ui/Controls.h"
 #include "shell/Shell.h"
+#include "shell/root/Features.h"
 
 namespace Tarvelo {
 
@@ -12,21 +12,21 @@ void QuitPanel::OnCreate() {
 }
 
 void QuitPanel::OnEnable() {
-    Root().adController->HideBanner(AdType::BANNER);
+    HideBannerAd();
     BackKey().AddEscClickDelegate(this, &QuitPanel::OnClickNo);
     StartRoutine(ShowAd());
 }
 
 void QuitPanel::OnDisable() {
     BackKey().RemoveEscClickDelegate(this, &QuitPanel::OnClickNo);
-    Root().adController->HideBanner(AdType::RECTANGLE);
+    HideRectangleAd();
 }
 
 Routine QuitPanel::ShowAd() {
     Node& holder = Find("ImgBgExit/Ad");
-    holder.SetActive(Root().adController->IsAdAvailable(AdType::RECTANGLE));
+    holder.SetActive(IsRectangleAdAvailable());
     co_await Seconds(secondsBeforeAd);
-    if (holder.IsActive()) Root().adController->ShowBanner(AdType::RECTANGLE);
+    if (holder.IsActive()) ShowRectangleAd();
 }
 
 }  // namespace Tarvelo

@@ -4,10 +4,10 @@
 
 #include "data/prefs/GamePlayPrefs.h"
 #include "data/profile/PlayerDataHandler.h"
+#include "data/table/TableInit.h"
 #include "engine/base/Random.h"
 #include "engine/ui/Graphics.h"
 #include "online/snl/SNLSocketWrapper.h"
-#include "online/table/TableInit.h"
 #include "snl/SNLConstants.h"
 #include "snl/board/BoardRules.h"
 #include "snl/board/DiceController.h"

@@ -4,6 +4,7 @@
 #include "data/prefs/GamePlayPrefs.h"
 #include "data/profile/PlayerDataHandler.h"
 #include "data/static/GameDataHandler.h"
+#include "data/table/OnlinePlayerCount.h"
 #include "economy/wallet/InventoryManager.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/Graphics.h"
@@ -11,9 +12,9 @@
 #include "menus/main/ModeCard.h"
 #include "menus/main/ProfileStrip.h"
 #include "net/InternetChecker.h"
+#include "net/login/LoginManager.h"
 #include "net/socket/SocketHandler.h"
 #include "online/lobby/PlayerCountHandler.h"
-#include "online/table/OnlinePlayerCount.h"
 #include "shell/Shell.h"
 #include "shell/focus/ButtonAnimation.h"
 #include "shell/root/GameControllers.h"
@@ -74,6 +75,7 @@ void MainMenuSNL::OnCreate() {
     AddButtonListeners();
     Strip().filled.Add(this, &MainMenuSNL::SetChipsOnUI);
     Root().analyticsManager->LogScreen("mode_count", "Main_Menu_SL", 1);
+    Root().loginManager->onWaitingForLogin.Add(this, &MainMenuSNL::DisableGreenDot);
 }
 
 void MainMenuSNL::AddModeListeners() {

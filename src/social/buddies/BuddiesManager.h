@@ -8,9 +8,9 @@
 
 #include <functional>
 
+#include "data/profile/BuddyRecords.h"
 #include "engine/core/Component.h"
-#include "online/table/TableMessages.h"
-#include "social/buddies/BuddyRecords.h"
+#include "online/table/MatchMessages.h"
 
 namespace Tarvelo {
 

@@ -2,11 +2,11 @@
 
 #include "data/prefs/GamePlayPrefs.h"
 #include "data/static/GameDataHandler.h"
+#include "data/table/TableInit.h"
 #include "engine/ui/Controls.h"
 #include "net/NetworkConstant.h"
 #include "net/socket/SocketEventReceiver.h"
 #include "net/socket/SocketHandler.h"
-#include "online/table/TableInit.h"
 #include "shell/Shell.h"
 #include "social/buddies/BuddiesManager.h"
 #include "social/challenges/PlayerChallengesUI.h"

@@ -5,8 +5,8 @@
 // beneath a challenge that opened over it, it leaves that challenge in place.
 #pragma once
 
+#include "data/profile/BuddyRecords.h"
 #include "engine/core/Component.h"
-#include "social/buddies/BuddyRecords.h"
 
 namespace Tarvelo {
 

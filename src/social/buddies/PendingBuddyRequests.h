@@ -2,8 +2,8 @@
 // Accept and Decline.
 #pragma once
 
+#include "data/profile/BuddyRecords.h"
 #include "engine/core/Component.h"
-#include "social/buddies/BuddyRecords.h"
 
 namespace Tarvelo {
 

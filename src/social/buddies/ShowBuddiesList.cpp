@@ -2,6 +2,7 @@
 
 #include "data/prefs/GamePlayPrefs.h"
 #include "data/profile/PlayerDataHandler.h"
+#include "data/table/TableInit.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
@@ -10,8 +11,7 @@
 #include "menus/profile/ProfilePicHandler.h"
 #include "net/socket/SocketEventReceiver.h"
 #include "online/friends/FbAndBuddySCreen.h"
-#include "online/table/TableInit.h"
-#include "online/table/TableMessages.h"
+#include "online/table/MatchMessages.h"
 #include "shell/Shell.h"
 #include "shell/localization/Locale.h"
 #include "shell/localization/LocalizeMe.h"

@@ -3,8 +3,8 @@
 // that removes the buddy.
 #pragma once
 
+#include "data/profile/BuddyRecords.h"
 #include "engine/core/Component.h"
-#include "social/buddies/BuddyRecords.h"
 
 namespace Tarvelo {
 

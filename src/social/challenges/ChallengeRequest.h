@@ -4,8 +4,8 @@
 // when that control has gone. A refusal shows its toast and returns to the main menu.
 #pragma once
 
+#include "data/profile/ChallengeRecords.h"
 #include "online/rooms/LeaveGameScreen.h"
-#include "social/challenges/ChallengeRecords.h"
 
 namespace Tarvelo::ChallengeRequest {
 

@@ -2,7 +2,7 @@
 // replaces PlayerDataHandler's challengesList, and only those of the game that is loaded get a row.
 #pragma once
 
-#include "social/challenges/ChallengeRecords.h"
+#include "data/profile/ChallengeRecords.h"
 
 namespace Tarvelo::ChallengesList {
 

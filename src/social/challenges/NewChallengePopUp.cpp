@@ -1,24 +1,24 @@
 #include "social/challenges/NewChallengePopUp.h"
 
-#include "ads/AdController.h"
 #include "data/prefs/GameConstants.h"
 #include "data/prefs/GamePlayPrefs.h"
+#include "data/table/TableInit.h"
+#include "data/table/TableMessages.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
 #include "ludo/match/InGameController.h"
 #include "ludo/match/InGameUIManager.h"
 #include "menus/profile/ProfilePicHandler.h"
-#include "net/socket/RunningMatch.h"
 #include "net/socket/SocketEventReceiver.h"
 #include "net/socket/SocketHandler.h"
 #include "net/socket/UiSocketHandler.h"
 #include "online/rooms/LeaveGameScreen.h"
-#include "online/table/TableInit.h"
-#include "online/table/TableMessages.h"
 #include "shell/Shell.h"
 #include "shell/localization/LocalizeMe.h"
+#include "shell/root/Features.h"
 #include "shell/root/GameControllers.h"
+#include "shell/root/RunningMatch.h"
 #include "snl/SNLConstants.h"
 #include "snl/match/InGameUi.h"
 #include "social/challenges/ChallengeRequest.h"
@@ -71,8 +71,8 @@ void NewChallengePopUp::OnEnable() {
     isOverResult = GameConstants::Run().IsChallengeGotInResultScreen == 1;
     if (!IsSnl() && IsInMatch()) returnTo = LudoMatch().inGameUIManager->StateUnderPopup();
     SetUIData();
-    Root().adController->HideBanner(AdType::BANNER);
-    Root().adController->HideBanner(AdType::RECTANGLE);
+    HideBannerAd();
+    HideRectangleAd();
 }
 
 void NewChallengePopUp::OnDisable() {

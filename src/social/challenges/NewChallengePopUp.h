@@ -12,8 +12,8 @@
 // Hidden in a match, the popup returns to the play or to the result screen it covered.
 #pragma once
 
+#include "data/profile/ChallengeRecords.h"
 #include "engine/core/Component.h"
-#include "social/challenges/ChallengeRecords.h"
 
 namespace Tarvelo {
 

@@ -6,8 +6,8 @@
 // answer that comes late seats the player at a table that they have left.
 #pragma once
 
+#include "data/profile/ChallengeRecords.h"
 #include "engine/core/Component.h"
-#include "social/challenges/ChallengeRecords.h"
 
 namespace Tarvelo {
 

@@ -1,6 +1,7 @@
 #include "social/chat/ChatController.h"
 
 #include "data/prefs/GamePlayPrefs.h"
+#include "data/table/TableInit.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Controls.h"
@@ -8,7 +9,6 @@
 #include "ludo/match/InGameUIManager.h"
 #include "net/socket/SocketHandler.h"
 #include "online/ludo/ProfileServerPlayer.h"
-#include "online/table/TableInit.h"
 #include "shell/Shell.h"
 #include "shell/localization/Locale.h"
 #include "shell/localization/LocalizeMe.h"

@@ -3,9 +3,9 @@
 // (on this device only, in the seat cards' flags), and report the player.
 #pragma once
 
+#include "data/table/TableInit.h"
 #include "engine/core/Component.h"
 #include "engine/core/Resources.h"
-#include "online/table/TableInit.h"
 
 namespace Tarvelo {
 

@@ -5,8 +5,8 @@
 // replaces the seats.
 #pragma once
 
+#include "data/table/TableInit.h"
 #include "engine/core/Component.h"
-#include "online/table/TableInit.h"
 
 namespace Tarvelo {
 

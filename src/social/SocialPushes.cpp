@@ -1,22 +1,27 @@
-// UiSocketHandler's reactions to challenges and buddies.
+#include "social/SocialPushes.h"
+
 #include "data/prefs/GameConstants.h"
 #include "data/prefs/GamePlayPrefs.h"
 #include "data/profile/PlayerDataHandler.h"
+#include "data/table/TableInit.h"
 #include "ludo/match/InGameUIManager.h"
-#include "net/socket/RunningMatch.h"
+#include "net/socket/SocketEventReceiver.h"
 #include "net/socket/UiSocketHandler.h"
 #include "offline/sevenup/SUPIngameManager.h"
 #include "online/rooms/AtTable.h"
-#include "online/table/TableInit.h"
 #include "shell/Shell.h"
 #include "shell/localization/LocalizeMe.h"
 #include "shell/root/GameControllers.h"
+#include "shell/root/RunningMatch.h"
 #include "snl/match/InGameUi.h"
 #include "social/buddies/BuddiesManager.h"
 #include "social/challenges/NewChallengePopUp.h"
 #include "social/chat/ChatController.h"
 
 namespace Tarvelo {
+
+REGISTER_COMPONENT(SocialPushes);
+
 namespace {
 
 // Where a challenge is only mentioned, and does not open its popup; so too at a table's screens.
@@ -100,11 +105,24 @@ bool IsAwaitingChallengeAnswer() {
 
 }  // namespace
 
-void UiSocketHandler::OnNewChallengeReceived(const std::string& response) {
+// The managers come before this node in the scene, so the bus is there already.
+void SocialPushes::OnEnable() {
+    Bus().onNewChallenge.Add(this, &SocialPushes::OnNewChallengeReceived);
+    Bus().onInGameNewBuddyRequestEvent.Add(this, &SocialPushes::OnInGameNewBuddyRequestReceived);
+    Bus().onAcceptBuddyRequestEvent.Add(this, &SocialPushes::OnAcceptBuddyRequestReceived);
+}
+
+void SocialPushes::OnDisable() {
+    Bus().onNewChallenge.RemoveAll(this);
+    Bus().onInGameNewBuddyRequestEvent.RemoveAll(this);
+    Bus().onAcceptBuddyRequestEvent.RemoveAll(this);
+}
+
+void SocialPushes::OnNewChallengeReceived(const std::string& response) {
     const std::optional<NewChallengeData> challenge = FromJson<NewChallengeData>(response);
     if (!challenge) return Log::Warning("An unsound challenge was dropped");
     GameConstants::Run().IsChallengeGotInResultScreen = 0;
-    newChallengeData = *challenge;
+    Root().uiSocketHandler->newChallengeData = *challenge;
     const Games game = Root().currGameType;
     if (!challenge->IsPlayableHere() || game == Games::NONE) return;
 
@@ -124,7 +142,7 @@ void UiSocketHandler::OnNewChallengeReceived(const std::string& response) {
     }
 }
 
-void UiSocketHandler::OnInGameNewBuddyRequestReceived(const std::string& response) {
+void SocialPushes::OnInGameNewBuddyRequestReceived(const std::string& response) {
     const std::optional<BuddyRequest> request = FromJson<BuddyRequest>(response);
     if (!request || request->_buddyId.empty()) return Log::Warning("An unsound buddy request was dropped");
     BuddiesManager& buddies = *Root().buddiesManager;
@@ -142,7 +160,7 @@ void UiSocketHandler::OnInGameNewBuddyRequestReceived(const std::string& respons
     buddies.AddToPendingBuddyList(buddies.buddyUserData);
 }
 
-void UiSocketHandler::OnAcceptBuddyRequestReceived(const std::string& response) {
+void SocialPushes::OnAcceptBuddyRequestReceived(const std::string& response) {
     const std::optional<BuddyAcceptance> buddy = FromJson<BuddyAcceptance>(response);
     if (!buddy || buddy->_userId.empty()) return Log::Warning("An unsound buddy acceptance was dropped");
     std::vector<BuddySentUserData>& sent = Profile().buddyReqsSent;

@@ -1,4 +1,4 @@
-#include "online/table/TableInit.h"
+#include "data/table/TableInit.h"
 
 #include <algorithm>
 #include <array>

@@ -1,17 +1,20 @@
-// UiSocketHandler's reactions to leaderboard wins and their prizes.
+#include "leaderboard/PrizePushes.h"
+
 #include "data/profile/PlayerDataHandler.h"
 #include "leaderboard/LBConstants.h"
 #include "leaderboard/LBGiftWonFlashPanelUIHandler.h"
 #include "menus/main/MainMenuScreen.h"
 #include "net/Api.h"
-#include "net/NetworkConstant.h"
-#include "net/socket/SocketHandler.h"
+#include "net/socket/SocketEventReceiver.h"
 #include "net/socket/UiSocketHandler.h"
 #include "shell/Shell.h"
 #include "shell/localization/Locale.h"
 #include "shell/root/GameControllers.h"
 
 namespace Tarvelo {
+
+REGISTER_COMPONENT(PrizePushes);
+
 namespace {
 
 using namespace LBConstants;
@@ -82,19 +85,39 @@ void MoveToClaimed(LBGiftWonFlashPanelUIHandler& panel, const ClaimReply::Data& 
     }
 }
 
+void FetchPrizes() { Root().uiSocketHandler->EmitGetLBRewards(); }
+
 }  // namespace
 
-void UiSocketHandler::TakeWinCounts(const PlayerData& data) {
+// The managers come before this node in the scene, so the bus is there already. The user data is read
+// after UiSocketHandler has read it.
+void PrizePushes::OnEnable() {
+    SocketEventReceiver::onUserData.Add(this, &PrizePushes::TakeWinCounts);
+    Bus().onClaimReward.Add(this, &PrizePushes::OnLBRewardClaimed);
+    Bus().onGetLbRewards.Add(this, &PrizePushes::OnLbRewardsGot);
+    Bus().onLbWinnerDeclare.Add(this, &PrizePushes::OnLbWinnerDeclare);
+}
+
+void PrizePushes::OnDisable() {
+    SocketEventReceiver::onUserData.RemoveAll(this);
+    Bus().onClaimReward.RemoveAll(this);
+    Bus().onGetLbRewards.RemoveAll(this);
+    Bus().onLbWinnerDeclare.RemoveAll(this);
+}
+
+void PrizePushes::TakeWinCounts(const std::string& response) {
+    const std::optional<PlayerData> data = FromJson<PlayerData>(response);
+    if (!data) return;
     IsMeAsLBWinnerLudo.Set(0);
     IsMeAsLBWinnerSNL.Set(0);
     for (const WinCounter& counter : kWinCounters) {
-        counter.count.Set(data.*counter.inProfile);
+        counter.count.Set((*data).*counter.inProfile);
         if (counter.count.Get() > 0) counter.isWinner.Set(1);
     }
-    if (HasWinInLoadedGame() && IsOnMainMenu()) EmitGetLBRewards();
+    if (HasWinInLoadedGame() && IsOnMainMenu()) FetchPrizes();
 }
 
-void UiSocketHandler::OnLbWinnerDeclare(const std::string& response) {
+void PrizePushes::OnLbWinnerDeclare(const std::string& response) {
     const std::optional<WinnerNotice> notice = FromJson<WinnerNotice>(response);
     if (!notice) return Log::Warning("An unsound winner's notice was dropped");
     for (const WinCounter& counter : kWinCounters) {
@@ -104,17 +127,10 @@ void UiSocketHandler::OnLbWinnerDeclare(const std::string& response) {
         }
     }
     if (!HasWinInLoadedGame()) return;
-    IsOnMainMenu() ? EmitGetLBRewards() : IsLBWinnerDeclaredDuringGame.Set(1);
+    IsOnMainMenu() ? FetchPrizes() : IsLBWinnerDeclaredDuringGame.Set(1);
 }
 
-void UiSocketHandler::EmitGetLBRewards() { StartRoutine(FetchPrizes()); }
-
-Routine UiSocketHandler::FetchPrizes() {
-    co_await Until([] { return Root().socketHandler->isConnected; });
-    Root().socketHandler->SendHttpRequest(NetworkConstant::LB_REWARDS_HTTP, Profile()._id);
-}
-
-void UiSocketHandler::OnLbRewardsGot(const std::string& response) {
+void PrizePushes::OnLbRewardsGot(const std::string& response) {
     const std::optional<LBGiftInfoData> prizes = FromJson<LBGiftInfoData>(response);
     if (!prizes) return Log::Warning("An unsound list of prizes was dropped");
     Log::Debug("<b>OnLbRewardsGot: </b>{}", response);
@@ -125,7 +141,7 @@ void UiSocketHandler::OnLbRewardsGot(const std::string& response) {
         flag.Set(0);
 }
 
-void UiSocketHandler::OnLBRewardClaimed(const HttpReply& reply) {
+void PrizePushes::OnLBRewardClaimed(const HttpReply& reply) {
     const std::optional<std::string> text =
         reply.response ? Api::Deciphered(reply.response->body, "LBRewardClaimedCallBack") : std::nullopt;
     const std::optional<ClaimReply> claim = text ? FromJson<ClaimReply>(*text) : std::nullopt;

@@ -1,4 +1,4 @@
-#include "net/login/GuestLogin.h"
+#include "menus/profile/GuestLogin.h"
 
 #include "data/IconManager.h"
 #include "data/prefs/Constant.h"

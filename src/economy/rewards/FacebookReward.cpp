@@ -1,4 +1,4 @@
-#include "net/login/FacebookReward.h"
+#include "economy/rewards/FacebookReward.h"
 
 #include "economy/wallet/InventoryManager.h"
 #include "engine/ui/Controls.h"

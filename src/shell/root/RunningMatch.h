@@ -21,5 +21,8 @@ int ScreenUnderPopups();
 // under that one, which then returns past it, and the one on top stays as it is. Nothing when it is not
 // shown.
 void ClosePushedPopup(int state);
+// Opens a screen for a message of the server: at once, since a change refused during a transition would
+// lose the message.
+void OpenForServer(int state);
 
 }  // namespace Tarvelo

@@ -1,4 +1,4 @@
-#include "net/socket/RunningMatch.h"
+#include "shell/root/RunningMatch.h"
 
 #include "ludo/match/InGameController.h"
 #include "offline/sevenup/SUPIngameManager.h"
@@ -55,6 +55,11 @@ void ClosePushedPopup(int state) {
         }
         return;
     }
+}
+
+void OpenForServer(int state) {
+    Screens().CompleteTransitions();
+    OpenScreen(state);
 }
 
 }  // namespace Tarvelo

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "data/profile/PlayerDataHandler.h"
+#include "data/table/TableInit.h"
+#include "data/table/TableMessages.h"
 #include "engine/base/Json.h"
-#include "online/table/TableInit.h"
-#include "online/table/TableMessages.h"
 
 namespace Tarvelo {
 namespace {

@@ -1,8 +1,8 @@
-// The smaller records of online play. Turn ids count from 1, and their accessors from 0.
+// The smaller records of online play, as the server sends them. Turn ids count from 1, and their
+// accessors from 0.
 #pragma once
 
-#include "data/local/MatchRecords.h"
-#include "ludo/turn/TurnData.h"
+#include "engine/base/Record.h"
 
 namespace Tarvelo {
 
@@ -14,12 +14,11 @@ struct GetRoom {
     int iTurnId = 0;
     // The server's, carried as they come.
     std::uint32_t iWaitingTimer = 0;
-    std::uint32_t cubeTransactionTime = CubeTimeOfCurrentGame();
+    std::uint32_t cubeTransactionTime = 0;
     std::vector<std::uint32_t> aUndoReqGems;
     RECORD(status, _tableId, iTurnId, iWaitingTimer, cubeTransactionTime, aUndoReqGems)
 
     int GetTurnId() const { return iTurnId - 1; }
-    static std::uint32_t CubeTimeOfCurrentGame();
 };
 
 struct ThrowDiceData {
@@ -95,40 +94,6 @@ struct WinningValue {
     std::uint64_t winningAmount2Player = 0;
     std::uint64_t winningAmount4Player = 0;
     RECORD(winningAmount2Player, winningAmount4Player)
-};
-
-// What a loaded match tells its protocol component.
-struct GameInit {
-    GameType gameType = GameType::CLASSIC;
-    GameMode gameMode = GameMode::computer;
-    int players = 0;
-    int pawns = 0;
-};
-
-// The answer of the server-driven "play" exchange.
-struct GamePlayData {
-    int statusCode = 0;
-    std::vector<TurnData> data;
-    RECORD(statusCode, data)
-};
-
-struct PrivateInvitationData {
-    static constexpr int kBuddy = 1;
-    static constexpr int kFacebookFriend = 2;
-
-    std::string gameType;
-    std::string tableId;
-    std::string receiverId;
-    int userType = 0;
-    // Made anywhere but on the screen that picks friends and buddies.
-    bool isInvitedFormOutside = false;
-};
-
-struct PrivateInviteDataHolder {
-    // The invitation that waits to be sent; sending takes it away.
-    static std::optional<PrivateInvitationData>& GetPvtInviteData();
-
-    std::optional<PrivateInvitationData> pvtInviteData = PrivateInvitationData{};
 };
 
 }  // namespace Tarvelo
