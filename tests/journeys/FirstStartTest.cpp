@@ -51,6 +51,7 @@ TEST_F(FirstStart, TheFacebookNoticeCoversNoButtonOfTheLoginScreen) {
         game->Press("BtnFbLogin");
         auto& toast = Screens().GetNode().Find<Toast>("../CanvasToast/Toast");
         ASSERT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::Facebook_login_unavailable));
+        ShootInLanguages(*game, fmt::format("toast-facebook-{}", language));
         for (const Selectable* control : Service<Selection>().Controls()) {
             EXPECT_FALSE(ToastPlaces::Overlaps(toast.Shown(), control->GetNode().WorldBounds()))
                 << language << ": " << control->GetNode().Path();

@@ -54,6 +54,7 @@ TEST_F(OnlineLudo, TheMessageOfAMissedTurnOverTheResultKeepsItsRibbonAndFocusFre
     ASSERT_EQ(game->MatchState(), "RESULT_OMP");
     Screens().ShowToast(Locale::You_ran_out_of_time_, 3);
     game->Step();
+    ShootInLanguages(*game, "toast-over-result");
     const Rect shown = Screens().GetNode().Find<Toast>("../CanvasToast/Toast").Shown();
     Node& result = Match().inGameUIManager->ScreenOf(INGAME_STATE::RESULT_OMP);
     EXPECT_FALSE(ToastPlaces::Overlaps(shown, result.Find("Image/Top").WorldBounds()));
