@@ -98,5 +98,36 @@ TEST_F(PicturesOnScreen, AFrameMadeAheadLooksAsOneMadeItemByItem) {
     EXPECT_FALSE(ahead[0] == ahead[1]) << "the change should show";
 }
 
+// A picture turned as it is made looks as the same picture whose item is turned.
+TEST_F(PicturesOnScreen, ATurnedPictureLooksAsATurnedItem) {
+    QQuickWindow& window = static_cast<QuickDisplay&>(Service<Display>()).Window();
+    Show("engine/Turned");
+    Step();
+    const QImage frame = window.grabWindow().convertToFormat(QImage::Format_RGB32);
+    const double scale = frame.height() / 1080.0;
+    for (const int top : {300, 800}) {
+        // Each picture's room, from its item's middle outwards to beyond its reach.
+        const auto room = [&](int middle) {
+            return frame.copy(QRect(QPoint(int((middle - 200) * scale), int((top + 200 - 200) * scale)),
+                                    QSize(int(400 * scale), int(400 * scale))));
+        };
+        const QImage byItem = room(480);
+        const QImage made = room(1440);
+        ASSERT_EQ(byItem.size(), made.size());
+        double difference = 0;
+        int inked = 0;
+        for (int y = 0; y < made.height(); ++y) {
+            for (int x = 0; x < made.width(); ++x) {
+                const QRgb a = byItem.pixel(x, y);
+                const QRgb b = made.pixel(x, y);
+                difference += std::abs(qGray(a) - qGray(b));
+                inked += qGray(b) != qGray(made.pixel(0, 0));
+            }
+        }
+        EXPECT_GT(inked, made.width() * made.height() / 20) << "the picture should show, at " << top;
+        EXPECT_LT(difference / (made.width() * made.height()), 3) << "at " << top;
+    }
+}
+
 }  // namespace
 }  // namespace Tarvelo

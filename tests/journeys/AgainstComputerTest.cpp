@@ -1,6 +1,7 @@
 #include "data/prefs/GamePlayPrefs.h"
 #include "data/prefs/PlayerConstants.h"
 #include "data/profile/PlayerDataHandler.h"
+#include "engine/core/Resting.h"
 #include "engine/devices/Device.h"
 #include "engine/ui/Graphics.h"
 #include "ludo/match/InGameLoader.h"
@@ -14,6 +15,7 @@
 #include "shell/root/GameControllers.h"
 #include "shell/root/UiManager.h"
 #include "tests/support/Journey.h"
+#include "tools/drive/PlayLudo.h"
 
 namespace Tarvelo {
 namespace {
@@ -239,6 +241,29 @@ TEST_F(AgainstComputer, AMenuHintShowsOnce) {
     EXPECT_FALSE(shows());
     TutorialMainMenuController::ResetTutorialStatus();
     EXPECT_TRUE(shows());
+}
+
+// The window may rest while only decoration moves, as at a menu that waits for a key, and never while
+// the computer plays, for which nobody presses a key.
+TEST_F(AgainstComputer, TheComputersTurnsAreWatchedAndTheMenusPulseIsNot) {
+    const WatchedChanges& changes = PerRun<WatchedChanges>();
+    game->Wait(1);
+    const std::uint64_t atMenu = changes.count;
+    game->Wait(Rest::kAfterInputSeconds + 1);
+    EXPECT_EQ(changes.count, atMenu);
+
+    // The computer plays the player's seat too.
+    Ludo::Match().enableAI = true;
+    Begin("TglFourPlayers");
+    AwaitState("PLAY");
+    int longestStill = 0;
+    for (int frame = 0, still = 0; frame < 60 * Scheduler::kFramesPerSecond; ++frame) {
+        const std::uint64_t before = changes.count;
+        game->Step();
+        still = changes.count == before ? still + 1 : 0;
+        longestStill = std::max(longestStill, still);
+    }
+    EXPECT_LT(longestStill, Rest::kAfterWatchedSeconds * Scheduler::kFramesPerSecond);
 }
 
 TEST(PrizeAgainstComputer, IsCutToWhatFitsUnderTheLimit) {

@@ -4,6 +4,7 @@
 
 #include "engine/base/Strings.h"
 #include "engine/core/Component.h"
+#include "engine/core/Resting.h"
 #include "engine/core/Stage.h"
 
 namespace Tarvelo {
@@ -58,6 +59,7 @@ std::string Node::Path() const {
 void Node::SetActive(bool active) {
     if (isActive == active || isDying) return;
     isActive = active;
+    NoteChange();
     view->SetVisible(active);
     // Below a parent that is just being disabled it is marked but not yet told, and that pass will skip it
     // now.
@@ -169,6 +171,7 @@ Node& Node::AddChild(const std::string& source) {
 
 Node& Node::Instantiate(const std::string& source) {
     Node& child = AddChild(source);
+    NoteChange();
     child.Refresh();
     return child;
 }
@@ -185,6 +188,7 @@ std::unique_ptr<Node> Node::Detach() {
 void Node::Destroy() {
     if (std::exchange(isDying, true)) return;
     isActive = false;
+    NoteChange();
     view->SetVisible(false);
     Refresh();
     Retire();
@@ -213,6 +217,7 @@ void Node::SetParent(Node& newParent, bool keepWorldPosition) {
         newParent.Load();
         newParent.children.push_back(Detach());
         parent = &newParent;
+        NoteChange();
         view->SetParent(*newParent.view);
     }
     if (keepWorldPosition) SetWorldPosition(seenAt);
@@ -232,6 +237,7 @@ void Node::SetSiblingIndex(int index) {
     const int from = SiblingIndex();
     const int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
     if (to == from) return;
+    NoteChange();
     view->StackNextTo(*siblings[to]->view, to > from);
     std::unique_ptr<Node> self = std::move(siblings[from]);
     siblings.erase(siblings.begin() + from);
@@ -243,20 +249,27 @@ void Node::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max())
 Vec2 Node::Position() const { return placement.position ? *placement.position : view->LayoutPosition(); }
 
 void Node::SetPosition(Vec2 position) {
-    if (std::exchange(placement.position, position) != position) view->Place(placement);
+    if (std::exchange(placement.position, position) != position) Place();
 }
 
 void Node::ClearPosition() {
-    if (std::exchange(placement.position, std::nullopt)) view->Place(placement);
+    if (std::exchange(placement.position, std::nullopt)) Place();
 }
 
 void Node::SetScale(Vec2 scale) {
-    if (std::exchange(placement.scale, scale) != scale) view->Place(placement);
+    if (std::exchange(placement.scale, scale) != scale) Place();
 }
 
 void Node::SetRotation(float degrees) {
-    if (std::exchange(placement.rotation, degrees) != degrees) view->Place(placement);
+    if (std::exchange(placement.rotation, degrees) != degrees) Place();
 }
+
+void Node::Place() {
+    NoteChange();
+    view->Place(placement);
+}
+
+void Node::NoteChange() { PerRun<WatchedChanges>().Note(); }
 
 void Node::SetSize(Vec2 size) {
     Set("width", size.x);
@@ -274,6 +287,7 @@ Rect Node::WorldBounds() const {
 
 void Node::SetProperty(const char* property, const Property& value) {
     Load();
+    NoteChange();
     if (!view->Set(property, value)) Log::Error("{} has no property \"{}\"", Path(), property);
 }
 

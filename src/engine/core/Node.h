@@ -134,6 +134,9 @@ private:
     void Retire();
     void CollectLive(std::vector<Node*>& nodes);
     void SetProperty(const char* property, const Property& value);
+    void Place();
+    // What the window's rest is told; see Resting.h.
+    static void NoteChange();
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
     Node* parent;

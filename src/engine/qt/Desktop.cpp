@@ -22,6 +22,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include "engine/core/Resting.h"
 #include "engine/core/Stage.h"
 #include "engine/devices/Audio.h"
 #include "engine/devices/Device.h"
@@ -267,15 +268,11 @@ void ProvideWindow(Services& services, const std::string& title, bool isFullScre
 void RunWindow(const std::function<void()>& step) {
     // After a stall the game goes on from where it was instead of racing to catch up.
     constexpr qint64 kMostStepsAtOnce = 6;
-    // Once nobody has pressed a key for so long, the window draws at most kRestingFramesPerSecond: what
-    // moves by itself then, the focus's pulse, a blinking light, is slow, and the eye hardly tells 30
-    // steps a second from 60, while each frame drawn costs the processor far more than its logic, which
-    // still steps 60 times a second. Qt's raster engine meanwhile paints on one helper thread instead of
-    // one for each core: for the small regions that then change, waking them all cost more than their
-    // painting. A key brings the full rate and all the threads back at once.
-    constexpr qint64 kRestAfterMilliseconds = 3000;
-    constexpr int kRestingFramesPerSecond = 30;
-
+    // At rest (see Resting.h) the window draws fewer frames, while the logic still steps 60 times a
+    // second: each frame drawn costs the processor far more than its logic. Qt's raster engine meanwhile
+    // paints on one helper thread instead of one for each core: for the small regions that then change,
+    // waking them all cost more than their painting. A key brings the full rate and all the threads back
+    // at once, and so does a watched change at the next frame.
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { wasSignalled = 1; });
     WindowInput input(TheDisplay());
     ForwardApplicationState(input);
@@ -285,6 +282,10 @@ void RunWindow(const std::function<void()>& step) {
     QElapsedTimer clock;
     clock.start();
     qint64 stepsTaken = 0;
+    const WatchedChanges& changes = PerRun<WatchedChanges>();
+    std::uint64_t changesSeen = changes.count;
+    QElapsedTimer sinceWatched;
+    sinceWatched.start();
     QThreadPool& painters = *QThreadPool::globalInstance();
     const int allPainters = painters.maxThreadCount();
     QTimer timer;
@@ -296,11 +297,10 @@ void RunWindow(const std::function<void()>& step) {
         for (stepsTaken = std::max(stepsTaken, due - kMostStepsAtOnce); stepsTaken < due; ++stepsTaken)
             step();
         loudspeaker.Feed();
-        const bool isResting = watch.MillisecondsSinceInput() > kRestAfterMilliseconds;
-        painters.setMaxThreadCount(isResting ? 1 : allPainters);
-        const int rate = std::max(
-            isResting ? std::min(device.targetFrameRate, kRestingFramesPerSecond) : device.targetFrameRate,
-            1);
+        if (std::exchange(changesSeen, changes.count) != changes.count) sinceWatched.restart();
+        const int rate = DrawingRate(device.targetFrameRate, watch.MillisecondsSinceInput() / 1000.0,
+                                     sinceWatched.elapsed() / 1000.0);
+        painters.setMaxThreadCount(rate < device.targetFrameRate ? 1 : allPainters);
         timer.setInterval(1000 / rate);
         if (device.IsQuitting() || wasSignalled) QCoreApplication::exit();
     });

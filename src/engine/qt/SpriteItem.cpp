@@ -71,6 +71,18 @@ Pictures::Job SpriteItem::PartOf(Pictures::Job whole) const {
             std::make_shared<const Pictures::Job>(std::move(whole))};
 }
 
+// The whole picture turned, on a transparent ground as large as it then reaches.
+Pictures::Job SpriteItem::TurnOf(Pictures::Job whole) const {
+    QString key = QString::asprintf("turn %g ", turn) + whole.key;
+    return {std::move(key),
+            [degrees = turn](const QImage& image) {
+                return image.isNull()
+                           ? image
+                           : image.transformed(QTransform().rotate(degrees), Qt::SmoothTransformation);
+            },
+            std::make_shared<const Pictures::Job>(std::move(whole))};
+}
+
 bool SpriteItem::IsDrawn(const Pictures::Request& request) const {
     return fillAmount > 0 && !request.size.isEmpty() && Service<Pictures>().Has(sprite);
 }
@@ -80,6 +92,7 @@ void SpriteItem::Plan(std::vector<Pictures::Job>& jobs) const {
     if (!IsDrawn(request)) return;
     Pictures::Job whole = Service<Pictures>().JobFor(request);
     if (fillAmount < 1) jobs.push_back(PartOf(whole));
+    if (IsTurned()) jobs.push_back(TurnOf(whole));
     // Also beside a part, whose place Raster takes from the whole.
     jobs.push_back(std::move(whole));
 }
@@ -96,6 +109,13 @@ QImage SpriteItem::Raster(QRectF& area, QPoint&) const {
     if (!stretch) area.setSize(QSizeF(image.size()) / density);
     // Centred on whole pixels, where it stays sharp.
     area.translate(QPointF(((boundingRect().center() - area.center()) * density).toPoint()) / density);
+    if (IsTurned()) {
+        const QImage turned = pictures.ImageOf(TurnOf(std::move(whole)));
+        // Around the same middle, from a whole pixel.
+        const QPointF corner = area.center() - QPointF(turned.width(), turned.height()) / (2 * density);
+        area = QRectF(QPointF((corner * density).toPoint()) / density, QSizeF(turned.size()) / density);
+        return turned;
+    }
     if (fillAmount >= 1) return image;
     const QRect frame = FrameOf(image.size(), fillAmount, radial);
     area = QRectF(area.topLeft() + QPointF(frame.topLeft()) / density, QSizeF(frame.size()) / density);

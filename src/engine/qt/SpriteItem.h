@@ -18,6 +18,10 @@ class SpriteItem : public RasterItem {
     Q_PROPERTY(bool radial MEMBER radial WRITE SetRadial NOTIFY radialChanged)
     // Raise it for a picture that is shown enlarged; lower it for a large blur.
     Q_PROPERTY(qreal sharpness MEMBER sharpness WRITE SetSharpness NOTIFY sharpnessChanged)
+    // Degrees clockwise, as `rotation`, but made into the picture once: the software renderer draws an
+    // item that is turned pixel by pixel through its turn in every frame that repaints it, and the picture
+    // turned beforehand as fast as any other. The item itself, its size and children, stay unturned.
+    Q_PROPERTY(qreal turn MEMBER turn WRITE SetTurn NOTIFY turnChanged)
 
 public:
     explicit SpriteItem(QQuickItem* parent = nullptr);
@@ -30,6 +34,7 @@ public:
     qreal fillAmount = 1;
     bool radial = false;
     qreal sharpness = 1;
+    qreal turn = 0;
 
     void SetSprite(const QString& value);
     void SetColor(const QColor& value) { Change(color, value, &SpriteItem::colorChanged); }
@@ -38,6 +43,7 @@ public:
     void SetFillAmount(qreal value) { Change(fillAmount, value, &SpriteItem::fillAmountChanged); }
     void SetRadial(bool value) { Change(radial, value, &SpriteItem::radialChanged); }
     void SetSharpness(qreal value) { Change(sharpness, value, &SpriteItem::sharpnessChanged); }
+    void SetTurn(qreal value) { Change(turn, value, &SpriteItem::turnChanged); }
 
 signals:
     void spriteChanged();
@@ -47,12 +53,16 @@ signals:
     void fillAmountChanged();
     void radialChanged();
     void sharpnessChanged();
+    void turnChanged();
 
 private:
     Pictures::Request RequestNow() const;
     bool IsDrawn(const Pictures::Request& request) const;
+    // A part that fills is cut unturned.
+    bool IsTurned() const { return turn != 0 && fillAmount >= 1; }
     // The job of the part of the picture that is shown, when it is not all shown.
     Pictures::Job PartOf(Pictures::Job whole) const;
+    Pictures::Job TurnOf(Pictures::Job whole) const;
     QImage Raster(QRectF& area, QPoint& middle) const override;
     void CheckSprite() const;
 

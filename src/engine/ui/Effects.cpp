@@ -3,6 +3,8 @@
 #include <map>
 #include <numbers>
 
+#include "engine/core/Resting.h"
+
 namespace Tarvelo {
 
 REGISTER_COMPONENT(ParticleSystem);
@@ -76,7 +78,10 @@ Routine Motion::Repeat() {
     const auto amount = GetNode().Config<float>("amount");
     for (float phase = GetNode().Config<float>("phase");;
          phase = std::fmod(phase + DeltaTime() / period, 1.0f)) {
-        pose(GetNode(), phase, std::sin(phase * kFullTurn), amount);
+        {
+            const Decorating decorating;
+            pose(GetNode(), phase, std::sin(phase * kFullTurn), amount);
+        }
         co_await NextFrame();
     }
 }

@@ -1,5 +1,8 @@
 // What every Ludo board is made of; the files of BoardPrefabs give the measures. A place is
 // [x, y, rotation] from the middle. Board tints the named pictures of a seat, and not the unnamed ones.
+// The pieces' pictures are turned once as they are made, not the pieces, which the software renderer
+// would turn anew in every frame that repaints them: the blinking light on a base repaints its turned
+// arm in every frame while that seat is on turn.
 import QtQuick
 import Kit
 
@@ -28,7 +31,7 @@ Node {
         anchors.alignWhenCentered: false
         anchors.horizontalCenterOffset: at[0]
         anchors.verticalCenterOffset: at[1]
-        rotation: at[2]
+        turn: at[2]
         stretch: true
     }
     component NamePlate: Label {
@@ -94,10 +97,13 @@ Node {
                     width: board.baseSize.width
                     height: board.baseSize.height
 
+                    // Along the base's axis, upright
                     Item {
+                        readonly property real angle: base.turn * Math.PI / 180
+
                         anchors.centerIn: parent
-                        anchors.verticalCenterOffset: board.yardOffset
-                        rotation: -base.rotation
+                        anchors.horizontalCenterOffset: -board.yardOffset * Math.sin(angle)
+                        anchors.verticalCenterOffset: board.yardOffset * Math.cos(angle)
                         width: board.yardSize
                         height: width
 

@@ -1,5 +1,6 @@
 #include "shell/focus/FocusFeedback.h"
 
+#include "engine/core/Resting.h"
 #include "engine/ui/Graphics.h"
 #include "engine/ui/Selection.h"
 
@@ -68,7 +69,10 @@ Routine FocusFeedback::ButtonAnim() {
     Vec2 to = ogScale + ogScale / GetNode().Config("scaleDivider", 10.0f);
     for (float elapsed = 0;;) {
         elapsed += DeltaTime();
-        animated->SetScale(Lerp(from, to, elapsed / kPulseSeconds));
+        {
+            const Decorating decorating;
+            animated->SetScale(Lerp(from, to, elapsed / kPulseSeconds));
+        }
         if (elapsed >= kPulseSeconds) {
             elapsed = 0;
             std::swap(from, to);
