@@ -70,6 +70,25 @@ TEST_P(SpinUnderFaults, EndsWithAWayBackAndTheWalletAsBooked) {
     EXPECT_EQ(game->Errors(), 0);
 }
 
+// The player has spins won by videos, and the server handles the request of one turn of the wheel twice: it
+// books one spin and one win, and answers both copies alike, so that the wheel shows what was booked.
+TEST_F(SpinJourney, ASpinHandledTwiceIsBookedOnce) {
+    LaunchOnline();
+    Server().accounts.Update(Profile()._id, [](StandIn::Account& account) { account.nSpinsGranted = 2; });
+    const std::int64_t before = Account().nTotalChips;
+    Wire().faults.Script({FaultRule::Request, "/spin/free", {.isDoubled = true}});
+    game->Press("SpinWheel");
+    game->Press("SpinButton");
+    ASSERT_TRUE(
+        game->WaitUntil([] { return Wheel().Panel(SPINWHEELSTATES::SpinWheelCongratsUI).IsLive(); }, 20));
+    EXPECT_EQ(Account().nSpinsGranted, 1);
+    EXPECT_EQ(Account().nTotalChips, before + Wheel().winAmount);
+    game->Press("SpinWheelCongratsUI/BottomObjects/BackButton");
+    game->Wait(2);
+    EXPECT_EQ(static_cast<std::int64_t>(Profile().nTotalChips),
+              Account().nTotalChips + PlayerConstants::ChipsToAdd.Value());
+}
+
 // The socket comes back while the wheel turns, and the server's profile that it brings holds the win already,
 // booked as the server answered: closing the result then adds nothing more.
 TEST_F(SpinJourney, AWinInTheProfileThatCameWhileTheWheelTurnedIsPaidOnce) {

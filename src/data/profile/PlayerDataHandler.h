@@ -56,6 +56,10 @@ Sprite GetSprite(const Sprite& fallback, const std::vector<Sprite>& sheet);
 // The first word.
 std::string SplitString(std::string_view fullName);
 
+// An id of its own for a request that books, such as a report or a spin: the server books the request once
+// under it, however often it comes.
+std::string NewBookingId();
+
 // The exchange uploads what is pending and takes over the server's profile. One runs at a time, and one
 // asked for meanwhile follows it.
 void Send4in1Request();

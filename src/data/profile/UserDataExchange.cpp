@@ -25,7 +25,6 @@ constexpr int kNotReadyRetry = 5000;
 constexpr int kNoReplyRetry = 3000;
 constexpr int kRefusedRetry = 60000;
 constexpr std::chrono::hours kFreshFor{4};
-constexpr std::size_t kReportIdBytes = 16;
 
 // What can be pending, with its key in an upload and its place in the profile.
 struct Choice {
@@ -62,8 +61,6 @@ struct StoredReport {
     RECORD(sReportId, amounts, counts)
 };
 
-std::string NewReportId() { return Crypto::ToHex(Crypto::SecureRandom(kReportIdBytes)); }
-
 // The pending values that one upload carries. Play goes on while it travels, so its reply may settle
 // these and no others.
 class Cargo {
@@ -80,7 +77,7 @@ public:
             amounts[i] = {kCurrencies[i].pending.Value(), kCurrencies[i].pending.TimesCleared()};
         for (std::size_t i = 0; i < kCounters.size(); ++i)
             counts[i] = std::max(kCounters[i].pending.Get(), 0);
-        if (isReport && HasAmounts()) reportId = NewReportId();
+        if (isReport && HasAmounts()) reportId = NewBookingId();
     }
 
     // Just these amounts, as a report of their own under a new id.
@@ -89,7 +86,7 @@ public:
         const std::array values{chips, gems};
         for (std::size_t i = 0; i < kCurrencies.size(); ++i)
             cargo.amounts[i] = {values[i], kCurrencies[i].pending.TimesCleared()};
-        if (cargo.HasAmounts()) cargo.reportId = NewReportId();
+        if (cargo.HasAmounts()) cargo.reportId = NewBookingId();
         return cargo;
     }
 
@@ -398,6 +395,11 @@ private:
 };
 
 }  // namespace
+
+std::string NewBookingId() {
+    constexpr std::size_t kBytes = 16;
+    return Crypto::ToHex(Crypto::SecureRandom(kBytes));
+}
 
 void CallUserData(int delayMilliseconds) { PerRun<Exchange>().Schedule(delayMilliseconds); }
 void Send4in1Request() { PerRun<Exchange>().Send(); }

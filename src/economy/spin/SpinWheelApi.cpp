@@ -11,6 +11,7 @@
 #include "engine/ui/Controls.h"
 #include "net/Api.h"
 #include "net/InternetChecker.h"
+#include "net/NetworkConstant.h"
 #include "shell/Shell.h"
 #include "shell/localization/Locale.h"
 #include "shell/time/TimeManagement.h"
@@ -76,7 +77,11 @@ SpinWheelUIManager* SpinWheelApi::pSpinWheelUIManager() const {
 SpinWheelModule* SpinWheelApi::pSpinWheelModule() const { return SpinWheelModule::instance.Get(); }
 
 void SpinWheelApi::SpinWheelDataRequest(const std::string& path) {
-    const HttpRequest request = SpinRequest(path, true);
+    // A free spin has an id of its own, so that a copy of its request that reaches the server turns the
+    // wheel once.
+    const bool isFreeSpin = path == NetworkConstant::spinFree;
+    const HttpRequest request = SpinRequest(
+        isFreeSpin ? fmt::format("{}?sSpinId={}", path, PlayerDataHandler::NewBookingId()) : path, true);
     Log::Debug("<color=red>Url --- {0}</color>", request.url);
     Service<Network>().Send(request, {this, &SpinWheelApi::SpinWheelDataCallBack});
 }
