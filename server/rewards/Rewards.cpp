@@ -16,7 +16,7 @@ bool IsDue(const Account& account, DateTime now) {
 }  // namespace
 
 Rewards::Rewards(Context& server, Profiles& profiles, const Json& staticDocument)
-    : server(server), spins(server.database, "booked_spins", "spin_id", kSpinsKept) {
+    : server(server), profiles(profiles), spins(server.database, "booked_spins", "spin_id", kSpinsKept) {
     const Json wheel = Json::parse(server.readAsset("data/SpinWheelData.json"));
     for (const Json& section : wheel.at("ListSections")) sectorValues.push_back(section.at("Cnt").get<int>());
     Require(!sectorValues.empty(), "the wheel has no sectors");
@@ -60,7 +60,9 @@ HttpResponse Rewards::FreeSpin(const Request& request) {
         changed.nSpinWinUnreported = changed.nSpinValue * (changed.eSpinPack != 0 ? 2 : 1);
         AddToTotal(changed.nTotalChips, changed.nSpinWinUnreported);
     });
-    const Json answer = SpinFields(account, slice);
+    Json answer = SpinFields(account, slice);
+    // The game adds the win to its wallet itself, and tells by this which profiles hold it.
+    answer["utcTimestamp"] = profiles.NextStamp();
     if (!spinId.empty()) spins.Book(request.accountId, spinId, JsonText(answer));
     return TextResponse(server.payloads.Seal(answer));
 }

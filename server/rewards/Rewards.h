@@ -33,6 +33,7 @@ private:
     Json SpinFields(const Account& account, std::optional<int> slice) const;
 
     Context& server;
+    Profiles& profiles;
     BookedIds spins;
     std::vector<int> sectorValues;
     std::vector<int> bonusAmounts;

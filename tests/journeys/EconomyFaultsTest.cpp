@@ -148,6 +148,45 @@ INSTANTIATE_TEST_SUITE_P(Answers, SpinLeftAsItTurns,
                                          PurchaseFate{"unanswered", {.delay = FromSeconds(3)}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct CrossingPush {
+    const char* name;
+    double pushLate;
+    double answerLate;
+    // The push grants the day's bonus, which travels in it alone.
+    bool hasBonus = false;
+};
+
+class SpinCrossedByAPush : public SpinJourney, public testing::WithParamInterface<CrossingPush> {};
+
+// A push of the profile that the server made just before it booked a spin comes late: after the spin's
+// answer, while the wheel turns or once the result has paid the win, or before a late answer. Its totals
+// lack the win, which the wallet has all the same, once.
+TEST_P(SpinCrossedByAPush, LeavesTheWinInTheWallet) {
+    LaunchOnline();
+    const CrossingPush crossing = GetParam();
+    Wire().faults.Script({FaultRule::ToGame, "userData", {.delay = FromSeconds(crossing.pushLate)}});
+    Wire().faults.Script({FaultRule::Request, "/spin/free", {.delay = FromSeconds(crossing.answerLate)}});
+    game->Press("SpinWheel");
+    game->Focus("SpinButton");
+    if (crossing.hasBonus)
+        Server().accounts.Update(Profile()._id, [](StandIn::Account& account) { account.dLastBonus = ""; });
+    Server().profiles.PushUserData(Profile()._id);
+    game->Hit(Key::Select);
+    ASSERT_TRUE(
+        game->WaitUntil([] { return Wheel().Panel(SPINWHEELSTATES::SpinWheelCongratsUI).IsLive(); }, 20));
+    game->Press("SpinWheelCongratsUI/BottomObjects/BackButton");
+    game->Wait(25);
+    EXPECT_EQ(static_cast<std::int64_t>(Profile().nTotalChips),
+              Account().nTotalChips + PlayerConstants::ChipsToAdd.Value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, SpinCrossedByAPush,
+                         testing::Values(CrossingPush{"WhileTheWheelTurns", 1, 0},
+                                         CrossingPush{"AfterTheResult", 20, 0},
+                                         CrossingPush{"BeforeALateAnswer", 1, 3},
+                                         CrossingPush{"WithTheDaysBonus", 1, 0, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(Fates, SpinUnderFaults,
                          testing::Values(PurchaseFate{"late", {.delay = FromSeconds(10)}},
                                          PurchaseFate{"timedout", {.delay = FromSeconds(40)}},

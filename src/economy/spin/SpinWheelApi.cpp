@@ -8,6 +8,7 @@
 #include "economy/spin/SpinWheel.h"
 #include "economy/spin/SpinWheelModule.h"
 #include "economy/spin/SpinWheelUIManager.h"
+#include "engine/base/Json.h"
 #include "engine/ui/Controls.h"
 #include "net/Api.h"
 #include "net/InternetChecker.h"
@@ -61,6 +62,8 @@ Fields Read(const std::string& json) {
         fields.dNextSpinWheel = object["dNextSpinWheel"].get<std::string>();
     if (object.contains("slice")) fields.nSpinValue = Truncated(object["slice"].at(1));
     if (object.contains("nSpinVideoCap")) fields.nSpinVideoCap = Truncated(object["nSpinVideoCap"]);
+    if (object.contains("utcTimestamp"))
+        fields.utcTimestamp = JsonField<std::int64_t>(object, "utcTimestamp");
     return fields;
 }
 
@@ -96,6 +99,10 @@ void SpinWheelApi::SpinWheelDataCallBack(const HttpReply& reply) {
             if (fields.dNextSpinWheel) {
                 Log::Debug("<color=red>Date value not null</color>");
                 SyncData(*fields.dNextSpinWheel, fields.nSpinValue, fields.nSpinVideoCap);
+            }
+            if (fields.utcTimestamp) {
+                spinBookedAt = fields.utcTimestamp;
+                PlayerDataHandler::KnowBookedState(*fields.utcTimestamp);
             }
             // The profile first: the wheel aims at the stored value.
             SpinWheelUIManager* screen = pSpinWheelUIManager();
