@@ -99,7 +99,10 @@ HttpResponse Rewards::LevelReward(const Request& request) {
         AddToTotal(changed.nTotalGems, kLevelGems);
     });
     if (!isDue) return JsonResponse({{"message", "this level has had its reward"}}, kUnprocessable);
-    return JsonResponse({{"nTotalChips", account.nTotalChips}, {"nTotalGems", account.nTotalGems}});
+    // The game adds the reward to its wallet itself, and tells by this which profiles hold it.
+    return JsonResponse({{"nTotalChips", account.nTotalChips},
+                         {"nTotalGems", account.nTotalGems},
+                         {"utcTimestamp", profiles.NextStamp()}});
 }
 
 void Rewards::GrantDailyBonus(const std::string& accountId) {

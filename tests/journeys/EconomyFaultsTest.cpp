@@ -187,6 +187,41 @@ INSTANTIATE_TEST_SUITE_P(Moments, SpinCrossedByAPush,
                                          CrossingPush{"WithTheDaysBonus", 1, 0, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+class LevelRewardCrossedByAPush : public ServerJourney, public testing::WithParamInterface<CrossingPush> {};
+
+// A level's reward, which the game adds to its wallet itself once the server has booked it, crossed by a push
+// of the profile: one made just before the booking and heard after the answer lacks the reward, and one made
+// just after it and heard before a late answer holds it already. The wallet has it once.
+TEST_P(LevelRewardCrossedByAPush, LeavesTheRewardInTheWalletOnce) {
+    LaunchOnline();
+    const CrossingPush crossing = GetParam();
+    Server().accounts.Update(Profile()._id, [](StandIn::Account& account) { account.nLevel = 2; });
+    OpenScreen(UiScreenState::LevelUpPopUp);
+    game->Wait(1.5);
+    Wire().faults.Script({FaultRule::ToGame, "userData", {.delay = FromSeconds(crossing.pushLate)}});
+    Wire().faults.Script({FaultRule::Request, "/rv/level", {.delay = FromSeconds(crossing.answerLate)}});
+    const bool isPushFirst = crossing.answerLate == 0;
+    if (isPushFirst) Server().profiles.PushUserData(Profile()._id);
+    game->Focus("OkayBtn");
+    game->Hit(Key::Select);
+    if (!isPushFirst) {
+        game->Wait(0.5);
+        ASSERT_EQ(Account().nLevelRewarded, 2);
+        Server().profiles.PushUserData(Profile()._id);
+    }
+    game->Wait(6);
+    ASSERT_EQ(Account().nLevelRewarded, 2);
+    EXPECT_EQ(static_cast<std::int64_t>(Profile().nTotalChips),
+              Account().nTotalChips + PlayerConstants::ChipsToAdd.Value());
+    EXPECT_EQ(static_cast<std::int64_t>(Profile().nTotalGems),
+              Account().nTotalGems + PlayerConstants::GemsToAdd.Value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, LevelRewardCrossedByAPush,
+                         testing::Values(CrossingPush{"MadeBeforeHeardAfter", 2, 0},
+                                         CrossingPush{"MadeAfterHeardBefore", 0, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(Fates, SpinUnderFaults,
                          testing::Values(PurchaseFate{"late", {.delay = FromSeconds(10)}},
                                          PurchaseFate{"timedout", {.delay = FromSeconds(40)}},
