@@ -67,6 +67,10 @@ std::string NewBookingId();
 // profiles' "utcTimestamp": a profile made before it lacks what it booked.
 void KnowBookedState(std::int64_t stamp);
 
+// The totals that a booking's answer brings, such as a prize claim's, stamped as a profile is: they replace
+// the wallet's, with what is still pending on top, unless a profile made after them has been taken.
+void TakeBookedTotals(const Json& answer);
+
 // The exchange uploads what is pending and takes over the server's profile. One runs at a time, and one
 // asked for meanwhile follows it.
 void Send4in1Request();

@@ -440,6 +440,16 @@ std::string NewBookingId() {
 
 void KnowBookedState(std::int64_t stamp) { Run().newestStateStamp = std::max(Run().newestStateStamp, stamp); }
 
+void TakeBookedTotals(const Json& answer) {
+    // The later profile holds what this answer booked, and more that its totals would take back.
+    if (IsOlderThanTaken(answer)) return;
+    Json totals = Json::object();
+    for (const char* key : {"nTotalChips", "nTotalGems", "iMaxBuddyCount", "utcTimestamp"}) {
+        if (answer.contains(key)) totals[key] = answer[key];
+    }
+    if (TakeOver(totals, Cargo{})) SavePlayerProfile();
+}
+
 void CallUserData(int delayMilliseconds) { PerRun<Exchange>().Schedule(delayMilliseconds); }
 void Send4in1Request() { PerRun<Exchange>().Send(); }
 bool IsExchangeInFlight() { return PerRun<Exchange>().IsInFlight(); }
