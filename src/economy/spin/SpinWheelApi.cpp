@@ -62,8 +62,7 @@ Fields Read(const std::string& json) {
         fields.dNextSpinWheel = object["dNextSpinWheel"].get<std::string>();
     if (object.contains("slice")) fields.nSpinValue = Truncated(object["slice"].at(1));
     if (object.contains("nSpinVideoCap")) fields.nSpinVideoCap = Truncated(object["nSpinVideoCap"]);
-    if (object.contains("utcTimestamp"))
-        fields.utcTimestamp = JsonField<std::int64_t>(object, "utcTimestamp");
+    fields.utcTimestamp = JsonField<std::int64_t>(object, "utcTimestamp");
     return fields;
 }
 
