@@ -60,7 +60,7 @@ public:
     Notices notices{*this};
     Support support{*this};
     Pictures pictures{*this};
-    Leaderboards leaderboards{*this, staticData.document};
+    Leaderboards leaderboards{*this, profiles, staticData.document};
     Ledger ledger{*this, staticData.document, leaderboards};
     Tables tables{*this, profiles};
     Referee referee{*this, staticData.document, tables, ledger};

@@ -1,7 +1,6 @@
 #include "server/accounts/Profiles.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "server/accounts/Appearance.h"
 
@@ -10,7 +9,6 @@ namespace {
 
 // The ids of the latest reports booked for each account; a game retries only its last one.
 constexpr int kReportsKept = 32;
-constexpr std::size_t kLongestReportId = 64;
 
 // What offline play can bring. A game's win against the computer is at most a few hundred coins, and the game
 // holds no more pending coins than the account's nTempChipsLimit, which bounds one report; its gems come of
@@ -55,15 +53,13 @@ void Book(const Profiles& profiles, const Report& report, bool isRepeat, Account
 
 }  // namespace
 
-Profiles::Profiles(Context& server) : server(server) {
+Profiles::Profiles(Context& server)
+    : server(server), reports(server.database, "booked_reports", "report_id", kReportsKept) {
     server.routes.Add(HttpMethod::Get, "/api/v1/player/profile", std::bind_front(&Profiles::Read, this));
     server.routes.Add(HttpMethod::Put, "/api/v1/player/profile", std::bind_front(&Profiles::Change, this));
     server.routes.Add(HttpMethod::Delete, "/api/v1/player/clearLastGame",
                       std::bind_front(&Profiles::ClearLastGame, this));
     server.sockets.OnConnect(std::bind_front(&Profiles::PushUserData, this));
-    server.database.Run(R"(CREATE TABLE IF NOT EXISTS booked_reports (
-        serial INTEGER PRIMARY KEY, account TEXT NOT NULL REFERENCES accounts, report_id TEXT NOT NULL,
-        UNIQUE (account, report_id)))");
 }
 
 void Profiles::PushUserData(const std::string& accountId) {
@@ -110,10 +106,10 @@ HttpResponse Profiles::Change(const Request& request) {
     return Read(request);
 }
 
-bool Profiles::IsReportId(std::string_view reportId) {
-    return !reportId.empty() && reportId.size() <= kLongestReportId &&
-           std::ranges::all_of(reportId,
-                               [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+bool Profiles::IsReportId(std::string_view reportId) { return BookedIds::IsSound(reportId); }
+
+std::int64_t Profiles::NextStamp() {
+    return lastStamp = std::max(ToUnixMilliseconds(server.clock.UtcNow()), lastStamp + 1);
 }
 
 void Profiles::BookReported(Account& account, std::int64_t chips, std::int64_t gems) const {
@@ -144,23 +140,9 @@ void Profiles::BookReported(Account& account, std::int64_t chips, std::int64_t g
 
 bool Profiles::IsNewReport(const std::string& accountId, const std::string& reportId) {
     if (reportId.empty()) return true;
-    if (!server.database
-             .Run("SELECT 1 FROM booked_reports WHERE account = ? AND report_id = ?", {accountId, reportId})
-             .empty())
-        return false;
-    server.database.Run("INSERT INTO booked_reports (account, report_id) VALUES (?, ?)",
-                        {accountId, reportId});
-    server.database.Run(
-        "DELETE FROM booked_reports WHERE account = ? AND serial NOT IN "
-        "(SELECT serial FROM booked_reports WHERE account = ? ORDER BY serial DESC LIMIT ?)",
-        {accountId, accountId, std::int64_t{kReportsKept}});
+    if (reports.NoteOf(accountId, reportId)) return false;
+    reports.Book(accountId, reportId);
     return true;
-}
-
-std::string Profiles::LastReportId(const std::string& accountId) const {
-    const auto rows = server.database.Run(
-        "SELECT report_id FROM booked_reports WHERE account = ? ORDER BY serial DESC LIMIT 1", {accountId});
-    return rows.empty() ? "" : rows[0][0];
 }
 
 HttpResponse Profiles::ClearLastGame(const Request& request) {
@@ -176,9 +158,9 @@ Json Profiles::Describe(const std::string& accountId) {
     for (const char* key : {"nSpinsGranted", "nSpinWinUnreported", "nSpinWinRebooked", "nBonusStreak",
                             "dLastBonus", "nLevelRewarded", "reported"})
         profile.erase(key);
-    const std::int64_t now = lastStamp = std::max(ToUnixMilliseconds(server.clock.UtcNow()), lastStamp + 1);
+    const std::int64_t now = NextStamp();
     // So that a game with a report under way can tell whether this profile holds it.
-    if (const std::string last = LastReportId(accountId); !last.empty()) profile["sLastReportId"] = last;
+    if (const std::string last = reports.Last(accountId); !last.empty()) profile["sLastReportId"] = last;
     profile["TS"] = now;
     profile["utcTimestamp"] = now;
     // One connection serves both games, so whoever is online counts for each.

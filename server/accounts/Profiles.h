@@ -6,6 +6,7 @@
 // too soon after the others, which a game may send again later.
 #pragma once
 
+#include "server/accounts/BookedIds.h"
 #include "server/core/Context.h"
 
 namespace Tarvelo::StandIn {
@@ -29,6 +30,9 @@ public:
     bool IsNewReport(const std::string& accountId, const std::string& reportId);
     // Up to 64 letters and digits.
     static bool IsReportId(std::string_view reportId);
+    // The stamp of the account's state as a booking leaves it, as a profile's "utcTimestamp": later than that
+    // of every profile and booking before, so that the game can tell which of them holds which.
+    std::int64_t NextStamp();
     // Books the coins and gems of a report of offline play within what such play earns in one report, and
     // in the reports of one minute and of one day. Throws a Refusal, and books nothing, beyond that.
     void BookReported(Account& account, std::int64_t chips, std::int64_t gems) const;
@@ -38,11 +42,11 @@ private:
     HttpResponse Change(const Request& request);
     HttpResponse ClearLastGame(const Request& request);
     Json Describe(const std::string& accountId);
-    std::string LastReportId(const std::string& accountId) const;
 
     Context& server;
-    // The stamp of the last profile made: each is later than the one before, so that the game can tell which
-    // of two it was given came first, also when both were made in the same millisecond.
+    BookedIds reports;
+    // The stamp of the last profile or booking made: each is later than the one before, so that the game can
+    // tell which of two it was given came first, also when both were made in the same millisecond.
     std::int64_t lastStamp = 0;
 };
 

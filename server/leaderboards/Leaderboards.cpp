@@ -54,7 +54,8 @@ constexpr const char* kPrizeColumns = "id, game, kind, rank, date, items, chosen
 
 }  // namespace
 
-Leaderboards::Leaderboards(Context& server, const Json& staticData) : server(server), staticData(staticData) {
+Leaderboards::Leaderboards(Context& server, Profiles& profiles, const Json& staticData)
+    : server(server), profiles(profiles), staticData(staticData) {
     server.database.Run(R"(CREATE TABLE IF NOT EXISTS lb_scores (
         game TEXT NOT NULL, kind INTEGER NOT NULL, period TEXT NOT NULL, account TEXT NOT NULL,
         score INTEGER NOT NULL, PRIMARY KEY (game, kind, period, account)))");
@@ -276,7 +277,9 @@ HttpResponse Leaderboards::Claim(const Request& request) {
                        {"nTotalGems", account.nTotalGems},
                        {"iMaxBuddyCount", account.iMaxBuddyCount},
                        {"_id", id},
-                       {"history", Describe(claimed)}};
+                       {"history", Describe(claimed)},
+                       // So that the game tells the profiles made before this claim, which lack it.
+                       {"utcTimestamp", profiles.NextStamp()}};
     return TextResponse(server.payloads.Seal({{"status", Status::kOk}, {"data", data}}));
 }
 

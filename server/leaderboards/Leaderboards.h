@@ -4,6 +4,7 @@
 // and claims one option of a prize. A prize is credited once.
 #pragma once
 
+#include "server/accounts/Profiles.h"
 #include "server/core/Context.h"
 #include "server/leaderboards/Periods.h"
 #include "server/tables/Table.h"
@@ -14,7 +15,7 @@ class Leaderboards {
 public:
     static constexpr int kWinners = 3;
 
-    Leaderboards(Context& server, const Json& staticData);
+    Leaderboards(Context& server, Profiles& profiles, const Json& staticData);
 
     void AddRating(const std::string& accountId, Game game, int change);
     // Closes the periods that have ended since the last call, also those that ended while the server was
@@ -34,6 +35,7 @@ private:
     Json Prizes(const std::string& accountId, bool claimed) const;
 
     Context& server;
+    Profiles& profiles;
     const Json& staticData;
 };
 

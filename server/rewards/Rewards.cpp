@@ -4,6 +4,8 @@ namespace Tarvelo::StandIn {
 namespace {
 
 constexpr int kUnprocessable = 422;
+// A game sends again only the spin it waits for.
+constexpr int kSpinsKept = 8;
 
 bool IsDue(const Account& account, DateTime now) {
     if (account.nSpinsGranted > 0) return true;
@@ -13,7 +15,8 @@ bool IsDue(const Account& account, DateTime now) {
 
 }  // namespace
 
-Rewards::Rewards(Context& server, Profiles& profiles, const Json& staticDocument) : server(server) {
+Rewards::Rewards(Context& server, Profiles& profiles, const Json& staticDocument)
+    : server(server), profiles(profiles), spins(server.database, "booked_spins", "spin_id", kSpinsKept) {
     const Json wheel = Json::parse(server.readAsset("data/SpinWheelData.json"));
     for (const Json& section : wheel.at("ListSections")) sectorValues.push_back(section.at("Cnt").get<int>());
     Require(!sectorValues.empty(), "the wheel has no sectors");
@@ -36,6 +39,12 @@ Json Rewards::SpinFields(const Account& account, std::optional<int> slice) const
 }
 
 HttpResponse Rewards::FreeSpin(const Request& request) {
+    const std::string spinId = FormField(request.query, "sSpinId").value_or("");
+    Require(spinId.empty() || BookedIds::IsSound(spinId), "the spin's id is unsound");
+    if (!spinId.empty()) {
+        if (const std::optional<std::string> first = spins.NoteOf(request.accountId, spinId))
+            return TextResponse(server.payloads.Seal(Json::parse(*first)));
+    }
     const DateTime now = server.clock.UtcNow();
     if (!IsDue(server.accounts.Get(request.accountId), now)) {
         return JsonResponse(SpinFields(server.accounts.Get(request.accountId), std::nullopt), kUnprocessable);
@@ -51,7 +60,11 @@ HttpResponse Rewards::FreeSpin(const Request& request) {
         changed.nSpinWinUnreported = changed.nSpinValue * (changed.eSpinPack != 0 ? 2 : 1);
         AddToTotal(changed.nTotalChips, changed.nSpinWinUnreported);
     });
-    return TextResponse(server.payloads.Seal(SpinFields(account, slice)));
+    Json answer = SpinFields(account, slice);
+    // The game adds the win to its wallet itself, and tells by this which profiles hold it.
+    answer["utcTimestamp"] = profiles.NextStamp();
+    if (!spinId.empty()) spins.Book(request.accountId, spinId, JsonText(answer));
+    return TextResponse(server.payloads.Seal(answer));
 }
 
 HttpResponse Rewards::SpinAgain(const Request& request) {
@@ -86,7 +99,10 @@ HttpResponse Rewards::LevelReward(const Request& request) {
         AddToTotal(changed.nTotalGems, kLevelGems);
     });
     if (!isDue) return JsonResponse({{"message", "this level has had its reward"}}, kUnprocessable);
-    return JsonResponse({{"nTotalChips", account.nTotalChips}, {"nTotalGems", account.nTotalGems}});
+    // The game adds the reward to its wallet itself, and tells by this which profiles hold it.
+    return JsonResponse({{"nTotalChips", account.nTotalChips},
+                         {"nTotalGems", account.nTotalGems},
+                         {"utcTimestamp", profiles.NextStamp()}});
 }
 
 void Rewards::GrantDailyBonus(const std::string& accountId) {

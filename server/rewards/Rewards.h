@@ -1,10 +1,11 @@
 // The free rewards that the server books: the spin wheel, the level reward and the daily bonus.
 //
 // A free spin is allowed when its time has come or a video has won one; its win is booked at once, twice over
-// with the spin pack. "/player/spinAgain" only grants a spin, as long as videos are left. A level is rewarded
-// once. The daily bonus is booked when the player first connects on a day, and travels in the pushes of the
-// profile until one of them is known to have reached the game: a push lost with its connection would leave
-// coins that no popup ever tells of.
+// with the spin pack. A spin that names an id is booked once under it, and a copy of it is answered as the
+// first was, so that a request handled twice on its way turns the wheel once. "/player/spinAgain" only
+// grants a spin, as long as videos are left. A level is rewarded once. The daily bonus is booked when the
+// player first connects on a day, and travels in the pushes of the profile until one of them is known to have
+// reached the game: a push lost with its connection would leave coins that no popup ever tells of.
 #pragma once
 
 #include "server/accounts/Profiles.h"
@@ -32,6 +33,8 @@ private:
     Json SpinFields(const Account& account, std::optional<int> slice) const;
 
     Context& server;
+    Profiles& profiles;
+    BookedIds spins;
     std::vector<int> sectorValues;
     std::vector<int> bonusAmounts;
 };

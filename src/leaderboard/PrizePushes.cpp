@@ -1,6 +1,7 @@
 #include "leaderboard/PrizePushes.h"
 
 #include "data/profile/PlayerDataHandler.h"
+#include "engine/base/Json.h"
 #include "leaderboard/LBConstants.h"
 #include "leaderboard/LBGiftWonFlashPanelUIHandler.h"
 #include "menus/main/MainMenuScreen.h"
@@ -150,9 +151,7 @@ void PrizePushes::OnLBRewardClaimed(const HttpReply& reply) {
     // A claim without an answer to read, a proxy's error page or a dropped connection among them, is told
     // like a refused one: the prize waits in the gift box, and the list goes on to its next prize.
     if (claim && Api::IsFresh(reply)) {
-        Profile().nTotalChips = claim->data.nTotalChips.value_or(Profile().nTotalChips);
-        Profile().nTotalGems = claim->data.nTotalGems.value_or(Profile().nTotalGems);
-        Profile().iMaxBuddyCount = claim->data.iMaxBuddyCount.value_or(Profile().iMaxBuddyCount);
+        PlayerDataHandler::TakeBookedTotals(ParseJson(*text).value_or(Json()).value("data", Json::object()));
     } else {
         if (claim) {
             Log::Info("<color=yellow>{} {}</color>", claim->status, claim->error);

@@ -70,6 +70,25 @@ TEST_P(SpinUnderFaults, EndsWithAWayBackAndTheWalletAsBooked) {
     EXPECT_EQ(game->Errors(), 0);
 }
 
+// The player has spins won by videos, and the server handles the request of one turn of the wheel twice: it
+// books one spin and one win, and answers both copies alike, so that the wheel shows what was booked.
+TEST_F(SpinJourney, ASpinHandledTwiceIsBookedOnce) {
+    LaunchOnline();
+    Server().accounts.Update(Profile()._id, [](StandIn::Account& account) { account.nSpinsGranted = 2; });
+    const std::int64_t before = Account().nTotalChips;
+    Wire().faults.Script({FaultRule::Request, "/spin/free", {.isDoubled = true}});
+    game->Press("SpinWheel");
+    game->Press("SpinButton");
+    ASSERT_TRUE(
+        game->WaitUntil([] { return Wheel().Panel(SPINWHEELSTATES::SpinWheelCongratsUI).IsLive(); }, 20));
+    EXPECT_EQ(Account().nSpinsGranted, 1);
+    EXPECT_EQ(Account().nTotalChips, before + Wheel().winAmount);
+    game->Press("SpinWheelCongratsUI/BottomObjects/BackButton");
+    game->Wait(2);
+    EXPECT_EQ(static_cast<std::int64_t>(Profile().nTotalChips),
+              Account().nTotalChips + PlayerConstants::ChipsToAdd.Value());
+}
+
 // The socket comes back while the wheel turns, and the server's profile that it brings holds the win already,
 // booked as the server answered: closing the result then adds nothing more.
 TEST_F(SpinJourney, AWinInTheProfileThatCameWhileTheWheelTurnedIsPaidOnce) {
@@ -127,6 +146,80 @@ TEST_P(SpinLeftAsItTurns, HasTheWinInTheWallet) {
 INSTANTIATE_TEST_SUITE_P(Answers, SpinLeftAsItTurns,
                          testing::Values(PurchaseFate{"answered", {}},
                                          PurchaseFate{"unanswered", {.delay = FromSeconds(3)}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct CrossingPush {
+    const char* name;
+    double pushLate;
+    double answerLate;
+    // The push grants the day's bonus, which travels in it alone.
+    bool hasBonus = false;
+};
+
+class SpinCrossedByAPush : public SpinJourney, public testing::WithParamInterface<CrossingPush> {};
+
+// A push of the profile that the server made just before it booked a spin comes late: after the spin's
+// answer, while the wheel turns or once the result has paid the win, or before a late answer. Its totals
+// lack the win, which the wallet has all the same, once.
+TEST_P(SpinCrossedByAPush, LeavesTheWinInTheWallet) {
+    LaunchOnline();
+    const CrossingPush crossing = GetParam();
+    Wire().faults.Script({FaultRule::ToGame, "userData", {.delay = FromSeconds(crossing.pushLate)}});
+    Wire().faults.Script({FaultRule::Request, "/spin/free", {.delay = FromSeconds(crossing.answerLate)}});
+    game->Press("SpinWheel");
+    game->Focus("SpinButton");
+    if (crossing.hasBonus)
+        Server().accounts.Update(Profile()._id, [](StandIn::Account& account) { account.dLastBonus = ""; });
+    Server().profiles.PushUserData(Profile()._id);
+    game->Hit(Key::Select);
+    ASSERT_TRUE(
+        game->WaitUntil([] { return Wheel().Panel(SPINWHEELSTATES::SpinWheelCongratsUI).IsLive(); }, 20));
+    game->Press("SpinWheelCongratsUI/BottomObjects/BackButton");
+    game->Wait(25);
+    EXPECT_EQ(static_cast<std::int64_t>(Profile().nTotalChips),
+              Account().nTotalChips + PlayerConstants::ChipsToAdd.Value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, SpinCrossedByAPush,
+                         testing::Values(CrossingPush{"WhileTheWheelTurns", 1, 0},
+                                         CrossingPush{"AfterTheResult", 20, 0},
+                                         CrossingPush{"BeforeALateAnswer", 1, 3},
+                                         CrossingPush{"WithTheDaysBonus", 1, 0, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class LevelRewardCrossedByAPush : public ServerJourney, public testing::WithParamInterface<CrossingPush> {};
+
+// A level's reward, which the game adds to its wallet itself once the server has booked it, crossed by a push
+// of the profile: one made just before the booking and heard after the answer lacks the reward, and one made
+// just after it and heard before a late answer holds it already. The wallet has it once.
+TEST_P(LevelRewardCrossedByAPush, LeavesTheRewardInTheWalletOnce) {
+    LaunchOnline();
+    const CrossingPush crossing = GetParam();
+    Server().accounts.Update(Profile()._id, [](StandIn::Account& account) { account.nLevel = 2; });
+    OpenScreen(UiScreenState::LevelUpPopUp);
+    game->Wait(1.5);
+    Wire().faults.Script({FaultRule::ToGame, "userData", {.delay = FromSeconds(crossing.pushLate)}});
+    Wire().faults.Script({FaultRule::Request, "/rv/level", {.delay = FromSeconds(crossing.answerLate)}});
+    const bool isPushFirst = crossing.answerLate == 0;
+    if (isPushFirst) Server().profiles.PushUserData(Profile()._id);
+    game->Focus("OkayBtn");
+    game->Hit(Key::Select);
+    if (!isPushFirst) {
+        game->Wait(0.5);
+        ASSERT_EQ(Account().nLevelRewarded, 2);
+        Server().profiles.PushUserData(Profile()._id);
+    }
+    game->Wait(6);
+    ASSERT_EQ(Account().nLevelRewarded, 2);
+    EXPECT_EQ(static_cast<std::int64_t>(Profile().nTotalChips),
+              Account().nTotalChips + PlayerConstants::ChipsToAdd.Value());
+    EXPECT_EQ(static_cast<std::int64_t>(Profile().nTotalGems),
+              Account().nTotalGems + PlayerConstants::GemsToAdd.Value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, LevelRewardCrossedByAPush,
+                         testing::Values(CrossingPush{"MadeBeforeHeardAfter", 2, 0},
+                                         CrossingPush{"MadeAfterHeardBefore", 0, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Fates, SpinUnderFaults,

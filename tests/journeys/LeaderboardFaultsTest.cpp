@@ -1,4 +1,5 @@
 // The leaderboard and its prizes on a network that answers late, never, refused or garbled.
+#include "data/prefs/PlayerConstants.h"
 #include "menus/main/MainMenuScreen.h"
 #include "shell/screens/Toast.h"
 #include "tests/support/Leaderboards.h"
@@ -256,6 +257,40 @@ INSTANTIATE_TEST_SUITE_P(, ClaimFaults,
                                          ClaimFault{"Garbled", {.isGarbled = true}, 2},
                                          ClaimFault{"HeardTwice", {.isDoubled = true}, 2}),
                          [](const testing::TestParamInfo<ClaimFault>& info) { return info.param.name; });
+
+class ClaimCrossedByAPush : public LeaderboardFaults, public testing::WithParamInterface<bool> {};
+
+// A prize's claim crossed by a push of the profile. One made just before the server booked the claim and
+// heard after its answer lacks the prize; one made after it, once the server has booked more, and heard
+// before a late answer holds what the answer's totals lack. The wallet keeps all that the server booked.
+TEST_P(ClaimCrossedByAPush, LeavesTheWalletAsBooked) {
+    const bool isPushFirst = GetParam();
+    WinTheDay();
+    game->Press("BtnOpen");
+    game->Wait(3.5);
+    game->Press("Options/0");
+    game->Focus("GiftClaimBtnOnFlashPanel");
+    Wire().faults.Script({FaultRule::ToGame, "userData", {.delay = FromSeconds(isPushFirst ? 2 : 0)}});
+    Wire().faults.Script({FaultRule::Request, "/reward/claim", {.delay = FromSeconds(isPushFirst ? 0 : 3)}});
+    if (isPushFirst) Server().profiles.PushUserData(Profile()._id);
+    game->Hit(Key::Select);
+    if (!isPushFirst) {
+        game->Wait(0.5);
+        Server().accounts.Update(Profile()._id,
+                                 [](StandIn::Account& account) { account.nTotalChips += 500; });
+        Server().profiles.PushUserData(Profile()._id);
+    }
+    game->Wait(6);
+    ASSERT_EQ(Server().database.Run("SELECT chosen FROM lb_prizes")[0][0], "0");
+    EXPECT_EQ(static_cast<std::int64_t>(Profile().nTotalChips),
+              Account().nTotalChips + PlayerConstants::ChipsToAdd.Value());
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ClaimCrossedByAPush, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "MadeBeforeHeardAfter" : "MadeAfterHeardBefore";
+                         });
 
 // Once the last prize is claimed from the flash panel, nothing waits, and the gift badges go out.
 TEST_F(LeaderboardFaults, TheGiftBadgesGoOutWithTheLastPrizeClaimed) {

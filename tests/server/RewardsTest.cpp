@@ -38,6 +38,25 @@ TEST_F(RewardsTest, AFreeSpinIsBookedOnceAndRefusedUntilItIsDueAgain) {
     EXPECT_EQ(Call(Get, "/spin/free", player.token).status, 200);
 }
 
+// A copy of a spin, under the id of one booked before, is answered as that one was and books nothing; a spin
+// under another id, or under none, is one more.
+TEST_F(RewardsTest, ASpinUnderAnIdIsBookedOnceAndACopyIsAnsweredAsItWas) {
+    Change([](Account& account) { account.nSpinsGranted = 3; });
+    const std::int64_t before = Stored().nTotalChips;
+    const HttpResponse first = Call(Get, "/spin/free?sSpinId=turn1", player.token);
+    ASSERT_EQ(first.status, 200);
+    const HttpResponse copy = Call(Get, "/spin/free?sSpinId=turn1", player.token);
+    ASSERT_EQ(copy.status, 200);
+    EXPECT_EQ(Opened(copy.body), Opened(first.body));
+    EXPECT_EQ(Stored().nTotalChips, before + Opened(first.body)["slice"][1].get<int>());
+    EXPECT_EQ(Stored().nSpinsGranted, 2);
+
+    EXPECT_EQ(Call(Get, "/spin/free?sSpinId=turn2", player.token).status, 200);
+    EXPECT_EQ(Call(Get, "/spin/free", player.token).status, 200);
+    EXPECT_EQ(Stored().nSpinsGranted, 0);
+    EXPECT_EQ(Call(Get, "/spin/free?sSpinId=turn-3", player.token).status, 400);
+}
+
 TEST_F(RewardsTest, TheSpinPackDoublesTheBookedWin) {
     Change([](Account& account) { account.eSpinPack = 1; });
     const std::int64_t before = Stored().nTotalChips;

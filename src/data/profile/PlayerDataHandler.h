@@ -36,6 +36,9 @@ struct RunValues {
     int serverTotalsTaken = 0;
     // The server's stamp of the newest profile taken, in its milliseconds.
     std::int64_t newestProfileStamp = 0;
+    // The stamp of the newest state of the account that the game knows of: that profile's, or that of a
+    // booking answered since whose gain the game adds to the wallet itself, such as a free spin's.
+    std::int64_t newestStateStamp = 0;
 };
 inline RunValues& Run() { return PerRun<RunValues>(); }
 
@@ -55,6 +58,18 @@ Sprite LoadPlayerImage(ImageType type);
 Sprite GetSprite(const Sprite& fallback, const std::vector<Sprite>& sheet);
 // The first word.
 std::string SplitString(std::string_view fullName);
+
+// An id of its own for a request that books, such as a report or a spin: the server books the request once
+// under it, however often it comes.
+std::string NewBookingId();
+
+// A booking's answer names the stamp of the state that it left the account in, in the order of the
+// profiles' "utcTimestamp": a profile made before it lacks what it booked.
+void KnowBookedState(std::int64_t stamp);
+
+// The totals that a booking's answer brings, such as a prize claim's, stamped as a profile is: they replace
+// the wallet's, with what is still pending on top, unless a profile made after them has been taken.
+void TakeBookedTotals(const Json& answer);
 
 // The exchange uploads what is pending and takes over the server's profile. One runs at a time, and one
 // asked for meanwhile follows it.

@@ -25,7 +25,6 @@ constexpr int kNotReadyRetry = 5000;
 constexpr int kNoReplyRetry = 3000;
 constexpr int kRefusedRetry = 60000;
 constexpr std::chrono::hours kFreshFor{4};
-constexpr std::size_t kReportIdBytes = 16;
 
 // What can be pending, with its key in an upload and its place in the profile.
 struct Choice {
@@ -62,8 +61,6 @@ struct StoredReport {
     RECORD(sReportId, amounts, counts)
 };
 
-std::string NewReportId() { return Crypto::ToHex(Crypto::SecureRandom(kReportIdBytes)); }
-
 // The pending values that one upload carries. Play goes on while it travels, so its reply may settle
 // these and no others.
 class Cargo {
@@ -80,7 +77,7 @@ public:
             amounts[i] = {kCurrencies[i].pending.Value(), kCurrencies[i].pending.TimesCleared()};
         for (std::size_t i = 0; i < kCounters.size(); ++i)
             counts[i] = std::max(kCounters[i].pending.Get(), 0);
-        if (isReport && HasAmounts()) reportId = NewReportId();
+        if (isReport && HasAmounts()) reportId = NewBookingId();
     }
 
     // Just these amounts, as a report of their own under a new id.
@@ -89,7 +86,7 @@ public:
         const std::array values{chips, gems};
         for (std::size_t i = 0; i < kCurrencies.size(); ++i)
             cargo.amounts[i] = {values[i], kCurrencies[i].pending.TimesCleared()};
-        if (cargo.HasAmounts()) cargo.reportId = NewReportId();
+        if (cargo.HasAmounts()) cargo.reportId = NewBookingId();
         return cargo;
     }
 
@@ -236,10 +233,28 @@ bool IsOlderThanTaken(const Json& profile) {
     return stamp && *stamp < Run().newestProfileStamp;
 }
 
+// Whether the server made this profile before a later state that the game knows of: a profile taken, or a
+// booking answered since, such as a free spin whose win the wallet shows or is to show. Its totals lack what
+// was booked after it.
+bool IsOlderThanKnown(const Json& profile) {
+    const std::optional<std::int64_t> stamp = JsonField<std::int64_t>(profile, "utcTimestamp");
+    return stamp && *stamp < Run().newestStateStamp;
+}
+
+// A profile made before a later state known settles what it carried, and the wallet stays as it is.
+void SettleFromOlder(const Json& profile, const Cargo& booked) {
+    // A later profile's totals hold what the server booked for this one, and the wallet showed it once more
+    // as pending on top of them.
+    if (IsOlderThanTaken(profile)) booked.TakeOffTotals();
+    booked.Settle();
+}
+
 // Overwrites the profile with the server's, keeping on top of it what `carried` has not told the server.
 bool TakeOver(const Json& profile, const Cargo& carried) {
-    if (const auto stamp = JsonField<std::int64_t>(profile, "utcTimestamp"))
+    if (const auto stamp = JsonField<std::int64_t>(profile, "utcTimestamp")) {
         Run().newestProfileStamp = std::max(Run().newestProfileStamp, *stamp);
+        KnowBookedState(*stamp);
+    }
     const std::optional<DailyBonusServerData> waitingBonus = Profile().bonus;
     if (!OverwriteFromTree(profile, Profile())) {
         Log::Warning("An unsound profile from the server was dropped");
@@ -307,8 +322,14 @@ public:
         const Cargo unsettled = Cargo::Unsettled();
         const bool holdsIt = !unsettled.ReportId().empty() &&
                              JsonField<std::string>(profile, "sLastReportId") == unsettled.ReportId();
-        if (!TakeOver(profile, holdsIt ? unsettled : Cargo{})) return false;
-        if (holdsIt) unsettled.Settle();
+        if (IsOlderThanKnown(profile)) {
+            if (!TakeBonus(profile)) return false;
+            SettleFromOlder(profile, holdsIt ? unsettled : Cargo{});
+        } else if (!TakeOver(profile, holdsIt ? unsettled : Cargo{})) {
+            return false;
+        } else if (holdsIt) {
+            unsettled.Settle();
+        }
         ShowPendingChoices();
         SavePlayerProfile();
         // A push shows that the server is there; nothing else would upload what was won while it was not.
@@ -317,6 +338,21 @@ public:
     }
 
 private:
+    // The daily bonus of a push that is left aside, which travels in that push alone. Its amount is in the
+    // push's totals and in those of the later state, but not in the wallet unless a later profile brought it.
+    static bool TakeBonus(const Json& profile) {
+        PlayerData pushed;
+        if (!OverwriteFromTree(profile, pushed)) {
+            Log::Warning("An unsound profile from the server was dropped");
+            return false;
+        }
+        if (!DailyReward::IsDue(pushed.bonus)) return true;
+        if (!IsOlderThanTaken(profile))
+            Profile().nTotalChips += static_cast<std::uint64_t>(std::max(pushed.bonus->nAmount, 0));
+        Profile().bonus = pushed.bonus;
+        return true;
+    }
+
     void SendWhenReady() {
         const bool isReady = InternetChecker::IsInternetAvailable(false) &&
                              Profile().loginType != LoginType::None &&
@@ -351,7 +387,7 @@ private:
             body.empty() ? std::nullopt : Api::Deciphered(body, "UserData");
         if (!text) return false;
         const Json profile = ParseJson(*text).value();
-        const bool isOlder = IsOlderThanTaken(profile);
+        const bool isOlder = IsOlderThanKnown(profile);
         if (!Book(profile, carried)) return false;
 
         if (!isOlder) {
@@ -381,13 +417,11 @@ private:
     static bool Book(const Json& profile, const Cargo& carried) {
         // A push or "updateUserGameData" may have settled the report while it travelled.
         const Cargo booked = carried.AsStillUnsettled();
-        if (IsOlderThanTaken(profile)) {
-            // The later profile's totals hold what the server booked for this reply, and the wallet showed it
-            // once more as pending on top of them.
-            booked.TakeOffTotals();
-        } else if (!TakeOver(profile, booked)) {
-            return false;
+        if (IsOlderThanKnown(profile)) {
+            SettleFromOlder(profile, booked);
+            return true;
         }
+        if (!TakeOver(profile, booked)) return false;
         booked.Settle();
         return true;
     }
@@ -398,6 +432,23 @@ private:
 };
 
 }  // namespace
+
+std::string NewBookingId() {
+    constexpr std::size_t kBytes = 16;
+    return Crypto::ToHex(Crypto::SecureRandom(kBytes));
+}
+
+void KnowBookedState(std::int64_t stamp) { Run().newestStateStamp = std::max(Run().newestStateStamp, stamp); }
+
+void TakeBookedTotals(const Json& answer) {
+    // The later profile holds what this answer booked, and more that its totals would take back.
+    if (IsOlderThanTaken(answer)) return;
+    Json totals = Json::object();
+    for (const char* key : {"nTotalChips", "nTotalGems", "iMaxBuddyCount", "utcTimestamp"}) {
+        if (answer.contains(key)) totals[key] = answer[key];
+    }
+    if (TakeOver(totals, Cargo{})) SavePlayerProfile();
+}
 
 void CallUserData(int delayMilliseconds) { PerRun<Exchange>().Schedule(delayMilliseconds); }
 void Send4in1Request() { PerRun<Exchange>().Send(); }

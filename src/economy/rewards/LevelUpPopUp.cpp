@@ -6,6 +6,7 @@
 #include "economy/spin/SpinWheelUIManager.h"
 #include "economy/wallet/CurrencyAnimation.h"
 #include "economy/wallet/XPHandler.h"
+#include "engine/base/Json.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
 #include "net/Api.h"
@@ -114,6 +115,20 @@ void LevelUpPopUp::ClaimLevelUpReward() {
     Service<Network>().Send(request, {this, &LevelUpPopUp::OnClaimReply});
 }
 
+namespace {
+
+// The answer names the stamp of the state that its booking left: a profile made after it, taken before the
+// answer came, holds the reward already, and one made before it that comes later is left aside.
+bool IsInTakenProfile(const HttpReply& reply) {
+    const std::optional<std::int64_t> stamp =
+        JsonField<std::int64_t>(ParseJson(reply.response->body).value_or(Json()), "utcTimestamp");
+    if (!stamp) return false;
+    PlayerDataHandler::KnowBookedState(*stamp);
+    return PlayerDataHandler::Run().newestProfileStamp > *stamp;
+}
+
+}  // namespace
+
 void LevelUpPopUp::OnClaimReply(const HttpReply& reply) {
     const int status = Api::StatusOf(reply);
     Log::Debug("<color=red>Data needs to be synced:Response Received {0}</color>", status);
@@ -121,7 +136,7 @@ void LevelUpPopUp::OnClaimReply(const HttpReply& reply) {
     // The server had booked this level's reward already, as when the answer to an earlier claim was lost or
     // a doubled claim's second answer came.
     const bool wasBooked = reply.state == HttpRequestState::Finished && status == kAlreadyRewarded;
-    if (isBooked) return OnClickOkay();
+    if (isBooked) return OnClickOkay(IsInTakenProfile(reply));
     // Neither an answer that books nothing now nor one that never came tells what the wallet holds: the
     // server may have booked this claim. Its profile brings the totals that it has.
     if (wasBooked || reply.state != HttpRequestState::Finished) PlayerDataHandler::Send4in1Request();
@@ -133,13 +148,15 @@ void LevelUpPopUp::OnClaimReply(const HttpReply& reply) {
     Screens().ShowToast(Locale::Something_went_wrong_try_again, kFailureToastSeconds);
 }
 
-void LevelUpPopUp::OnClickOkay() {
+void LevelUpPopUp::OnClickOkay(bool isInWallet) {
     PlayerConstants::PreLevel.Set(static_cast<int>(Profile().playerLevel()));
     const auto coins = static_cast<unsigned>(animation->rewardedCoins);
     const auto gems = static_cast<unsigned>(animation->rewardedDiamonds);
     // The server books both in either game; the Snakes-and-Ladders menu shows no gems to fly them to.
-    Profile().nTotalChips += coins;
-    Profile().nTotalGems += gems;
+    if (!isInWallet) {
+        Profile().nTotalChips += coins;
+        Profile().nTotalGems += gems;
+    }
     PlayToMenuWallet(CurrencyType::CHIPS, coins);
     if (Root().currGameType != Games::SNL) PlayToMenuWallet(CurrencyType::GEMS, gems);
     Close();

@@ -39,7 +39,8 @@ public:
     static bool IsPutOff();
 
     void ClaimLevelUpReward();
-    void OnClickOkay();
+    // Pays the reward that the server has booked, unless a profile that the wallet took holds it already.
+    void OnClickOkay(bool isInWallet);
     void OnClickSpinWheel();
 
 private:

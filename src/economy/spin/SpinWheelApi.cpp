@@ -8,9 +8,11 @@
 #include "economy/spin/SpinWheel.h"
 #include "economy/spin/SpinWheelModule.h"
 #include "economy/spin/SpinWheelUIManager.h"
+#include "engine/base/Json.h"
 #include "engine/ui/Controls.h"
 #include "net/Api.h"
 #include "net/InternetChecker.h"
+#include "net/NetworkConstant.h"
 #include "shell/Shell.h"
 #include "shell/localization/Locale.h"
 #include "shell/time/TimeManagement.h"
@@ -60,6 +62,7 @@ Fields Read(const std::string& json) {
         fields.dNextSpinWheel = object["dNextSpinWheel"].get<std::string>();
     if (object.contains("slice")) fields.nSpinValue = Truncated(object["slice"].at(1));
     if (object.contains("nSpinVideoCap")) fields.nSpinVideoCap = Truncated(object["nSpinVideoCap"]);
+    fields.utcTimestamp = JsonField<std::int64_t>(object, "utcTimestamp");
     return fields;
 }
 
@@ -76,7 +79,11 @@ SpinWheelUIManager* SpinWheelApi::pSpinWheelUIManager() const {
 SpinWheelModule* SpinWheelApi::pSpinWheelModule() const { return SpinWheelModule::instance.Get(); }
 
 void SpinWheelApi::SpinWheelDataRequest(const std::string& path) {
-    const HttpRequest request = SpinRequest(path, true);
+    // A free spin has an id of its own, so that a copy of its request that reaches the server turns the
+    // wheel once.
+    const bool isFreeSpin = path == NetworkConstant::spinFree;
+    const HttpRequest request = SpinRequest(
+        isFreeSpin ? fmt::format("{}?sSpinId={}", path, PlayerDataHandler::NewBookingId()) : path, true);
     Log::Debug("<color=red>Url --- {0}</color>", request.url);
     Service<Network>().Send(request, {this, &SpinWheelApi::SpinWheelDataCallBack});
 }
@@ -91,6 +98,10 @@ void SpinWheelApi::SpinWheelDataCallBack(const HttpReply& reply) {
             if (fields.dNextSpinWheel) {
                 Log::Debug("<color=red>Date value not null</color>");
                 SyncData(*fields.dNextSpinWheel, fields.nSpinValue, fields.nSpinVideoCap);
+            }
+            if (fields.utcTimestamp) {
+                spinBookedAt = fields.utcTimestamp;
+                PlayerDataHandler::KnowBookedState(*fields.utcTimestamp);
             }
             // The profile first: the wheel aims at the stored value.
             SpinWheelUIManager* screen = pSpinWheelUIManager();

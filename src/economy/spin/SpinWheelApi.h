@@ -19,6 +19,8 @@ struct Fields {
     std::optional<std::string> dNextSpinWheel;
     int nSpinValue = 0;
     int nSpinVideoCap = 0;
+    // The stamp of the state that a free spin's booking left the account in.
+    std::optional<std::int64_t> utcTimestamp;
 };
 // `json` is the deciphered or plain object; throws when the slice or a number is malformed.
 Fields Read(const std::string& json);
@@ -33,6 +35,9 @@ public:
     bool gotSpinRewardFromServer = false;
     // A refresh of the upcoming value is outstanding.
     bool resetingSpin = false;
+    // The stamp of the state that the last free spin's booking left the account in, once its answer has come:
+    // the totals of a profile made later hold its win, and those of one made before do not.
+    std::optional<std::int64_t> spinBookedAt;
 
     // The current game scene's screen and footer button; null while the scene has none.
     SpinWheelUIManager* pSpinWheelUIManager() const;

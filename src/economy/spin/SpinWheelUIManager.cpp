@@ -190,6 +190,11 @@ void SpinWheelUIManager::OnRewardedVideo() {
 void SpinWheelUIManager::UpdateSpinAgainReward() { PayShownWin(true); }
 
 bool SpinWheelUIManager::IsWinInServerTotals() const {
+    // A profile taken after the spin was asked for may have been made before the server booked it. Once the
+    // answer has told when the booking was, the profiles' stamps tell; before, and from a server that does
+    // not tell, any totals taken since count as holding the win.
+    if (spinWheelApi->spinBookedAt)
+        return PlayerDataHandler::Run().newestProfileStamp > *spinWheelApi->spinBookedAt;
     return PlayerDataHandler::Run().serverTotalsTaken != totalsAtSpin;
 }
 
@@ -308,6 +313,7 @@ void SpinWheelUI::OnClickSpin() {
     rotation.time = 0;
     rotation.spinFlag = true;
     Api().gotSpinRewardFromServer = false;
+    Api().spinBookedAt.reset();
     Constant::Run().isSynced = false;
     HideSpinWheelBackBtn();
     manager->totalsAtSpin = PlayerDataHandler::Run().serverTotalsTaken;

@@ -5,9 +5,9 @@
 //
 // A win is paid once on every path: by closing the result, by leaving it with the back key or the countdown,
 // or, after a spin-again video, as a pending amount. A popup that comes as the wheel lands holds the result
-// back until it closes. The server books free-spin wins itself, so totals that
-// it sends once the spin is asked for (on a reconnection while the wheel turns, or after a purchase while the
-// win is shown) hold it, and the win is not added again.
+// back until it closes. The server books free-spin wins itself, so the totals of a profile that it made after
+// the booking (brought by a reconnection while the wheel turns, or by a purchase while the win is shown) hold
+// it, and the win is not added again; the spin's answer tells when the booking was.
 #pragma once
 
 #include "economy/store/InAppManager.h"
@@ -36,8 +36,7 @@ public:
     SPINWHEELSTATES spinWheelCurrState = SPINWHEELSTATES::SpinState;
     SPINWHEELSTATES spinWheelPrevState = SPINWHEELSTATES::SpinState;
     // The count of the server's totals taken when the last free spin was asked for. The server books the win
-    // as it answers, and totals that it sends from then on, before the win is shown (a profile brought by a
-    // reconnection while the wheel turns) or while it is, hold it.
+    // as it answers, and until its answer tells when, totals that it sends from then on count as holding it.
     int totalsAtSpin = 0;
     // The spin pack, which doubles every later win, and its price when the screen was made.
     LiveProductInfo productInfo;
