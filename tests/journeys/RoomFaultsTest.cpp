@@ -512,5 +512,40 @@ TEST_F(WaitingRooms, APrivateRoomWhoseTableRecordWasLostLeavesItsTableWhenQuit) 
     EXPECT_EQ(Server().tables.TableOf(Profile()._id), nullptr);
 }
 
+// A "leave" on its way dies with its connection, and with the run: quit, the room's table must go all the
+// same, on the next connection or in the next run.
+TEST_F(WaitingRooms, AQuitRoomWhoseLeaveNeverReachedTheServerIsLeftOnTheNextConnection) {
+    LaunchOnline();
+    const struct {
+        const char* name;
+        Fate fate;
+        bool isClosed;
+    } cases[] = {
+        {"refused", {.isRefused = true}, false},
+        {"late, the game closed meanwhile", {.delay = FromSeconds(30)}, true},
+    };
+    for (const auto& [name, fate, isClosed] : cases) {
+        SCOPED_TRACE(name);
+        OpenScreen(UiScreenState::PlayWithFriendsScreen);
+        game->Wait(0.5);
+        game->Press("CreateRoom/BtnCreateRoom");
+        ASSERT_EQ(game->Screen(), "WaitingForPlayerScreen");
+        ASSERT_NE(Server().tables.TableOf(Profile()._id), nullptr);
+        Wire().faults.Script({FaultRule::ToServer, "\"leave\"", fate});
+        game->Hit(Key::Back);
+        game->Wait(0.5);
+        game->Press("QuitRoomPopup/Parent/BtnYes");
+        if (isClosed) {
+            game->Restart();
+            game->ReachMainMenu();
+        }
+        ASSERT_TRUE(game->WaitUntil([] { return IsConnected() && Profile().isSynced; }, 15));
+        game->Wait(2);
+        EXPECT_EQ(Server().tables.TableOf(Profile()._id), nullptr);
+        GoBack();
+        game->Wait(1);
+    }
+}
+
 }  // namespace
 }  // namespace Tarvelo
