@@ -518,20 +518,29 @@ TEST_F(WaitingRooms, AQuitRoomWhoseLeaveNeverReachedTheServerIsLeftOnTheNextConn
     LaunchOnline();
     const struct {
         const char* name;
-        Fate fate;
+        FaultRule rule;
+        bool isDropped;
         bool isClosed;
     } cases[] = {
-        {"refused", {.isRefused = true}, false},
-        {"late, the game closed meanwhile", {.delay = FromSeconds(30)}, true},
+        {"refused", {FaultRule::ToServer, "\"leave\"", {.isRefused = true}}, false, false},
+        {"late, the game closed meanwhile",
+         {FaultRule::ToServer, "\"leave\"", {.delay = FromSeconds(30)}},
+         false,
+         true},
+        {"sent while the socket was down", {FaultRule::Connect, "", {.delay = FromSeconds(8)}}, true, false},
     };
-    for (const auto& [name, fate, isClosed] : cases) {
+    for (const auto& [name, rule, isDropped, isClosed] : cases) {
         SCOPED_TRACE(name);
         OpenScreen(UiScreenState::PlayWithFriendsScreen);
         game->Wait(0.5);
         game->Press("CreateRoom/BtnCreateRoom");
         ASSERT_EQ(game->Screen(), "WaitingForPlayerScreen");
         ASSERT_NE(Server().tables.TableOf(Profile()._id), nullptr);
-        Wire().faults.Script({FaultRule::ToServer, "\"leave\"", fate});
+        Wire().faults.Script(rule);
+        if (isDropped) {
+            Wire().DropConnections();
+            ASSERT_TRUE(game->WaitUntil([] { return !IsConnected(); }, 1));
+        }
         game->Hit(Key::Back);
         game->Wait(0.5);
         game->Press("QuitRoomPopup/Parent/BtnYes");
