@@ -556,5 +556,34 @@ TEST_F(WaitingRooms, AQuitRoomWhoseLeaveNeverReachedTheServerIsLeftOnTheNextConn
     }
 }
 
+// The lobbies live with their game's scene. A lobby left for the other game before its answer came is gone
+// when the answer comes, late or asked for again once the socket is back: the table is left all the same.
+TEST_F(WaitingRooms, APrivateRoomAskedForByALobbyOfTheOtherGameIsLeftWhenItsAnswerComes) {
+    LaunchOnline();
+    const struct {
+        const char* name;
+        Fate fate;
+    } cases[] = {
+        {"late", {.delay = FromSeconds(6)}},
+        {"lost with the socket", {.delay = FromSeconds(2), .isLost = true}},
+    };
+    for (const auto& [name, fate] : cases) {
+        SCOPED_TRACE(name);
+        SwitchToSnakesAndLadders();
+        OpenScreen(UIState::PMPLobbySelection);
+        game->Wait(0.5);
+        Wire().faults.Script({FaultRule::ToServer, "SNL_private_room", fate});
+        game->Press("CreateRoom/BtnCreateRoom");
+        game->Hit(Key::Back);
+        Root().TransitToGame(Games::LUDO);
+        ASSERT_TRUE(
+            game->WaitUntil([] { return BV::GameController::GetInstance() && Root().isAppInitialized; }, 30));
+        ASSERT_TRUE(game->WaitUntil([this] { return Sent("SNL_private_room") > 0 && IsConnected(); }, 15));
+        game->Wait(8);
+        EXPECT_EQ(Server().tables.TableOf(Profile()._id), nullptr);
+        EXPECT_EQ(game->Screen(), "MainMenu");
+    }
+}
+
 }  // namespace
 }  // namespace Tarvelo

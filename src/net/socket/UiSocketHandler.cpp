@@ -74,6 +74,8 @@ void UiSocketHandler::OnEnable() {
     listen(bus.onClaimReward, &Self::OnLBRewardClaimed);
     listen(bus.onGetLbRewards, &Self::OnLbRewardsGot);
     listen(bus.onLbWinnerDeclare, &Self::OnLbWinnerDeclare);
+    listen(bus.onGetRoom, &TakeAnswerOfAGoneLobby);
+    listen(SocketEventReceiver::onSocketConnected, &AskAgainForAGoneLobbysRoom);
 }
 
 void UiSocketHandler::OnDisable() {
