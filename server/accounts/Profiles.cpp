@@ -88,6 +88,9 @@ HttpResponse Profiles::Read(const Request& request) {
     // The daily bonus travels in the pushes alone: a game that had it from a reply as well would show it
     // twice.
     profile["bonus"] = ParseJson(ToJson(DailyBonus{})).value();
+    // But a push that the game could not read has brought it nothing, though it reached the game.
+    if (FormField(request.query, "sMissed") == "userData" && amendMissed)
+        amendMissed(request.accountId, profile);
     return TextResponse(server.payloads.Seal(profile));
 }
 

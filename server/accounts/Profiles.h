@@ -24,6 +24,9 @@ public:
     // with the profile that it was.
     std::function<void(const std::string& accountId)> beforePush;
     std::function<void(const std::string& accountId, const Json& pushed)> afterDelivery;
+    // Adds to a profile that the game asks for because it could not read the last "userData", with
+    // `sMissed=userData`, what that push brought beside the totals.
+    std::function<void(const std::string& accountId, Json& profile)> amendMissed;
 
     // Whether the amounts of a report are to be booked: those of a report without an id always, those of
     // one whose id was booked before never. The id is then booked.

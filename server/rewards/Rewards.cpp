@@ -30,6 +30,7 @@ Rewards::Rewards(Context& server, Profiles& profiles, const Json& staticDocument
     server.routes.Add(HttpMethod::Get, "/api/v1/rv/level", std::bind_front(&Rewards::LevelReward, this));
     profiles.beforePush = std::bind_front(&Rewards::GrantDailyBonus, this);
     profiles.afterDelivery = std::bind_front(&Rewards::ClearDailyBonus, this);
+    profiles.amendMissed = std::bind_front(&Rewards::BringMissedBonus, this);
 }
 
 Json Rewards::SpinFields(const Account& account, std::optional<int> slice) const {
@@ -121,10 +122,24 @@ void Rewards::GrantDailyBonus(const std::string& accountId) {
 
 void Rewards::ClearDailyBonus(const std::string& accountId, const Json& pushed) {
     const Json& delivered = pushed.at("bonus");
+    lastDelivered.erase(accountId);
+    if (const auto bonus = ReadRecord<DailyBonus>(delivered); bonus.nConsecutive > 0)
+        lastDelivered.emplace(accountId, bonus);
     const DailyBonus waiting = server.accounts.Get(accountId).bonus;
     // A later day's bonus, granted while this push was on its way, waits for its own.
     if (waiting.nConsecutive == 0 || delivered != ParseJson(ToJson(waiting)).value()) return;
     server.accounts.Update(accountId, [](Account& account) { account.bonus = {}; });
+}
+
+void Rewards::BringMissedBonus(const std::string& accountId, Json& profile) {
+    // Whichever comes: the bonus of the push that the game missed, or one that waits for a push still, which
+    // the totals of this profile hold as well. Either is then the game's, and no push brings it again.
+    DailyBonus bonus;
+    if (auto missed = lastDelivered.extract(accountId)) bonus = missed.mapped();
+    server.accounts.Update(accountId, [&](Account& account) {
+        if (account.bonus.nConsecutive > 0) bonus = std::exchange(account.bonus, {});
+    });
+    profile["bonus"] = ParseJson(ToJson(bonus)).value();
 }
 
 }  // namespace Tarvelo::StandIn

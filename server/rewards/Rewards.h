@@ -5,7 +5,9 @@
 // first was, so that a request handled twice on its way turns the wheel once. "/player/spinAgain" only
 // grants a spin, as long as videos are left. A level is rewarded once. The daily bonus is booked when the
 // player first connects on a day, and travels in the pushes of the profile until one of them is known to have
-// reached the game: a push lost with its connection would leave coins that no popup ever tells of.
+// reached the game: a push lost with its connection would leave coins that no popup ever tells of. A push
+// reaches a game that cannot read it too, and such a game asks for its profile saying so: the bonus that the
+// push brought comes with that profile, once.
 #pragma once
 
 #include "server/accounts/Profiles.h"
@@ -30,6 +32,7 @@ private:
     HttpResponse LevelReward(const Request& request);
     void GrantDailyBonus(const std::string& accountId);
     void ClearDailyBonus(const std::string& accountId, const Json& pushed);
+    void BringMissedBonus(const std::string& accountId, Json& profile);
     Json SpinFields(const Account& account, std::optional<int> slice) const;
 
     Context& server;
@@ -37,6 +40,9 @@ private:
     BookedIds spins;
     std::vector<int> sectorValues;
     std::vector<int> bonusAmounts;
+    // The bonus that the last push to reach each account brought, until the game asks for it again or the
+    // next push reaches it.
+    std::map<std::string, DailyBonus> lastDelivered;
 };
 
 }  // namespace Tarvelo::StandIn

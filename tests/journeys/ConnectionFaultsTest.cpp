@@ -194,6 +194,29 @@ TEST_F(ConnectionFaults, ADailyBonusWhosePushIsLostComesWithTheNextConnectionAnd
     EXPECT_EQ(Account().nTotalChips, before + amount);
 }
 
+// The server counts a push that reached the game as delivered, also one that the game could not read: the
+// game asks for the profile instead, and that brings the totals and the bonus, once.
+TEST_F(ConnectionFaults, ADailyBonusWhosePushCannotBeReadComesWithTheProfileAskedForInstead) {
+    LaunchReturning();
+    MakeTheBonusDue();
+    Wire().faults.Script({FaultRule::ToGame, "userData", {.isGarbled = true}});
+    Drop();
+
+    ASSERT_TRUE(game->WaitUntil([this] { return game->Screen() == "DailyRewardPopup"; }, 15));
+    game->Wait(1);
+    EXPECT_EQ(Profile().nTotalChips, static_cast<std::uint64_t>(Account().nTotalChips));
+    EXPECT_EQ(game->TextAt("DayCountBg/Text"), "DAY 1");
+
+    game->Press("DailyRewardPopup/Parent/RewardPopup/BtnClose");
+    game->Wait(1);
+    PlayerDataHandler::Send4in1Request();
+    Drop();
+    ASSERT_TRUE(game->WaitUntil([] { return IsConnected() && Profile().isSynced; }, 15));
+    game->Wait(2);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    EXPECT_EQ(Profile().nTotalChips, static_cast<std::uint64_t>(Account().nTotalChips));
+}
+
 TEST_F(ConnectionFaults, ABonusWaitsForTheMenuThroughTheProfilesThatFollowIt) {
     LaunchReturning();
     OpenScreen(UiScreenState::SettingsScreen);

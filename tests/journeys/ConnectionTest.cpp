@@ -65,7 +65,13 @@ TEST_F(Connection, ARevokedTokenLogsTheSameAccountInAgainWithoutLeavingTheScreen
 TEST_F(Connection, UnsoundMessagesAreLoggedAndChangeNothing) {
     LaunchOnline();
     Listen(Bus().onTableInit);
-    const std::string profile = ToJson(Profile());
+    // An unsound "userData" has the profile asked for again, which is the same but for its stamp.
+    const auto unstamped = [] {
+        Json profile = Json::parse(ToJson(Profile()));
+        profile.erase("utcTimestamp");
+        return profile;
+    };
+    const Json profile = unstamped();
     const std::string sound = Sealed(R"({"nTotalChips":1,"reason":"multiple_login"})");
     int warnings = 0;
     const Log::Tap tap(
@@ -97,7 +103,8 @@ TEST_F(Connection, UnsoundMessagesAreLoggedAndChangeNothing) {
     }
 
     EXPECT_THAT(heard, testing::IsEmpty());
-    EXPECT_EQ(ToJson(Profile()), profile);
+    game->Wait(1);
+    EXPECT_EQ(unstamped(), profile);
     EXPECT_EQ(game->Screen(), "MainMenu");
     EXPECT_TRUE(IsConnected());
 }

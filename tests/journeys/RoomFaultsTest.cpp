@@ -512,5 +512,78 @@ TEST_F(WaitingRooms, APrivateRoomWhoseTableRecordWasLostLeavesItsTableWhenQuit) 
     EXPECT_EQ(Server().tables.TableOf(Profile()._id), nullptr);
 }
 
+// A "leave" on its way dies with its connection, and with the run: quit, the room's table must go all the
+// same, on the next connection or in the next run.
+TEST_F(WaitingRooms, AQuitRoomWhoseLeaveNeverReachedTheServerIsLeftOnTheNextConnection) {
+    LaunchOnline();
+    const struct {
+        const char* name;
+        FaultRule rule;
+        bool isDropped;
+        bool isClosed;
+    } cases[] = {
+        {"refused", {FaultRule::ToServer, "\"leave\"", {.isRefused = true}}, false, false},
+        {"late, the game closed meanwhile",
+         {FaultRule::ToServer, "\"leave\"", {.delay = FromSeconds(30)}},
+         false,
+         true},
+        {"sent while the socket was down", {FaultRule::Connect, "", {.delay = FromSeconds(8)}}, true, false},
+    };
+    for (const auto& [name, rule, isDropped, isClosed] : cases) {
+        SCOPED_TRACE(name);
+        OpenScreen(UiScreenState::PlayWithFriendsScreen);
+        game->Wait(0.5);
+        game->Press("CreateRoom/BtnCreateRoom");
+        ASSERT_EQ(game->Screen(), "WaitingForPlayerScreen");
+        ASSERT_NE(Server().tables.TableOf(Profile()._id), nullptr);
+        Wire().faults.Script(rule);
+        if (isDropped) {
+            Wire().DropConnections();
+            ASSERT_TRUE(game->WaitUntil([] { return !IsConnected(); }, 1));
+        }
+        game->Hit(Key::Back);
+        game->Wait(0.5);
+        game->Press("QuitRoomPopup/Parent/BtnYes");
+        if (isClosed) {
+            game->Restart();
+            game->ReachMainMenu();
+        }
+        ASSERT_TRUE(game->WaitUntil([] { return IsConnected() && Profile().isSynced; }, 15));
+        game->Wait(2);
+        EXPECT_EQ(Server().tables.TableOf(Profile()._id), nullptr);
+        GoBack();
+        game->Wait(1);
+    }
+}
+
+// The lobbies live with their game's scene. A lobby left for the other game before its answer came is gone
+// when the answer comes, late or asked for again once the socket is back: the table is left all the same.
+TEST_F(WaitingRooms, APrivateRoomAskedForByALobbyOfTheOtherGameIsLeftWhenItsAnswerComes) {
+    LaunchOnline();
+    const struct {
+        const char* name;
+        Fate fate;
+    } cases[] = {
+        {"late", {.delay = FromSeconds(6)}},
+        {"lost with the socket", {.delay = FromSeconds(2), .isLost = true}},
+    };
+    for (const auto& [name, fate] : cases) {
+        SCOPED_TRACE(name);
+        SwitchToSnakesAndLadders();
+        OpenScreen(UIState::PMPLobbySelection);
+        game->Wait(0.5);
+        Wire().faults.Script({FaultRule::ToServer, "SNL_private_room", fate});
+        game->Press("CreateRoom/BtnCreateRoom");
+        game->Hit(Key::Back);
+        Root().TransitToGame(Games::LUDO);
+        ASSERT_TRUE(
+            game->WaitUntil([] { return BV::GameController::GetInstance() && Root().isAppInitialized; }, 30));
+        ASSERT_TRUE(game->WaitUntil([this] { return Sent("SNL_private_room") > 0 && IsConnected(); }, 15));
+        game->Wait(8);
+        EXPECT_EQ(Server().tables.TableOf(Profile()._id), nullptr);
+        EXPECT_EQ(game->Screen(), "MainMenu");
+    }
+}
+
 }  // namespace
 }  // namespace Tarvelo

@@ -164,6 +164,27 @@ TEST_F(RewardsTest, TheDailyBonusIsBookedOnceADayAndTravelsInOnePush) {
     EXPECT_EQ(Stored().nTotalChips, before + 300);
 }
 
+// A push reaches a game that cannot read it as well as one that can: such a game asks for its profile, saying
+// so, and gets what the push brought once.
+TEST_F(RewardsTest, TheBonusOfAPushThatTheGameCouldNotReadComesOnceWithTheProfileItAsksFor) {
+    const std::int64_t before = Stored().nTotalChips;
+    Change([&](Account& account) {
+        account.dLastBonus =
+            FormatDate(clock.UtcNow() + std::chrono::seconds(19800) - std::chrono::days(1), "%Y-%m-%d");
+    });
+    const auto probe = Connect(player.token);
+    ASSERT_EQ(Pushed(*probe)["bonus"]["nConsecutive"], 1);
+    EXPECT_EQ(Opened(Call(Get, "/player/profile", player.token).body)["bonus"]["nConsecutive"], 0);
+
+    const Json missed = Opened(Call(Get, "/player/profile?sMissed=userData", player.token).body);
+    EXPECT_EQ(missed["bonus"]["nConsecutive"], 1);
+    EXPECT_EQ(missed["nTotalChips"], before + 100);
+    EXPECT_EQ(
+        Opened(Call(Get, "/player/profile?sMissed=userData", player.token).body)["bonus"]["nConsecutive"], 0);
+    EXPECT_EQ(Pushed(*Connect(player.token))["bonus"]["nConsecutive"], 0);
+    EXPECT_EQ(Stored().nTotalChips, before + 100);
+}
+
 // Pushed while the player is offline, the profile reaches nobody: the bonus that it granted waits for a push
 // that does.
 TEST_F(RewardsTest, ADailyBonusGrantedWhileThePlayerIsOfflineComesWithTheNextConnection) {

@@ -18,6 +18,8 @@ struct UserActionData;
 namespace GamePlayPrefs {
 
 inline constexpr TextPref RunningGameTableId{"RunningGameTableId"};
+// The "leave" messages that the server may not have heard yet, as a JSON array (see SocketHandler).
+inline constexpr TextPref UnheardLeaves{"UnheardLeaves"};
 inline constexpr TextPref GetRoomCode{"GetRoomCode"};
 // Undos used in the current online game. SetUndoCounter also tells the listeners.
 inline constexpr IntPref UndoCounter{"UndoCounter"};

@@ -90,6 +90,9 @@ bool CheckLastSyncTimeForUserDataCall();
 // The push "userData". It lacks what is still pending here, which stays in the wallet and is uploaded now.
 // False, with nothing changed, for what is no profile.
 bool OnUserDataPush(const Json& profile);
+// A "userData" that could not be read. Whatever it brought, the server counts as the game's: the profile is
+// asked for, with a word that a push was missed, until a profile has come.
+void OnUnreadablePush();
 
 // Uploads of one half each: name, avatar and countries; coins, gems and games.
 void UpdateUserProfileData();

@@ -266,14 +266,17 @@ bool TakeOver(const Json& profile, const Cargo& carried) {
     return true;
 }
 
-HttpRequest ProfileRequest(const Cargo& cargo) {
+// `isPushMissed`: a "userData" came that could not be read, and the server is to send with this profile what
+// that push brought beside it.
+HttpRequest ProfileRequest(const Cargo& cargo, bool isPushMissed) {
     HttpForm fields = cargo.Fields();
     if (std::exchange(Run().isNotifyQueueCalled, false)) fields.emplace_back("clearQueue", "1");
     if (!Run().countryDataResponse.empty() && std::exchange(Run().isCountryDataCalled, false))
         fields.emplace_back("location", Run().countryDataResponse);
 
-    HttpRequest request =
-        Api::Request(fields.empty() ? HttpMethod::Get : HttpMethod::Put, UPDATE_USER_PROFILE_DATA_HTTP);
+    const std::string path =
+        std::string(UPDATE_USER_PROFILE_DATA_HTTP) + (isPushMissed ? "?sMissed=userData" : "");
+    HttpRequest request = Api::Request(fields.empty() ? HttpMethod::Get : HttpMethod::Put, path);
     request.headers.emplace_back("Content-Type", "application/json");
     if (!fields.empty()) request.SetForm(EncryptionDecryptionManager::APIFormData(fields));
     return request;
@@ -296,7 +299,8 @@ public:
         nextAttempt.Cancel();
         inFlight = EverythingPending();
         inFlight->Keep();
-        Service<Network>().Send(ProfileRequest(*inFlight), {this, &Exchange::OnReply});
+        asksForMissedPush = isPushMissed;
+        Service<Network>().Send(ProfileRequest(*inFlight, asksForMissedPush), {this, &Exchange::OnReply});
     }
 
     void SendStats() {
@@ -312,6 +316,11 @@ public:
         HttpRequest request = Api::Request(HttpMethod::Put, UPDATE_USER_STATS_HTTP);
         request.SetForm({{"_v", std::to_string(sealed->index)}, {"data", sealed->text}});
         Service<Network>().Send(request, {this, &Exchange::OnUpdatePlayerStatsHTTP});
+    }
+
+    void OnUnreadablePush() {
+        isPushMissed = true;
+        Send();
     }
 
     bool IsInFlight() const { return inFlight.has_value() || !UnsettledReport.Get().empty(); }
@@ -330,6 +339,9 @@ public:
         } else if (holdsIt) {
             unsettled.Settle();
         }
+        // A push read, even one older than the state known, brings what a push missed before it did: the
+        // server's bonus travels in the last push to reach the game.
+        isPushMissed = false;
         ShowPendingChoices();
         SavePlayerProfile();
         // A push shows that the server is there; nothing else would upload what was won while it was not.
@@ -368,15 +380,19 @@ private:
     void OnReply(const HttpReply& reply) {
         const Cargo carried = *std::exchange(inFlight, std::nullopt);
         const bool wasAnotherWanted = std::exchange(isAnotherWanted, false);
+        const bool askedForMissedPush = std::exchange(asksForMissedPush, false);
         const int status = Api::StatusOf(reply);
         if (!reply.response) return Retry(kNoReplyRetry);
         if (status >= responseInvalidData && status != responseUnauthorizedCode) return Retry(kRefusedRetry);
 
         const bool isApplied = status == responseSuccessCode && Apply(reply.response->body, carried);
+        if (isApplied && askedForMissedPush) isPushMissed = false;
         if (wasAnotherWanted || (isApplied && HasPendingChanges())) return Send();
         // The server may have booked a report whose answer could not be read. Asked again under the same id,
-        // it settles the report without booking it twice.
-        if (!isApplied && status == responseSuccessCode && !carried.ReportId().empty() && IsInFlight())
+        // it settles the report without booking it twice. And what a missed push brought waits for a profile
+        // that the game can read.
+        if (!isApplied && status == responseSuccessCode &&
+            ((!carried.ReportId().empty() && IsInFlight()) || isPushMissed))
             Retry(kNoReplyRetry);
     }
 
@@ -428,6 +444,8 @@ private:
 
     std::optional<Cargo> inFlight;
     bool isAnotherWanted = false;
+    bool isPushMissed = false;
+    bool asksForMissedPush = false;
     CallHandle nextAttempt;
 };
 
@@ -470,6 +488,7 @@ void SettleRoomReport(const std::string& reportId) {
 }
 void UpdatePlayerStats() { PerRun<Exchange>().SendStats(); }
 bool OnUserDataPush(const Json& profile) { return PerRun<Exchange>().OnPush(profile); }
+void OnUnreadablePush() { PerRun<Exchange>().OnUnreadablePush(); }
 
 bool CheckLastSyncTimeForUserDataCall() {
     const std::optional<DateTime>& last = Run().UserDataLastUpdatedTime;

@@ -163,11 +163,12 @@ Callback<const SocketMessage&> SocketEventReceiver::AcknowledgementOf(std::strin
 
 void SocketEventReceiver::OnUserData(const SocketMessage& message) {
     const std::optional<std::string> text = TextOf(message, kPacket, USER_DATA);
-    if (!text) return;
-    const Json profile = ParseJson(*text).value();
-    if (!PlayerDataHandler::OnUserDataPush(profile)) return;
+    const std::optional<Json> profile = text ? ParseJson(*text) : std::nullopt;
+    // The server counts a push that has reached the game as delivered, whether the game could read it or not.
+    if (!profile || !PlayerDataHandler::OnUserDataPush(*profile))
+        return PlayerDataHandler::OnUnreadablePush();
     if (DailyReward::IsDue(Profile().bonus)) DailyRewardPopup::bonusArrived();
-    if (const auto table = JsonField<std::string>(profile, "_tableId"))
+    if (const auto table = JsonField<std::string>(*profile, "_tableId"))
         GamePlayPrefs::RunningGameTableId.Set(*table);
     StartRoutine(ResendPurchases());
     PlayerDataHandler::SetNotificationQueue();

@@ -1,5 +1,6 @@
 #include "net/socket/SocketHandler.h"
 
+#include "data/prefs/GamePlayPrefs.h"
 #include "data/profile/PlayerDataHandler.h"
 #include "engine/base/Strings.h"
 #include "engine/net/SocketIoClient.h"
@@ -23,6 +24,8 @@ constexpr double delayOfReconect = 5;
 constexpr double kPingInterval = 600;
 // While the server may be dropping what this connection sends, how often the game asks whether it still does.
 constexpr double kTakeOverProbeInterval = 5;
+// A player is at one table at a time, so only the latest leaves can matter.
+constexpr std::size_t kMostLeavesHeld = 8;
 // The flag of the notices that the menus show.
 constexpr const char* kShownNotices = "/3";
 
@@ -37,7 +40,14 @@ bool IsAuthenticationError(const SocketError& error) {
 SocketHandler::SocketHandler() = default;
 SocketHandler::~SocketHandler() = default;
 
-void SocketHandler::OnCreate() { socketEventReceiver = &Find<SocketEventReceiver>("SocketEventReceiver"); }
+void SocketHandler::OnCreate() {
+    socketEventReceiver = &Find<SocketEventReceiver>("SocketEventReceiver");
+    const Json stored = ParseJson(GamePlayPrefs::UnheardLeaves.Get()).value_or(Json());
+    if (!stored.is_array()) return;
+    for (const Json& leave : stored) {
+        if (leave.is_object()) heldLeaves.push_back({leave});
+    }
+}
 
 void SocketHandler::CreateSocketConnection() {
     if (isConnected) return;
@@ -92,6 +102,8 @@ void SocketHandler::OnConnected() {
 
 void SocketHandler::OnDisconnected() {
     isConnected = false;
+    // What went out on this connection and was not answered may be lost with it.
+    for (HeldLeave& held : heldLeaves) held.sentAs = 0;
     RestartReconnecting();
     SocketEventReceiver::onSocketDisconnected();
 }
@@ -137,20 +149,51 @@ Routine SocketHandler::AskUntilHeard() {
     }
 }
 
+void SocketHandler::HoldLeave(const Json& leave) {
+    // Without a table there is nothing to leave.
+    if (JsonField<std::string>(leave, "_tableId").value_or("").empty()) return;
+    std::erase_if(heldLeaves, [&](const HeldLeave& held) { return held.leave == leave; });
+    heldLeaves.push_back({leave});
+    if (heldLeaves.size() > kMostLeavesHeld) heldLeaves.erase(heldLeaves.begin());
+    StoreLeaves();
+}
+
+void SocketHandler::OnLeaveSent(const Json& leave) {
+    const auto held = std::ranges::find(heldLeaves, leave, &HeldLeave::leave);
+    if (held == heldLeaves.end()) return;
+    held->sentAs = ++leavesSent;
+    if (isTakenOver) {
+        if (!askUntilHeard.IsRunning()) askUntilHeard = StartRoutine(AskUntilHeard());
+        return;
+    }
+    CallEmit(PING_PONG, "", {this, [this, upTo = leavesSent] { OnLeavesHeard(upTo); }});
+}
+
+void SocketHandler::OnLeavesHeard(int upTo) {
+    const auto erased = std::erase_if(
+        heldLeaves, [upTo](const HeldLeave& held) { return held.sentAs > 0 && held.sentAs <= upTo; });
+    if (erased > 0) StoreLeaves();
+}
+
+void SocketHandler::StoreLeaves() const {
+    Json leaves = Json::array();
+    for (const HeldLeave& held : heldLeaves) leaves.push_back(held.leave);
+    GamePlayPrefs::UnheardLeaves.Set(heldLeaves.empty() ? "" : JsonText(leaves));
+}
+
 void SocketHandler::SendHeldLeaves() {
     isTakenOver = false;
     askUntilHeard.Stop();
-    for (const Json& leave : std::exchange(heldLeaves, {})) {
-        Log::Info("A table left while another device held the account is left again");
+    std::vector<Json> leaves;
+    for (const HeldLeave& held : heldLeaves) leaves.push_back(held.leave);
+    for (const Json& leave : leaves) {
+        Log::Info("A table left before the server heard it is left again");
         CallEmit(LEAVE_GAME, leave);
     }
 }
 
 bool SocketHandler::CallEmit(std::string_view eventName, const Json& data, Callback<> onAnswered) {
-    if (isTakenOver && eventName == LEAVE_GAME) {
-        heldLeaves.push_back(data);
-        if (!askUntilHeard.IsRunning()) askUntilHeard = StartRoutine(AskUntilHeard());
-    }
+    if (eventName == LEAVE_GAME) HoldLeave(data);
     const bool isText = data.is_string();
     if (!isConnected || !socket) {
         if (isText) Log::Debug("<color=pink>Socket not connected</color>");
@@ -164,10 +207,12 @@ bool SocketHandler::CallEmit(std::string_view eventName, const Json& data, Callb
                                acknowledgement(message);
                            }};
     }
-    return socket->Emit(
+    const bool isSent = socket->Emit(
         eventName,
         isText ? data : EncryptionDecryptionManager::EncryptedDictionaryForEmit(data, "CallEmit", eventName),
         std::move(acknowledgement));
+    if (isSent && eventName == LEAVE_GAME) OnLeaveSent(data);
+    return isSent;
 }
 
 void SocketHandler::SendHttpRequest(std::string_view eventName, const std::string& appendedUrl,

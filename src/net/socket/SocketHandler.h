@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/base/Http.h"
+#include "engine/base/Json.h"
 #include "net/socket/SocketEventReceiver.h"
 
 namespace Tarvelo {
@@ -45,10 +46,15 @@ public:
                                          Callback<const HttpReply&> onReply = {});
     void EmitGetPrivateInvitationsCounterGlobal();
 
+    // A "leave" dies on its way with its connection, or with the run, and the seat that it gives up stays
+    // the player's on the server, where no screen shows it. So each is kept, also for the next run, until
+    // the server is known to have heard it: until it answers a "pingPong" sent after it on the same
+    // connection, since it handles a connection's events in order. The leaves kept go out again on each new
+    // connection.
+    //
     // Another device has signed in with this account. The server then drops whatever this connection sends
-    // until the other has gone, and a table that the game leaves meanwhile would keep its seat: each
-    // "leave" sent from now on goes out once more as soon as the server answers this connection again,
-    // which the game asks with a "pingPong" every few seconds, or as soon as a new connection opens.
+    // until the other has gone, and answers nothing: the game asks with a "pingPong" every few seconds
+    // whether it answers again, and then sends the leaves kept once more.
     void HoldLeavesUntilHeard();
 
 private:
@@ -64,6 +70,10 @@ private:
     void OnNotifyQueueCleared(const HttpReply& reply);
     void InvitationCountResponse(const HttpReply& reply);
     Routine AskUntilHeard();
+    void HoldLeave(const Json& leave);
+    void OnLeaveSent(const Json& leave);
+    void OnLeavesHeard(int upTo);
+    void StoreLeaves() const;
     void SendHeldLeaves();
 
     std::unique_ptr<SocketIoClient> socket;
@@ -71,7 +81,13 @@ private:
     CallHandle ping;
     // Since HoldLeavesUntilHeard, until the server has answered this connection or a new one has opened.
     bool isTakenOver = false;
-    std::vector<Json> heldLeaves;
+    struct HeldLeave {
+        Json leave;
+        // The count of leaves sent when this one last went out on the connection; 0 before.
+        int sentAs = 0;
+    };
+    std::vector<HeldLeave> heldLeaves;
+    int leavesSent = 0;
     RoutineHandle askUntilHeard;
 };
 

@@ -2,6 +2,7 @@
 
 #include "data/prefs/GamePlayPrefs.h"
 #include "data/profile/PlayerDataHandler.h"
+#include "economy/rewards/DailyRewardPopup.h"
 #include "economy/spin/SpinWheelApi.h"
 #include "economy/store/PurchaseQueues.h"
 #include "net/EncryptionDecryptionManager.h"
@@ -66,6 +67,8 @@ void UiSocketHandler::OnEnable() {
     listen(bus.onUpdateIAPVideoPackPurchase,
            &StoreVideoPackPurchaseProcessToServer::UpdateIAPVideoPackPurchaseCallBack);
     listen(bus.onUpdatePromoAppInstalled, &PromoAppProcessToServer::UpdatePromoAppCallBack);
+    listen(bus.onGetRoom, &TakeAnswerOfAGoneLobby);
+    listen(SocketEventReceiver::onSocketConnected, &AskAgainForAGoneLobbysRoom);
 }
 
 void UiSocketHandler::OnDisable() {
@@ -85,6 +88,9 @@ void UiSocketHandler::OnUserDataReceived(const std::string& response) {
         PlayerDataHandler::SavePlayerProfile();
         Log::Debug("Daily Bonus Data Reset: {0}", ToJson(Profile().bonus));
     }
+    // A reply brings a bonus only in the place of a push that the game could not read.
+    if (DailyReward::IsDue(data->bonus) && DailyReward::IsDue(Profile().bonus))
+        DailyRewardPopup::bonusArrived();
     Root()
         .Find<SpinWheelApi>("Managers/SpinWheelManager")
         .SyncData(data->dNextSpinWheel, data->nSpinValue, data->nSpinVideoCap);

@@ -56,7 +56,10 @@ void PlayWithFriendsScreen::OnCreate() {
     // Also while hidden: an answer may come after the player has left.
     Bus().onGetRoom.Add(this, &PlayWithFriendsScreen::OnGetRoom);
     SocketEventReceiver::onSocketConnected.Add(this, &AskAgainForLobbyRoom);
+    GivenUp().LobbyMade();
 }
+
+void PlayWithFriendsScreen::OnDestroy() { GivenUp().LobbyGone(); }
 
 void PlayWithFriendsScreen::OnEnable() {
     BackKey().AddEscClickDelegate(this, &PlayWithFriendsScreen::OnClickBack);

@@ -178,6 +178,14 @@ bool TakeLobbyRoomAnswer(const std::string& response, bool isLobbyShown) {
     return GivenUp().KeepsLobbyAnswer(response, isLobbyShown) && TakePrivateRoomAnswer(response);
 }
 
+void TakeAnswerOfAGoneLobby(const std::string& response) {
+    if (!GivenUp().IsAnyLobbyThere()) TakeLobbyRoomAnswer(response, false);
+}
+
+void AskAgainForAGoneLobbysRoom() {
+    if (!GivenUp().IsAnyLobbyThere()) AskAgainForLobbyRoom();
+}
+
 void GiveUpTheAnsweredRoom() { GivenUp().GiveUpTheNext(); }
 
 void LeaveARoomLeftUnanswered(const std::string& response) { GivenUp().TakeAnyAnswer(response); }

@@ -10,6 +10,8 @@
 // exchange, which sends the same report again.
 #pragma once
 
+#include <algorithm>
+
 #include "engine/base/Json.h"
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
@@ -63,7 +65,7 @@ bool TakePrivateRoomAnswer(const std::string& response);
 //     room request takes that back, since a request repeated word for word is granted the table that the
 //     first one was;
 //   - a private lobby's request, while it is the latest, is given up when its answer finds the lobby gone
-//     or under a popup;
+//     or under a popup, also gone with its game's scene, when a run-long listener hears the answer;
 //   - the challenge acceptances count their own answers, and a withdrawn one gives up the first of them
 //     still due. A drop loses the answers still due.
 class GivenUpRooms {
@@ -75,6 +77,10 @@ public:
     bool KeepsLobbyAnswer(const std::string& response, bool isLobbyShown);
     // Whether the lobby's request has gone out and its answer has not come.
     bool IsLobbyAwaiting() const { return isLobbyAwaiting; }
+    // The private lobbies live with their game's scene, and hear the answers while they exist, shown or not.
+    void LobbyMade() { ++lobbies; }
+    void LobbyGone() { lobbies = std::max(lobbies - 1, 0); }
+    bool IsAnyLobbyThere() const { return lobbies > 0; }
     // The table that the answer to the latest request granted a private room, also where the table's own
     // record has not come, as when the socket dropped with it; empty before that answer.
     void Granted(std::string tableId) { grantedTable = std::move(tableId); }
@@ -97,6 +103,7 @@ private:
     static void LeaveTheTable(const std::string& response, std::string_view why);
 
     bool isLobbyAwaiting = false;
+    int lobbies = 0;
     bool isNextGivenUp = false;
     std::string grantedTable;
     int challengesDue = 0;
@@ -112,6 +119,11 @@ bool TakeLobbyRoomAnswer(const std::string& response, bool isLobbyShown);
 // for word with the table it gave, and books nothing again; one that it never had it grants now. The
 // answer is then taken as above, so that the room is shown, or left when its lobby is gone.
 void AskAgainForLobbyRoom();
+
+// Heard all run long: a room answer, and a new connection, while no lobby is there to hear them. The lobby
+// that asked has gone with its scene, and the table that its answer grants is left.
+void TakeAnswerOfAGoneLobby(const std::string& response);
+void AskAgainForAGoneLobbysRoom();
 
 // A room left before its answer came: the next room answer is not wanted (see GivenUpRooms).
 void GiveUpTheAnsweredRoom();

@@ -39,7 +39,10 @@ void PMPLobbySelection::OnCreate() {
     // Also while hidden: an answer may come after the player has left.
     Bus().onGetRoom.Add(this, &PMPLobbySelection::OnGetRoom);
     SocketEventReceiver::onSocketConnected.Add(this, &AskAgainForLobbyRoom);
+    GivenUp().LobbyMade();
 }
+
+void PMPLobbySelection::OnDestroy() { GivenUp().LobbyGone(); }
 
 void PMPLobbySelection::OnEnable() {
     inpRoomCode->SetText("");

@@ -27,6 +27,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     void Bind();
     void OnClickCreateTab();
