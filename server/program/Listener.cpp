@@ -154,6 +154,9 @@ private:
             return;
         }
         new Counted(socket, counts, address);
+        // Each frame goes out as it is written. Held back behind one not yet acknowledged, it would wait for
+        // the client's delayed acknowledgement, some 40 ms, which the turns and the chat of a table felt.
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         if (!tls) return HandOver(socket);
         socket->setSslConfiguration(*tls);
         connect(socket, &QTcpSocket::disconnected, socket, [socket] {

@@ -1,8 +1,12 @@
 // The listener in this process, over real sockets of loopback: what one client may hold of it.
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 
 #include <QElapsedTimer>
 #include <QTcpSocket>
+#include <filesystem>
 
 #include "server/program/Listener.h"
 #include "tests/support/Embedded.h"
@@ -62,6 +66,25 @@ protected:
     }
 
     static bool IsOpen(const QTcpSocket& socket) { return socket.state() == QAbstractSocket::ConnectedState; }
+
+    // The listener's end of the client's connection, which is a descriptor of this process too.
+    static std::optional<int> ServersEndOf(const QTcpSocket& client) {
+        const auto portOf = [](int descriptor, auto query) -> std::optional<int> {
+            sockaddr_in address{};
+            socklen_t length = sizeof address;
+            if (query(descriptor, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+                address.sin_family != AF_INET)
+                return std::nullopt;
+            return ntohs(address.sin_port);
+        };
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+            const std::optional<int> descriptor = ParseNumber<int>(entry.path().filename().string());
+            if (descriptor && portOf(*descriptor, getpeername) == client.localPort() &&
+                portOf(*descriptor, getsockname) == client.peerPort())
+                return descriptor;
+        }
+        return std::nullopt;
+    }
 
     const PayloadCipher cipher{DefaultSettings()};
     QTemporaryDir folder;
@@ -142,6 +165,20 @@ TEST_F(Listening, ServesEverySocketInTurnAndLetsGoOfOneThatFloods) {
     EXPECT_FALSE(flooder.client.IsConnected());
     EXPECT_LT(flooded, 1000);
     EXPECT_TRUE(player.client.IsConnected());
+}
+
+// Else a frame that follows one not yet acknowledged waits for the client's delayed acknowledgement: tens of
+// milliseconds on loopback, in the midst of a turn.
+TEST_F(Listening, SendsWhatItWritesAtOnce) {
+    Listen({});
+    const auto client = Open();
+    EXPECT_EQ(AskHealth(*client), "HTTP/1.1 200 OK");
+    const std::optional<int> served = ServersEndOf(*client);
+    ASSERT_TRUE(served);
+    int isAtOnce = 0;
+    socklen_t length = sizeof isAtOnce;
+    ASSERT_EQ(getsockopt(*served, IPPROTO_TCP, TCP_NODELAY, &isAtOnce, &length), 0);
+    EXPECT_EQ(isAtOnce, 1);
 }
 
 TEST_F(Listening, SpeaksTlsToWhoTrustsItsCertificateAndLetsGoOfWhoStallsInTheHandshake) {
