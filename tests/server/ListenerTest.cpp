@@ -3,8 +3,11 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSslSocket>
 #include <QTcpSocket>
 #include <filesystem>
 
@@ -165,6 +168,26 @@ TEST_F(Listening, ServesEverySocketInTurnAndLetsGoOfOneThatFloods) {
     EXPECT_FALSE(flooder.client.IsConnected());
     EXPECT_LT(flooded, 1000);
     EXPECT_TRUE(player.client.IsConnected());
+}
+
+// Qt accepts all that wait at once; were they all set up then, a crowd would hold up the tables' turns.
+TEST_F(Listening, SetsUpACrowdThatCameAtOnceAFewInEachTurnOfTheLoop) {
+    // Within the backlog that Qt asks of the kernel, so that each connects before the server accepts any.
+    constexpr int kCrowd = 40;
+    Listen({.most = 2 * kCrowd, .mostPerAddress = 2 * kCrowd});
+    sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(listener->Port())};
+    server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::vector<int> crowd;
+    for (int count = 0; count < kCrowd; ++count) {
+        crowd.push_back(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        ASSERT_EQ(connect(crowd.back(), reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
+    }
+    // Each plain socket of the listener's lies within a socket that would speak TLS if told to.
+    const auto setUp = [&] { return listener->findChildren<QSslSocket*>().size(); };
+    QCoreApplication::processEvents();
+    EXPECT_LT(setUp(), kCrowd / 2);
+    PollUntil([&] { return setUp() == kCrowd; });
+    for (const int each : crowd) close(each);
 }
 
 // Else a frame that follows one not yet acknowledged waits for the client's delayed acknowledgement: tens of
