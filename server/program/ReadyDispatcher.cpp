@@ -7,7 +7,10 @@
 #include <QSocketNotifier>
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <system_error>
+
+#include "engine/base/Log.h"
 
 namespace Tarvelo::StandIn {
 namespace {
@@ -139,7 +142,9 @@ void ReadyDispatcher::Watch(int socket, const Notifiers& notifiers) {
         return;
     }
     if (epoll_ctl(ready, EPOLL_CTL_MOD, socket, &event) == 0) return;
-    if (errno == ENOENT) Checked(epoll_ctl(ready, EPOLL_CTL_ADD, socket, &event), "epoll_ctl");
+    if (errno == ENOENT && epoll_ctl(ready, EPOLL_CTL_ADD, socket, &event) == 0) return;
+    // Such as a plain file, which epoll cannot watch; nothing here asks for one.
+    Log::Warning("Server: descriptor {} cannot be watched: {}", socket, std::strerror(errno));
 }
 
 void ReadyDispatcher::registerTimer(int timerId, qint64 interval, Qt::TimerType timerType, QObject* object) {
