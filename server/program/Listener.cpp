@@ -117,6 +117,10 @@ private:
 
 // Counts the connections and closes those beyond the caps. When the process has no descriptor left for a new
 // one, it stops accepting for a moment rather than try again at once.
+//
+// Qt accepts all that wait in one go. Each is only noted then, and made a socket a few at a time between
+// turns of the loop: a crowd that came at once, which took the server tens of milliseconds to set up, would
+// hold up every table's turn meanwhile.
 class GuardedServer final : public QTcpServer {
 public:
     GuardedServer(const ConnectionLimits& limits, std::optional<QSslConfiguration> tls)
@@ -127,10 +131,22 @@ public:
             pauseAccepting();
             QTimer::singleShot(kAcceptRetry, this, &QTcpServer::resumeAccepting);
         });
+        settingUp.setSingleShot(true);
+        settingUp.callOnTimeout(this, &GuardedServer::SetUpAFew);
+    }
+
+    ~GuardedServer() override {
+        for (const Accepted& accepted : waiting) ::close(accepted.descriptor);
     }
 
 private:
     static constexpr std::chrono::milliseconds kAcceptRetry{1000};
+    static constexpr int kSetUpAtOnce = 16;
+
+    struct Accepted {
+        int descriptor;
+        QString address;
+    };
 
     void incomingConnection(qintptr descriptor) override {
         sockaddr_storage peer{};
@@ -146,14 +162,35 @@ private:
             Refuse(static_cast<int>(descriptor));
             return;
         }
+        // Counted from now, so that the caps hold for those still waiting.
+        ++counts->total;
+        ++counts->perAddress[address];
+        waiting.push_back({static_cast<int>(descriptor), address});
+        if (!settingUp.isActive()) settingUp.start(0);
+    }
 
+    void SetUpAFew() {
+        for (int count = 0; count < kSetUpAtOnce && !waiting.empty(); ++count) {
+            const Accepted accepted = std::move(waiting.front());
+            waiting.pop_front();
+            --counts->total;
+            if (--counts->perAddress[accepted.address] == 0) counts->perAddress.erase(accepted.address);
+            SetUp(accepted);
+        }
+        if (!waiting.empty()) settingUp.start(0);
+    }
+
+    void SetUp(const Accepted& accepted) {
         auto* socket = new GuardedSocket(this, limits);
-        if (!socket->setSocketDescriptor(descriptor)) {
-            ::close(static_cast<int>(descriptor));
+        if (!socket->setSocketDescriptor(accepted.descriptor)) {
+            ::close(accepted.descriptor);
             delete socket;
             return;
         }
-        new Counted(socket, counts, address);
+        new Counted(socket, counts, accepted.address);
+        // Each frame goes out as it is written. Held back behind one not yet acknowledged, it would wait for
+        // the client's delayed acknowledgement, some 40 ms, which the turns and the chat of a table felt.
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         if (!tls) return HandOver(socket);
         socket->setSslConfiguration(*tls);
         connect(socket, &QTcpSocket::disconnected, socket, [socket] {
@@ -181,6 +218,8 @@ private:
     const ConnectionLimits limits;
     const std::optional<QSslConfiguration> tls;
     std::shared_ptr<Counts> counts = std::make_shared<Counts>();
+    std::deque<Accepted> waiting;
+    QTimer settingUp;
 };
 
 class WebSocketPeer final : public Peer {

@@ -11,6 +11,7 @@
 #include "engine/base/Crypto.h"
 #include "engine/base/Strings.h"
 #include "server/program/Listener.h"
+#include "server/program/ReadyDispatcher.h"
 
 namespace Tarvelo::StandIn {
 namespace {
@@ -99,6 +100,8 @@ int Run(const QCoreApplication& application) {
 }  // namespace Tarvelo::StandIn
 
 int main(int argc, char** argv) {
+    // The application takes it over.
+    QCoreApplication::setEventDispatcher(std::make_unique<Tarvelo::StandIn::ReadyDispatcher>().release());
     const QCoreApplication application(argc, argv);
     try {
         return Tarvelo::StandIn::Run(application);

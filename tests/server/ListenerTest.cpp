@@ -1,8 +1,15 @@
 // The listener in this process, over real sockets of loopback: what one client may hold of it.
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSslSocket>
 #include <QTcpSocket>
+#include <filesystem>
 
 #include "server/program/Listener.h"
 #include "tests/support/Embedded.h"
@@ -62,6 +69,25 @@ protected:
     }
 
     static bool IsOpen(const QTcpSocket& socket) { return socket.state() == QAbstractSocket::ConnectedState; }
+
+    // The listener's end of the client's connection, which is a descriptor of this process too.
+    static std::optional<int> ServersEndOf(const QTcpSocket& client) {
+        const auto portOf = [](int descriptor, auto query) -> std::optional<int> {
+            sockaddr_in address{};
+            socklen_t length = sizeof address;
+            if (query(descriptor, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+                address.sin_family != AF_INET)
+                return std::nullopt;
+            return ntohs(address.sin_port);
+        };
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+            const std::optional<int> descriptor = ParseNumber<int>(entry.path().filename().string());
+            if (descriptor && portOf(*descriptor, getpeername) == client.localPort() &&
+                portOf(*descriptor, getsockname) == client.peerPort())
+                return descriptor;
+        }
+        return std::nullopt;
+    }
 
     const PayloadCipher cipher{DefaultSettings()};
     QTemporaryDir folder;
@@ -151,6 +177,40 @@ TEST_F(Listening, ServesEverySocketInTurnAndLetsGoOfOneThatFloods) {
     EXPECT_FALSE(flooder.client.IsConnected());
     EXPECT_LT(flooded, 1000);
     EXPECT_TRUE(player.client.IsConnected());
+}
+
+// Qt accepts all that wait at once; were they all set up then, a crowd would hold up the tables' turns.
+TEST_F(Listening, SetsUpACrowdThatCameAtOnceAFewInEachTurnOfTheLoop) {
+    // Within the backlog that Qt asks of the kernel, so that each connects before the server accepts any.
+    constexpr int kCrowd = 40;
+    Listen({.most = 2 * kCrowd, .mostPerAddress = 2 * kCrowd});
+    sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(listener->Port())};
+    server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::vector<int> crowd;
+    for (int count = 0; count < kCrowd; ++count) {
+        crowd.push_back(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        ASSERT_EQ(connect(crowd.back(), reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
+    }
+    // Each plain socket of the listener's lies within a socket that would speak TLS if told to.
+    const auto setUp = [&] { return listener->findChildren<QSslSocket*>().size(); };
+    QCoreApplication::processEvents();
+    EXPECT_LT(setUp(), kCrowd / 2);
+    PollUntil([&] { return setUp() == kCrowd; });
+    for (const int each : crowd) close(each);
+}
+
+// Else a frame that follows one not yet acknowledged waits for the client's delayed acknowledgement: tens of
+// milliseconds on loopback, in the midst of a turn.
+TEST_F(Listening, SendsWhatItWritesAtOnce) {
+    Listen({});
+    const auto client = Open();
+    EXPECT_EQ(AskHealth(*client), "HTTP/1.1 200 OK");
+    const std::optional<int> served = ServersEndOf(*client);
+    ASSERT_TRUE(served);
+    int isAtOnce = 0;
+    socklen_t length = sizeof isAtOnce;
+    ASSERT_EQ(getsockopt(*served, IPPROTO_TCP, TCP_NODELAY, &isAtOnce, &length), 0);
+    EXPECT_EQ(isAtOnce, 1);
 }
 
 TEST_F(Listening, SpeaksTlsToWhoTrustsItsCertificateAndLetsGoOfWhoStallsInTheHandshake) {

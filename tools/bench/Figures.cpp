@@ -20,6 +20,7 @@
 #include "shell/root/GameControllers.h"
 #include "snl/match/InGameUi.h"
 #include "tests/support/TempFolder.h"
+#include "tools/bench/Guessers.h"
 #include "tools/bench/Reports.h"
 #include "tools/bench/Rooms.h"
 #include "tools/bench/Tables.h"
@@ -510,6 +511,9 @@ Usage: brimvale-figures COMMAND
                         chat: the time from a message to its arrival at the others
   rooms URL [N]         N (200) private rooms made one after another by one guest at the server at URL
   guesses URL [SECONDS] wrong room codes sent by one guest for SECONDS (60): how many were looked up
+  guessers URL [PER_MINUTE] [ADDRESSES] [GUESTS]
+                        wrong room codes, PER_MINUTE (10000) in all, from GUESTS (5) guests at each of
+                        ADDRESSES (8) addresses of loopback, until standard input ends
   reports URL           what a hostile guest's reports of offline play get from the stand-in server at URL
 )";
 
@@ -535,6 +539,8 @@ void Run(int argc, char** argv) {
         figures = MeasureRoomCreation(words[1], number(2, 200));
     } else if (command == "guesses" && words.size() >= 2) {
         figures = MeasureWrongCodes(words[1], number(2, 60));
+    } else if (command == "guessers" && words.size() >= 2) {
+        figures = GuessAsACrowd(words[1], number(2, 10'000), number(3, 8), number(4, 5));
     } else if (command == "reports" && words.size() >= 2) {
         figures = MeasureReports(words[1]);
     } else if (command == "startup" && words.size() >= 3) {

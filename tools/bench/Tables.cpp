@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
@@ -15,6 +16,7 @@
 #include "engine/base/SocketIoPacket.h"
 #include "engine/base/Strings.h"
 #include "server/core/Payloads.h"
+#include "server/program/ReadyDispatcher.h"
 
 namespace Tarvelo {
 namespace {
@@ -91,6 +93,8 @@ private:
         const Json argument{{"data", load.payloads.Seal(payload)}};
         const SocketIoPacket packet{SocketIoPacket::Type::Event, Json::array({event, argument}), id};
         socket.sendTextMessage(QString::fromStdString(packet.Frame()));
+        // Now rather than at the loop's next turn: the time runs from the moment it was written.
+        socket.flush();
     }
 
     void OnFrame(const QString& text) {
@@ -144,13 +148,18 @@ double Percentile(std::vector<double> values, double share) {
     return values[std::min(index, values.size() - 1)];
 }
 
-// Runs the event loop until `isDone`, or throws after `seconds`.
+// Runs the event loop until `isDone`, or throws after `seconds`. It waits for events rather than looking for
+// them without end, which took the processor from the server that it measures.
 void Await(const std::function<bool()>& isDone, int seconds, const std::string& what) {
     QElapsedTimer clock;
     clock.start();
+    // Wakes the wait now and then, so that a time-out is seen also when nothing comes.
+    QTimer nudge;
+    nudge.start(50);
+    QEventLoop loop;
     while (!isDone()) {
         if (clock.elapsed() > qint64{seconds} * 1000) throw std::runtime_error("Timed out: " + what);
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
     }
 }
 
@@ -162,6 +171,8 @@ Json MeasureTables(const std::string& url, int tableCount, int seats, int chatSe
         static char name[] = "brimvale-figures";
         static char* argv[] = {name, nullptr};
         // It lives as long as the process.
+        // 800 clients, most of them idle at any moment, are read as the server reads them.
+        QCoreApplication::setEventDispatcher(std::make_unique<StandIn::ReadyDispatcher>().release());
         [[maybe_unused]] static const auto* application = new QCoreApplication(argc, argv);
     }
     Load load(url, seats);

@@ -1,0 +1,139 @@
+// The server's event loop, on a thread of its own: what the listener asks of Qt's timers, sockets and
+// queued calls.
+#include "server/program/ReadyDispatcher.h"
+
+#include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QSocketNotifier>
+#include <QThread>
+#include <QTimer>
+#include <future>
+#include <thread>
+
+#include "engine/qt/Desktop.h"
+
+namespace Tarvelo {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Far beyond what any of it takes: only a fault waits so long.
+constexpr auto kPatience = 20s;
+
+class ReadyLoop : public testing::Test {
+protected:
+    ReadyLoop() {
+        Desktop::StartHeadless();
+        thread.setEventDispatcher(std::make_unique<StandIn::ReadyDispatcher>().release());
+        thread.start();
+        context.moveToThread(&thread);
+        EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()), 0);
+    }
+    ~ReadyLoop() override {
+        thread.quit();
+        thread.wait();
+        for (const int end : ends) close(end);
+    }
+
+    // Runs `work` on the loop's thread and waits for it; a loop that never runs it is a fault.
+    void OnLoop(std::function<void()> work) {
+        auto done = std::make_shared<std::promise<void>>();
+        std::future<void> isDone = done->get_future();
+        QMetaObject::invokeMethod(&context, [work = std::move(work), done] {
+            work();
+            done->set_value();
+        });
+        if (isDone.wait_for(kPatience) != std::future_status::ready) {
+            ADD_FAILURE() << "the loop did not run what was posted to it";
+            std::abort();
+        }
+    }
+
+    // Asks on the loop's thread until `condition` holds.
+    void LoopUntil(const std::function<bool()>& condition) {
+        const auto giveUpAt = std::chrono::steady_clock::now() + kPatience;
+        bool holds = false;
+        while (!holds && std::chrono::steady_clock::now() < giveUpAt) {
+            OnLoop([&] { holds = condition(); });
+            if (!holds) std::this_thread::sleep_for(1ms);
+        }
+        ASSERT_TRUE(holds);
+    }
+
+    void Say(std::string_view text) const {
+        ASSERT_EQ(write(ends[1], text.data(), text.size()), std::ssize(text));
+    }
+
+    QThread thread;
+    QObject context;
+    std::array<int, 2> ends{};
+};
+
+TEST_F(ReadyLoop, FiresTimersInTheirOrderAndHearsWhatASocketSays) {
+    std::vector<std::string> fired;
+    std::vector<std::string> heard;
+    int beats = 0;
+    std::unique_ptr<QSocketNotifier> notifier;
+    std::unique_ptr<QTimer> beat;
+    OnLoop([&] {
+        beat = std::make_unique<QTimer>();
+        beat->callOnTimeout([&] {
+            if (++beats == 3) beat->stop();
+        });
+        beat->start(5ms);
+        QTimer::singleShot(30ms, &context, [&] { fired.push_back("late"); });
+        QTimer::singleShot(10ms, &context, [&] { fired.push_back("soon"); });
+        notifier = std::make_unique<QSocketNotifier>(ends[0], QSocketNotifier::Read);
+        QObject::connect(notifier.get(), &QSocketNotifier::activated, &context, [&] {
+            std::array<char, 16> text{};
+            const auto length = read(ends[0], text.data(), text.size());
+            heard.emplace_back(text.data(), std::max<ssize_t>(length, 0));
+        });
+        // The loop comes back late, when both are due at once.
+        std::this_thread::sleep_for(40ms);
+    });
+    Say("hello");
+    LoopUntil([&] { return heard.size() == 1; });
+    Say("bye");
+    LoopUntil([&] { return heard.size() == 2 && fired.size() == 2 && beats == 3; });
+    OnLoop([&] {
+        notifier.reset();
+        beat.reset();
+    });
+    EXPECT_THAT(fired, testing::ElementsAre("soon", "late"));
+    EXPECT_THAT(heard, testing::ElementsAre("hello", "bye"));
+    EXPECT_EQ(beats, 3);
+}
+
+// The listener serves its sockets' frames in rounds on a timer of no interval, and reads them between rounds.
+TEST_F(ReadyLoop, LetsTheSocketsInBetweenTheRoundsOfATimerOfNoInterval) {
+    int rounds = 0;
+    int roundsWhenHeard = -1;
+    std::unique_ptr<QSocketNotifier> notifier;
+    std::unique_ptr<QTimer> serving;
+    std::promise<void> isHeard;
+    OnLoop([&] {
+        serving = std::make_unique<QTimer>();
+        serving->callOnTimeout([&] { ++rounds; });
+        serving->start(0);
+        notifier = std::make_unique<QSocketNotifier>(ends[0], QSocketNotifier::Read);
+        QObject::connect(notifier.get(), &QSocketNotifier::activated, &context, [&] {
+            notifier->setEnabled(false);
+            roundsWhenHeard = rounds;
+            isHeard.set_value();
+        });
+    });
+    Say("x");
+    ASSERT_EQ(isHeard.get_future().wait_for(kPatience), std::future_status::ready);
+    OnLoop([&] {
+        EXPECT_GT(rounds, roundsWhenHeard);
+        EXPECT_GE(roundsWhenHeard, 0);
+        serving.reset();
+        notifier.reset();
+    });
+}
+
+}  // namespace
+}  // namespace Tarvelo
