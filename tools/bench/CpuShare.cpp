@@ -12,16 +12,13 @@
 #include <QKeyEvent>
 #include <iostream>
 
-#include "app/Application.h"
 #include "engine/base/CommandLine.h"
-#include "engine/net/Network.h"
-#include "engine/qt/Desktop.h"
-#include "engine/qt/QuickDisplay.h"
 #include "ludo/pawn/PawnAction.h"
 #include "ludo/turn/DiceHandler.h"
 #include "ludo/turn/SeatPanel.h"
 #include "ludo/turn/TurnHandler.h"
 #include "shell/Shell.h"
+#include "tools/bench/GameWindow.h"
 #include "tools/drive/PlayLudo.h"
 
 namespace Tarvelo {
@@ -83,20 +80,8 @@ void Run(const CommandLine& options) {
     Settings settings = DefaultSettings();
     if (const auto url = options.Value("--server")) settings.Set("server.url", *url);
     if (const auto renderer = options.Value("--renderer")) settings.Set("display.renderer", *renderer);
-    const Renderer renderer = RendererOf(settings);
-    const auto runtime = StartApplication({
-        .dataFolder = options.Value("--data-dir").value(),
-        .seed = 1,
-        .settings = std::move(settings),
-        .provideDevices =
-            [&](Services& services) {
-                services.Provide<Clock, SystemClock>();
-                Desktop::ProvideWindow(services, "Brimvale", false, renderer);
-                services.Provide<Network>(Service<Clock>(),
-                                          MakeSystemTransport(Service<Settings>().Get("server.url")));
-            },
-    });
-    QQuickWindow& window = static_cast<QuickDisplay&>(Service<Display>()).Window();
+    const auto runtime = StartInAWindow(options.Value("--data-dir").value(), std::move(settings));
+    QQuickWindow& window = GameWindow();
     int frames = 0;
     QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { ++frames; });
 

@@ -5,11 +5,8 @@
 #include <QCoreApplication>
 #include <iostream>
 
-#include "app/Application.h"
 #include "engine/base/CommandLine.h"
-#include "engine/net/Network.h"
-#include "engine/qt/Desktop.h"
-#include "engine/qt/QuickDisplay.h"
+#include "tools/bench/GameWindow.h"
 
 namespace Tarvelo {
 namespace {
@@ -17,20 +14,8 @@ namespace {
 void Run(const CommandLine& options) {
     bool hasStepped = false;
     Settings settings = DefaultSettings();
-    const Renderer renderer = RendererOf(settings);
-    const auto runtime = StartApplication({
-        .dataFolder = options.Value("--data-dir").value(),
-        .seed = 1,
-        .settings = std::move(settings),
-        .provideDevices =
-            [&](Services& services) {
-                services.Provide<Clock, SystemClock>();
-                Desktop::ProvideWindow(services, "Brimvale", false, renderer);
-                services.Provide<Network>(Service<Clock>(),
-                                          MakeSystemTransport(Service<Settings>().Get("server.url")));
-            },
-    });
-    QQuickWindow& window = static_cast<QuickDisplay&>(Service<Display>()).Window();
+    const auto runtime = StartInAWindow(options.Value("--data-dir").value(), std::move(settings));
+    QQuickWindow& window = GameWindow();
     // Frames drawn before the first step show the empty window, not the game.
     QObject::connect(&window, &QQuickWindow::frameSwapped, [&] {
         if (!hasStepped) return;
