@@ -16,6 +16,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/SocketIoPacket.h"
 #include "server/core/Payloads.h"
+#include "tools/bench/EventLoop.h"
 
 namespace Tarvelo {
 namespace {
@@ -183,13 +184,7 @@ private:
 }  // namespace
 
 Json GuessAsACrowd(const std::string& url, int perMinute, int addresses, int guestsPerAddress) {
-    if (!QCoreApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "brimvale-figures";
-        static char* argv[] = {name, nullptr};
-        // It lives as long as the process.
-        [[maybe_unused]] static const auto* application = new QCoreApplication(argc, argv);
-    }
+    EnsureApplication();
     Crowd crowd{.address = QUrl(QString::fromStdString(url))};
     const int guests = addresses * guestsPerAddress;
     const std::chrono::milliseconds pace(60'000LL * guests / std::max(perMinute, 1));

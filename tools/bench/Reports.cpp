@@ -11,6 +11,7 @@
 #include "app/Application.h"
 #include "engine/base/Random.h"
 #include "server/core/Payloads.h"
+#include "tools/bench/EventLoop.h"
 
 namespace Tarvelo {
 namespace {
@@ -62,12 +63,7 @@ public:
 }  // namespace
 
 Json MeasureReports(const std::string& url) {
-    if (!QCoreApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "brimvale-figures";
-        static char* argv[] = {name, nullptr};
-        [[maybe_unused]] static const auto* application = new QCoreApplication(argc, argv);
-    }
+    EnsureApplication();
     Client client(url);
     client.token = client.Send("POST", "/api/v1/auth/guest", {{"did", "bench-reports"}}).token;
     if (client.token.isEmpty()) throw std::runtime_error("the guest could not log in");

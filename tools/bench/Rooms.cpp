@@ -9,30 +9,12 @@
 #include "app/Application.h"
 #include "engine/base/SocketIoPacket.h"
 #include "server/core/Payloads.h"
+#include "tools/bench/EventLoop.h"
 
 namespace Tarvelo {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-void EnsureApplication() {
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "brimvale-figures";
-    static char* argv[] = {name, nullptr};
-    // It lives as long as the process.
-    [[maybe_unused]] static const auto* application = new QCoreApplication(argc, argv);
-}
-
-// Runs the event loop until `isDone`, or throws after `seconds`.
-void Await(const std::function<bool()>& isDone, int seconds, const std::string& what) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!isDone()) {
-        if (clock.elapsed() > qint64{seconds} * 1000) throw std::runtime_error("Timed out: " + what);
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    }
-}
 
 // A guest with its socket, who asks for rooms and waits for each answer.
 class Guest {

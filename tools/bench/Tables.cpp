@@ -16,7 +16,7 @@
 #include "engine/base/SocketIoPacket.h"
 #include "engine/base/Strings.h"
 #include "server/core/Payloads.h"
-#include "server/program/ReadyDispatcher.h"
+#include "tools/bench/EventLoop.h"
 
 namespace Tarvelo {
 namespace {
@@ -148,33 +148,11 @@ double Percentile(std::vector<double> values, double share) {
     return values[std::min(index, values.size() - 1)];
 }
 
-// Runs the event loop until `isDone`, or throws after `seconds`. It waits for events rather than looking for
-// them without end, which took the processor from the server that it measures.
-void Await(const std::function<bool()>& isDone, int seconds, const std::string& what) {
-    QElapsedTimer clock;
-    clock.start();
-    // Wakes the wait now and then, so that a time-out is seen also when nothing comes.
-    QTimer nudge;
-    nudge.start(50);
-    QEventLoop loop;
-    while (!isDone()) {
-        if (clock.elapsed() > qint64{seconds} * 1000) throw std::runtime_error("Timed out: " + what);
-        loop.processEvents(QEventLoop::WaitForMoreEvents);
-    }
-}
-
 }  // namespace
 
 Json MeasureTables(const std::string& url, int tableCount, int seats, int chatSeconds) {
-    if (!QCoreApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "brimvale-figures";
-        static char* argv[] = {name, nullptr};
-        // It lives as long as the process.
-        // 800 clients, most of them idle at any moment, are read as the server reads them.
-        QCoreApplication::setEventDispatcher(std::make_unique<StandIn::ReadyDispatcher>().release());
-        [[maybe_unused]] static const auto* application = new QCoreApplication(argc, argv);
-    }
+    // 800 clients, most of them idle at any moment, are read as the server reads them.
+    EnsureApplication(true);
     Load load(url, seats);
     std::vector<std::unique_ptr<Player>> players;
     int connected = 0;
