@@ -13,6 +13,7 @@
 #include "net/NetworkConstant.h"
 #include "net/login/AutoLogoutData.h"
 #include "net/socket/SocketHandler.h"
+#include "online/rooms/RoomRequest.h"
 #include "shell/Shell.h"
 
 namespace Tarvelo {
@@ -167,8 +168,9 @@ void SocketEventReceiver::OnUserData(const SocketMessage& message) {
     const Json profile = ParseJson(*text).value();
     if (!PlayerDataHandler::OnUserDataPush(profile)) return;
     if (DailyReward::IsDue(Profile().bonus)) DailyRewardPopup::bonusArrived();
-    if (const auto table = JsonField<std::string>(profile, "_tableId"))
-        GamePlayPrefs::RunningGameTableId.Set(*table);
+    const std::optional<std::string> table = JsonField<std::string>(profile, "_tableId");
+    if (table) GamePlayPrefs::RunningGameTableId.Set(*table);
+    GiveUpAnEarlierRunsRoom(table.value_or(""));
     StartRoutine(ResendPurchases());
     PlayerDataHandler::SetNotificationQueue();
 }
