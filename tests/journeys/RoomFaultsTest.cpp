@@ -619,10 +619,18 @@ TEST_F(WaitingRooms, APublicRoomEndedWithTheGameLeavesNoUnseenSeatAndOneStake) {
             EXPECT_EQ(table->status, TableStatus::Running);
             EXPECT_EQ(GamePlayPrefs::RunningGameTableId.Get(), tableId);
             EXPECT_EQ(Account().nTotalChips, coins - kLobby2Stake);
-            // The match is played out, and the seat is free again.
+            EXPECT_EQ(Root().inventoryManager->GetCoins(), static_cast<std::int64_t>(Account().nTotalChips));
+            game->Press("BtnOnlineMode");
+            EXPECT_EQ(game->Screen(), "ResumingPopup");
+            EXPECT_TRUE(game->WaitUntil([&] { return game->Screen() == "GameState"; }, 10));
+            EXPECT_EQ(Root().inventoryManager->GetCoins(), static_cast<std::int64_t>(coins - kLobby2Stake));
+            // Given up, so that the next case starts from the menu with a free seat.
             Root().socketHandler->CallEmit("leave", Json{{"_tableId", tableId}});
             game->Wait(2);
-            GamePlayPrefs::RunningGameTableId.Set("");
+            game->Restart();
+            game->ReachMainMenu();
+            ASSERT_TRUE(game->WaitUntil([] { return IsConnected() && Profile().isSynced; }));
+            game->Wait(3);
         } else {
             EXPECT_TRUE(table == nullptr || !table->IsOpen());
             EXPECT_EQ(Account().nTotalChips, coins);
