@@ -214,7 +214,6 @@ void GivenUpRooms::LeaveTheTable(const std::string& response, std::string_view w
     if (!room || ParseNumber<int>(room->status) != 200 || room->_tableId.empty()) return;
     Log::Info("The room {} came after {}, and is left too", room->_tableId, why);
     Root().socketHandler->CallEmit(NetworkConstant::LEAVE_GAME, Json{{"_tableId", room->_tableId}});
-    SettleTheRoomRequest();
 }
 
 void GivenUpRooms::Sent(bool isLobby) {
