@@ -585,5 +585,132 @@ TEST_F(WaitingRooms, APrivateRoomAskedForByALobbyOfTheOtherGameIsLeftWhenItsAnsw
     }
 }
 
+// The game is ended, as by a power cut, while a room's request is on its way: the server seats the player
+// at a table that the game that starts again has never heard of, and that would start, and take the stake,
+// while the player sits in the menu. Once back online the game asks again in the same words, which the
+// server answers with that table, and leaves it.
+TEST_F(WaitingRooms, ARoomRequestCutShortByAnEndOfTheGameLeavesNoSeat) {
+    LaunchOnline();
+    struct Case {
+        std::string name;
+        Games game;
+        std::string asked;
+        std::function<void()> open;
+    };
+    const std::vector<Case> cases{
+        {"the public room of Ludo", Games::LUDO, "LUDO_public_room",
+         [&] {
+             SetUpPublic(2);
+             OpenScreen(UiScreenState::WaitingForPlayerScreenOMP2p);
+             game->Wait(6);
+         }},
+        {"the public room of Snakes and Ladders", Games::SNL, "SNL_public_room",
+         [&] {
+             SNL::SNLConstants::Run().selectedLobbyIndex = 1;
+             SNL::SNLConstants::Run().selectedLobbyEntryAmount = kLobby1Stake;
+             OpenScreen(UIState::WaitingForPlayerScreenOMP2p);
+             game->Wait(6);
+         }},
+        {"a private room of Ludo", Games::LUDO, "LUDO_private_room",
+         [&] {
+             OpenScreen(UiScreenState::PlayWithFriendsScreen);
+             game->Wait(0.5);
+             game->Press("CreateRoom/BtnCreateRoom");
+         }},
+        {"a private room of Snakes and Ladders", Games::SNL, "SNL_private_room",
+         [&] {
+             OpenScreen(UIState::PMPLobbySelection);
+             game->Wait(0.5);
+             game->Press("CreateRoom/BtnCreateRoom");
+         }},
+    };
+    for (const Case& room : cases) {
+        SCOPED_TRACE(room.name);
+        if (room.game == Games::SNL) SwitchToSnakesAndLadders();
+        const std::int64_t coins = Root().inventoryManager->GetCoins();
+        ASSERT_EQ(Account().nTotalChips, static_cast<std::uint64_t>(coins));
+        Wire().faults.Script({FaultRule::ToServer, room.asked, {.isLost = true}});
+        room.open();
+        ASSERT_TRUE(game->WaitUntil([] { return !IsConnected(); }, 2));
+        ASSERT_NE(Server().tables.TableOf(Profile()._id), nullptr);
+
+        game->Restart();
+        game->ReachMainMenu();
+        ASSERT_TRUE(game->WaitUntil(IsConnected, 20));
+        // Longer than the public table waits before it starts with computer players.
+        game->Wait(25);
+        EXPECT_EQ(game->Screen(), "MainMenu");
+        const StandIn::Table* table = Server().tables.TableOf(Profile()._id);
+        EXPECT_TRUE(table == nullptr || !table->IsOpen());
+        EXPECT_EQ(Account().nTotalChips, static_cast<std::uint64_t>(coins));
+        EXPECT_EQ(Root().inventoryManager->GetCoins(), coins);
+    }
+}
+
+// The same end of the game at the other moments of a public room's life. A table that still waits is left
+// at the next start; one that runs is the menu's to resume, with the stake taken once, on the server and
+// on the screen alike.
+TEST_F(WaitingRooms, APublicRoomEndedWithTheGameLeavesNoUnseenSeatAndOneStake) {
+    LaunchOnline();
+    struct Case {
+        std::string name;
+        // After the room opened.
+        double ended;
+        double away = 0;
+        bool runs = false;
+        // The table's records come late: the stake is taken on the server, and not yet on the screen.
+        bool isUnheard = false;
+    };
+    const std::vector<Case> cases{
+        {"while its countdown runs", 8},
+        // The server lets the table start without a player who has gone.
+        {"while its countdown runs, for longer than the table waits", 8, 20},
+        {"once its table runs", 22, 0, true},
+        {"once its table runs, before the room hears it", 22, 0, true, true},
+    };
+    for (const Case& moment : cases) {
+        SCOPED_TRACE(moment.name);
+        const std::uint64_t coins = Account().nTotalChips;
+        ASSERT_EQ(Root().inventoryManager->GetCoins(), static_cast<std::int64_t>(coins));
+        SetUpPublic(2);
+        if (moment.isUnheard)
+            Wire().faults.Script({FaultRule::ToGame, "tableInit", {.delay = FromSeconds(40)}});
+        OpenScreen(UiScreenState::WaitingForPlayerScreenOMP2p);
+        game->Wait(moment.ended);
+        const StandIn::Table* asked = Server().tables.TableOf(Profile()._id);
+        ASSERT_NE(asked, nullptr);
+        const std::string tableId = asked->id;
+
+        game->Restart(FromSeconds(moment.away));
+        game->ReachMainMenu();
+        ASSERT_TRUE(game->WaitUntil(IsConnected, 20));
+        game->Wait(20);
+        const StandIn::Table* table = Server().tables.TableOf(Profile()._id);
+        if (moment.runs) {
+            ASSERT_NE(table, nullptr);
+            EXPECT_EQ(table->id, tableId);
+            EXPECT_EQ(table->status, TableStatus::Running);
+            EXPECT_EQ(GamePlayPrefs::RunningGameTableId.Get(), tableId);
+            EXPECT_EQ(Account().nTotalChips, coins - kLobby2Stake);
+            EXPECT_EQ(Root().inventoryManager->GetCoins(), static_cast<std::int64_t>(Account().nTotalChips));
+            game->Press("BtnOnlineMode");
+            EXPECT_EQ(game->Screen(), "ResumingPopup");
+            EXPECT_TRUE(game->WaitUntil([&] { return game->Screen() == "GameState"; }, 10));
+            EXPECT_EQ(Root().inventoryManager->GetCoins(), static_cast<std::int64_t>(coins - kLobby2Stake));
+            // Given up, so that the next case starts from the menu with a free seat.
+            Root().socketHandler->CallEmit("leave", Json{{"_tableId", tableId}});
+            game->Wait(2);
+            game->Restart();
+            game->ReachMainMenu();
+            ASSERT_TRUE(game->WaitUntil([] { return IsConnected() && Profile().isSynced; }));
+            game->Wait(3);
+        } else {
+            EXPECT_TRUE(table == nullptr || !table->IsOpen());
+            EXPECT_EQ(Account().nTotalChips, coins);
+        }
+        EXPECT_EQ(Root().inventoryManager->GetCoins(), static_cast<std::int64_t>(Account().nTotalChips));
+    }
+}
+
 }  // namespace
 }  // namespace Tarvelo

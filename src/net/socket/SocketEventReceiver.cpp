@@ -13,6 +13,7 @@
 #include "net/NetworkConstant.h"
 #include "net/login/AutoLogoutData.h"
 #include "net/socket/SocketHandler.h"
+#include "online/rooms/RoomRequest.h"
 #include "shell/Shell.h"
 
 namespace Tarvelo {
@@ -168,8 +169,9 @@ void SocketEventReceiver::OnUserData(const SocketMessage& message) {
     if (!profile || !PlayerDataHandler::OnUserDataPush(*profile))
         return PlayerDataHandler::OnUnreadablePush();
     if (DailyReward::IsDue(Profile().bonus)) DailyRewardPopup::bonusArrived();
-    if (const auto table = JsonField<std::string>(*profile, "_tableId"))
-        GamePlayPrefs::RunningGameTableId.Set(*table);
+    const std::optional<std::string> table = JsonField<std::string>(*profile, "_tableId");
+    if (table) GamePlayPrefs::RunningGameTableId.Set(*table);
+    GiveUpAnEarlierRunsRoom(table.value_or(""));
     StartRoutine(ResendPurchases());
     PlayerDataHandler::SetNotificationQueue();
 }

@@ -287,6 +287,7 @@ void PrivateRoom::OnTableInit(const std::string& response) {
 void PrivateRoom::EndRoom(bool isDestroyed) {
     GamePlayPrefs::GetTableInit() = {};
     GamePlayPrefs::RunningGameTableId.Set("");
+    SettleTheRoomRequest();
     StopAllRoutines();
     Screens().ShowToast(isDestroyed ? Locale::Room_Session_Timeout : Locale::This_game_is_over_Processing_r,
                         3);
@@ -454,6 +455,7 @@ Routine PrivateRoom::StartGame() {
     if (auto* flights = Root().currentGameController->uiManager().TryGet<CurrencyAnimation>())
         flights->PlayToPot(starts, *transformCoinBox, pot + Vec2{800, 0});
     Root().inventoryManager->RemoveCoins(GamePlayPrefs::GetTableInit().iLobbyChips, false);
+    SettleTheRoomRequest();
     transformCoinBox->SetActive(true);
     while (!GamePlayPrefs::GetTableInit().bNewTurnStart && elapsed < kLongestWait) {
         elapsed += DeltaTime();
@@ -499,6 +501,7 @@ Routine PrivateRoom::StartPvtTableGame() {
         if (id.empty() || id == table.aPlayers[i]._userId) snl.users[i].playerData = table.aPlayers[i];
     }
     Root().inventoryManager->RemoveCoins(table.iLobbyChips, false);
+    SettleTheRoomRequest();
     const std::string value = fmt::format("SL-PWF-R{}", snl.selectedLobbyIndex);
     GameControllerSNL::GetInstance()->inGameUi().StartGame();
     Root().analyticsManager->LogEvent("mode_count", "All_Modes", value);

@@ -169,9 +169,12 @@ void PublicRoom::GiveUpTheSeat() {
     if (!isAsked) return;
     if (!askedTable) {
         GiveUpTheAnsweredRoom();
-    } else if (!askedTable->empty()) {
-        Log::Info("The room's countdown is over, and its table {} is left", *askedTable);
-        Root().socketHandler->CallEmit("leave", Json{{"_tableId", *askedTable}});
+    } else {
+        if (!askedTable->empty()) {
+            Log::Info("The room's countdown is over, and its table {} is left", *askedTable);
+            Root().socketHandler->CallEmit("leave", Json{{"_tableId", *askedTable}});
+        }
+        SettleTheRoomRequest();
     }
 }
 
@@ -237,6 +240,7 @@ void PublicRoom::OnGetRoom(const std::string& response) {
     if (!room) return;
     GamePlayPrefs::SetConnectedRoomData(*room);
     askedTable = room->_tableId;
+    if (askedTable->empty()) SettleTheRoomRequest();
 }
 
 void PublicRoom::OnTableInit(const std::string& response) {
@@ -255,6 +259,7 @@ void PublicRoom::OnTableInit(const std::string& response) {
         OnWaiting(table);
     } else if (status == Destroyed) {
         GamePlayPrefs::RunningGameTableId.Set("");
+        SettleTheRoomRequest();
         OpenNoTableFound();
     } else if (status == Running) {
         if (received->aPlayers.empty() || received->aPlayers.front()._userId.empty()) {
@@ -266,6 +271,7 @@ void PublicRoom::OnTableInit(const std::string& response) {
         // Marked at once, so that a record that follows takes the stake no second time.
         gameIsStarted = true;
         Root().inventoryManager->RemoveCoins(table.iLobbyChips, false);
+        SettleTheRoomRequest();
         RestartRoutine(startRoutine, StartGame());
     }
 }

@@ -29,6 +29,11 @@ struct AwaitedRoom {
 };
 std::optional<AwaitedRoom>& Awaited() { return PerRun<std::optional<AwaitedRoom>>(); }
 
+// The room request that went out last and whose table is not yet settled, as it went out.
+constexpr TextPref kUnsettledRoom{"UnsettledRoom"};
+
+SocketEventReceiver& Events() { return *Root().socketHandler->socketEventReceiver; }
+
 // Any answer to a request that carries a report shows that the server has booked it. An answer still due
 // when the socket drops never comes, and the report then goes with the next exchange, or with this request
 // asked again.
@@ -40,7 +45,72 @@ bool EmitSettling(const std::string& eventName, const Json& payload) {
     return Root().socketHandler->CallEmit(eventName, payload, std::move(onAnswered));
 }
 
+// What GiveUpAnEarlierRunsRoom does, for the run.
+class EarlierRunsRoom final : public Object {
+public:
+    EarlierRunsRoom() {
+        SocketEventReceiver::onSocketDisconnected.Add(this, &EarlierRunsRoom::OnDisconnected);
+    }
+    ~EarlierRunsRoom() override {
+        SocketEventReceiver::onSocketDisconnected.Remove(this, &EarlierRunsRoom::OnDisconnected);
+        StopListening();
+    }
+
+    void GiveUp(const std::string& runningTable);
+    // This run has sent a room request of its own.
+    void Asked() {
+        isSettled = true;
+        StopListening();
+    }
+
+private:
+    void OnGetRoom(const std::string& response);
+    // The answer is lost with the socket: the request goes out again at the next push.
+    void OnDisconnected() {
+        if (isListening) isSettled = false;
+        StopListening();
+    }
+    void StopListening() {
+        if (std::exchange(isListening, false)) Events().onGetRoom.Remove(this, &EarlierRunsRoom::OnGetRoom);
+    }
+
+    bool isSettled = false;
+    bool isListening = false;
+};
+
+void EarlierRunsRoom::GiveUp(const std::string& runningTable) {
+    if (std::exchange(isSettled, true)) return;
+    const std::optional<Json> kept = ParseJson(kUnsettledRoom.Get());
+    if (!kept || !kept->is_object()) return;
+    if (!runningTable.empty()) {
+        Log::Info("The table {} that a room asked for before the game last ended runs", runningTable);
+        SettleTheRoomRequest();
+        return;
+    }
+    const std::string eventName = JsonField<std::string>(*kept, "eventName").value_or("");
+    const Json payload = kept->contains("payload") ? kept->at("payload") : Json::object();
+    Log::Info("The room asked for before the game last ended is asked for again, to be left");
+    if (eventName.empty() || !EmitSettling(eventName, payload)) {
+        isSettled = false;
+        return;
+    }
+    isListening = true;
+    Events().onGetRoom.Add(this, &EarlierRunsRoom::OnGetRoom);
+}
+
+void EarlierRunsRoom::OnGetRoom(const std::string& response) {
+    StopListening();
+    SettleTheRoomRequest();
+    GivenUpRooms::LeaveTheTable(response, "the game that asked for it ended");
+}
+
 }  // namespace
+
+void SettleTheRoomRequest() { kUnsettledRoom.Set(""); }
+
+void GiveUpAnEarlierRunsRoom(const std::string& runningTable) {
+    PerRun<EarlierRunsRoom>().GiveUp(runningTable);
+}
 
 RoomRequest RoomRequest::Prepare(std::string eventName, std::uint64_t stake) {
     RoomRequest request{.eventName = std::move(eventName)};
@@ -101,6 +171,10 @@ bool RoomRequest::Send() const {
         }
     }
     if (!EmitSettling(eventName, sent)) return false;
+    // An acceptance's seat, too, takes the place of any that an earlier request was given.
+    kUnsettledRoom.Set(isChallengeAcceptance ? ""
+                                             : JsonText(Json{{"eventName", eventName}, {"payload", sent}}));
+    PerRun<EarlierRunsRoom>().Asked();
     GivenUp().Sent(isLobbyAwaiting);
     Awaited() = isLobbyAwaiting ? std::optional<AwaitedRoom>({eventName, sent}) : std::nullopt;
     return true;
@@ -129,6 +203,7 @@ bool TakePrivateRoomAnswer(const std::string& response) {
     // The server looks no code up for a while after several wrong ones.
     if (status == 429) Screens().ShowToast(Locale::Try_again_shortly);
     if (status == 200) GivenUp().Granted(room->_tableId);
+    if (status != 200) SettleTheRoomRequest();
     return status == 200;
 }
 
@@ -195,7 +270,7 @@ void LeaveTheWaitedTable() {
     const std::string table = running.empty() ? GivenUp().GrantedTable() : running;
     Root().socketHandler->CallEmit("leave", Json{{"_tableId", table}});
     // Without a table yet, the room's answer is still to come, and what it grants is left then.
-    if (table.empty()) GiveUpTheAnsweredRoom();
+    table.empty() ? GiveUpTheAnsweredRoom() : SettleTheRoomRequest();
     GivenUp().Granted("");
     GamePlayPrefs::RunningGameTableId.Set("");
     GamePlayPrefs::GetTableInit() = {};

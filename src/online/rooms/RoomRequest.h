@@ -30,6 +30,8 @@ struct RoomRequest {
     std::int64_t gems = 0;
     // A private lobby waits for its answer once it has gone out (see GivenUpRooms).
     bool isLobbyAwaiting = false;
+    // A challenge's acceptance, which ChallengeAcceptance keeps across runs in a way of its own.
+    bool isChallengeAcceptance = false;
 
     // Decides about the exchange, and starts it when it is needed. `stake` is compared with the wallet.
     static RoomRequest Prepare(std::string eventName, std::uint64_t stake);
@@ -98,10 +100,10 @@ public:
     // The socket has dropped, and the acceptances' answers with it.
     void DropChallenges() { challengesDue = challengesWithdrawn = 0; }
 
-private:
     // Leaves the table that `response` grants, if it grants one.
     static void LeaveTheTable(const std::string& response, std::string_view why);
 
+private:
     bool isLobbyAwaiting = false;
     int lobbies = 0;
     bool isNextGivenUp = false;
@@ -132,5 +134,19 @@ void LeaveARoomLeftUnanswered(const std::string& response);
 // The player gives up the table that a room waits at: "leave" goes out for it, or, while the room's answer
 // is still to come, for the table that the answer grants; the room's record of it is forgotten.
 void LeaveTheWaitedTable();
+
+// A room request is kept across runs from the moment it goes out until its room has settled the table that
+// it asked for: the table has run, with its stake taken, or has been left, or none was granted. A game
+// ended in that while, as by a power cut, would leave the player seated at a table that the game started
+// again has never heard of, and that starts, and takes the stake, while the player sits in the menu.
+void SettleTheRoomRequest();
+// Once a run, when the server first pushes the player's data, and only while this run has sent no room
+// request of its own (which takes the place of the earlier one on the server): a request that an earlier
+// run left unsettled is asked again in the same words, which the server answers, booking nothing again,
+// with the table that it gave, and that table is left while it waits. One that runs already, which the
+// push names as `runningTable`, is the menu's to resume, as any match that the game left is; it is not
+// asked for again, since a request that the server cannot take for a repeat seats the player anew and
+// forfeits the running table.
+void GiveUpAnEarlierRunsRoom(const std::string& runningTable);
 
 }  // namespace Tarvelo

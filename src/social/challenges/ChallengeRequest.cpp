@@ -32,6 +32,7 @@ void Accept(const NewChallengeData& challenge, const std::string& eventName,
     request.AddGems();
     request.payload["bCheckOtherTable"] = 1;
     request.AddCountry();
+    request.isChallengeAcceptance = true;
     PerRun<ChallengeAcceptance>().Send(std::move(request), challenge, refusal, marksJoiningOnceDeferred);
 
     auto& list = PlayerDataHandler::GetPlayerChallengesData().challengesList;
