@@ -173,5 +173,28 @@ TEST_F(InvariantsJourney, AStakeWithoutARoomRequestAndAPayoutForATableNeverSatAt
                 testing::HasSubstr("paid out 180 for table never-sat-at"));
 }
 
+// The monkey checks between its steps, and a step may be long, as its walk home is: a table that starts and
+// is left between two checks has its stake seen only in its payout, which then answers the room request.
+TEST_F(InvariantsJourney, ATableStartedAndLeftBetweenTwoChecksAnswersItsRoomRequest) {
+    LaunchOnline();
+    Invariants invariants(*game);
+    SetUpPublicLudoTable(2, 0, 250);
+    OpenScreen(UiScreenState::WaitingForPlayerScreenOMP2p);
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "GameState"; }, 30));
+    const StandIn::Table* table = Server().tables.TableOf(Profile()._id);
+    ASSERT_NE(table, nullptr);
+    const std::string tableId = table->id;
+    Root().socketHandler->CallEmit("leave", Json{{"_tableId", tableId}});
+    ASSERT_TRUE(game->WaitUntil([&] { return Account().aLastGame._tableId == tableId; }, 5));
+    EXPECT_EQ(CheckFramesFor(invariants, 1, true), "");
+    EXPECT_EQ(invariants.checks["4 payouts"], 1);
+
+    // That request is answered now: a second payout unseen answers nothing.
+    Server().accounts.Update(Profile()._id, [](StandIn::Account& account) {
+        account.aLastGame = {._tableId = "never-sat-at", .iWonAmount = 0, .sSysFlag = "lost_game"};
+    });
+    EXPECT_THAT(CheckFramesFor(invariants, 1, true), testing::HasSubstr("paid out 0 for table never-sat-at"));
+}
+
 }  // namespace
 }  // namespace Tarvelo

@@ -328,7 +328,9 @@ std::string Invariants::ShownWallet(const Wallet& held) {
 
 // Invariant 4 for online play. The server takes the stakes as a table starts and books each seat's payout
 // as its result comes, into the player's last game. Seen after each step, a stake must answer a room request
-// of the game's since the last stake, and a payout must be for a table at which the game sat.
+// of the game's since the last stake, and a payout must be for a table at which the game sat. The server pays
+// out only where it took a stake, so a table that started and was left between two checks, as a match
+// quit on the walk home is, shows its stake in its payout: that stake, too, answers a room request.
 std::string Invariants::CheckLedger(const std::string& player) {
     const std::vector<std::string>& frames = driver.Embedded().sentFrames;
     for (; framesSeen < frames.size(); ++framesSeen) {
@@ -353,6 +355,11 @@ std::string Invariants::CheckLedger(const std::string& player) {
     if (paid.empty() || server.accounts.Get(player).aLastGame.sSysFlag == "game_called_off") return "";
     ++checks["4 payouts"];
     if (staked.contains(paid)) return "";
+    if (roomRequests > 0) {
+        staked.insert(paid);
+        roomRequests = 0;
+        return "";
+    }
     return fmt::format("The server paid out {} for table {}, at which the game never sat",
                        server.accounts.Get(player).aLastGame.iWonAmount, paid);
 }
