@@ -67,6 +67,8 @@ TEST(DriverProgram, ARecordedRunOfTheMonkeyWithFaultsReplaysExactly) {
     const MonkeyReport report = RunMonkey(run);
     ASSERT_EQ(report.fault, "");
     ASSERT_FALSE(report.injected.empty());
+    // The other players act on the player, and do not only try to.
+    EXPECT_GT(report.acts.contains("buddy request") ? report.acts.at("buddy request") : 0, 0);
 
     const std::vector<std::string> answers = Drive(script, 11, "--faults 11");
     const Json last = ParseJson(answers.back()).value();

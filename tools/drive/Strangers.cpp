@@ -73,7 +73,8 @@ std::unique_ptr<Strangers::Guest> Strangers::NewGuest(const std::string& name, b
     login.SetForm({{"data", cipher.Encrypt(JsonText({{"did", device}, {"sName", name}}), random)}});
     const HttpResponse response = host.Server().routes.Handle(login);
     const std::optional<Json> answer = ParseJson(cipher.Decrypt(response.body).value_or(""));
-    if (response.status != 200 || !answer) return nullptr;
+    // A new account is answered 201 Created, one that the device had already 200.
+    if ((response.status != 200 && response.status != 201) || !answer) return nullptr;
     auto guest = std::make_unique<Guest>();
     guest->id = JsonField<std::string>(*answer, "_id").value_or("");
     guest->token = response.Header("authorization");
