@@ -167,6 +167,22 @@ TEST_F(Connection, AForcedDisconnectIsAnnouncedAndStaysClosed) {
     SocketEventReceiver::onSocketDisconnected.RemoveAll(this);
 }
 
+// The first OK of the auto-logout notice logs out and keeps the notice up. A second sign-in elsewhere while
+// it is up must not take the next OK as well, or sign-ins a few seconds apart hold the player there.
+TEST_F(Connection, ASecondSignInElsewhereUnderTheLogoutNoticeLetsOkClose) {
+    LaunchOnline();
+    Push("autoLogout", {{"reason", "multiple_login"}});
+    game->Wait(1);
+    ASSERT_EQ(game->Screen(), "GeneralNotificationPopup");
+    game->Press("BtnOk");
+    EXPECT_EQ(game->Screen(), "GeneralNotificationPopup");
+    Push("autoLogout", {{"reason", "multiple_login"}});
+    game->Wait(1);
+    game->Press("BtnOk");
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+}
+
 TEST_F(Connection, TheLostConnectionPopupRunsTheLastOnlineButtonOnceThereIsANetwork) {
     LaunchOnline();
     OpenScreen(UiScreenState::ConnectionLostPopup);

@@ -203,10 +203,14 @@ void GeneralNotificationPopup::OnOkBtn() {
     if (Screens().isInTransition) return;
     if (GamePlayPrefs::isAutoLogoutFire.Get() == 1) {
         GamePlayPrefs::isAutoLogoutFire.Set(0);
-        return Root().loginManager->FacebookLogOut();
+        Root().loginManager->FacebookLogOut();
+        // Another sign-in elsewhere while the notice is up announces the logout again, but the player has
+        // read it: the popup stays once until it closes, or sign-ins a few seconds apart swallow every OK.
+        if (!std::exchange(hasStayedForLogout, true)) return;
     }
     if (ShowNextPending()) return;
     if (isFirstNotify) ClearServerQueue();
+    hasStayedForLogout = false;
     if (std::exchange(goToMainMenu, false)) return OpenScreenAtOnce(MainMenuState());
     GoBack();
     generalNotificationEvent();

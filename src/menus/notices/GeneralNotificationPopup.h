@@ -42,6 +42,8 @@ private:
     bool goToMainMenu = false;
     // Until the queue has been emptied and the server asked to clear its copy.
     bool isFirstNotify = true;
+    // OK has already stayed open for a logout since the popup last closed.
+    bool hasStayedForLogout = false;
 };
 
 }  // namespace Tarvelo
