@@ -135,6 +135,7 @@ TEST_F(ProfileScreens, AComputersNameIsNotOfferedAndTheCoinsReachTheServer) {
     OpenEditor();
     Rename("computer 1");
     EXPECT_EQ(game->TextAt("TxtCharLimit"), "Choose a name that is not a computer player's.");
+    ShootInLanguages(*game, "name-of-a-computer");
     EXPECT_THROW(game->Focus("DoneButton"), std::runtime_error);
     Rename("Computer Ace");
     game->Press("DoneButton");
