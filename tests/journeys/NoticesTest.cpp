@@ -101,6 +101,23 @@ TEST_F(Notices, AServerNoticeOfMaintenanceLeadsToTheCurrentGamesMenu) {
     EXPECT_EQ(game->Screen(), "SettingsScreen");
 }
 
+// A notice heard while a game's scene loads waits for the scene's first screen, which the popup would
+// otherwise hold up, and then closes to it.
+TEST_F(Notices, ANoticeHeardWhileASceneLoadsClosesToItsMenu) {
+    SwitchToSnl();
+    // Heard in the frame that the scene comes alive in, before the scene has started.
+    Service<Stage>().sceneLoaded.Add(this, [this](int) {
+        game->Embedded().Server().notices.Notify(Profile()._id, {"Hello", "Again", "", "info"});
+    });
+    Root().TransitToGame(Games::LUDO);
+    game->Wait(1);
+    Service<Stage>().sceneLoaded.RemoveAll(this);
+    EXPECT_EQ(game->Screen(), "GeneralNotificationPopup");
+    game->Press("BtnOk");
+    game->Wait(0.5);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+}
+
 TEST_F(Notices, WhatsNewIsFollowedOnceByADuePromotion) {
     StaticGameData& data = GameData().staticGameData;
     data.whats_new.reset();
