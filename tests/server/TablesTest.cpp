@@ -255,6 +255,10 @@ TEST_F(TablesTest, CodesAndTheCiphersChoicesDoNotRepeatWithTheSeed) {
         SitPrivately("SNL", Lobby(1, 100), 1);
         codes.insert(Seen(a).vPrivateCode);
         Send(a, "leave");
+    }
+    // The cipher chooses among a dozen keys and vectors, so that a few seals may well choose alike: twenty
+    // that all did so would take the seed's stream.
+    for (int seal = 0; seal < 20; ++seal) {
         Server().random = Random(5);
         sealed.insert(Server().payloads.Seal({{"status", "200"}}));
     }
