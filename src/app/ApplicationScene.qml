@@ -68,7 +68,8 @@ Layer {
 
     Layer {
         name: "UIManager"
-        components: ["LoadUnloadPanel", "UiSocketHandler", "SocialPushes", "PrizePushes", "AnimCurves"]
+        components: ["LoadUnloadPanel", "SocialPushes", "UiSocketHandler", "WalletPushes", "RoomPushes", "NoticePushes",
+                     "PrizePushes", "AnimCurves"]
 
         Backdrop { name: "BackgroundLudo" }
         Backdrop { name: "BackgroundSNL"; sprite: "backdrops/snl"; active: false }

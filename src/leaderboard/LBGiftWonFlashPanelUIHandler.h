@@ -1,5 +1,5 @@
 // The winner's flash panel over every screen, where a closed gift box opens onto the options of a prize, of
-// which the winner claims one. The server credits the claim; its reply (UiSocketHandler) sets the wallet,
+// which the winner claims one. The server credits the claim; its reply (PrizePushes) sets the wallet,
 // moves the prize to the claimed list and brings the panel back for the next prize of the list.
 #pragma once
 

@@ -9,6 +9,7 @@
 #include "net/socket/UiSocketHandler.h"
 #include "offline/sevenup/SUPIngameManager.h"
 #include "online/rooms/AtTable.h"
+#include "online/rooms/LeaveGameScreen.h"
 #include "shell/Shell.h"
 #include "shell/localization/LocalizeMe.h"
 #include "shell/root/GameControllers.h"
@@ -105,17 +106,24 @@ bool IsAwaitingChallengeAnswer() {
 
 }  // namespace
 
-// The managers come before this node in the scene, so the bus is there already.
+// The managers come before this node in the scene, so the bus is there already. A reply's profile is read
+// here before UiSocketHandler and the other features read it.
 void SocialPushes::OnEnable() {
+    SocketEventReceiver::onUserData.Add(this, &SocialPushes::OnUserDataReceived);
     Bus().onNewChallenge.Add(this, &SocialPushes::OnNewChallengeReceived);
     Bus().onInGameNewBuddyRequestEvent.Add(this, &SocialPushes::OnInGameNewBuddyRequestReceived);
     Bus().onAcceptBuddyRequestEvent.Add(this, &SocialPushes::OnAcceptBuddyRequestReceived);
 }
 
 void SocialPushes::OnDisable() {
+    SocketEventReceiver::onUserData.RemoveAll(this);
     Bus().onNewChallenge.RemoveAll(this);
     Bus().onInGameNewBuddyRequestEvent.RemoveAll(this);
     Bus().onAcceptBuddyRequestEvent.RemoveAll(this);
+}
+
+void SocialPushes::OnUserDataReceived(const std::string& response) {
+    if (FromJson<PlayerData>(response)) PerRun<ChallengeAcceptance>().GiveUpAnEarlierRunsAcceptance();
 }
 
 void SocialPushes::OnNewChallengeReceived(const std::string& response) {

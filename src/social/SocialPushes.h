@@ -1,6 +1,7 @@
 // The server's pushes about other players: a challenge to a private table, a buddy request and a buddy's
 // acceptance. They come whatever screen is shown, so these live beside the bus for the whole run and open
-// their popups, or only mention what came, as the screen and the match allow.
+// their popups, or only mention what came, as the screen and the match allow. The first profile of a run
+// also has a challenge given up that an earlier run accepted and did not live to hear answered.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -12,6 +13,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    void OnUserDataReceived(const std::string& response);
     void OnNewChallengeReceived(const std::string& response);
     void OnInGameNewBuddyRequestReceived(const std::string& response);
     void OnAcceptBuddyRequestReceived(const std::string& response);

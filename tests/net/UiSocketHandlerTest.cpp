@@ -1,4 +1,7 @@
+#include "data/prefs/Constant.h"
 #include "data/prefs/GamePlayPrefs.h"
+#include "economy/rewards/DailyRewardPopup.h"
+#include "economy/store/PurchaseQueues.h"
 #include "engine/net/Network.h"
 #include "leaderboard/LBConstants.h"
 #include "leaderboard/LBGiftWonFlashPanelUIHandler.h"
@@ -151,6 +154,53 @@ TEST_F(Pushes, BuddiesAskAndAccept) {
     Push("newBuddyRequest", {{"sName", "Budi"}, {"_buddyId", "c"}, {"eOnlineStatus", 2}});
     EXPECT_EQ(game->Screen(), "BuddyRequestPopUp");
     EXPECT_TRUE(Root().buddiesManager->buddyUserData.isOnline);
+}
+
+// A profile is read by one area after another, and the menus that a bonus wakes look at what the others
+// have read: the table of a previous game that a push names is kept only after the bonus is told, and so
+// are the wins that a reply counts, while the conduct is checked before it. The wheel is set after it, and
+// a push sends again the purchases that wait for the server.
+TEST_F(Pushes, TheBonusOfAProfileIsToldBetweenTheAccountsChecksAndTheTablePrizesAndWheel) {
+    LaunchOnline();
+    // A new player's profiles bring no bonus.
+    game->Restart();
+    game->ReachMainMenu();
+    ASSERT_TRUE(game->WaitUntil([] { return IsConnected() && Profile().isSynced; }));
+    const std::string table = GamePlayPrefs::RunningGameTableId.Get();
+    GamePlayPrefs::isConductSummaryNeedToDisplay.Set(0);
+    LBDailyWinCountLudo.Set(0);
+    // Its receipt is refused, so that no booking pushes the profile again.
+    CoinsQueue().Enqueue({"order-1", "receipt", "com.brimvale.coins.5000", "5000"});
+    struct Seen {
+        std::string table;
+        int conduct, wins;
+        bool isWheelSet;
+    };
+    std::vector<Seen> seen;
+    DailyRewardPopup::bonusArrived.Add(this, [&] {
+        seen.push_back({GamePlayPrefs::RunningGameTableId.Get(),
+                        GamePlayPrefs::isConductSummaryNeedToDisplay.Get(), LBDailyWinCountLudo.Get(),
+                        Constant::Run().isSynced});
+    });
+
+    Push("userData", {{"bonus", {{"nConsecutive", 2}, {"nAmount", 300}}}, {"_tableId", "table-7"}});
+    ASSERT_EQ(seen.size(), 1U);
+    EXPECT_EQ(seen[0].table, table);
+    EXPECT_EQ(GamePlayPrefs::RunningGameTableId.Get(), "table-7");
+    EXPECT_EQ(CountOf("/iap/purchase"), 1);
+
+    Constant::Run().isSynced = false;
+    Answer(NetworkConstant::UPDATE_USER_PROFILE_DATA_HTTP,
+           {200, Sealed(R"({"eStatus":2,"nLUDODaily":3,"bonus":{"nConsecutive":3,"nAmount":400}})")});
+    PlayerDataHandler::Send4in1Request();
+    game->Wait(0.5);
+    ASSERT_EQ(seen.size(), 2U);
+    EXPECT_EQ(seen[1].conduct, 1);
+    EXPECT_EQ(seen[1].wins, 0);
+    EXPECT_FALSE(seen[1].isWheelSet);
+    EXPECT_EQ(LBDailyWinCountLudo.Get(), 3);
+    EXPECT_TRUE(Constant::Run().isSynced);
+    DailyRewardPopup::bonusArrived.RemoveAll(this);
 }
 
 TEST_F(Pushes, AWarningIsClearedAfterFiveSummariesAndShownNoticesAreForgotten) {

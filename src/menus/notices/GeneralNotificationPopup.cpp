@@ -8,10 +8,10 @@
 #include "engine/ui/Controls.h"
 #include "menus/main/MainMenuButtonHandler.h"
 #include "menus/main/MainMenuScreenHandler.h"
+#include "menus/notices/NoticePushes.h"
 #include "net/NetworkConstant.h"
 #include "net/login/LoginManager.h"
 #include "net/socket/SocketHandler.h"
-#include "net/socket/UiSocketHandler.h"
 #include "shell/Shell.h"
 #include "shell/localization/LocalizeMe.h"
 #include "shell/root/GameControllers.h"
@@ -71,13 +71,13 @@ void GeneralNotificationPopup::OnCreate() {
 
 void GeneralNotificationPopup::OnEnable() {
     for (auto* event : StatusEvents()) event->Add(this, &GeneralNotificationPopup::ShowUIWithoutParam);
-    UiSocketHandler::showGeneralNotificationEvent.Add(
+    NoticePushes::showGeneralNotificationEvent.Add(
         this, &GeneralNotificationPopup::ShowUIOnGeneralNotificationEmit);
 }
 
 void GeneralNotificationPopup::OnDisable() {
     for (auto* event : StatusEvents()) event->RemoveAll(this);
-    UiSocketHandler::showGeneralNotificationEvent.RemoveAll(this);
+    NoticePushes::showGeneralNotificationEvent.RemoveAll(this);
 }
 
 void GeneralNotificationPopup::ShowTerms(int heading, int message, std::vector<std::string> values) {

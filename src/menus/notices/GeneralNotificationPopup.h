@@ -1,7 +1,7 @@
 // The one notice popup of both games' menus: a heading, a message and OK. Before it closes, OK shows
 // whatever else is still pending. It does not answer the back key.
 //
-// While it is shown it listens to the notice events of the main menus and of UiSocketHandler, so those
+// While it is shown it listens to the notice events of the main menus and of NoticePushes, so those
 // switch to its screen first and raise their event then. Open does both in one.
 #pragma once
 

@@ -4,16 +4,12 @@
 
 #include "data/prefs/GamePlayPrefs.h"
 #include "data/profile/PlayerDataHandler.h"
-#include "economy/rewards/DailyRewardPopup.h"
-#include "economy/store/InAppManager.h"
-#include "economy/store/PurchaseQueues.h"
 #include "engine/net/SocketIoClient.h"
 #include "net/Api.h"
 #include "net/EncryptionDecryptionManager.h"
 #include "net/NetworkConstant.h"
 #include "net/login/AutoLogoutData.h"
 #include "net/socket/SocketHandler.h"
-#include "online/rooms/RoomRequest.h"
 #include "shell/Shell.h"
 
 namespace Tarvelo {
@@ -69,6 +65,7 @@ constexpr Route kEvents[] = {
     {LB_WINNER_DECLARE, kPacket, &R::onLbWinnerDeclare},
     {LB_REWARDS, kPlain, &R::onGetLbRewards},
     {CHANGE_AUTO_STATUS, kPlain, &R::onChangeAutoStatus},
+    {"iapStatusChange", kPlain, &R::onIapStatusChange},
 };
 
 constexpr Route kDictionaryAcknowledgements[] = {
@@ -145,7 +142,6 @@ void SocketEventReceiver::InitAllReceiver(SocketIoClient& socket) {
     socket.On(USER_DATA, {this, &R::OnUserData});
     socket.On(UPDATE_USER_STATS, {this, &R::OnUpdatePlayerStats});
     socket.On("autoLogout", {this, &R::OnAutoLogoutGlobal});
-    socket.On("iapStatusChange", {this, &R::OnIapStatusChanged});
     for (const Route& route : kEvents) socket.On(std::string(route.name), Forward(this, route));
 }
 
@@ -168,23 +164,8 @@ void SocketEventReceiver::OnUserData(const SocketMessage& message) {
     // The server counts a push that has reached the game as delivered, whether the game could read it or not.
     if (!profile || !PlayerDataHandler::OnUserDataPush(*profile))
         return PlayerDataHandler::OnUnreadablePush();
-    if (DailyReward::IsDue(Profile().bonus)) DailyRewardPopup::bonusArrived();
-    const std::optional<std::string> table = JsonField<std::string>(*profile, "_tableId");
-    if (table) GamePlayPrefs::RunningGameTableId.Set(*table);
-    GiveUpAnEarlierRunsRoom(table.value_or(""));
-    StartRoutine(ResendPurchases());
+    onUserDataPushed(*profile);
     PlayerDataHandler::SetNotificationQueue();
-}
-
-Routine SocketEventReceiver::ResendPurchases() {
-    co_await Until([] { return Root().socketHandler->isConnected; });
-    StoreCoinsPurchaseProcessToServer::UpdateIAPCoinsPurchase();
-    StoreGemsPurchaseProcessToServer::UpdateIAPGemsPurchase();
-    StoreOffersPurchaseProcessToServer::UpdateIAPOffersPurchase();
-    StoreBuddiesPurchaseProcessToServer::UpdateIAPBuddiesPurchase();
-    StoreNoAdsPurchaseProcessToServer::UpdateIAPNoAdsPurchase();
-    StoreSpinPackPurchaseProcessToServer::UpdateIAPSpinPackPurchase();
-    StoreVideoPackPurchaseProcessToServer::UpdateIAPVideoPackPurchase();
 }
 
 void SocketEventReceiver::OnUpdatePlayerStats(const SocketMessage& message) {
@@ -197,13 +178,6 @@ void SocketEventReceiver::OnAutoLogoutGlobal(const SocketMessage& message) {
     // Checked here, because the menus and matches act on it without reading it.
     if (!FromJson<AutoLogoutData>(*text)) return Log::Warning("An unsound logout was dropped");
     onAutoLogout(*text);
-}
-
-void SocketEventReceiver::OnIapStatusChanged(const SocketMessage& message) {
-    const std::optional<std::string> text = TextOf(message, kPlain, "iapStatusChange");
-    if (!text) return;
-    Log::Debug("<color=yellow>OnIapStatusChanged: </color>{}", Redacted(*text));
-    Root().inAppManager->UpdateStatus(*text);
 }
 
 void SocketEventReceiver::EmitUpdateUserGameDataGlobal() {

@@ -22,6 +22,8 @@ public:
     static inline Event<> onSocketDisconnected;
     // The reply of the user-data exchange; not the socket's "userData".
     static inline TextEvent onUserData;
+    // The socket's "userData", once the profile has taken it, with what it said.
+    Event<const Json&> onUserDataPushed;
 
     // Rooms and tables. An answer to a room request that does not decipher comes on onGetRoom as an empty
     // text.
@@ -44,6 +46,8 @@ public:
     TextEvent onUpdateIAPBuddiesPurchaseEvent, onUpdateIAPNoAdsPurchaseEvent,
         onUpdateIAPSpinPackPurchaseEvent;
     TextEvent onUpdateIAPVideoPackPurchase, onUpdatePromoAppInstalled;
+    // A purchase that failed, was refunded or was found invalid, with the totals that this leaves.
+    TextEvent onIapStatusChange;
     // Prizes.
     TextEvent onGetLbRewards, onLbWinnerDeclare;
     ReplyEvent onClaimReward;
@@ -70,8 +74,6 @@ private:
     void OnUserData(const SocketMessage& message);
     void OnUpdatePlayerStats(const SocketMessage& message);
     void OnAutoLogoutGlobal(const SocketMessage& message);
-    void OnIapStatusChanged(const SocketMessage& message);
-    Routine ResendPurchases();
     Routine ScheduleUserData();
 
     RoutineHandle userDataRoutine;

@@ -1,5 +1,7 @@
-// The reactions to the server's messages about the account that must happen whatever screen is shown.
-// Those about other players are SocialPushes', and those about prizes PrizePushes'.
+// The reactions to the server's messages about the account that the connection answers itself, whatever
+// screen is shown: the conduct and the clock that a profile brings. The features add their own handlers
+// beside these: those about other players are SocialPushes', those about prizes PrizePushes', those about
+// the wallet WalletPushes', those about the tables RoomPushes' and the notices NoticePushes'.
 #pragma once
 
 #include "data/profile/ChallengeRecords.h"
@@ -9,9 +11,6 @@ namespace Tarvelo {
 
 class UiSocketHandler final : public Component {
 public:
-    // With the text of a notification, once its popup has been opened.
-    static inline Event<const std::string&> showGeneralNotificationEvent;
-
     // The last challenge received, for its popup.
     NewChallengeData newChallengeData;
 
@@ -25,13 +24,7 @@ private:
 
     void OnUserDataReceived(const std::string& response);
     void CheckConduct(int status);
-    void OnAutoLogoutGlobal(const std::string& response);
-    void ShowUIOnGeneralNotificationEmit(const std::string& response);
-    Routine ShowNotice(std::string response);
     Routine FetchPrizes();
-
-    // Undoes what OnEnable did.
-    Event<> unsubscribe;
 };
 
 }  // namespace Tarvelo

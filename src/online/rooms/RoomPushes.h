@@ -1,0 +1,19 @@
+// The server's messages about the tables that no room on show hears: the table at which a pushed profile
+// says the player sits, a room request of an earlier run that the first push lets the game give up, and
+// the answers of a lobby gone with its game's scene (see GivenUpRooms). They come whatever screen is
+// shown, so these live beside the bus for the whole run.
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace Tarvelo {
+
+class RoomPushes final : public Component {
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void OnUserDataPushed(const Json& profile);
+};
+
+}  // namespace Tarvelo
