@@ -19,6 +19,9 @@ namespace {
 constexpr std::chrono::milliseconds kSlowTick{1000};
 // No game sends as many events at once; a socket with more waiting is flooding.
 constexpr std::size_t kMostWaitingFrames = 64;
+// A game reads each answer before it asks again, so the answers that wait for a client when it asks are those
+// it has not read, whose asking would otherwise have the server keep them all.
+constexpr qint64 kMostUnreadAnswers = 1 << 20;
 
 // Qt gathers a request of any size before it shows it to us, so the bytes are counted as they arrive, and the
 // head's end is looked for to time it. An upgrade to WebSocket, which has limits and a heartbeat of its own,
@@ -286,6 +289,11 @@ Listener::Listener(Server& server, const QHostAddress& address, quint16 port, co
 }
 
 bool Listener::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
+    if (socket->bytesToWrite() > kMostUnreadAnswers) {
+        Log::Warning("Server: a client that asked on without reading its answers was let go");
+        socket->abort();
+        return true;
+    }
     auto* guarded = static_cast<GuardedSocket*>(socket);
     guarded->StartNextRequest();
     // Qt asks here first, and answers the upgrade itself.

@@ -179,6 +179,31 @@ TEST_F(Listening, ServesEverySocketInTurnAndLetsGoOfOneThatFloods) {
     EXPECT_TRUE(player.client.IsConnected());
 }
 
+// Each answer of the game's data is some 11 kB for a request of 60 bytes: a client that asks and never reads
+// would have the server keep all it was sent.
+TEST_F(Listening, LetsGoOfAClientThatAsksOnAndNeverReadsItsAnswers) {
+    Listen({});
+    const int client = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int small = 4096;
+    setsockopt(client, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(listener->Port())};
+    server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(connect(client, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
+
+    constexpr std::string_view kData = "GET /api/v2/json/get/BV/1/android HTTP/1.1\r\nHost: server\r\n\r\n";
+    // Far more than the kernel holds for both ends: the rest waits in the server.
+    constexpr int kRequests = 2000;
+    int sent = 0;
+    // One at a time, each answered before the next comes.
+    while (sent<kRequests&& ::send(client, kData.data(), kData.size(), MSG_NOSIGNAL)> 0) {
+        ++sent;
+        for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+    }
+    close(client);
+    EXPECT_LT(sent, kRequests) << "the client is still served";
+    EXPECT_EQ(AskHealth(*Open()), "HTTP/1.1 200 OK");
+}
+
 // Qt accepts all that wait at once; were they all set up then, a crowd would hold up the tables' turns.
 TEST_F(Listening, SetsUpACrowdThatCameAtOnceAFewInEachTurnOfTheLoop) {
     // Within the backlog that Qt asks of the kernel, so that each connects before the server accepts any.
