@@ -136,6 +136,10 @@ public:
         });
         settingUp.setSingleShot(true);
         settingUp.callOnTimeout(this, &GuardedServer::SetUpAFew);
+        // The kernel keeps as many waiting for the server to accept them as the caps would take, rather than
+        // Qt's fifty. Beyond those it drops each handshake, which the client tries again only a second later,
+        // then three: a crowd that came at once held up with it whoever came after.
+        setListenBacklogSize(std::max(limits.most, kLeastBacklog));
     }
 
     ~GuardedServer() override {
@@ -145,6 +149,7 @@ public:
 private:
     static constexpr std::chrono::milliseconds kAcceptRetry{1000};
     static constexpr int kSetUpAtOnce = 16;
+    static constexpr int kLeastBacklog = 50;
 
     struct Accepted {
         int descriptor;

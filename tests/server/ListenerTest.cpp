@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -206,22 +207,30 @@ TEST_F(Listening, LetsGoOfAClientThatAsksOnAndNeverReadsItsAnswers) {
 
 // Qt accepts all that wait at once; were they all set up then, a crowd would hold up the tables' turns.
 TEST_F(Listening, SetsUpACrowdThatCameAtOnceAFewInEachTurnOfTheLoop) {
-    // Within the backlog that Qt asks of the kernel, so that each connects before the server accepts any.
-    constexpr int kCrowd = 40;
+    // Beyond the fifty that the kernel keeps waiting by default: it drops the handshakes of the rest, which
+    // try again only a second later, and then later still.
+    constexpr int kCrowd = 200;
     Listen({.most = 2 * kCrowd, .mostPerAddress = 2 * kCrowd});
     sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(listener->Port())};
     server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    std::vector<int> crowd;
+    std::vector<pollfd> crowd;
     for (int count = 0; count < kCrowd; ++count) {
-        crowd.push_back(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-        ASSERT_EQ(connect(crowd.back(), reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
+        crowd.push_back(
+            {.fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0), .events = POLLOUT});
+        connect(crowd.back().fd, reinterpret_cast<const sockaddr*>(&server), sizeof server);
     }
+    // Each connects before the server accepts any.
+    int connected = 0;
+    for (int patience = 0; patience < 50 && connected < kCrowd; ++patience)
+        connected = poll(crowd.data(), crowd.size(), 10);
+    EXPECT_EQ(connected, kCrowd);
+
     // Each plain socket of the listener's lies within a socket that would speak TLS if told to.
     const auto setUp = [&] { return listener->findChildren<QSslSocket*>().size(); };
     QCoreApplication::processEvents();
     EXPECT_LT(setUp(), kCrowd / 2);
     PollUntil([&] { return setUp() == kCrowd; });
-    for (const int each : crowd) close(each);
+    for (const pollfd& each : crowd) close(each.fd);
 }
 
 // Else a frame that follows one not yet acknowledged waits for the client's delayed acknowledgement: tens of
