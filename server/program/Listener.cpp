@@ -19,9 +19,9 @@ namespace {
 constexpr std::chrono::milliseconds kSlowTick{1000};
 // No game sends as many events at once; a socket with more waiting is flooding.
 constexpr std::size_t kMostWaitingFrames = 64;
-// A game reads each answer before it asks again, so the answers that wait for a client when it asks are those
-// it has not read, whose asking would otherwise have the server keep them all.
-constexpr qint64 kMostUnreadAnswers = 1 << 20;
+// What may wait for a client to read it. A game reads what it is sent, and asks again only once it has read
+// the answer; more than this waits only for a client that asks, or pings, and never reads.
+constexpr qint64 kMostUnsent = 4 << 20;
 
 // Qt gathers a request of any size before it shows it to us, so the bytes are counted as they arrive, and the
 // head's end is looked for to time it. An upgrade to WebSocket, which has limits and a heartbeat of its own,
@@ -48,6 +48,22 @@ public:
         deadline.start(limits.idleTime);
     }
     void Upgrade() { deadline.stop(); }
+
+protected:
+    // All that the connection sends comes through here: answers, WebSocket frames, and the pongs that Qt
+    // sends by itself for a WebSocket's pings, which a client may send without end. Under TLS, what waits
+    // is mostly enciphered already.
+    qint64 writeData(const char* data, qint64 length) override {
+        if (bytesToWrite() + encryptedBytesToWrite() <= kMostUnsent)
+            return QSslSocket::writeData(data, length);
+        if (!isLetGo) {
+            isLetGo = true;
+            Log::Warning("Server: a client that left too much unread was let go");
+            // Not from inside whatever is writing.
+            QMetaObject::invokeMethod(this, &QAbstractSocket::abort, Qt::QueuedConnection);
+        }
+        return -1;
+    }
 
 private:
     enum class Phase { Idle, Head, Body };
@@ -92,6 +108,7 @@ private:
     Phase phase = Phase::Idle;
     QByteArray seam;
     qint64 received = 0;
+    bool isLetGo = false;
 };
 
 struct Counts {
@@ -239,12 +256,7 @@ public:
         socket->close();
     }
 
-    void Send(std::string_view frame) override {
-        // A client that has stopped reading is not buffered for without end.
-        constexpr qint64 kLargestBacklog = 4 << 20;
-        if (socket->bytesToWrite() > kLargestBacklog) return socket->abort();
-        socket->sendTextMessage(QString::fromUtf8(frame));
-    }
+    void Send(std::string_view frame) override { socket->sendTextMessage(QString::fromUtf8(frame)); }
 
 private:
     // The hub may end a connection from inside one of the socket's own signals.
@@ -294,11 +306,6 @@ Listener::Listener(Server& server, const QHostAddress& address, quint16 port, co
 }
 
 bool Listener::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
-    if (socket->bytesToWrite() > kMostUnreadAnswers) {
-        Log::Warning("Server: a client that asked on without reading its answers was let go");
-        socket->abort();
-        return true;
-    }
     auto* guarded = static_cast<GuardedSocket*>(socket);
     guarded->StartNextRequest();
     // Qt asks here first, and answers the upgrade itself.

@@ -71,6 +71,39 @@ protected:
 
     static bool IsOpen(const QTcpSocket& socket) { return socket.state() == QAbstractSocket::ConnectedState; }
 
+    // A client whose kernel takes in little of what comes to it, and which reads none of it.
+    int OpenUnreading() {
+        const int client = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int small = 4096;
+        setsockopt(client, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(listener->Port())};
+        server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(connect(client, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
+        return client;
+    }
+
+    // False once the server has let the client go.
+    static bool Send(int client, std::string_view bytes) {
+        return ::send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
+    }
+
+    // Sends until `sendOne` finds the client let go, or `most` times, each served before the next goes;
+    // returns how many went. What waits unsent in the server for its clients stays within a few megabytes.
+    int SendUntilLetGo(int most, const std::function<bool()>& sendOne) {
+        constexpr qint64 kMostHeld = 5 << 20;
+        qint64 held = 0;
+        int sent = 0;
+        while (sent < most && held <= kMostHeld && sendOne()) {
+            ++sent;
+            for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+            held = 0;
+            for (const QSslSocket* each : listener->findChildren<QSslSocket*>())
+                held += each->bytesToWrite() + each->encryptedBytesToWrite();
+        }
+        EXPECT_LE(held, kMostHeld) << "after " << sent;
+        return sent;
+    }
+
     // The listener's end of the client's connection, which is a descriptor of this process too.
     static std::optional<int> ServersEndOf(const QTcpSocket& client) {
         const auto portOf = [](int descriptor, auto query) -> std::optional<int> {
@@ -183,25 +216,40 @@ TEST_F(Listening, ServesEverySocketInTurnAndLetsGoOfOneThatFloods) {
 // Each answer of the game's data is some 11 kB for a request of 60 bytes: a client that asks and never reads
 // would have the server keep all it was sent.
 TEST_F(Listening, LetsGoOfAClientThatAsksOnAndNeverReadsItsAnswers) {
-    Listen({});
-    const int client = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const int small = 4096;
-    setsockopt(client, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-    sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(listener->Port())};
-    server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(connect(client, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
-
     constexpr std::string_view kData = "GET /api/v2/json/get/BV/1/android HTTP/1.1\r\nHost: server\r\n\r\n";
     // Far more than the kernel holds for both ends: the rest waits in the server.
-    constexpr int kRequests = 2000;
-    int sent = 0;
-    // One at a time, each answered before the next comes.
-    while (sent<kRequests&& ::send(client, kData.data(), kData.size(), MSG_NOSIGNAL)> 0) {
-        ++sent;
-        for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
-    }
+    constexpr int kRequests = 4000;
+    Listen({});
+    const int plain = OpenUnreading();
+    EXPECT_LT(SendUntilLetGo(kRequests, [&] { return Send(plain, kData); }), kRequests);
+    close(plain);
+    EXPECT_EQ(AskHealth(*Open()), "HTTP/1.1 200 OK");
+}
+
+// Qt answers a WebSocket's pings by itself, pong for ping, below the frames that the server serves.
+TEST_F(Listening, LetsGoOfAWebSocketThatPingsAndNeverReadsThePongs) {
+    Listen({});
+    const int client = OpenUnreading();
+    ASSERT_TRUE(Send(client,
+                     "GET /v1/socket.io/?EIO=4&transport=websocket HTTP/1.1\r\nHost: server\r\n"
+                     "Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Version: 13\r\n"
+                     "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n"));
+    std::string answer;
+    PollUntil([&] {
+        std::array<char, 256> bytes{};
+        const auto length = recv(client, bytes.data(), bytes.size(), MSG_DONTWAIT);
+        if (length > 0) answer.append(bytes.data(), length);
+        return answer.find("\r\n\r\n") != std::string::npos;
+    });
+    ASSERT_THAT(answer, testing::StartsWith("HTTP/1.1 101"));
+
+    // Masked with zeros, of the most a ping may carry.
+    std::string ping = std::string("\x89\xfd", 2) + std::string(4, '\0') + std::string(125, 'p');
+    std::string pings;
+    for (int count = 0; count < 500; ++count) pings += ping;
+    constexpr int kBursts = 1000;
+    EXPECT_LT(SendUntilLetGo(kBursts, [&] { return Send(client, pings); }), kBursts);
     close(client);
-    EXPECT_LT(sent, kRequests) << "the client is still served";
     EXPECT_EQ(AskHealth(*Open()), "HTTP/1.1 200 OK");
 }
 
