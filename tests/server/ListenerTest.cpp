@@ -255,8 +255,8 @@ TEST_F(Listening, LetsGoOfAWebSocketThatPingsAndNeverReadsThePongs) {
 
 // Qt accepts all that wait at once; were they all set up then, a crowd would hold up the tables' turns.
 TEST_F(Listening, SetsUpACrowdThatCameAtOnceAFewInEachTurnOfTheLoop) {
-    // Beyond the fifty that the kernel keeps waiting by default: it drops the handshakes of the rest, which
-    // try again only a second later, and then later still.
+    // Beyond the fifty that Qt has the kernel keep waiting: the kernel drops the handshakes of the rest,
+    // which try again only a second later, and then later still.
     constexpr int kCrowd = 200;
     Listen({.most = 2 * kCrowd, .mostPerAddress = 2 * kCrowd});
     sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(listener->Port())};
