@@ -19,6 +19,9 @@ namespace {
 constexpr std::chrono::milliseconds kSlowTick{1000};
 // No game sends as many events at once; a socket with more waiting is flooding.
 constexpr std::size_t kMostWaitingFrames = 64;
+// What may wait for a client to read it. A game reads what it is sent, and asks again only once it has read
+// the answer; more than this waits only for a client that asks, or pings, and never reads.
+constexpr qint64 kMostUnsent = 4 << 20;
 
 // Qt gathers a request of any size before it shows it to us, so the bytes are counted as they arrive, and the
 // head's end is looked for to time it. An upgrade to WebSocket, which has limits and a heartbeat of its own,
@@ -45,6 +48,22 @@ public:
         deadline.start(limits.idleTime);
     }
     void Upgrade() { deadline.stop(); }
+
+protected:
+    // All that the connection sends comes through here: answers, WebSocket frames, and the pongs that Qt
+    // sends by itself for a WebSocket's pings, which a client may send without end. Under TLS, what waits
+    // is mostly enciphered already.
+    qint64 writeData(const char* data, qint64 length) override {
+        if (bytesToWrite() + encryptedBytesToWrite() <= kMostUnsent)
+            return QSslSocket::writeData(data, length);
+        if (!isLetGo) {
+            isLetGo = true;
+            Log::Warning("Server: a client that left too much unread was let go");
+            // Not from inside whatever is writing.
+            QMetaObject::invokeMethod(this, &QAbstractSocket::abort, Qt::QueuedConnection);
+        }
+        return -1;
+    }
 
 private:
     enum class Phase { Idle, Head, Body };
@@ -89,6 +108,7 @@ private:
     Phase phase = Phase::Idle;
     QByteArray seam;
     qint64 received = 0;
+    bool isLetGo = false;
 };
 
 struct Counts {
@@ -133,6 +153,10 @@ public:
         });
         settingUp.setSingleShot(true);
         settingUp.callOnTimeout(this, &GuardedServer::SetUpAFew);
+        // The kernel keeps as many waiting for the server to accept them as the caps would take, rather than
+        // Qt's fifty. Beyond those it drops each handshake, which the client tries again only a second later,
+        // then three: a crowd that came at once held up with it whoever came after.
+        setListenBacklogSize(std::max(limits.most, kLeastBacklog));
     }
 
     ~GuardedServer() override {
@@ -142,6 +166,7 @@ public:
 private:
     static constexpr std::chrono::milliseconds kAcceptRetry{1000};
     static constexpr int kSetUpAtOnce = 16;
+    static constexpr int kLeastBacklog = 50;
 
     struct Accepted {
         int descriptor;
@@ -231,12 +256,7 @@ public:
         socket->close();
     }
 
-    void Send(std::string_view frame) override {
-        // A client that has stopped reading is not buffered for without end.
-        constexpr qint64 kLargestBacklog = 4 << 20;
-        if (socket->bytesToWrite() > kLargestBacklog) return socket->abort();
-        socket->sendTextMessage(QString::fromUtf8(frame));
-    }
+    void Send(std::string_view frame) override { socket->sendTextMessage(QString::fromUtf8(frame)); }
 
 private:
     // The hub may end a connection from inside one of the socket's own signals.

@@ -3,7 +3,8 @@
 //
 // The tables' timers wake it when the earliest of them is due, and not before; the rest ticks once a second.
 // The sockets' events are served in turn, one of each socket at a time, so that one socket's stream cannot
-// hold up the others; a socket whose events pile up beyond what any game sends at once is closed.
+// hold up the others; a socket whose events pile up beyond what any game sends at once is closed, and so is a
+// connection that leaves unread more than any game does.
 //
 // No client may hold what others need: each connection has its time to send a request's head, to finish the
 // request and to stay idle between requests, and the connections are capped, in all and for each address.

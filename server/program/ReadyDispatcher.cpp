@@ -98,8 +98,9 @@ bool ReadyDispatcher::ServeTimers() {
     for (auto next = schedule.begin(); next != schedule.end() && next->first <= now; ++next)
         due.push_back(next->second);
     for (const int id : due) {
+        // One that an earlier one stopped is gone, and one it started again, under the same id, is not due.
         const auto found = timers.find(id);
-        if (found == timers.end()) continue;
+        if (found == timers.end() || found->second.due > now) continue;
         Timer& timer = found->second;
         // A repeating timer keeps its beat; one that has fallen behind skips what it missed.
         schedule.erase({timer.due, id});

@@ -113,20 +113,30 @@ protected:
     TwoGamesOverTls() : TwoGames(5000, true) {}
 };
 
-TEST_F(TwoGamesOverTls, PlaySnakesAndLaddersToTheEndOverHttpsAndWss) {
+// Played to the end, a match of Snakes and Ladders takes as long as the server's dice have it, some two
+// seconds a turn, and once took more than 80 turns: here the second player gives it up after a few rolls, and
+// the first takes the pot as the winner would.
+TEST_F(TwoGamesOverTls, PlaySnakesAndLaddersUntilOneGivesUpOverHttpsAndWss) {
     EXPECT_THAT(origin, testing::StartsWith("https://"));
-    const std::string script =
-        "menu\npress BtnSnl\nwait 2\npress BtnOnlineMode\npress Room2\nwait 25\nstate\nplay\nstate\n";
-    const auto [first, second] = Play({script, script});
-    ASSERT_EQ(first.size(), 9u);
-    ASSERT_EQ(second.size(), 9u);
-    for (const auto& answers : {first, second}) {
+    const std::string toTheTable =
+        "menu\npress BtnSnl\nwait 2\npress BtnOnlineMode\npress Room2\nwait 25\nstate\n";
+    const auto [stayer, leaver] =
+        Play({toTheTable + "play\nstate\n", toTheTable + "play 4\nkey back\npress BtnYes\nwait 3\n"});
+    ASSERT_EQ(stayer.size(), 9u);
+    ASSERT_EQ(leaver.size(), 11u);
+    for (const auto& answers : {stayer, leaver}) {
         for (const Json& answer : answers) EXPECT_EQ(answer["errors"], 0) << answer.dump();
         EXPECT_TRUE(answers[6]["connected"]);
-        EXPECT_EQ(answers[8]["matchState"], "ResultScreenOnline");
+        EXPECT_EQ(answers[6]["matchState"], "Game");
+        EXPECT_EQ(answers[6]["coins"], 4750);
     }
-    EXPECT_EQ(std::multiset({WalletOnTheServer(0), WalletOnTheServer(1)}),
-              (std::multiset<std::int64_t>{4750, 5225}));
+    EXPECT_GE(leaver[7]["turns"].size(), 4u);
+    EXPECT_EQ(stayer[8]["matchState"], "ResultScreenOnline");
+    EXPECT_EQ(stayer[8]["coins"], 5225);
+    EXPECT_EQ(leaver.back()["screen"], "MainMenu");
+    EXPECT_EQ(leaver.back()["coins"], 4750);
+    EXPECT_EQ(WalletOnTheServer(0), 5225);
+    EXPECT_EQ(WalletOnTheServer(1), 4750);
 }
 
 TEST_F(TwoGames, ABuddyAddedFromTheProfileAndAcceptedIsListedByBothAfterARestartUntilRemoved) {

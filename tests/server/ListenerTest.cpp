@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -69,6 +70,39 @@ protected:
     }
 
     static bool IsOpen(const QTcpSocket& socket) { return socket.state() == QAbstractSocket::ConnectedState; }
+
+    // A client whose kernel takes in little of what comes to it, and which reads none of it.
+    int OpenUnreading() {
+        const int client = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int small = 4096;
+        setsockopt(client, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(listener->Port())};
+        server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(connect(client, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
+        return client;
+    }
+
+    // False once the server has let the client go.
+    static bool Send(int client, std::string_view bytes) {
+        return ::send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
+    }
+
+    // Sends until `sendOne` finds the client let go, or `most` times, each served before the next goes;
+    // returns how many went. What waits unsent in the server for its clients stays within a few megabytes.
+    int SendUntilLetGo(int most, const std::function<bool()>& sendOne) {
+        constexpr qint64 kMostHeld = 5 << 20;
+        qint64 held = 0;
+        int sent = 0;
+        while (sent < most && held <= kMostHeld && sendOne()) {
+            ++sent;
+            for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+            held = 0;
+            for (const QSslSocket* each : listener->findChildren<QSslSocket*>())
+                held += each->bytesToWrite() + each->encryptedBytesToWrite();
+        }
+        EXPECT_LE(held, kMostHeld) << "after " << sent;
+        return sent;
+    }
 
     // The listener's end of the client's connection, which is a descriptor of this process too.
     static std::optional<int> ServersEndOf(const QTcpSocket& client) {
@@ -179,24 +213,72 @@ TEST_F(Listening, ServesEverySocketInTurnAndLetsGoOfOneThatFloods) {
     EXPECT_TRUE(player.client.IsConnected());
 }
 
+// Each answer of the game's data is some 11 kB for a request of 60 bytes: a client that asks and never reads
+// would have the server keep all it was sent.
+TEST_F(Listening, LetsGoOfAClientThatAsksOnAndNeverReadsItsAnswers) {
+    constexpr std::string_view kData = "GET /api/v2/json/get/BV/1/android HTTP/1.1\r\nHost: server\r\n\r\n";
+    // Far more than the kernel holds for both ends: the rest waits in the server.
+    constexpr int kRequests = 4000;
+    Listen({});
+    const int plain = OpenUnreading();
+    EXPECT_LT(SendUntilLetGo(kRequests, [&] { return Send(plain, kData); }), kRequests);
+    close(plain);
+    EXPECT_EQ(AskHealth(*Open()), "HTTP/1.1 200 OK");
+}
+
+// Qt answers a WebSocket's pings by itself, pong for ping, below the frames that the server serves.
+TEST_F(Listening, LetsGoOfAWebSocketThatPingsAndNeverReadsThePongs) {
+    Listen({});
+    const int client = OpenUnreading();
+    ASSERT_TRUE(Send(client,
+                     "GET /v1/socket.io/?EIO=4&transport=websocket HTTP/1.1\r\nHost: server\r\n"
+                     "Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Version: 13\r\n"
+                     "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n"));
+    std::string answer;
+    PollUntil([&] {
+        std::array<char, 256> bytes{};
+        const auto length = recv(client, bytes.data(), bytes.size(), MSG_DONTWAIT);
+        if (length > 0) answer.append(bytes.data(), length);
+        return answer.find("\r\n\r\n") != std::string::npos;
+    });
+    ASSERT_THAT(answer, testing::StartsWith("HTTP/1.1 101"));
+
+    // Masked with zeros, of the most a ping may carry.
+    std::string ping = std::string("\x89\xfd", 2) + std::string(4, '\0') + std::string(125, 'p');
+    std::string pings;
+    for (int count = 0; count < 500; ++count) pings += ping;
+    constexpr int kBursts = 1000;
+    EXPECT_LT(SendUntilLetGo(kBursts, [&] { return Send(client, pings); }), kBursts);
+    close(client);
+    EXPECT_EQ(AskHealth(*Open()), "HTTP/1.1 200 OK");
+}
+
 // Qt accepts all that wait at once; were they all set up then, a crowd would hold up the tables' turns.
 TEST_F(Listening, SetsUpACrowdThatCameAtOnceAFewInEachTurnOfTheLoop) {
-    // Within the backlog that Qt asks of the kernel, so that each connects before the server accepts any.
-    constexpr int kCrowd = 40;
+    // Beyond the fifty that Qt has the kernel keep waiting: the kernel drops the handshakes of the rest,
+    // which try again only a second later, and then later still.
+    constexpr int kCrowd = 200;
     Listen({.most = 2 * kCrowd, .mostPerAddress = 2 * kCrowd});
     sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(listener->Port())};
     server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    std::vector<int> crowd;
+    std::vector<pollfd> crowd;
     for (int count = 0; count < kCrowd; ++count) {
-        crowd.push_back(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-        ASSERT_EQ(connect(crowd.back(), reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
+        crowd.push_back(
+            {.fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0), .events = POLLOUT});
+        connect(crowd.back().fd, reinterpret_cast<const sockaddr*>(&server), sizeof server);
     }
+    // Each connects before the server accepts any.
+    int connected = 0;
+    for (int patience = 0; patience < 50 && connected < kCrowd; ++patience)
+        connected = poll(crowd.data(), crowd.size(), 10);
+    EXPECT_EQ(connected, kCrowd);
+
     // Each plain socket of the listener's lies within a socket that would speak TLS if told to.
     const auto setUp = [&] { return listener->findChildren<QSslSocket*>().size(); };
     QCoreApplication::processEvents();
     EXPECT_LT(setUp(), kCrowd / 2);
     PollUntil([&] { return setUp() == kCrowd; });
-    for (const int each : crowd) close(each);
+    for (const pollfd& each : crowd) close(each.fd);
 }
 
 // Else a frame that follows one not yet acknowledged waits for the client's delayed acknowledgement: tens of

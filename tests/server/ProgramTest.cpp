@@ -1,7 +1,14 @@
 // brimvale-server as a process, over real sockets.
 #include <gmock/gmock.h>
 
+#include <netinet/in.h>
+#include <openssl/ssl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QTcpSocket>
+#include <csignal>
+#include <thread>
 
 #include "server/rooms/GuessLimit.h"
 #include "tests/support/Embedded.h"
@@ -15,8 +22,9 @@ protected:
     ServerProgram() { Start(); }
 
     // `descriptors` limits those the process may open.
-    void Start(std::optional<int> descriptors = std::nullopt) {
-        const std::vector<std::string> arguments{"--port", "0", "--data-dir", folder.path().toStdString()};
+    void Start(std::optional<int> descriptors = std::nullopt, bool isOverTls = false) {
+        std::vector<std::string> arguments{"--port", "0", "--data-dir", folder.path().toStdString()};
+        if (isOverTls) arguments.insert(arguments.end(), {"--tls-cert", kCertificate, "--tls-key", kKey});
         if (descriptors) {
             std::vector<std::string> limited{fmt::format("--nofile={0}:{0}", *descriptors), BRIMVALE_SERVER};
             limited.insert(limited.end(), arguments.begin(), arguments.end());
@@ -25,8 +33,13 @@ protected:
             server.emplace(BRIMVALE_SERVER, arguments);
         }
         const std::string line = server->ReadLine();
-        origin = line.substr(line.find("http://"));
+        origin = line.substr(line.find("http"));
     }
+
+    quint16 Port() const { return static_cast<quint16>(std::stoi(origin.substr(origin.rfind(':') + 1))); }
+
+    static constexpr const char* kCertificate = BRIMVALE_SOURCE "/tests/support/loopback-cert.pem";
+    static constexpr const char* kKey = BRIMVALE_SOURCE "/tests/support/loopback-key.pem";
 
     std::string LogIn(const std::string& deviceId = "tv") {
         HttpRequest request{HttpMethod::Post, origin + "/api/v1/auth/guest"};
@@ -91,11 +104,10 @@ TEST_F(ServerProgram, CutsOffOversizedMessagesAndServesOn) {
 TEST_F(ServerProgram, KeepsDescriptorsForItselfAndNeitherSpinsNorStopsWhenConnectionsWouldTakeThemAll) {
     server.reset();
     Start(100);
-    const auto port = static_cast<quint16>(std::stoi(origin.substr(origin.rfind(':') + 1)));
     std::vector<std::unique_ptr<QTcpSocket>> crowd;
     for (int count = 0; count < 150; ++count) {
         crowd.push_back(std::make_unique<QTcpSocket>());
-        crowd.back()->connectToHost(QHostAddress::LocalHost, port);
+        crowd.back()->connectToHost(QHostAddress::LocalHost, Port());
     }
     const auto wait = [&](std::chrono::milliseconds time) {
         const auto end = std::chrono::steady_clock::now() + time;
@@ -108,6 +120,46 @@ TEST_F(ServerProgram, KeepsDescriptorsForItselfAndNeitherSpinsNorStopsWhenConnec
 
     crowd.clear();
     wait(std::chrono::milliseconds(1500));
+    EXPECT_EQ(StatusOf({.url = origin + "/health"}), 200);
+}
+
+// Under TLS, what waits for a client is mostly enciphered already, where the socket's own count of what waits
+// leaves it out. The game's data is some 11 kB for a request of 60 bytes.
+TEST_F(ServerProgram, LetsGoOverTlsOfAClientThatAsksOnAndNeverReadsItsAnswers) {
+    server.reset();
+    Start(std::nullopt, true);
+    // Qt's own client reads all that comes, wanted or not: this one is made of OpenSSL alone, and its kernel
+    // takes in little.
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()),
+                                                                    &SSL_CTX_free);
+    ASSERT_EQ(SSL_CTX_load_verify_locations(context.get(), kCertificate, nullptr), 1);
+    SSL_CTX_set_verify(context.get(), SSL_VERIFY_PEER, nullptr);
+    const int client = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int small = 4096;
+    setsockopt(client, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(Port())};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context.get()), &SSL_free);
+    SSL_set_fd(tls.get(), client);
+    ASSERT_EQ(SSL_connect(tls.get()), 1);
+    // The kernel tells of a connection let go by a signal, unless it is told not to.
+    std::signal(SIGPIPE, SIG_IGN);
+
+    constexpr std::string_view kData = "GET /api/v2/json/get/BV/1/android HTTP/1.1\r\nHost: server\r\n\r\n";
+    // Far more than the kernel holds for both ends.
+    constexpr int kRequests = 4000;
+    int sent = 0;
+    while (sent < kRequests &&
+           SSL_write(tls.get(), kData.data(), static_cast<int>(kData.size())) == std::ssize(kData)) {
+        ++sent;
+        // Each is answered before the next comes, as a game asks: requests that piled up unread would be
+        // taken for one too large.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    close(client);
+    EXPECT_LT(sent, kRequests) << "the client is still served";
+    network.emplace(clock, MakeSystemTransport(origin, kCertificate));
     EXPECT_EQ(StatusOf({.url = origin + "/health"}), 200);
 }
 

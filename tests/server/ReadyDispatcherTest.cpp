@@ -107,6 +107,33 @@ TEST_F(ReadyLoop, FiresTimersInTheirOrderAndHearsWhatASocketSays) {
     EXPECT_EQ(beats, 3);
 }
 
+// Qt gives a stopped timer's id to the next timer started, so a timer restarted while others fire keeps its
+// id, and with it its place among those due.
+TEST_F(ReadyLoop, FiresNoTimerThatAnotherPutOffInTheSameRound) {
+    int putOffFired = 0;
+    std::unique_ptr<QTimer> first;
+    std::unique_ptr<QTimer> putOff;
+    OnLoop([&] {
+        first = std::make_unique<QTimer>();
+        putOff = std::make_unique<QTimer>();
+        first->setSingleShot(true);
+        putOff->setSingleShot(true);
+        putOff->callOnTimeout([&] { ++putOffFired; });
+        first->callOnTimeout([&] { putOff->start(kPatience); });
+        first->start(5ms);
+        putOff->start(10ms);
+        // The loop comes back late, when both are due at once.
+        std::this_thread::sleep_for(40ms);
+    });
+    LoopUntil([&] { return !first->isActive(); });
+    OnLoop([&] {
+        EXPECT_EQ(putOffFired, 0);
+        EXPECT_TRUE(putOff->isActive());
+        first.reset();
+        putOff.reset();
+    });
+}
+
 // The listener serves its sockets' frames in rounds on a timer of no interval, and reads them between rounds.
 TEST_F(ReadyLoop, LetsTheSocketsInBetweenTheRoundsOfATimerOfNoInterval) {
     int rounds = 0;
