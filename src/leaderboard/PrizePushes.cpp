@@ -6,8 +6,9 @@
 #include "leaderboard/LBGiftWonFlashPanelUIHandler.h"
 #include "menus/main/MainMenuScreen.h"
 #include "net/Api.h"
+#include "net/NetworkConstant.h"
 #include "net/socket/SocketEventReceiver.h"
-#include "net/socket/UiSocketHandler.h"
+#include "net/socket/SocketHandler.h"
 #include "shell/Shell.h"
 #include "shell/localization/Locale.h"
 #include "shell/root/GameControllers.h"
@@ -86,12 +87,10 @@ void MoveToClaimed(LBGiftWonFlashPanelUIHandler& panel, const ClaimReply::Data& 
     }
 }
 
-void FetchPrizes() { Root().uiSocketHandler->EmitGetLBRewards(); }
-
 }  // namespace
 
 // The managers come before this node in the scene, so the bus is there already. The user data is read
-// after UiSocketHandler has read it.
+// after UiSocketHandler and the wallet have read it.
 void PrizePushes::OnEnable() {
     SocketEventReceiver::onUserData.Add(this, &PrizePushes::TakeWinCounts);
     Bus().onClaimReward.Add(this, &PrizePushes::OnLBRewardClaimed);
@@ -115,7 +114,7 @@ void PrizePushes::TakeWinCounts(const std::string& response) {
         counter.count.Set((*data).*counter.inProfile);
         if (counter.count.Get() > 0) counter.isWinner.Set(1);
     }
-    if (HasWinInLoadedGame() && IsOnMainMenu()) FetchPrizes();
+    if (HasWinInLoadedGame() && IsOnMainMenu()) EmitGetLBRewards();
 }
 
 void PrizePushes::OnLbWinnerDeclare(const std::string& response) {
@@ -128,7 +127,14 @@ void PrizePushes::OnLbWinnerDeclare(const std::string& response) {
         }
     }
     if (!HasWinInLoadedGame()) return;
-    IsOnMainMenu() ? FetchPrizes() : IsLBWinnerDeclaredDuringGame.Set(1);
+    IsOnMainMenu() ? EmitGetLBRewards() : IsLBWinnerDeclaredDuringGame.Set(1);
+}
+
+void PrizePushes::EmitGetLBRewards() { StartRoutine(FetchPrizes()); }
+
+Routine PrizePushes::FetchPrizes() {
+    co_await Until([] { return Root().socketHandler->isConnected; });
+    Root().socketHandler->SendHttpRequest(NetworkConstant::LB_REWARDS_HTTP, Profile()._id);
 }
 
 void PrizePushes::OnLbRewardsGot(const std::string& response) {

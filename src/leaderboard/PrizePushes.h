@@ -10,6 +10,10 @@ namespace Tarvelo {
 struct HttpReply;
 
 class PrizePushes final : public Component {
+public:
+    // Fetches the player's prizes as soon as the socket is connected.
+    void EmitGetLBRewards();
+
 private:
     void OnEnable() override;
     void OnDisable() override;
@@ -18,6 +22,7 @@ private:
     void OnLbWinnerDeclare(const std::string& response);
     void OnLbRewardsGot(const std::string& response);
     void OnLBRewardClaimed(const HttpReply& reply);
+    Routine FetchPrizes();
 };
 
 }  // namespace Tarvelo

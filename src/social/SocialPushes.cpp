@@ -6,7 +6,6 @@
 #include "data/table/TableInit.h"
 #include "ludo/match/InGameUIManager.h"
 #include "net/socket/SocketEventReceiver.h"
-#include "net/socket/UiSocketHandler.h"
 #include "offline/sevenup/SUPIngameManager.h"
 #include "online/rooms/AtTable.h"
 #include "online/rooms/LeaveGameScreen.h"
@@ -130,7 +129,7 @@ void SocialPushes::OnNewChallengeReceived(const std::string& response) {
     const std::optional<NewChallengeData> challenge = FromJson<NewChallengeData>(response);
     if (!challenge) return Log::Warning("An unsound challenge was dropped");
     GameConstants::Run().IsChallengeGotInResultScreen = 0;
-    Root().uiSocketHandler->newChallengeData = *challenge;
+    newChallengeData = *challenge;
     const Games game = Root().currGameType;
     if (!challenge->IsPlayableHere() || game == Games::NONE) return;
 

@@ -4,11 +4,16 @@
 // also has a challenge given up that an earlier run accepted and did not live to hear answered.
 #pragma once
 
+#include "data/profile/ChallengeRecords.h"
 #include "engine/core/Component.h"
 
 namespace Tarvelo {
 
 class SocialPushes final : public Component {
+public:
+    // The last challenge received, for its popup.
+    NewChallengeData newChallengeData;
+
 private:
     void OnEnable() override;
     void OnDisable() override;

@@ -1,3 +1,4 @@
+#include "social/SocialPushes.h"
 #include "tests/support/BuddiesAndChallenges.h"
 
 namespace Tarvelo {
@@ -22,8 +23,8 @@ TEST_F(BuddiesAndChallenges, AChallengeForAThousandNeedsAThousandCoinsAndThenLea
     EXPECT_EQ(game->Screen(), "NewChallengePopUp");
 
     // Another challenge arriving behind the popup does not change what Accept takes.
-    Root().uiSocketHandler->newChallengeData.vPrivateCode = "999999";
-    Root().uiSocketHandler->newChallengeData.iLobbyChips = 5;
+    Root().socialPushes->newChallengeData.vPrivateCode = "999999";
+    Root().socialPushes->newChallengeData.iLobbyChips = 5;
     SetCoins(1000);
     game->Press("PopupElements/BtnAccept");
     game->Wait(1.5);
@@ -44,7 +45,7 @@ TEST_F(BuddiesAndChallenges, ThePopupHidesItselfAndLaterSendsNothing) {
     game->Wait(7);
     EXPECT_EQ(game->Screen(), "MainMenu");
 
-    Push("newInvitation", Json::parse(ToJson(Root().uiSocketHandler->newChallengeData)));
+    Push("newInvitation", Json::parse(ToJson(Root().socialPushes->newChallengeData)));
     ASSERT_EQ(game->Screen(), "NewChallengePopUp");
     game->Press("PopupElements/BtnClose");
     game->Wait(1);

@@ -1,3 +1,4 @@
+#include "social/SocialPushes.h"
 #include "tests/support/WaitingRooms.h"
 
 namespace Tarvelo {
@@ -29,9 +30,9 @@ TEST_F(WaitingRooms, ARefusedChallengeAnswersWithAToastAndTheMainMenu) {
     Server().accounts.Update(Profile()._id, [](StandIn::Account& account) { account.nTotalChips = 50; });
     OpenScreen(UiScreenState::WaitingForPlayerScreen);
     game->Wait(0.5);
-    Root().uiSocketHandler->newChallengeData = {.vPrivateCode = Server().tables.TableOf(challenger.id)->code,
-                                                .iLobbyChips = kLobby1Stake};
-    ChallengeRequest::Accept(Root().uiSocketHandler->newChallengeData, "LUDO_private_room");
+    Root().socialPushes->newChallengeData = {.vPrivateCode = Server().tables.TableOf(challenger.id)->code,
+                                             .iLobbyChips = kLobby1Stake};
+    ChallengeRequest::Accept(Root().socialPushes->newChallengeData, "LUDO_private_room");
     ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "MainMenu"; }, 3));
     EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::Invalid_private_room_code_));
     EXPECT_EQ(Server().tables.TableOf(challenger.id)->seats.size(), 1U);
@@ -87,9 +88,9 @@ TEST_F(WaitingRooms, AnAcceptedChallengeTakesThePendingGemsOnceAndLeavesTheCoins
     PlayerConstants::GemsToAdd.Add(4);
     OpenScreen(UiScreenState::WaitingForPlayerScreen);
     game->Wait(0.5);
-    Root().uiSocketHandler->newChallengeData = {.vPrivateCode = Server().tables.TableOf(challenger.id)->code,
-                                                .iLobbyChips = kLobby1Stake};
-    ChallengeRequest::Accept(Root().uiSocketHandler->newChallengeData, "LUDO_private_room");
+    Root().socialPushes->newChallengeData = {.vPrivateCode = Server().tables.TableOf(challenger.id)->code,
+                                             .iLobbyChips = kLobby1Stake};
+    ChallengeRequest::Accept(Root().socialPushes->newChallengeData, "LUDO_private_room");
     game->Wait(1);
     EXPECT_EQ(Server().tables.TableOf(Profile()._id), Server().tables.TableOf(challenger.id));
     EXPECT_EQ(Account().nTotalGems, before.nTotalGems + 4);

@@ -1,3 +1,4 @@
+#include "leaderboard/PrizePushes.h"
 #include "tests/support/Leaderboards.h"
 
 namespace Tarvelo {
@@ -348,7 +349,7 @@ TEST_F(Leaderboards, NamesFromTheServerStayInTheirFolderAndInTheirPlaceInAnAddre
     LeaderboardNetworkHandler prizes;
     prizes.GetLBGiftWonDataFromServer();
     prizes.GetLBGiftClaimedDataFromServer();
-    Root().uiSocketHandler->EmitGetLBRewards();
+    Root().prizePushes->EmitGetLBRewards();
     game->Wait(0.5);
     EXPECT_EQ(CountOf("/lb/reward"), 2);
     EXPECT_EQ(CountOf("/lb/reward/claimed"), 1);

@@ -13,7 +13,6 @@
 #include "engine/ui/Graphics.h"
 #include "net/NetworkConstant.h"
 #include "net/socket/SocketEventReceiver.h"
-#include "net/socket/UiSocketHandler.h"
 #include "online/ludo/ProfileServerPlayer.h"
 #include "online/snl/Ui2pMP.h"
 #include "shell/Shell.h"

@@ -20,7 +20,6 @@
 #include "net/login/LoginManager.h"
 #include "net/socket/SocketEventReceiver.h"
 #include "net/socket/SocketHandler.h"
-#include "net/socket/UiSocketHandler.h"
 #include "shell/Shell.h"
 #include "shell/localization/Locale.h"
 #include "shell/localization/LocalizationManager.h"

@@ -13,7 +13,6 @@
 #include "ludo/match/InGameController.h"
 #include "ludo/match/InGameUIManager.h"
 #include "menus/tutorial/CoachMarks.h"
-#include "net/socket/UiSocketHandler.h"
 #include "online/ludo/ProfileServerPlayer.h"
 #include "online/rooms/BackButtonDeacivate.h"
 #include "online/rooms/LeaveGameScreen.h"

@@ -104,8 +104,6 @@ bool HasPersonFinished(const InGameController& match) {
 
 bool IsLocal(GameMode mode) { return mode == GameMode::local || mode == GameMode::localTeamUp; }
 
-SocketEventReceiver& Server() { return *Root().socketHandler->socketEventReceiver; }
-
 }  // namespace
 
 const char* NameOf(INGAME_STATE state) { return InfoOf(state).name; }
@@ -175,7 +173,7 @@ void InGameUIManager::Init() {
     TransitionToState(PLAY);
     RemoveExternalListeners();
     BackKey().AddEscClickDelegate(this, &InGameUIManager::OnClickBack);
-    Server().onAutoLogout.Add(this, &InGameUIManager::OnAutoLogout);
+    Bus().onAutoLogout.Add(this, &InGameUIManager::OnAutoLogout);
     Pawn::onSpawnPawn.Add(this, &InGameUIManager::OnSpawnPawn);
 
     if (match.GetGameMode() == GameMode::local && match.apiPlayerStats.numberOfUsers > 2)
@@ -208,7 +206,7 @@ void InGameUIManager::RemoveExternalListeners() {
     BackKey().RemoveEscClickDelegate(this, &InGameUIManager::OnClickBack);
     SocketEventReceiver::onSocketConnected.RemoveAll(this);
     SocketEventReceiver::onSocketDisconnected.RemoveAll(this);
-    Server().onAutoLogout.RemoveAll(this);
+    Bus().onAutoLogout.RemoveAll(this);
     Pawn::onSpawnPawn.RemoveAll(this);
 }
 

@@ -14,13 +14,13 @@
 #include "engine/devices/Device.h"
 #include "leaderboard/LBConstants.h"
 #include "leaderboard/LeaderboardToggler.h"
+#include "leaderboard/PrizePushes.h"
 #include "menus/notices/GeneralNotificationStatus.h"
 #include "menus/notices/NoTableFoundPopUp.h"
 #include "net/InternetChecker.h"
 #include "net/NetworkConstant.h"
 #include "net/socket/ConnectionLostPopup.h"
 #include "net/socket/SocketHandler.h"
-#include "net/socket/UiSocketHandler.h"
 #include "shell/Shell.h"
 #include "shell/localization/Locale.h"
 
@@ -79,7 +79,7 @@ void MenuActions::FetchLeaderboardPrizes() {
         Root().currGameType == Games::SNL ? LBConstants::IsMeAsLBWinnerSNL : LBConstants::IsMeAsLBWinnerLudo;
     if (isWinner.Get() == 1 && LBConstants::IsLBWinnerDeclaredDuringGame.Get() == 1 &&
         Screens().currState == MainMenuState()) {
-        Root().uiSocketHandler->EmitGetLBRewards();
+        Root().prizePushes->EmitGetLBRewards();
     }
 }
 

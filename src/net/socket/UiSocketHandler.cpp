@@ -48,11 +48,4 @@ void UiSocketHandler::CallClearWarning() {
     Root().socketHandler->SendHttpRequest(NetworkConstant::CLEAR_WARNING_HTTP);
 }
 
-void UiSocketHandler::EmitGetLBRewards() { StartRoutine(FetchPrizes()); }
-
-Routine UiSocketHandler::FetchPrizes() {
-    co_await Until([] { return Root().socketHandler->isConnected; });
-    Root().socketHandler->SendHttpRequest(NetworkConstant::LB_REWARDS_HTTP, Profile()._id);
-}
-
 }  // namespace Tarvelo

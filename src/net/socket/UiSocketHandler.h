@@ -4,18 +4,12 @@
 // the wallet WalletPushes', those about the tables RoomPushes' and the notices NoticePushes'.
 #pragma once
 
-#include "data/profile/ChallengeRecords.h"
 #include "engine/core/Component.h"
 
 namespace Tarvelo {
 
 class UiSocketHandler final : public Component {
 public:
-    // The last challenge received, for its popup.
-    NewChallengeData newChallengeData;
-
-    // Fetches the player's leaderboard prizes as soon as the socket is connected.
-    void EmitGetLBRewards();
     void CallClearWarning();
 
 private:
@@ -24,7 +18,6 @@ private:
 
     void OnUserDataReceived(const std::string& response);
     void CheckConduct(int status);
-    Routine FetchPrizes();
 };
 
 }  // namespace Tarvelo

@@ -33,8 +33,6 @@ using Status = TableInit::EStatusCode;
 // The display data of public online play.
 constexpr std::size_t kOnlineDisplay = 2;
 
-SocketEventReceiver& Receiver() { return *Root().socketHandler->socketEventReceiver; }
-
 constexpr float kFinishedToastSeconds = 3;
 
 }  // namespace
@@ -42,12 +40,12 @@ constexpr float kFinishedToastSeconds = 3;
 void ResumingPopupBase::OnEnable() {
     tableInitReceived = false;
     InitTimer();
-    Receiver().onTableInit.Add(this, &ResumingPopupBase::OnTableInit);
+    Bus().onTableInit.Add(this, &ResumingPopupBase::OnTableInit);
     EmitTableInit();
 }
 
 void ResumingPopupBase::OnDisable() {
-    Receiver().onTableInit.Remove(this, &ResumingPopupBase::OnTableInit);
+    Bus().onTableInit.Remove(this, &ResumingPopupBase::OnTableInit);
     if (waitTimer) waitTimer->DeleteTimer();
 }
 

@@ -14,7 +14,6 @@
 #include "ludo/match/InGameUIManager.h"
 #include "net/NetworkConstant.h"
 #include "net/socket/SocketHandler.h"
-#include "net/socket/UiSocketHandler.h"
 #include "shell/Shell.h"
 #include "shell/localization/Locale.h"
 #include "shell/root/GameControllers.h"
@@ -28,7 +27,6 @@ REGISTER_COMPONENT(LeaveGameScreen);
 namespace {
 
 bool IsSnl() { return Root().currGameType == Games::SNL; }
-SocketEventReceiver& Events() { return *Root().socketHandler->socketEventReceiver; }
 
 // The challenge of an acceptance that has gone out and has been neither answered nor withdrawn, kept
 // across runs: a game ended in that while cannot give the seat back as it goes.
@@ -128,7 +126,7 @@ void ChallengeAcceptance::Check() {
     // Its own seat takes the place of any that an earlier run left on the server.
     isEarlierRunSettled = isOut = true;
     kAwaitedChallenge.Set(ToJson(challenge));
-    if (GivenUp().ChallengeSent()) Events().onGetRoom.Add(this, &ChallengeAcceptance::OnGetRoom);
+    if (GivenUp().ChallengeSent()) Bus().onGetRoom.Add(this, &ChallengeAcceptance::OnGetRoom);
 }
 
 void ChallengeAcceptance::GiveUpAnEarlierRunsAcceptance() {
@@ -153,12 +151,12 @@ void ChallengeAcceptance::Decline(const NewChallengeData& given) {
 void ChallengeAcceptance::OnDisconnected() {
     if (!GivenUp().HasChallengesDue()) return;
     GivenUp().DropChallenges();
-    Events().onGetRoom.Remove(this, &ChallengeAcceptance::OnGetRoom);
+    Bus().onGetRoom.Remove(this, &ChallengeAcceptance::OnGetRoom);
 }
 
 void ChallengeAcceptance::OnGetRoom(const std::string& response) {
     const bool isKept = GivenUp().KeepsChallengeAnswer(response);
-    if (!GivenUp().HasChallengesDue()) Events().onGetRoom.Remove(this, &ChallengeAcceptance::OnGetRoom);
+    if (!GivenUp().HasChallengesDue()) Bus().onGetRoom.Remove(this, &ChallengeAcceptance::OnGetRoom);
     if (!isKept) return;
     const std::optional<GetRoom> room = FromJson<GetRoom>(response);
     const int status = room ? ParseNumber<int>(room->status).value_or(0) : 0;

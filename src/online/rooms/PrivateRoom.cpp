@@ -45,7 +45,6 @@ namespace {
 constexpr float kLongestWait = 3;
 constexpr double kPollSeconds = 15;
 
-SocketEventReceiver& Events() { return *Root().socketHandler->socketEventReceiver; }
 bool Emit(std::string_view name, const std::string& tableId) {
     return Root().socketHandler->CallEmit(name, Json{{"_tableId", tableId}});
 }
@@ -82,7 +81,7 @@ void PrivateRoom::OnCreate() {
     switches.soundOn->onClick.Add(this, [this] { OnClickSound(true); });
     switches.soundOff->onClick.Add(this, [this] { OnClickSound(false); });
     // Before the quit popup's own handler, which reads the record after this one.
-    Events().onTableInit.Add(this, &PrivateRoom::OnAnyTableInit);
+    Bus().onTableInit.Add(this, &PrivateRoom::OnAnyTableInit);
     if (isBV && GameConstants::Run().IsJoiningRoomViaChallenge == 0)
         Root().currentGameController->uiManager().Get<UiManager>().ShowTutorial(
             TUT_MAINMENU_SCREENS::PlayerSearch);

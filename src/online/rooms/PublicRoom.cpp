@@ -31,7 +31,6 @@ namespace Tarvelo {
 namespace {
 
 bool IsSnl() { return Root().currGameType == Games::SNL; }
-SocketEventReceiver& Events() { return *Root().socketHandler->socketEventReceiver; }
 
 }  // namespace
 
@@ -71,7 +70,7 @@ void PublicRoom::OnCreate() {
     AddButtonListeners();
     btnDeactive->Init(*switches.musicOn, *switches.musicOff);
     // Also once the room has closed: what it grants then is left.
-    Events().onGetRoom.Add(this, &LeaveARoomLeftUnanswered);
+    Bus().onGetRoom.Add(this, &LeaveARoomLeftUnanswered);
 }
 
 void PublicRoom::LoadReferences() {
@@ -184,8 +183,8 @@ void PublicRoom::AddExternalListenrs() {
     BuildRoomRequest(IsChipsAlways()).SendOrHold(*this, {this, [this] { isAsked = true; }});
     if (isListening) return;
     isListening = true;
-    Events().onGetRoom.Add(this, &PublicRoom::OnGetRoom);
-    Events().onTableInit.Add(this, &PublicRoom::OnTableInit);
+    Bus().onGetRoom.Add(this, &PublicRoom::OnGetRoom);
+    Bus().onTableInit.Add(this, &PublicRoom::OnTableInit);
     SocketEventReceiver::onSocketConnected.Add(this, &PublicRoom::OnSocketConnected);
     SocketEventReceiver::onUserData.Add(this, &PublicRoom::OnUserData);
     SocketEventReceiver::onSocketDisconnected.Add(this, &PublicRoom::OnSocketDisconnected);
@@ -193,8 +192,8 @@ void PublicRoom::AddExternalListenrs() {
 
 void PublicRoom::RemoveExternalListenrs() {
     if (!std::exchange(isListening, false)) return;
-    Events().onGetRoom.Remove(this, &PublicRoom::OnGetRoom);
-    Events().onTableInit.Remove(this, &PublicRoom::OnTableInit);
+    Bus().onGetRoom.Remove(this, &PublicRoom::OnGetRoom);
+    Bus().onTableInit.Remove(this, &PublicRoom::OnTableInit);
     SocketEventReceiver::onSocketConnected.Remove(this, &PublicRoom::OnSocketConnected);
     SocketEventReceiver::onUserData.Remove(this, &PublicRoom::OnUserData);
     SocketEventReceiver::onSocketDisconnected.Remove(this, &PublicRoom::OnSocketDisconnected);

@@ -19,15 +19,13 @@ namespace {
 
 constexpr double kLeaveDelay = 0.25;
 
-SocketEventReceiver& Events() { return *Root().socketHandler->socketEventReceiver; }
-
 }  // namespace
 
 void QuitRoomPopup::OnCreate() {
     isBV = GetNode().TryGetInParents<SNL::WaitingForPlayerScreenSNL>() == nullptr;
     Find<Button>("Parent/BtnYes").onClick.Add(this, &QuitRoomPopup::OnClickYes);
     Find<Button>("Parent/BtnNo").onClick.Add(this, &QuitRoomPopup::OnClickNo);
-    Events().onGetRoom.Add(this, &LeaveARoomLeftUnanswered);
+    Bus().onGetRoom.Add(this, &LeaveARoomLeftUnanswered);
 }
 
 PrivateRoom& QuitRoomPopup::Room() const {
@@ -37,7 +35,7 @@ PrivateRoom& QuitRoomPopup::Room() const {
 
 void QuitRoomPopup::OnEnable() {
     BackKey().AddEscClickDelegate(this, &QuitRoomPopup::OnClickNo);
-    Events().onTableInit.Add(this, &QuitRoomPopup::OnTableInit);
+    Bus().onTableInit.Add(this, &QuitRoomPopup::OnTableInit);
     if (isBV) {
         Room().SwitchButtonsInteractable(false);
         // The popup brings its own backdrop; the room still hears its table meanwhile.
@@ -48,7 +46,7 @@ void QuitRoomPopup::OnEnable() {
 
 void QuitRoomPopup::OnDisable() {
     BackKey().RemoveEscClickDelegate(this, &QuitRoomPopup::OnClickNo);
-    Events().onTableInit.Remove(this, &QuitRoomPopup::OnTableInit);
+    Bus().onTableInit.Remove(this, &QuitRoomPopup::OnTableInit);
     if (isBV) Room().SwitchButtonsInteractable(true);
 }
 

@@ -18,7 +18,7 @@ namespace {
 constexpr std::string_view kNoCountry = "EARTH";
 
 int& ExchangeState() { return PlayerDataHandler::Run().is4in1AlreadyCalled; }
-void StartExchange() { Root().socketHandler->socketEventReceiver->EmitUpdateUserGameDataGlobal(); }
+void StartExchange() { Bus().EmitUpdateUserGameDataGlobal(); }
 // What an upload on its way carries has left already, and one whose answer never came may have arrived.
 bool IsExchangeUnsettled() { return PlayerDataHandler::IsExchangeInFlight() || !Profile().isSynced; }
 
@@ -31,8 +31,6 @@ std::optional<AwaitedRoom>& Awaited() { return PerRun<std::optional<AwaitedRoom>
 
 // The room request that went out last and whose table is not yet settled, as it went out.
 constexpr TextPref kUnsettledRoom{"UnsettledRoom"};
-
-SocketEventReceiver& Events() { return *Root().socketHandler->socketEventReceiver; }
 
 // Any answer to a request that carries a report shows that the server has booked it. An answer still due
 // when the socket drops never comes, and the report then goes with the next exchange, or with this request
@@ -71,7 +69,7 @@ private:
         StopListening();
     }
     void StopListening() {
-        if (std::exchange(isListening, false)) Events().onGetRoom.Remove(this, &EarlierRunsRoom::OnGetRoom);
+        if (std::exchange(isListening, false)) Bus().onGetRoom.Remove(this, &EarlierRunsRoom::OnGetRoom);
     }
 
     bool isSettled = false;
@@ -95,7 +93,7 @@ void EarlierRunsRoom::GiveUp(const std::string& runningTable) {
         return;
     }
     isListening = true;
-    Events().onGetRoom.Add(this, &EarlierRunsRoom::OnGetRoom);
+    Bus().onGetRoom.Add(this, &EarlierRunsRoom::OnGetRoom);
 }
 
 void EarlierRunsRoom::OnGetRoom(const std::string& response) {

@@ -9,11 +9,11 @@
 #include "economy/wallet/InventoryManager.h"
 #include "engine/ui/Input.h"
 #include "leaderboard/LeaderboardToggler.h"
+#include "leaderboard/PrizePushes.h"
 #include "net/NetworkHandler.h"
 #include "net/login/FacebookHandler.h"
 #include "net/login/LoginManager.h"
 #include "net/socket/SocketHandler.h"
-#include "net/socket/UiSocketHandler.h"
 #include "online/AnimCurves.h"
 #include "shell/Shell.h"
 #include "shell/localization/LocalizationManager.h"
@@ -21,6 +21,7 @@
 #include "shell/root/GameControllers.h"
 #include "shell/services/AnalyticsManager.h"
 #include "shell/services/ShareGameManager.h"
+#include "social/SocialPushes.h"
 #include "social/buddies/BuddiesManager.h"
 
 namespace Tarvelo {
@@ -43,7 +44,8 @@ void AppController::OnDisable() { Service<Stage>().sceneLoaded.Remove(this, &App
 void AppController::LoadReferences() {
     const auto take = [this]<class T>(T*& reference, const char* path) { reference = &Find<T>(path); };
     take(loadUnloadPanel, "UIManager");
-    take(uiSocketHandler, "UIManager");
+    take(socialPushes, "UIManager");
+    take(prizePushes, "UIManager");
     take(animCurves, "UIManager");
     take(loginManager, "Managers/LoginManager");
     take(facebookManager, "Managers/FacebookManager");

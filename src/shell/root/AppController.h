@@ -25,10 +25,11 @@ class LocalizationManager;
 class LoginManager;
 class NetworkHandler;
 class PrefasDataManager;
+class PrizePushes;
 class ShareGameManager;
+class SocialPushes;
 class SocketHandler;
 class SoundManager;
-class UiSocketHandler;
 
 // A game's value is also the build index of its scene.
 enum class Games { NONE, LUDO, SNL };
@@ -55,7 +56,8 @@ public:
     InventoryManager* inventoryManager = nullptr;
     IconManager* iconManager = nullptr;
     LeaderboardToggler* leadeerboardToggler = nullptr;
-    UiSocketHandler* uiSocketHandler = nullptr;
+    SocialPushes* socialPushes = nullptr;
+    PrizePushes* prizePushes = nullptr;
     AnimCurves* animCurves = nullptr;
     ShareGameManager* shareGameManager = nullptr;
     BuddiesManager* buddiesManager = nullptr;

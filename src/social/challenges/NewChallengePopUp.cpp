@@ -12,7 +12,6 @@
 #include "menus/profile/ProfilePicHandler.h"
 #include "net/socket/SocketEventReceiver.h"
 #include "net/socket/SocketHandler.h"
-#include "net/socket/UiSocketHandler.h"
 #include "online/rooms/LeaveGameScreen.h"
 #include "shell/Shell.h"
 #include "shell/localization/LocalizeMe.h"
@@ -21,6 +20,7 @@
 #include "shell/root/RunningMatch.h"
 #include "snl/SNLConstants.h"
 #include "snl/match/InGameUi.h"
+#include "social/SocialPushes.h"
 #include "social/challenges/ChallengeRequest.h"
 
 namespace Tarvelo {
@@ -96,7 +96,7 @@ void NewChallengePopUp::GiveUpWaiting(bool tellsPlayer) {
 
 void NewChallengePopUp::SetUIData() {
     RestartRoutine(hiding, HidePopup(popupAutoHideTime));
-    thisChallengeData = Root().uiSocketHandler->newChallengeData;
+    thisChallengeData = Root().socialPushes->newChallengeData;
     SetPlainText(Find("PopupElements/TxtChallengerName"), thisChallengeData.sName);
     SetTerm(Find("PopupElements/TxtBetAmount"), Locale::_d1_d2_d33,
             {Term(thisChallengeData.bUndo == 1 ? Locale::POPULAR : Locale::CLASSIC),
