@@ -162,5 +162,54 @@ TEST_F(ReadyLoop, LetsTheSocketsInBetweenTheRoundsOfATimerOfNoInterval) {
     });
 }
 
+// A handler may stop a timer due later in its round, start one twice over, or delete the object of another:
+// none of those fires in that round, and what was started fires once, in a round to come.
+TEST_F(ReadyLoop, FiresNeitherAStoppedTimerNorOneOfADeletedObjectInTheSameRound) {
+    std::vector<std::string> fired;
+    std::unique_ptr<QTimer> first;
+    std::unique_ptr<QTimer> stopped;
+    std::unique_ptr<QTimer> twice;
+    std::unique_ptr<QTimer> last;
+    QObject* owner = nullptr;
+    OnLoop([&] {
+        first = std::make_unique<QTimer>();
+        stopped = std::make_unique<QTimer>();
+        twice = std::make_unique<QTimer>();
+        last = std::make_unique<QTimer>();
+        owner = new QObject;
+        const auto note = [&](QTimer& timer, const char* name) {
+            timer.setSingleShot(true);
+            timer.callOnTimeout([&fired, name] { fired.emplace_back(name); });
+        };
+        note(*stopped, "stopped");
+        note(*twice, "twice");
+        note(*last, "last");
+        first->setSingleShot(true);
+        first->callOnTimeout([&] {
+            fired.emplace_back("first");
+            stopped->stop();
+            twice->start(0);
+            twice->start(0);
+            delete owner;
+        });
+        first->start(5ms);
+        stopped->start(6ms);
+        twice->start(7ms);
+        QTimer::singleShot(8ms, owner, [&] { fired.emplace_back("owned"); });
+        last->start(9ms);
+        // The loop comes back late, when all are due at once.
+        std::this_thread::sleep_for(40ms);
+    });
+    LoopUntil([&] { return fired.size() >= 3; });
+    OnLoop([&] {
+        EXPECT_THAT(fired, testing::ElementsAre("first", "last", "twice"));
+        EXPECT_FALSE(stopped->isActive());
+        first.reset();
+        stopped.reset();
+        twice.reset();
+        last.reset();
+    });
+}
+
 }  // namespace
 }  // namespace Tarvelo
