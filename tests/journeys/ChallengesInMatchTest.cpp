@@ -1,4 +1,5 @@
 #include "tests/support/BuddiesAndChallenges.h"
+#include "tools/drive/Monkey.h"
 
 namespace Tarvelo {
 namespace {
@@ -165,6 +166,26 @@ TEST_F(BuddiesAndChallenges, AChallengeDuringASnakesAndLaddersMatchOpensItsPopup
         game->WaitUntil([&] { return game->Screen() == "InGameUi" && game->MatchState() == "Game"; }, 10));
     EXPECT_EQ(Sent("SNL_private_room"), 1);
     EXPECT_EQ(GamePlayPrefs::GetTableInit().vPrivateCode, raviCode);
+}
+
+// The match's quit popup was on top when a buddy request came over it: the focus goes back to the popup,
+// on No, and not nowhere.
+TEST_F(BuddiesAndChallenges, ABuddyRequestOverTheQuitPopupOfSnakesAndLaddersGivesItBackTheFocus) {
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv", "Ravi");
+    EnterPublicSnlMatch();
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    ASSERT_EQ(game->MatchState(), "QuitGame");
+
+    AskToBeBuddies(ravi);
+    game->Wait(1);
+    ASSERT_EQ(game->Screen(), "BuddyRequestPopUpSNL");
+    game->Press("PopupElements/BtnClose");
+    game->Wait(1);
+    EXPECT_EQ(game->MatchState(), "QuitGame");
+    EXPECT_NE(VisibleFocus(), nullptr);
+    EXPECT_THAT(game->FocusPath(), testing::EndsWith("QuitGame/ImgBgExit/Buttons/BtnNo"));
 }
 
 TEST_F(BuddiesAndChallenges, OverTheResultOfSnakesAndLaddersTheChallengeReturnsToItOrLeavesForTheRoom) {

@@ -127,10 +127,15 @@ void LoadUnloadPanel::OweFocus() {
 void LoadUnloadPanel::OnUpdate() {
     if (focusOwedAt < 0 || isInTransition || Service<Scheduler>().FrameCount() < focusOwedAt) return;
     focusOwedAt = -1;
-    // A match places its focus by its turns.
-    if (Root().isSceneLoading || currState == StateOfCurrentGame(UiScreenState::GameState, UIState::InGameUi))
-        return;
+    if (Root().isSceneLoading) return;
     Selection& selection = Service<Selection>();
+    // A match places its focus by its turns; but one of its own popups on top, such as its quit popup back
+    // from under a pushed popup, owes the focus as any screen does.
+    if (currState == StateOfCurrentGame(UiScreenState::GameState, UIState::InGameUi)) {
+        const Node* match = PanelOf(currState);
+        const Node& top = selection.TopScreen();
+        if (!match || &top == match || !top.IsWithin(*match)) return;
+    }
     const Selectable* current = selection.Current();
     if (current && current->IsUsable() && current->GetNode().IsWithin(selection.TopScreen())) return;
     if (Selectable* first = selection.FirstControl()) first->Select();
