@@ -1,3 +1,5 @@
+#include "snl/board/BoardController.h"
+#include "snl/board/DiceController.h"
 #include "tests/support/BuddiesAndChallenges.h"
 #include "tools/drive/Monkey.h"
 
@@ -186,6 +188,29 @@ TEST_F(BuddiesAndChallenges, ABuddyRequestOverTheQuitPopupOfSnakesAndLaddersGive
     EXPECT_EQ(game->MatchState(), "QuitGame");
     EXPECT_NE(VisibleFocus(), nullptr);
     EXPECT_THAT(game->FocusPath(), testing::EndsWith("QuitGame/ImgBgExit/Buttons/BtnNo"));
+}
+
+// Against the computer too: the player's turn that comes under the popup leaves the focus on the popup,
+// and the popup gives it back to the die as it closes.
+TEST_F(BuddiesAndChallenges, ABuddyRequestOverASnakesAndLaddersMatchAgainstTheComputerGivesTheDieTheFocus) {
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv", "Ravi");
+    SwitchToSnakesAndLadders();
+    game->Press("BtnComputerMode");
+    game->Wait(2);
+    const SNL::DiceController& dice = GameControllerSNL::GetInstance()->inGameUi().board().Dice();
+    ASSERT_THAT(game->FocusPath(), testing::EndsWith("BottomLeft/ImgDice"));
+    game->Hit(Key::Select);
+    AskToBeBuddies(ravi);
+    game->Wait(0.5);
+    ASSERT_EQ(game->Screen(), "BuddyRequestPopUpSNL");
+    ASSERT_TRUE(game->WaitUntil([&] { return dice.DieButton()->IsUsable(); }, 5));
+    EXPECT_THAT(game->FocusPath(), HasSubstr("BuddyRequestPopUpSNL/PopupElements/"));
+
+    game->Press("PopupElements/BtnClose");
+    game->Wait(1);
+    EXPECT_EQ(game->MatchState(), "Game");
+    EXPECT_THAT(game->FocusPath(), testing::EndsWith("BottomLeft/ImgDice"));
 }
 
 TEST_F(BuddiesAndChallenges, OverTheResultOfSnakesAndLaddersTheChallengeReturnsToItOrLeavesForTheRoom) {
