@@ -5,6 +5,7 @@
 #include "engine/ui/Selection.h"
 #include "shell/Shell.h"
 #include "shell/root/GameControllers.h"
+#include "shell/root/RunningMatch.h"
 #include "shell/screens/Toast.h"
 
 namespace Tarvelo {
@@ -129,15 +130,16 @@ void LoadUnloadPanel::OnUpdate() {
     focusOwedAt = -1;
     if (Root().isSceneLoading) return;
     Selection& selection = Service<Selection>();
-    // A match places its focus by its turns; but one of its own popups on top, such as its quit popup back
-    // from under a pushed popup, owes the focus as any screen does.
+    const Selectable* current = selection.Current();
+    if (current && current->IsUsable() && current->GetNode().IsWithin(selection.TopScreen())) return;
+    // A match places its focus by its turns, and has it back so when a popup of the menus over it has
+    // gone; but one of its own popups on top, such as its quit popup back from under a pushed popup, owes
+    // the focus as any screen does.
     if (currState == StateOfCurrentGame(UiScreenState::GameState, UIState::InGameUi)) {
         const Node* match = PanelOf(currState);
         const Node& top = selection.TopScreen();
-        if (!match || &top == match || !top.IsWithin(*match)) return;
+        if (!match || &top == match || !top.IsWithin(*match)) return GiveTheBoardItsFocus();
     }
-    const Selectable* current = selection.Current();
-    if (current && current->IsUsable() && current->GetNode().IsWithin(selection.TopScreen())) return;
     if (Selectable* first = selection.FirstControl()) first->Select();
 }
 

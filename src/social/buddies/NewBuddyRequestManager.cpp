@@ -14,8 +14,6 @@
 #include "shell/root/GameControllers.h"
 #include "shell/root/RunningMatch.h"
 #include "shell/services/AnalyticsManager.h"
-#include "snl/board/BoardController.h"
-#include "snl/board/DiceController.h"
 #include "snl/match/InGameUi.h"
 #include "social/buddies/BuddiesManager.h"
 
@@ -93,16 +91,7 @@ Routine NewBuddyRequestManager::HidePopup(float popupHidetime) {
     const int previous = Screens().GetPreState();
     ClosePushedPopup(popup);
     // Back in a match of Snakes and Ladders, the focus returns to the board, unless a result is shown.
-    if (!isOnTop || Root().currGameType != Games::SNL || previous != UIState::InGameUi) co_return;
-    SNL::InGameUi& match = GameControllerSNL::GetInstance()->inGameUi();
-    if (match.currentState != SNL::InGameState::Game) co_return;
-    if (match.ui2pMp().IsLive()) {
-        match.ui2pMp().SetSelection();
-    } else if (Button* die = match.board().Dice().DieButton(); die && die->IsUsable()) {
-        // Offline, the die that waits for its player; on the computer's turn the player's own die takes it
-        // as the turn comes.
-        die->Select();
-    }
+    if (isOnTop && Root().currGameType == Games::SNL && previous == UIState::InGameUi) GiveTheBoardItsFocus();
 }
 
 }  // namespace Tarvelo
