@@ -70,7 +70,8 @@ void GiveTheBoardItsFocus() {
         if (!snl) return;
         SNL::InGameUi& match = snl->inGameUi();
         if (match.currentState != SNL::InGameState::Game) return;
-        if (match.ui2pMp().IsLive()) return match.ui2pMp().SetSelection();
+        // Online the table's records place it, each turn as it starts.
+        if (match.ui2pMp().IsLive()) return;
         // Offline, the die that waits for its player; on the computer's turn the player's die takes the
         // focus as the turn comes.
         if (Button* die = match.board().Dice().DieButton(); die && die->IsUsable()) die->Select();
