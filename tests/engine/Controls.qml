@@ -28,4 +28,10 @@ Layer {
         Button { name: "Near"; x: 100; y: 700 }
         Button { name: "Far"; x: 1500; y: 900 }
     }
+    Popup {
+        name: "Sheet"
+        active: false
+        components: ["Modal"]
+        Button { name: "Ok"; x: 900; y: 700 }
+    }
 }

@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include "engine/core/View.h"
+#include "engine/ui/Modal.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Selection.h"
 #include "tests/support/EngineTest.h"
@@ -76,6 +77,24 @@ TEST_F(Controls, APopupKeepsKeysAndMouseFromTheScreenUnderIt) {
     screen->Find("../Popup").SetActive(false);
     EXPECT_EQ(Focus(), "");
     EXPECT_EQ(After(Key::Right), "Field");
+}
+
+// Code beneath a sheet may select a control there and switch it off in the same moment, as a record that
+// fills a place and starts the table does: the sheet keeps the focus all the same, and closing gives back
+// the focus that it found.
+TEST_F(Controls, AModalKeepsTheFocusThatCodeBeneathTookAndLost) {
+    Modal& sheet = screen->Find<Modal>("../Sheet");
+    sheet.Open();
+    sheet.Find<Button>("Ok").Select();
+    Step();
+    Button& beneath = screen->Find<Button>("C");
+    beneath.Select();
+    beneath.SetEnabled(false);
+    Step();
+    EXPECT_EQ(Focus(), "Ok");
+
+    sheet.Close();
+    EXPECT_EQ(Focus(), "A");
 }
 
 TEST_F(Controls, AListIsWalkedToItsEndWithTheFocusInView) {

@@ -1,4 +1,7 @@
+#include "snl/board/BoardController.h"
+#include "snl/board/DiceController.h"
 #include "tests/support/BuddiesAndChallenges.h"
+#include "tools/drive/Monkey.h"
 
 namespace Tarvelo {
 namespace {
@@ -165,6 +168,49 @@ TEST_F(BuddiesAndChallenges, AChallengeDuringASnakesAndLaddersMatchOpensItsPopup
         game->WaitUntil([&] { return game->Screen() == "InGameUi" && game->MatchState() == "Game"; }, 10));
     EXPECT_EQ(Sent("SNL_private_room"), 1);
     EXPECT_EQ(GamePlayPrefs::GetTableInit().vPrivateCode, raviCode);
+}
+
+// The match's quit popup was on top when a buddy request came over it: the focus goes back to the popup,
+// on No, and not nowhere.
+TEST_F(BuddiesAndChallenges, ABuddyRequestOverTheQuitPopupOfSnakesAndLaddersGivesItBackTheFocus) {
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv", "Ravi");
+    EnterPublicSnlMatch();
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    ASSERT_EQ(game->MatchState(), "QuitGame");
+
+    AskToBeBuddies(ravi);
+    game->Wait(1);
+    ASSERT_EQ(game->Screen(), "BuddyRequestPopUpSNL");
+    game->Press("PopupElements/BtnClose");
+    game->Wait(1);
+    EXPECT_EQ(game->MatchState(), "QuitGame");
+    EXPECT_NE(VisibleFocus(), nullptr);
+    EXPECT_THAT(game->FocusPath(), testing::EndsWith("QuitGame/ImgBgExit/Buttons/BtnNo"));
+}
+
+// Against the computer too: the player's turn that comes under the popup leaves the focus on the popup,
+// and the popup gives it back to the die as it closes.
+TEST_F(BuddiesAndChallenges, ABuddyRequestOverASnakesAndLaddersMatchAgainstTheComputerGivesTheDieTheFocus) {
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv", "Ravi");
+    SwitchToSnakesAndLadders();
+    game->Press("BtnComputerMode");
+    game->Wait(2);
+    const SNL::DiceController& dice = GameControllerSNL::GetInstance()->inGameUi().board().Dice();
+    ASSERT_THAT(game->FocusPath(), testing::EndsWith("BottomLeft/ImgDice"));
+    game->Hit(Key::Select);
+    AskToBeBuddies(ravi);
+    game->Wait(0.5);
+    ASSERT_EQ(game->Screen(), "BuddyRequestPopUpSNL");
+    ASSERT_TRUE(game->WaitUntil([&] { return dice.DieButton()->IsUsable(); }, 5));
+    EXPECT_THAT(game->FocusPath(), HasSubstr("BuddyRequestPopUpSNL/PopupElements/"));
+
+    game->Press("PopupElements/BtnClose");
+    game->Wait(1);
+    EXPECT_EQ(game->MatchState(), "Game");
+    EXPECT_THAT(game->FocusPath(), testing::EndsWith("BottomLeft/ImgDice"));
 }
 
 TEST_F(BuddiesAndChallenges, OverTheResultOfSnakesAndLaddersTheChallengeReturnsToItOrLeavesForTheRoom) {

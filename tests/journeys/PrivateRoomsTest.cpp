@@ -1,4 +1,5 @@
 #include "tests/support/WaitingRooms.h"
+#include "tools/drive/Monkey.h"
 
 namespace Tarvelo {
 namespace {
@@ -219,6 +220,47 @@ TEST_F(WaitingRooms, ATableThatStartsUnderThePopupOrThePickerStillStartsTheMatch
     game->Wait(2);
     EXPECT_EQ(Root().inventoryManager->GetCoins(), snlBefore - static_cast<std::int64_t>(kLobby1Stake));
     EXPECT_EQ(Account().nTotalChips, static_cast<std::uint64_t>(snlBefore) - kLobby1Stake);
+}
+
+// A Running record hides the back button and switches off the free places, where the focus may wait, and
+// the room stays for up to seconds yet while the match's first turn is late. The focus must stay in sight:
+// in the Ludo room of a player who joined and waits on a free place, and in that of Snakes and Ladders on
+// its back button.
+TEST_F(WaitingRooms, APrivateRoomThatStartsKeepsItsFocusInSight) {
+    LaunchOnline();
+    for (const bool isSnl : {false, true}) {
+        SCOPED_TRACE(isSnl ? "Snakes and Ladders" : "Ludo");
+        const std::string asked = isSnl ? "SNL_private_room" : "LUDO_private_room";
+        if (isSnl) SwitchToSnakesAndLadders();
+        OpenScreen(isSnl ? int{UIState::WaitingForPlayerScreen} : int{UiScreenState::WaitingForPlayerScreen});
+        game->Wait(0.5);
+        Root().socketHandler->CallEmit(
+            asked, Json{{"vPrivateCode", "newTable"}, {"iLobbyId", 1}, {"iLobbyChips", kLobby1Stake}});
+        game->Wait(1);
+        // The match's first turn comes late.
+        Wire().faults.Script({FaultRule::ToGame, "tableInit", {.delay = FromSeconds(2)}, FaultRule::kAlways});
+        Stranger friendly = Join(isSnl ? "tv-snl-friend" : "tv-friend");
+        // The second player starts the table of Snakes and Ladders.
+        if (isSnl) {
+            ASSERT_THAT(game->FocusPath(), testing::EndsWith("Back/BtnBackLock"));
+        }
+        Emit(friendly, asked,
+             {{"vPrivateCode", GamePlayPrefs::GetRoomCode.Get()}, {"iLobbyChips", kLobby1Stake}});
+        if (!isSnl) {
+            game->Wait(3);
+            ASSERT_THAT(game->FocusPath(), testing::EndsWith("P3/BtnAddPlayer"));
+            Server().referee.Start(*Server().tables.TableOf(Profile()._id));
+        }
+        ASSERT_TRUE(game->WaitUntil(
+            [] { return GamePlayPrefs::GetTableInit().GetCurrStatus() == TableInit::EStatusCode::Running; },
+            5));
+        game->Wait(0.5);
+        ASSERT_EQ(game->Screen(), "WaitingForPlayerScreen");
+        EXPECT_NE(VisibleFocus(), nullptr) << game->FocusPath();
+        Wire().faults.ClearScript();
+        const std::string match = isSnl ? "InGameUi" : "GameState";
+        ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == match; }, 15));
+    }
 }
 
 }  // namespace

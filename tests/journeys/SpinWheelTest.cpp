@@ -399,5 +399,19 @@ TEST_F(SpinWheelJourney, AVideoClosedAtOnceFromThePanelOverTheWheelLeavesAFocusT
     EXPECT_THAT(game->FocusPath(), testing::StartsWith("UiManager/SpinWheelUIScreen/WatchVideoSpinUI/"));
 }
 
+// A challenge came while the wheel turned: the win is shown under the challenge's popup, and must not take
+// the focus from it, which the remote could not reach again.
+TEST_F(SpinWheelJourney, AWinShownUnderAChallengeLeavesTheFocusOnTheChallenge) {
+    LaunchOnline();
+    game->Press("SpinWheel");
+    game->Press("SpinButton");
+    Push("newInvitation", {{"eGameType", "LUDO"}, {"vPrivateCode", "1111"}, {"iLobbyChips", 500}});
+    ASSERT_EQ(game->Screen(), "NewChallengePopUp");
+    ASSERT_TRUE(game->WaitUntil([] { return Shows(SPINWHEELSTATES::SpinWheelCongratsUI); }, 20));
+    game->Wait(0.5);
+    EXPECT_EQ(game->Screen(), "NewChallengePopUp");
+    EXPECT_THAT(game->FocusPath(), testing::StartsWith("UiManager/NewChallengePopUp/"));
+}
+
 }  // namespace
 }  // namespace Tarvelo

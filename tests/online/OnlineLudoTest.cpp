@@ -298,5 +298,23 @@ TEST_F(OnlineLudo, AnUndoNeedsTheWalletToCoverItsPriceAndACutKeepsTheCount) {
     GamePlayPrefs::Run().isConnectionLost = false;
 }
 
+// A notice from the server lies over an online match, which plays on beneath it: the player's turn that
+// comes meanwhile leaves the focus on the notice, and its Ok gives it back to the dice.
+TEST_F(OnlineLudo, ANoticeOverTheMatchKeepsTheFocusUntilItsOkGivesItToTheDice) {
+    StartTable(false, {1, 1, 1, 1});
+    ASSERT_TRUE(AwaitOwnRoll());
+    game->Hit(Key::Select);
+    Push("generalNotification", {{"title", "News"}, {"message", "Hello"}});
+    ASSERT_EQ(game->Screen(), "GeneralNotificationPopup");
+    ASSERT_TRUE(game->WaitUntil([] { return Match().users[0]->diceHandler->AwaitsRoll(); }, 30));
+    game->Wait(0.5);
+    EXPECT_THAT(game->FocusPath(), testing::EndsWith("GeneralNotificationPopup/ImgBg/BtnOk"));
+
+    game->Hit(Key::Select);
+    game->Wait(1);
+    EXPECT_EQ(game->MatchState(), "PLAY");
+    EXPECT_THAT(game->FocusPath(), testing::EndsWith("ProfileServerPlayer/BtnDice"));
+}
+
 }  // namespace
 }  // namespace Tarvelo

@@ -13,6 +13,7 @@
 #include "engine/base/Random.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
+#include "engine/ui/Selection.h"
 #include "menus/main/MainMenuScreen.h"
 #include "net/InternetChecker.h"
 #include "net/NetworkConstant.h"
@@ -53,6 +54,12 @@ void RefreshMenuWallet() {
 
 bool IsClockSynced() { return TimeManagement::Instance().mCurrStatus == TimeManagement::Status::SYNCED; }
 DateTime ServerNow() { return TimeManagement::Instance().GetCurrentTime(TimeStandards::UTC); }
+
+// The win and the video panel may come while a popup lies over the wheel, as a challenge does: the focus
+// stays on the popup, and the wheel's panel has it back when the popup closes.
+void SelectUnlessCovered(Button& button) {
+    if (button.GetNode().IsWithin(Service<Selection>().TopScreen())) button.Select();
+}
 
 void ShowCount(Component& panel) {
     const std::string count = std::to_string(Profile().nSpinVideoCap);
@@ -370,7 +377,7 @@ void SpinWheelCongratsUI::OnEnable() {
     firstTime = true;
     ShowRewardPrice();
     ShowWatchCounter();
-    Find<Button>("BottomObjects/BackButton").Select();
+    SelectUnlessCovered(Find<Button>("BottomObjects/BackButton"));
 }
 
 void SpinWheelCongratsUI::OnDisable() {
@@ -417,7 +424,7 @@ void SpinWheelCongratsUI::OnClickBuy() { manager->BuySpinPack({this, &SpinWheelC
 void SpinWheelCongratsUI::OnPurchased(const PurchaseRecord* purchase) {
     if (!manager->TakeSpinPack(purchase)) return;
     Find("BottomObjects/BuySpinPack").SetActive(false);
-    Find<Button>("BottomObjects/BackButton").Select();
+    SelectUnlessCovered(Find<Button>("BottomObjects/BackButton"));
 }
 
 bool SpinWheelCongratsUI::IsInServerTotals() const { return manager->IsWinInServerTotals(); }
@@ -450,7 +457,7 @@ void WatchVideoSpinUI::OnEnable() {
     ShowCount(*this);
     if (Profile().eSpinPack == 1) Find("BuySpinPack").SetActive(false);
     manager->spinWheelUI().DisableButtons();
-    Find<Button>("BackButton").Select();
+    SelectUnlessCovered(Find<Button>("BackButton"));
 }
 
 void WatchVideoSpinUI::OnDisable() { manager->spinWheelUI().EnableButtons(); }
@@ -462,7 +469,7 @@ void WatchVideoSpinUI::OnPurchased(const PurchaseRecord* purchase) {
     Find("BuySpinPack").SetActive(false);
     Root().analyticsManager->LogEvent("in_app_purchase_clicks", "IAP_Clicks",
                                       std::string("com.brimvale.spinpack"));
-    Find<Button>("BackButton").Select();
+    SelectUnlessCovered(Find<Button>("BackButton"));
 }
 
 }  // namespace Tarvelo

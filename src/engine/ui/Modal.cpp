@@ -21,7 +21,12 @@ void Modal::Close() {
 
 void Modal::OnUpdate() {
     Selectable* current = Service<Selection>().Current();
-    if (!current) return;
+    // A control beneath that took the focus and lost it in the same moment, switched off or hidden, leaves
+    // none: the popup takes its own back.
+    if (!current) {
+        if (ownFocus && ownFocus->IsUsable()) ownFocus->Select();
+        return;
+    }
     if (current->GetNode().IsWithin(GetNode())) {
         ownFocus = current;
     } else if (ownFocus && ownFocus->IsUsable()) {

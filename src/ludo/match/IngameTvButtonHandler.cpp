@@ -1,6 +1,7 @@
 #include "ludo/match/IngameTvButtonHandler.h"
 
 #include "engine/ui/Controls.h"
+#include "engine/ui/Selection.h"
 #include "ludo/match/InGameUIManager.h"
 #include "ludo/pawn/PawnAction.h"
 #include "ludo/turn/DiceHandler.h"
@@ -41,8 +42,11 @@ void IngameTvButtonHandler::SwitchInteractable(bool value) {
     for (const Pawn* pawn : InGame().activePawns) pawn->pawnAction->RefreshButton();
     for (const User* user : InGame().activeUsers) SwitchPanel(*user);
     for (Button* button : HudButtons()) button->SetInteractable(value);
-    if (const User* onTurn = InGame().turnHandler->CurrentUser(); value && onTurn)
-        FocusSeat(SeatAtRemote(*onTurn));
+    if (value) FocusTurn();
+}
+
+void IngameTvButtonHandler::FocusTurn() {
+    if (const User* onTurn = InGame().turnHandler->CurrentUser()) FocusSeat(SeatAtRemote(*onTurn));
 }
 
 void IngameTvButtonHandler::SwitchPanel(const User& user) const {
@@ -71,7 +75,9 @@ void IngameTvButtonHandler::FocusSeat(const User& user) {
 void IngameTvButtonHandler::Focus(Button& control) {
     if (!switchAllowed || InGame().inGameUIManager->currState != INGAME_STATE::PLAY) return;
     control.SetEnabled(true);
-    control.Select();
+    // An online match plays on under a popup of the menus, such as a notice: a turn that comes meanwhile
+    // leaves the focus on the popup, which hands it back as it closes. The match's own popups close first.
+    if (Service<Selection>().TopScreen().IsWithin(GetNode())) control.Select();
     for (Button* button : HudButtons()) button->SetLink(Direction::Down, &control);
 }
 

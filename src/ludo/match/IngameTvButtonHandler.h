@@ -24,6 +24,8 @@ public:
     // Lets the direction keys step through the pawns that may move, also within a stack, and focuses one.
     void OfferPawns(const User& user, Pawn& first);
 
+    // To the seat that has the remote while the seat on turn plays, as switching on places it.
+    void FocusTurn();
     // To the local player's dice when it can be rolled, else to its image.
     void OnlineDiceSelection();
     void ProfileServerDiceSelection() { OnlineDiceSelection(); }

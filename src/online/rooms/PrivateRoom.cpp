@@ -281,6 +281,16 @@ void PrivateRoom::OnTableInit(const std::string& response) {
     }
     CheckForPvtInviteFromOutside();
     HideTutorial();
+    KeepTheFocus();
+}
+
+void PrivateRoom::KeepTheFocus() {
+    Selection& selection = Service<Selection>();
+    if (!IsLive() || &selection.TopScreen() != &GetNode()) return;
+    const Selectable* focus = selection.Current();
+    if (focus && focus->IsUsable() && focus->GetNode().IsWithin(GetNode())) return;
+    // As the public rooms do when their back button locks: the music switch shows until the room is left.
+    (switches.musicOn->IsLive() ? switches.musicOn : switches.musicOff)->Select();
 }
 
 void PrivateRoom::EndRoom(bool isDestroyed) {

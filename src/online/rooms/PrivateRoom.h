@@ -73,6 +73,10 @@ private:
     void DisplayPlayerDetails(const TableInitPlayerData& player, int slot);
     void CheckingForLobbiesUI(int lobbyNumber);
     void EndRoom(bool isDestroyed);
+    // A record can hide or switch off the control that has the focus: the place just filled, and once the
+    // table runs the back button and the free places, while the room may stay for seconds yet. The focus
+    // then moves to a switch.
+    void KeepTheFocus();
     void EmitTableInitFun();
     static void ClearChallengeSentLists();
 

@@ -1,10 +1,17 @@
 #include "shell/root/RunningMatch.h"
 
+#include "engine/ui/Controls.h"
 #include "ludo/match/InGameController.h"
+#include "ludo/match/InGameUIManager.h"
+#include "ludo/match/IngameTvButtonHandler.h"
 #include "offline/sevenup/SUPIngameManager.h"
+#include "online/snl/Ui2pMP.h"
 #include "shell/Shell.h"
 #include "shell/root/GameControllers.h"
 #include "snl/SNLConstants.h"
+#include "snl/board/BoardController.h"
+#include "snl/board/DiceController.h"
+#include "snl/match/InGameUi.h"
 
 namespace Tarvelo {
 
@@ -55,6 +62,26 @@ void ClosePushedPopup(int state) {
         }
         return;
     }
+}
+
+void GiveTheBoardItsFocus() {
+    if (Root().currGameType == Games::SNL) {
+        GameControllerSNL* snl = GameControllerSNL::GetInstance();
+        if (!snl) return;
+        SNL::InGameUi& match = snl->inGameUi();
+        if (match.currentState != SNL::InGameState::Game) return;
+        // Online the table's records place it, each turn as it starts.
+        if (match.ui2pMp().IsLive()) return;
+        // Offline, the die that waits for its player; on the computer's turn the player's die takes the
+        // focus as the turn comes.
+        if (Button* die = match.board().Dice().DieButton(); die && die->IsUsable()) die->Select();
+        return;
+    }
+    BV::GameController* ludo = BV::GameController::GetInstance();
+    if (!ludo) return;
+    const InGameController& match = ludo->inGameController();
+    if (match.inGameUIManager && match.tvBtnHandler && match.inGameUIManager->currState == INGAME_STATE::PLAY)
+        match.tvBtnHandler->FocusTurn();
 }
 
 void OpenForServer(int state) {

@@ -21,6 +21,9 @@ int ScreenUnderPopups();
 // under that one, which then returns past it, and the one on top stays as it is. Nothing when it is not
 // shown.
 void ClosePushedPopup(int state);
+// After a popup of the menus that lay over a match has gone: the match's board takes the focus back where
+// its turn would place it. Nothing while one of the match's own popups or its result is shown.
+void GiveTheBoardItsFocus();
 // Opens a screen for a message of the server: at once, since a change refused during a transition would
 // lose the message.
 void OpenForServer(int state);

@@ -5,6 +5,7 @@
 #include "engine/ui/Selection.h"
 #include "shell/Shell.h"
 #include "shell/root/GameControllers.h"
+#include "shell/root/RunningMatch.h"
 #include "shell/screens/Toast.h"
 
 namespace Tarvelo {
@@ -127,12 +128,18 @@ void LoadUnloadPanel::OweFocus() {
 void LoadUnloadPanel::OnUpdate() {
     if (focusOwedAt < 0 || isInTransition || Service<Scheduler>().FrameCount() < focusOwedAt) return;
     focusOwedAt = -1;
-    // A match places its focus by its turns.
-    if (Root().isSceneLoading || currState == StateOfCurrentGame(UiScreenState::GameState, UIState::InGameUi))
-        return;
+    if (Root().isSceneLoading) return;
     Selection& selection = Service<Selection>();
     const Selectable* current = selection.Current();
     if (current && current->IsUsable() && current->GetNode().IsWithin(selection.TopScreen())) return;
+    // A match places its focus by its turns, and has it back so when a popup of the menus over it has
+    // gone; but one of its own popups on top, such as its quit popup back from under a pushed popup, owes
+    // the focus as any screen does.
+    if (currState == StateOfCurrentGame(UiScreenState::GameState, UIState::InGameUi)) {
+        const Node* match = PanelOf(currState);
+        const Node& top = selection.TopScreen();
+        if (!match || &top == match || !top.IsWithin(*match)) return GiveTheBoardItsFocus();
+    }
     if (Selectable* first = selection.FirstControl()) first->Select();
 }
 

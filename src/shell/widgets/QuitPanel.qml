@@ -49,7 +49,7 @@ Popup {
 
             Button { name: "BtnYes"; term: "Yes"; color: Theme.danger }
             SoundSwitch {}
-            Button { name: "BtnNo"; term: "No"; primary: true }
+            Button { name: "BtnNo"; term: "No"; primary: true; firstFocus: true }
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/base/Random.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
+#include "engine/ui/Selection.h"
 #include "online/snl/SNLSocketWrapper.h"
 #include "online/snl/Ui2pMP.h"
 #include "shell/Shell.h"
@@ -73,7 +74,10 @@ void DiceController::EnableDie(bool enabled, bool enableArrow, bool enableDice) 
     if (IsServerGame()) {
         die.body->SetColor(enabled ? kOwnTurnTint : kOtherTurnTint);
         GetInParents<InGameUi>().ui2pMp().ChangeDicePos();
-    } else if (die.button->IsInteractable()) {
+    } else if (die.button->IsInteractable() &&
+               die.button->GetNode().IsWithin(Service<Selection>().TopScreen())) {
+        // A turn that comes under a pushed popup leaves the focus on the popup, which hands it back as it
+        // closes.
         die.button->Select();
     }
 }

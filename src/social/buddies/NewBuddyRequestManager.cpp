@@ -93,8 +93,9 @@ Routine NewBuddyRequestManager::HidePopup(float popupHidetime) {
     // Back in a match of Snakes and Ladders, the focus returns to the board, unless a result is shown.
     if (!isOnTop || Root().currGameType != Games::SNL || previous != UIState::InGameUi) co_return;
     SNL::InGameUi& match = GameControllerSNL::GetInstance()->inGameUi();
-    if (match.currentState == SNL::InGameState::Game && match.ui2pMp().IsLive())
-        match.ui2pMp().SetSelection();
+    if (match.currentState != SNL::InGameState::Game) co_return;
+    // Offline the board has it back as the owed focus comes.
+    if (match.ui2pMp().IsLive()) match.ui2pMp().SetSelection();
 }
 
 }  // namespace Tarvelo
