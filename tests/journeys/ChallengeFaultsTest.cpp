@@ -1,6 +1,7 @@
 // Challenges and buddy requests whose answers come late or never, and popups that pushes open over one
 // another. What the server holds is checked as well as what the screen shows: a seat granted to a player who
 // has gone would cost the stake once the challenger starts.
+#include "engine/core/Stage.h"
 #include "tests/support/BuddiesAndChallenges.h"
 
 namespace Tarvelo {
@@ -190,6 +191,44 @@ TEST_F(ChallengeFaults, ABuddyRequestAndAChallengeOverOneAnotherEachCloseOnTheir
         game->Wait(3);
         EXPECT_EQ(game->Screen(), "MainMenu");
     }
+}
+
+// A challenge or a buddy request heard in the frame that a game's scene comes alive in waits for the scene's
+// menu: opened at once, it lay over no screen, held up the menu that the scene opens as it starts, and closed
+// to no screen at all, with nothing left to press.
+TEST_F(ChallengeFaults, APopupPushedAsASceneComesAliveWaitsForItsMenuAndClosesToIt) {
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv", "Ravi");
+    OpenTable(ravi);
+    const StandIn::Table* table = Server().tables.TableOf(ravi.id);
+    ASSERT_NE(table, nullptr);
+    const std::string roomCode = table->code;
+    struct Case {
+        const char* popup;
+        std::function<void()> push;
+    };
+    const std::vector<Case> cases{
+        {"NewChallengePopUp",
+         [&] {
+             Call(ravi, HttpMethod::Post, "/challenge/new",
+                  {{"_receiverId", Profile()._id}, {"vPrivateCode", roomCode}});
+         }},
+        {"BuddyRequestPopUp", [&] { AskToBeBuddies(ravi); }},
+    };
+    for (const Case& pushed : cases) {
+        SCOPED_TRACE(pushed.popup);
+        SwitchToSnakesAndLadders();
+        Service<Stage>().sceneLoaded.Add(this, [&](int) { pushed.push(); });
+        Root().TransitToGame(Games::LUDO);
+        game->Wait(1);
+        Service<Stage>().sceneLoaded.RemoveAll(this);
+        EXPECT_EQ(game->Screen(), pushed.popup);
+        game->Hit(Key::Back);
+        game->Wait(1);
+        EXPECT_EQ(game->Screen(), "MainMenu");
+        EXPECT_THAT(game->FocusPath(), testing::HasSubstr("UiManager/MainMenu/"));
+    }
+    EXPECT_EQ(game->Errors(), 0);
 }
 
 // A frame that arrives twice is one request: one entry among the pending requests, one popup, which closes

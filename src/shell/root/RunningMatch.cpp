@@ -57,6 +57,11 @@ void ClosePushedPopup(int state) {
     }
 }
 
+bool IsBeforeFirstScreen() {
+    return Root().isSceneLoading ||
+           Screens().currState == StateOfCurrentGame(UiScreenState::DefaultState, UIState::DefaultScreen);
+}
+
 void OpenForServer(int state) {
     Screens().CompleteTransitions();
     OpenScreen(state);

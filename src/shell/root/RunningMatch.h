@@ -21,6 +21,10 @@ int ScreenUnderPopups();
 // under that one, which then returns past it, and the one on top stays as it is. Nothing when it is not
 // shown.
 void ClosePushedPopup(int state);
+// A scene loads, or has come alive and not yet opened its first screen, which it opens only as it starts: a
+// popup opened then would hold that screen up, and close to no screen at all. A message of the server that
+// opens a popup waits meanwhile.
+bool IsBeforeFirstScreen();
 // Opens a screen for a message of the server: at once, since a change refused during a transition would
 // lose the message.
 void OpenForServer(int state);
