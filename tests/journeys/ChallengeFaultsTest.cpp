@@ -231,6 +231,52 @@ TEST_F(ChallengeFaults, APopupPushedAsASceneComesAliveWaitsForItsMenuAndClosesTo
     EXPECT_EQ(game->Errors(), 0);
 }
 
+// A notice and a buddy request that come over one another, and then one more of the first kind while the
+// first still lies beneath: it comes to the top, and each closes in turn to the menu. Opened once more over
+// the other, the two returned to each other for good, and no key left them.
+TEST_F(ChallengeFaults, ANoticeOrABuddyRequestComingAgainOverTheOtherClosesToTheMenu) {
+    LaunchOnline();
+    int askers = 0;
+    const auto ask = [&] { AskToBeBuddies(Join(fmt::format("asker-{}", ++askers), "Asha")); };
+    const auto notify = [&] {
+        Server().notices.Notify(Profile()._id, {.title = "Brimvale", .message = "Thank you for playing."});
+    };
+    struct Case {
+        const char* first;
+        const char* firstClose;
+        const char* second;
+        const char* secondClose;
+        std::function<void()> pushFirst, pushSecond;
+    };
+    const std::vector<Case> cases{
+        {"GeneralNotificationPopup", "ImgBg/BtnOk", "BuddyRequestPopUp", "PopupElements/BtnClose", notify,
+         ask},
+        {"BuddyRequestPopUp", "PopupElements/BtnClose", "GeneralNotificationPopup", "ImgBg/BtnOk", ask,
+         notify},
+    };
+    for (const Case& pushed : cases) {
+        SCOPED_TRACE(pushed.first);
+        pushed.pushFirst();
+        game->Wait(1);
+        ASSERT_EQ(game->Screen(), pushed.first);
+        pushed.pushSecond();
+        game->Wait(1);
+        ASSERT_EQ(game->Screen(), pushed.second);
+        pushed.pushFirst();
+        game->Wait(1);
+        ASSERT_EQ(game->Screen(), pushed.first);
+        game->Press(fmt::format("{}/{}", pushed.first, pushed.firstClose));
+        game->Wait(1);
+        EXPECT_EQ(game->Screen(), pushed.second);
+        game->Press(fmt::format("{}/{}", pushed.second, pushed.secondClose));
+        game->Wait(1);
+        EXPECT_EQ(game->Screen(), "MainMenu");
+        game->Wait(8);
+        EXPECT_EQ(game->Screen(), "MainMenu");
+    }
+    EXPECT_EQ(game->Errors(), 0);
+}
+
 // A frame that arrives twice is one request: one entry among the pending requests, one popup, which closes
 // once, and one seat.
 TEST_F(ChallengeFaults, AChallengeOrBuddyRequestHeardTwiceOpensOnePopup) {
