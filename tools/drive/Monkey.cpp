@@ -122,6 +122,8 @@ private:
         ++report.restarts;
     }
 
+    // The keys of the run, from the start to the last walk home.
+    void Press();
     // One step of a restless player.
     void Act();
     // In frames.
@@ -141,6 +143,24 @@ private:
 };
 
 MonkeyReport Monkey::Run() {
+    // Whatever stops the run, as a start that ends elsewhere than at the menu, is a fault of the run: it is
+    // reported with the seed and the last actions, as any other, and not left to end the program unreported.
+    try {
+        Press();
+        report.gameSeconds += Service<Scheduler>().RealTime();
+    } catch (const std::exception& failure) {
+        if (report.fault.empty()) Fail(fmt::format("The run stopped: {}", failure.what()));
+    }
+    if (invariants) {
+        report.checks = invariants->checks;
+        report.injected = driver.Embedded().faults.injected;
+        for (const auto& [act, count] : driver.Others()->done) report.acts[act] += count;
+        for (const auto& [act, count] : driver.Others()->skipped) report.acts[act + " skipped"] += count;
+    }
+    return report;
+}
+
+void Monkey::Press() {
     Note("menu");
     driver.ReachMainMenu();
     if (run.isReturning) {
@@ -163,14 +183,6 @@ MonkeyReport Monkey::Run() {
         }
     }
     if (report.fault.empty()) WalkHomeOrFail();
-    report.gameSeconds += Service<Scheduler>().RealTime();
-    if (invariants) {
-        report.checks = invariants->checks;
-        report.injected = driver.Embedded().faults.injected;
-        for (const auto& [act, count] : driver.Others()->done) report.acts[act] += count;
-        for (const auto& [act, count] : driver.Others()->skipped) report.acts[act + " skipped"] += count;
-    }
-    return report;
 }
 
 void Monkey::Act() {
