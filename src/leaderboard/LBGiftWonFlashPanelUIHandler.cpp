@@ -156,18 +156,21 @@ void LBGiftWonFlashPanelUIHandler::ShowSelectClaimPanel() {
     Find("SelectClaimPanel").SetActive(true);
     Find<Button>("SelectClaimPanel/Frame/GiftClaimBtnOnFlashPanel").SetInteractable(false);
     Find<Button>("SelectClaimPanel/Frame/Options/0").Select();
-    StartRoutine(AwaitSelection());
+    RestartRoutine(awaitingSelection, AwaitSelection());
 }
 
 // Once the options have come in, the back key closes them.
 Routine LBGiftWonFlashPanelUIHandler::AwaitSelection() {
     co_await Seconds(0.5);
-    if (isBackBlocked) {
-        isBackBlocked = false;
-        BackKey().RemoveEscClickDelegate(this, &LBGiftWonFlashPanelUIHandler::OnBackRewardShowScreen);
-    }
+    RemoveBackBlocker();
     BackKey().RemoveEscClickDelegate(this, &LBGiftWonFlashPanelUIHandler::OnBackSelectClaimPanel);
     BackKey().AddEscClickDelegate(this, &LBGiftWonFlashPanelUIHandler::OnBackSelectClaimPanel);
+}
+
+void LBGiftWonFlashPanelUIHandler::RemoveBackBlocker() {
+    if (!isBackBlocked) return;
+    isBackBlocked = false;
+    BackKey().RemoveEscClickDelegate(this, &LBGiftWonFlashPanelUIHandler::OnBackRewardShowScreen);
 }
 
 void LBGiftWonFlashPanelUIHandler::ResetAllClaimToggles() {
@@ -209,6 +212,10 @@ void LBGiftWonFlashPanelUIHandler::OnBackRewardShowScreen() {
 }
 
 void LBGiftWonFlashPanelUIHandler::HideSelectClaimPanel() {
+    // Options left within their first half second must not take the back key after they have gone: it
+    // would close them a second time, over the screen that they went back to.
+    awaitingSelection.Stop();
+    RemoveBackBlocker();
     BackKey().RemoveEscClickDelegate(this, &LBGiftWonFlashPanelUIHandler::OnBackSelectClaimPanel);
     Find("SelectClaimPanel").SetActive(false);
     AddFlashGiftDataToMainGiftWonList();

@@ -43,6 +43,7 @@ private:
     void EmitGetLBRewardClaimed(const std::string& claimedId, int option);
     void TakeGiftBox();
     Routine AwaitSelection();
+    void RemoveBackBlocker();
 
     LBGiftInfoDetails currentGiftWonFlashPanelData;
     int chosenOption = -1;
@@ -50,6 +51,7 @@ private:
     bool isClaimBtnClicked = false;
     bool isBackBlocked = false;
     CallHandle opening, claimRelease;
+    RoutineHandle awaitingSelection;
 };
 
 }  // namespace Tarvelo

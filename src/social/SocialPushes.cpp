@@ -125,9 +125,19 @@ void SocialPushes::OnUserDataReceived(const std::string& response) {
     if (FromJson<PlayerData>(response)) PerRun<ChallengeAcceptance>().GiveUpAnEarlierRunsAcceptance();
 }
 
+Routine SocialPushes::AfterTheFirstScreen(std::string response,
+                                          void (SocialPushes::*handler)(const std::string&)) {
+    co_await Until([] { return !IsBeforeFirstScreen(); });
+    (this->*handler)(response);
+}
+
 void SocialPushes::OnNewChallengeReceived(const std::string& response) {
     const std::optional<NewChallengeData> challenge = FromJson<NewChallengeData>(response);
     if (!challenge) return Log::Warning("An unsound challenge was dropped");
+    if (IsBeforeFirstScreen()) {
+        StartRoutine(AfterTheFirstScreen(response, &SocialPushes::OnNewChallengeReceived));
+        return;
+    }
     GameConstants::Run().IsChallengeGotInResultScreen = 0;
     newChallengeData = *challenge;
     const Games game = Root().currGameType;
@@ -152,6 +162,10 @@ void SocialPushes::OnNewChallengeReceived(const std::string& response) {
 void SocialPushes::OnInGameNewBuddyRequestReceived(const std::string& response) {
     const std::optional<BuddyRequest> request = FromJson<BuddyRequest>(response);
     if (!request || request->_buddyId.empty()) return Log::Warning("An unsound buddy request was dropped");
+    if (IsBeforeFirstScreen()) {
+        StartRoutine(AfterTheFirstScreen(response, &SocialPushes::OnInGameNewBuddyRequestReceived));
+        return;
+    }
     BuddiesManager& buddies = *Root().buddiesManager;
     buddies.buddyUserData = {request->sName,         request->_buddyId,      request->sImage,
                              request->nPlayingCount, request->eOnlineStatus, request->eStatus};

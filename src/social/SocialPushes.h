@@ -22,6 +22,8 @@ private:
     void OnNewChallengeReceived(const std::string& response);
     void OnInGameNewBuddyRequestReceived(const std::string& response);
     void OnAcceptBuddyRequestReceived(const std::string& response);
+    // Hands a push that would open a popup to `handler` once the scene shows its first screen.
+    Routine AfterTheFirstScreen(std::string response, void (SocialPushes::*handler)(const std::string&));
 };
 
 }  // namespace Tarvelo

@@ -1,6 +1,7 @@
 // Challenges and buddy requests whose answers come late or never, and popups that pushes open over one
 // another. What the server holds is checked as well as what the screen shows: a seat granted to a player who
 // has gone would cost the stake once the challenger starts.
+#include "engine/core/Stage.h"
 #include "tests/support/BuddiesAndChallenges.h"
 
 namespace Tarvelo {
@@ -190,6 +191,90 @@ TEST_F(ChallengeFaults, ABuddyRequestAndAChallengeOverOneAnotherEachCloseOnTheir
         game->Wait(3);
         EXPECT_EQ(game->Screen(), "MainMenu");
     }
+}
+
+// A challenge or a buddy request heard in the frame that a game's scene comes alive in waits for the scene's
+// menu: opened at once, it lay over no screen, held up the menu that the scene opens as it starts, and closed
+// to no screen at all, with nothing left to press.
+TEST_F(ChallengeFaults, APopupPushedAsASceneComesAliveWaitsForItsMenuAndClosesToIt) {
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv", "Ravi");
+    OpenTable(ravi);
+    const StandIn::Table* table = Server().tables.TableOf(ravi.id);
+    ASSERT_NE(table, nullptr);
+    const std::string roomCode = table->code;
+    struct Case {
+        const char* popup;
+        std::function<void()> push;
+    };
+    const std::vector<Case> cases{
+        {"NewChallengePopUp",
+         [&] {
+             Call(ravi, HttpMethod::Post, "/challenge/new",
+                  {{"_receiverId", Profile()._id}, {"vPrivateCode", roomCode}});
+         }},
+        {"BuddyRequestPopUp", [&] { AskToBeBuddies(ravi); }},
+    };
+    for (const Case& pushed : cases) {
+        SCOPED_TRACE(pushed.popup);
+        SwitchToSnakesAndLadders();
+        Service<Stage>().sceneLoaded.Add(this, [&](int) { pushed.push(); });
+        Root().TransitToGame(Games::LUDO);
+        game->Wait(1);
+        Service<Stage>().sceneLoaded.RemoveAll(this);
+        EXPECT_EQ(game->Screen(), pushed.popup);
+        game->Hit(Key::Back);
+        game->Wait(1);
+        EXPECT_EQ(game->Screen(), "MainMenu");
+        EXPECT_THAT(game->FocusPath(), testing::HasSubstr("UiManager/MainMenu/"));
+    }
+    EXPECT_EQ(game->Errors(), 0);
+}
+
+// A notice and a buddy request that come over one another, and then one more of the first kind while the
+// first still lies beneath: it comes to the top, and each closes in turn to the menu. Opened once more over
+// the other, the two returned to each other for good, and no key left them.
+TEST_F(ChallengeFaults, ANoticeOrABuddyRequestComingAgainOverTheOtherClosesToTheMenu) {
+    LaunchOnline();
+    int askers = 0;
+    const auto ask = [&] { AskToBeBuddies(Join(fmt::format("asker-{}", ++askers), "Asha")); };
+    const auto notify = [&] {
+        Server().notices.Notify(Profile()._id, {.title = "Brimvale", .message = "Thank you for playing."});
+    };
+    struct Case {
+        const char* first;
+        const char* firstClose;
+        const char* second;
+        const char* secondClose;
+        std::function<void()> pushFirst, pushSecond;
+    };
+    const std::vector<Case> cases{
+        {"GeneralNotificationPopup", "ImgBg/BtnOk", "BuddyRequestPopUp", "PopupElements/BtnClose", notify,
+         ask},
+        {"BuddyRequestPopUp", "PopupElements/BtnClose", "GeneralNotificationPopup", "ImgBg/BtnOk", ask,
+         notify},
+    };
+    for (const Case& pushed : cases) {
+        SCOPED_TRACE(pushed.first);
+        pushed.pushFirst();
+        game->Wait(1);
+        ASSERT_EQ(game->Screen(), pushed.first);
+        pushed.pushSecond();
+        game->Wait(1);
+        ASSERT_EQ(game->Screen(), pushed.second);
+        pushed.pushFirst();
+        game->Wait(1);
+        ASSERT_EQ(game->Screen(), pushed.first);
+        game->Press(fmt::format("{}/{}", pushed.first, pushed.firstClose));
+        game->Wait(1);
+        EXPECT_EQ(game->Screen(), pushed.second);
+        game->Press(fmt::format("{}/{}", pushed.second, pushed.secondClose));
+        game->Wait(1);
+        EXPECT_EQ(game->Screen(), "MainMenu");
+        game->Wait(8);
+        EXPECT_EQ(game->Screen(), "MainMenu");
+    }
+    EXPECT_EQ(game->Errors(), 0);
 }
 
 // A frame that arrives twice is one request: one entry among the pending requests, one popup, which closes

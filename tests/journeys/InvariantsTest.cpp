@@ -8,6 +8,7 @@
 #include "shell/screens/LoadingOverlay.h"
 #include "tests/support/Purchases.h"
 #include "tools/drive/Invariants.h"
+#include "tools/drive/Monkey.h"
 
 namespace Tarvelo {
 namespace {
@@ -49,6 +50,20 @@ TEST_F(InvariantsJourney, AWayOutTakenAwayLateOnTheSameScreenCountsFromWhenItWen
     ASSERT_TRUE(Wheel().spinWheelUI().escNotAllowed);
     EXPECT_EQ(CheckFramesFor(invariants, 10), "");
     EXPECT_GT(invariants.checks["1 a way out"], 0);
+}
+
+// The walk home gives a screen that waits on the server as long as the invariants do: a spin whose answer
+// is twelve seconds late holds the wheel with nothing to press, and the walk home then leaves it.
+TEST_F(InvariantsJourney, TheWalkHomeWaitsOutAScreenThatWaitsOnTheServer) {
+    LaunchOnline();
+    game->Press("SpinWheel");
+    Wire().faults.Script({FaultRule::Request, "/spin/free", {.delay = FromSeconds(12)}});
+    game->Focus("SpinButton");
+    game->Hit(Key::Select);
+    game->Wait(0.5);
+    ASSERT_TRUE(NavigableControls().empty());
+    EXPECT_EQ(WalkHome(*game, [](const std::string&) {}), "");
+    EXPECT_EQ(game->Screen(), "MainMenu");
 }
 
 // A video that never loads holds the loading overlay until the ad network's time-out, and its Retry then

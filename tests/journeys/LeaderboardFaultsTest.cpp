@@ -207,6 +207,33 @@ TEST_F(LeaderboardFaults, AfterAPrizeABackFromTheMenuDoesNotReturnToTheWinnersSc
     EXPECT_EQ(game->Errors(), 0);
 }
 
+// A prize's options opened from the gift box and left at once, before they take the back key: the back key
+// then closes the gift box, to the board with its buttons, and not the options once more: that took the board
+// away for the menu, or, pressed while the board came back, for no screen at all, which no key leaves.
+TEST_F(LeaderboardFaults, OptionsLeftAtOnceLeaveTheBackKeyToTheGiftBox) {
+    WinTheDay();
+    LeaveThePrizeForLater();
+    ASSERT_EQ(game->Screen(), "MainMenu");
+    OpenBoard();
+    game->Press("BtnGift");
+    game->Wait(1);
+    game->Press("ClaimBtn");
+    game->Press("BtnOpen");
+    ASSERT_TRUE(game->WaitUntil([&] { return game->FocusPath().ends_with("Options/0"); }, 4));
+    game->Focus("BackBtnOnFlashPanel");
+    game->Hit(Key::Select);
+    game->Wait(1);
+    ASSERT_THAT(game->FocusPath(), HasSubstr("GiftBox/"));
+    game->Hit(Key::Back);
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "LeaderBoardState");
+    EXPECT_THAT(game->FocusPath(), HasSubstr("Buttons/BtnGift"));
+    game->Hit(Key::Back);
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    EXPECT_EQ(game->Errors(), 0);
+}
+
 // What befalls the claim of the first of two prizes, one of each game's day.
 struct ClaimFault {
     const char* name;

@@ -64,5 +64,25 @@ TEST_P(RandomKeys, BreakNothingAndLeaveNoStateTheRemoteCannotLeave) {
     }
 }
 
+// Whatever stops a run before its end is reported as its fault, with the seed and the last actions, and the
+// counts of what the run did so far: it ended the program with no report at all, and so with no seed to
+// replay it by.
+TEST(RandomKeysStopped, ARunStoppedByAThrowIsReportedWithItsSeed) {
+    const TempFolder folder;
+    MonkeyRun run;
+    run.dataFolder = folder.Path();
+    run.seed = 5;
+    run.faults = 5;
+    int actions = 0;
+    run.record = [&actions](const std::string&) {
+        if (++actions == 40) throw std::runtime_error("No usable control ends in BtnNowhere");
+    };
+    const MonkeyReport report = RunMonkey(run);
+    EXPECT_THAT(report.fault, testing::HasSubstr("The run stopped: No usable control ends in BtnNowhere"));
+    EXPECT_THAT(report.fault, testing::HasSubstr("with seed 5 "));
+    EXPECT_GT(report.keys, 0);
+    EXPECT_GT(report.checks.count("1 a way out"), 0U);
+}
+
 }  // namespace
 }  // namespace Tarvelo

@@ -512,6 +512,44 @@ TEST_F(WaitingRooms, APrivateRoomWhoseTableRecordWasLostLeavesItsTableWhenQuit) 
     EXPECT_EQ(Server().tables.TableOf(Profile()._id), nullptr);
 }
 
+// A buddy invited from the picker of a private room whose table record came unreadable: the picker goes back
+// to the room, which keeps its table and sends the invitation with its record once that comes, here as a
+// second player joins. It left for a new room instead, and the server held the player at the first table
+// while the menus showed.
+TEST_F(WaitingRooms, ABuddyInvitedBeforeTheRoomsRecordCameKeepsTheRoomAndItsTable) {
+    LaunchOnline();
+    Stranger buddy = Join("tv-buddy");
+    Server().database.Run("INSERT INTO buddies (sender, receiver, status, since) VALUES (?, ?, 1, ?)",
+                          {buddy.id, Profile()._id, "2027-01-01T00:00:00Z"});
+    OpenScreen(UiScreenState::PlayWithFriendsScreen);
+    game->Wait(0.5);
+    Wire().faults.Script({FaultRule::ToGame, "tableInit", {.isGarbled = true}});
+    game->Press("CreateRoom/BtnCreateRoom");
+    ASSERT_EQ(game->Screen(), "WaitingForPlayerScreen");
+    const StandIn::Table* table = Server().tables.TableOf(Profile()._id);
+    ASSERT_NE(table, nullptr);
+    const std::string tableId = table->id;
+    const std::string code = table->code;
+    game->Wait(1);
+    game->Press("Dialogues/PlayerSearch/BtnClose");
+    game->Press("P2/BtnAddPlayer");
+    game->Wait(2);
+    ASSERT_EQ(game->Screen(), "AddFriendAndBuddyScreen");
+    game->Press("BtnInvite");
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "WaitingForPlayerScreen");
+    ASSERT_NE(Server().tables.TableOf(Profile()._id), nullptr);
+    EXPECT_EQ(Server().tables.TableOf(Profile()._id)->id, tableId);
+    EXPECT_EQ(CountOf(NetworkConstant::SEND_PRIVATE_INVITATION_HTTP), 0);
+
+    Stranger second = Join("tv-second");
+    Emit(second, "LUDO_private_room", {{"vPrivateCode", code}, {"iLobbyChips", kLobby1Stake}});
+    game->Wait(1);
+    EXPECT_EQ(GamePlayPrefs::RunningGameTableId.Get(), tableId);
+    EXPECT_EQ(CountOf(NetworkConstant::SEND_PRIVATE_INVITATION_HTTP), 1);
+    EXPECT_EQ(game->Errors(), 0);
+}
+
 // A "leave" on its way dies with its connection, and with the run: quit, the room's table must go all the
 // same, on the next connection or in the next run.
 TEST_F(WaitingRooms, AQuitRoomWhoseLeaveNeverReachedTheServerIsLeftOnTheNextConnection) {

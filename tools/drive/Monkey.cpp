@@ -122,6 +122,8 @@ private:
         ++report.restarts;
     }
 
+    // The keys of the run, from the start to the last walk home.
+    void Press();
     // One step of a restless player.
     void Act();
     // In frames.
@@ -141,6 +143,24 @@ private:
 };
 
 MonkeyReport Monkey::Run() {
+    // Whatever stops the run, as a start that ends elsewhere than at the menu, is a fault of the run: it is
+    // reported with the seed and the last actions, as any other, and not left to end the program unreported.
+    try {
+        Press();
+        report.gameSeconds += Service<Scheduler>().RealTime();
+    } catch (const std::exception& failure) {
+        if (report.fault.empty()) Fail(fmt::format("The run stopped: {}", failure.what()));
+    }
+    if (invariants) {
+        report.checks = invariants->checks;
+        report.injected = driver.Embedded().faults.injected;
+        for (const auto& [act, count] : driver.Others()->done) report.acts[act] += count;
+        for (const auto& [act, count] : driver.Others()->skipped) report.acts[act + " skipped"] += count;
+    }
+    return report;
+}
+
+void Monkey::Press() {
     Note("menu");
     driver.ReachMainMenu();
     if (run.isReturning) {
@@ -163,14 +183,6 @@ MonkeyReport Monkey::Run() {
         }
     }
     if (report.fault.empty()) WalkHomeOrFail();
-    report.gameSeconds += Service<Scheduler>().RealTime();
-    if (invariants) {
-        report.checks = invariants->checks;
-        report.injected = driver.Embedded().faults.injected;
-        for (const auto& [act, count] : driver.Others()->done) report.acts[act] += count;
-        for (const auto& [act, count] : driver.Others()->skipped) report.acts[act + " skipped"] += count;
-    }
-    return report;
 }
 
 void Monkey::Act() {
@@ -290,9 +302,10 @@ std::string WalkHome(Driver& driver, const std::function<void(const std::string&
     // found, also past a place that a popup shows for a moment only, and a walk that goes round ends.
     std::map<std::string, std::vector<std::string>> actionsAt;
     std::map<std::string, std::map<std::string, std::string>> ledTo;
-    // A place may ignore every key for a while, as a match does while it shows its help: it gets one more
-    // chance after a pause.
-    std::set<std::string> awaited;
+    // A place may ignore every key for a while, as a match does while it shows its help, or a screen while a
+    // reply of the server is on its way: it gets more chances after pauses, for as long as the longest wait
+    // that its screen may give, by which the invariants also hold it locked.
+    std::map<std::string, double> awaitedSince;
     std::vector<std::string> path;
     // The action taken, and where it was taken; where it led is known once the game has settled.
     std::optional<std::pair<std::string, std::string>> taken;
@@ -342,8 +355,11 @@ std::string WalkHome(Driver& driver, const std::function<void(const std::string&
         }
         const std::optional<std::string> action = towardsUntried(place);
         if (!action) {
-            if (!awaited.insert(place).second)
-                return fmt::format("Neither back nor any control leads out of {}", place);
+            const double now = Service<Scheduler>().RealTime();
+            const double since = awaitedSince.emplace(place, now).first->second;
+            if (now - since > LongestWaitOn(driver.Screen(), driver.MatchState()))
+                return fmt::format("Neither back nor any control leads out of {} for {:.0f} s", place,
+                                   now - since);
             ledTo.erase(place);
             note("wait 5");
             driver.Wait(5);

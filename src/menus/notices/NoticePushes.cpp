@@ -31,16 +31,10 @@ int NoticeState() {
     return StateOfCurrentGame(UiScreenState::GeneralNotificationPopup, UIState::GeneralNotificationPopup);
 }
 
-// A scene that has come alive opens its first screen only as it starts, which a popup still opening
-// would hold up, and the popup would then close to no screen at all.
-bool IsBeforeFirstScreen() {
-    return Screens().currState == StateOfCurrentGame(UiScreenState::DefaultState, UIState::DefaultScreen);
-}
-
 // No screen opens while a scene loads. Under the popup a Ludo match would run on and lose the focus, and
 // one of Snakes and Ladders would be cleared. A screen at a table would let its table go.
 bool MustNoticeWait() {
-    if (Root().isSceneLoading || IsBeforeFirstScreen() || IsWaitingAtTable()) return true;
+    if (IsBeforeFirstScreen() || IsWaitingAtTable()) return true;
     const std::optional<GameMode> mode = RunningMatchMode();
     return mode && !IsOnline(*mode);
 }

@@ -40,6 +40,15 @@ void LeaveTable() {
 
 }  // namespace
 
+InvitationWay WayOfTheInvitation() {
+    if (GamePlayPrefs::GetTableInit().eRoomMode == "Private") return InvitationWay::Now;
+    if (!IsPickerShown()) return InvitationWay::AfterANewRoom;
+    // The room sends an invitation made outside it with its record, and the one kept here goes the same way.
+    if (auto& invitation = PrivateInviteDataHolder::GetPvtInviteData())
+        invitation->isInvitedFormOutside = true;
+    return InvitationWay::WithTheRoomsRecord;
+}
+
 bool FbAndBuddySCreen::IsAllRequiredDataAvailable(const std::string& response) {
     const std::optional<TableInit> table = FromJson<TableInit>(response);
     return table && !table->aPlayers.empty() && !table->aPlayers.front()._userId.empty();
@@ -196,9 +205,10 @@ void FbPrefabsList::SetInviteData() {
 
 void FbPrefabsList::OnClickInvite() {
     SetInviteData();
-    if (GamePlayPrefs::GetTableInit().eRoomMode == "Private") {
-        EmitPrivateInvite();
-        return GoBack();
+    switch (WayOfTheInvitation()) {
+        case InvitationWay::Now: EmitPrivateInvite(); return GoBack();
+        case InvitationWay::WithTheRoomsRecord: return GoBack();
+        case InvitationWay::AfterANewRoom: break;
     }
     // The invitation waits until the player has made a private room.
     if (Root().currGameType == Games::LUDO) {

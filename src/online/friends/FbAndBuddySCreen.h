@@ -10,6 +10,14 @@ namespace Tarvelo {
 struct PlayerData;
 class Toggle;
 
+// How an invitation made on a row of friends or buddies goes out. On the picker, which lies over the private
+// room that the player waits in, it goes at once once the room's record has come, and until then waits for
+// the room to send it with that record: the picker never leaves that room for a new one, which would keep
+// the player seated at its table while no screen shows it. Anywhere else a private room is made first,
+// and its waiting room sends the invitation.
+enum class InvitationWay { Now, WithTheRoomsRecord, AfterANewRoom };
+InvitationWay WayOfTheInvitation();
+
 class FbAndBuddySCreen final : public Component {
 public:
     enum class PMPBuddiesOrFBList { FbFriendList, BuddiesList };

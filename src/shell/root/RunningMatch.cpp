@@ -84,6 +84,11 @@ void GiveTheBoardItsFocus() {
         match.tvBtnHandler->FocusTurn();
 }
 
+bool IsBeforeFirstScreen() {
+    return Root().isSceneLoading ||
+           Screens().currState == StateOfCurrentGame(UiScreenState::DefaultState, UIState::DefaultScreen);
+}
+
 void OpenForServer(int state) {
     Screens().CompleteTransitions();
     OpenScreen(state);

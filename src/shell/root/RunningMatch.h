@@ -24,6 +24,10 @@ void ClosePushedPopup(int state);
 // After a popup of the menus that lay over a match has gone: the match's board takes the focus back where
 // its turn would place it. Nothing while one of the match's own popups or its result is shown.
 void GiveTheBoardItsFocus();
+// A scene loads, or has come alive and not yet opened its first screen, which it opens only as it starts: a
+// popup opened then would hold that screen up, and close to no screen at all. A message of the server that
+// opens a popup waits meanwhile.
+bool IsBeforeFirstScreen();
 // Opens a screen for a message of the server: at once, since a change refused during a transition would
 // lose the message.
 void OpenForServer(int state);

@@ -75,6 +75,24 @@ void Pose(Node& screen, ScreenAnimType type, bool isReverse, Vec2 home, float pr
     }
 }
 
+// A screen opened again while it still lies in the way back from the current one, as a popup beneath the
+// pushed popups over it: it comes to the top, and the screen that returned to it returns past it. Its new
+// way back would otherwise lead through the screens above it to itself, and those two would return to each
+// other for good.
+void TakeOutOfTheWayBack(int state, int current) {
+    int above = current;
+    // The way back is a chain of links, one to each screen; the bound guards against a loop already made.
+    for (std::size_t step = 0; step < Root().screens.size() && IsKnown(above); ++step) {
+        const int under = Root().screens[above];
+        if (under == above) return;
+        if (under == state) {
+            Root().screens[above] = Root().screens[state];
+            return;
+        }
+        above = under;
+    }
+}
+
 void Rest(Node& screen, ScreenAnimType type) {
     if (type == ForwardScaleTransition || type == BackwardScaleTransition) {
         screen.SetScale(1);
@@ -100,6 +118,7 @@ void LoadUnloadPanel::TransitionToState(int state, bool isEscape, bool /*isPrevi
 
     // Left running, an old transition could hide the panel that is about to open.
     CompleteTransitions();
+    if (!isEscape) TakeOutOfTheWayBack(state, currState);
     previousState = std::exchange(currState, state);
     if (!isEscape) {
         Root().screenAnims[state] = screenAnimType;

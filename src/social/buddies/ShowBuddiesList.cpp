@@ -99,7 +99,8 @@ void BuddiesPrefabsList::EmitPrivateInvite() {
 
 void BuddiesPrefabsList::OnBuddyInvited() {
     SetInviteData();
-    if (GamePlayPrefs::GetTableInit().eRoomMode != "Private") {
+    const InvitationWay way = WayOfTheInvitation();
+    if (way == InvitationWay::AfterANewRoom) {
         // The private room is made first; its waiting room sends the invitation.
         if (Root().currGameType == Games::LUDO) {
             Screens().TransitionToState(UiScreenState::MainMenu, false, false, false,
@@ -115,7 +116,7 @@ void BuddiesPrefabsList::OnBuddyInvited() {
         }
         return;
     }
-    EmitPrivateInvite();
+    if (way == InvitationWay::Now) EmitPrivateInvite();
     Screens().TransitionToState(Screens().GetPreState(), true, false, true,
                                 ScreenAnimType::ForwardScaleTransition, false,
                                 LoadUnloadPanel::screenTransitionTime);
