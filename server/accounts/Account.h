@@ -98,7 +98,8 @@ struct Account {
     // The last free spin's booked win, while the game has reported nothing since: a spin won by a video from
     // the result makes the game report that win again, as offline coins.
     int nSpinWinUnreported = 0;
-    // What the next report of offline coins brings again of a booked spin win, and is not booked twice.
+    // What the next report of offline coins brings again of a booked spin win, and is not booked twice. Only
+    // accounts stored by an earlier server, which kept a win spun again in the total, have it.
     int nSpinWinRebooked = 0;
     DailyBonus bonus;  // Set until a push that brings it has reached the game.
     int nBonusStreak = 0;

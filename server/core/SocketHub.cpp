@@ -143,7 +143,8 @@ void SocketHub::Dispatch(ConnectionId id, const SocketIoPacket& packet) {
     const std::string accountId = connections.at(id).accountId;
     const auto handler = handlers.find(packet.data.front().get<std::string>());
     if (handler == handlers.end()) return Log::Warning("Server: an unknown socket event was dropped");
-    if (current.at(accountId) != id) return Log::Debug("Server: an event of an older connection was dropped");
+    if (current.at(accountId) != id && !heardFromAny.contains(handler->first))
+        return Log::Debug("Server: an event of an older connection was dropped");
 
     const auto acknowledge = [this, id, packetId = packet.id](Json arguments) {
         if (packetId) Send(id, SocketIoPacket{PacketType::Ack, std::move(arguments), packetId}.Frame());

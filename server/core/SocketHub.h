@@ -1,9 +1,11 @@
 // The socket.io side (Engine.IO 4, WebSocket only): handshakes, heartbeats, events and pushes. Features deal
 // in accounts, never in connections. An account is served on its newest connection; an older one is told
-// "autoLogout" and stays open but unheard, since a closed one would reconnect and evict the other in turn.
+// "autoLogout" and stays open but unheard, but for the events that a feature hears from any connection, since
+// a closed one would reconnect and evict the other in turn.
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "engine/base/DateTime.h"
 #include "engine/base/SocketIoPacket.h"
@@ -41,8 +43,15 @@ public:
 
     SocketHub(const Clock& clock, Database& database, const Payloads& payloads, Authenticator authenticate);
 
+    // An account's events are heard from its newest connection, or, for `Any`, also from the older ones that
+    // it has taken over.
+    enum class HeardFrom { Newest, Any };
+
     // For the features. Each handler runs inside one transaction.
-    void On(std::string eventName, Handler handler) { handlers[std::move(eventName)] = std::move(handler); }
+    void On(std::string eventName, Handler handler, HeardFrom heardFrom = HeardFrom::Newest) {
+        if (heardFrom == HeardFrom::Any) heardFromAny.insert(eventName);
+        handlers[std::move(eventName)] = std::move(handler);
+    }
     void OnConnect(ConnectHandler handler) { connectHandlers.push_back(std::move(handler)); }
     // The names of the events that have a handler.
     std::vector<std::string> EventNames() const {
@@ -95,6 +104,7 @@ private:
     const Payloads& payloads;
     Authenticator authenticate;
     std::map<std::string, Handler> handlers;
+    std::set<std::string, std::less<>> heardFromAny;
     std::vector<ConnectHandler> connectHandlers;
     std::map<ConnectionId, Connection> connections;
     std::map<std::string, ConnectionId> current;

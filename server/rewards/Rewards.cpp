@@ -78,10 +78,12 @@ HttpResponse Rewards::SpinAgain(const Request& request) {
     const Account account = server.accounts.Update(request.accountId, [&](Account& changed) {
         --changed.nSpinVideoCap;
         ++changed.nSpinsGranted;
-        // Asked for from the result of a free spin, the game reports that win again as offline coins,
-        // which must not be booked a second time.
+        // Asked for from the result of a free spin, the game reports that win again as offline coins, and
+        // that report books it: the total gives it back meanwhile. Kept aside instead, it would stay in the
+        // total when the offline play since has cancelled it among the pending coins and nothing is
+        // reported.
         const int unreported = std::exchange(changed.nSpinWinUnreported, 0);
-        if (!isFromWheel) changed.nSpinWinRebooked += unreported;
+        if (!isFromWheel) AddToTotal(changed.nTotalChips, -unreported);
     });
     return TextResponse(server.payloads.Seal(SpinFields(account, std::nullopt)));
 }

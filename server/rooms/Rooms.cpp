@@ -55,7 +55,9 @@ Rooms::Rooms(Context& server, Profiles& profiles, Tables& tables, Referee& refer
                           std::bind_front(&Rooms::OnRequest, this, game, true));
     }
     server.sockets.On("startPvtTableGame", std::bind_front(&Rooms::OnStart, this));
-    server.sockets.On("leave", std::bind_front(&Rooms::OnLeave, this));
+    // Also from a device that another has taken over: it has left the table that it showed, and a seat kept
+    // there would start, and take the stake, where no screen shows it.
+    server.sockets.On("leave", std::bind_front(&Rooms::OnLeave, this), SocketHub::HeardFrom::Any);
 }
 
 void Rooms::Tick() { tables.ForEachDue(TableStatus::Waiting, std::bind_front(&Rooms::OnWaitOver, this)); }

@@ -24,9 +24,13 @@ REGISTER_COMPONENT(SocialPushes);
 
 namespace {
 
-// Where a challenge is only mentioned, and does not open its popup; so too at a table's screens.
-constexpr int kBusyInLudo[] = {UiScreenState::LeaderBoardState, UiScreenState::ExitScreen,
-                               UiScreenState::Store, UiScreenState::GeneralNotificationPopup};
+// Where a challenge is only mentioned, and does not open its popup; so too at a table's screens. The
+// winner's screen of Ludo, as the leaderboard of Snakes and Ladders, lies under the panel of a prize, which
+// covers every screen and goes to the menu with its back key: a room opened from there would be left
+// unseen.
+constexpr int kBusyInLudo[] = {UiScreenState::LeaderBoardState, UiScreenState::LBWinnerState,
+                               UiScreenState::ExitScreen, UiScreenState::Store,
+                               UiScreenState::GeneralNotificationPopup};
 constexpr int kBusyInSnl[] = {UIState::LevelUpPopUp, UIState::GeneralNotificationPopup, UIState::RateUsPopup,
                               UIState::LeaderBoardState, UIState::SupportEmailScreen};
 

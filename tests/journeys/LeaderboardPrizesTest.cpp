@@ -96,6 +96,22 @@ TEST_F(Leaderboards, APrizeLeftForLaterWaitsInTheGiftBox) {
     EXPECT_EQ(game->Errors(), 0);
 }
 
+// The panel of the prize lies over every screen, and its back key goes to the menu. A challenge accepted over
+// it would open the challenger's room under the panel, whose back key then left the room for the menu with
+// the player still seated. The challenge is only mentioned, as over the board.
+TEST_F(Leaderboards, AChallengeOverAPrizeIsOnlyMentioned) {
+    WinTheDay();
+    game->Press("BtnOpen");
+    game->Wait(4);
+    Push("newInvitation", {{"eGameType", "LUDO"}, {"vPrivateCode", "01234567"}, {"iLobbyChips", 100}});
+    EXPECT_EQ(game->Screen(), "LBWinnerState");
+    EXPECT_EQ(game->TextAt(kToast), "has challenged you for a bet of 100 Coins");
+    game->Hit(Key::Back);
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    EXPECT_EQ(LBConstants::GiftWonLocalDataCount.Get(), 1);
+}
+
 // A row that stays from the last opening is written again in the language of now, and the message of an
 // empty box does not come back with a change of language.
 TEST_F(Leaderboards, AKeptPrizeRowSpeaksTheLanguageOfNow) {

@@ -263,5 +263,40 @@ TEST_F(WaitingRooms, APrivateRoomThatStartsKeepsItsFocusInSight) {
     }
 }
 
+// The owner starts the table, and the back key opens the quit popup before the match has opened. The room
+// has taken the stake as the table started; shown again after either answer, it must not take it again,
+// nor start the match that Yes leaves.
+TEST_F(WaitingRooms, TheQuitPopupOverAStartingTableLeavesOneStakeTaken) {
+    LaunchOnline();
+    for (const std::string answer : {"BtnYes", "BtnNo"}) {
+        SCOPED_TRACE(answer);
+        const std::int64_t before = Root().inventoryManager->GetCoins();
+        ASSERT_EQ(Account().nTotalChips, static_cast<std::uint64_t>(before));
+        Stranger owner = Join("tv-owner-" + answer);
+        Emit(owner, "LUDO_private_room",
+             {{"vPrivateCode", "newTable"}, {"iLobbyId", 1}, {"iLobbyChips", kLobby1Stake}});
+        OpenScreen(UiScreenState::WaitingForPlayerScreen);
+        game->Wait(0.5);
+        Root().socketHandler->CallEmit(
+            "LUDO_private_room",
+            Json{{"vPrivateCode", Server().tables.TableOf(owner.id)->code}, {"iLobbyChips", kLobby1Stake}});
+        game->Wait(1);
+        ASSERT_EQ(GamePlayPrefs::GetTableInit().GetTotalPlayers(), 2);
+
+        Emit(owner, "startPvtTableGame", {{"_tableId", Server().tables.TableOf(owner.id)->id}});
+        ASSERT_EQ(game->Screen(), "WaitingForPlayerScreen");
+        game->Hit(Key::Back);
+        game->Wait(0.2);
+        ASSERT_THAT(game->FocusPath(), HasSubstr("QuitRoomPopup"));
+        game->Press("QuitRoomPopup/Parent/" + answer);
+        const std::string after = answer == "BtnYes" ? "MainMenu" : "GameState";
+        ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == after; }, 10));
+        game->Wait(4);
+        EXPECT_EQ(game->Screen(), after);
+        EXPECT_EQ(Account().nTotalChips, static_cast<std::uint64_t>(before) - kLobby1Stake);
+        EXPECT_EQ(Root().inventoryManager->GetCoins(), before - static_cast<std::int64_t>(kLobby1Stake));
+    }
+}
+
 }  // namespace
 }  // namespace Tarvelo

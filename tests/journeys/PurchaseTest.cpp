@@ -27,6 +27,26 @@ TEST_F(Purchase, CoinsBoughtWithTheServerStoppedArriveOnceOnEachSideAfterARestar
     EXPECT_EQ(CoinsQueue().KindOf().columns.front().Get(), "[  ]");
 }
 
+// The game starts again before the server has booked the purchase: the profile that the start brings lacks
+// it, and the push that follows the booking brings it back while the menu shows. The menu's wallet follows.
+TEST_F(Purchase, TheMenuShowsTheWalletThatAPushBringsBack) {
+    LaunchOnline();
+    const int before = Coins();
+    AskForCoins([&] { Wire().StopServer(); });
+    game->Press("BtnBuy");
+    game->Wait(2);
+    ASSERT_EQ(Coins(), before + kFirstCoinPack);
+
+    game->Restart();
+    Wire().StartServer();
+    game->ReachMainMenu();
+    ASSERT_TRUE(game->WaitUntil([&] { return Queued() == 0; }, 15));
+    game->Wait(3);
+    ASSERT_EQ(Coins(), before + kFirstCoinPack);
+    EXPECT_EQ(game->TextAt("MainMenu/ObjectOnTop/BtnCoinStore/TxtCoinValue"),
+              FormatAmount(before + kFirstCoinPack));
+}
+
 TEST_F(Purchase, CancellingBuysNothing) {
     LaunchOnline();
     const int before = Coins();

@@ -476,6 +476,31 @@ TEST_F(WaitingRooms, SignedInElsewhereTheTableThatTheRoomWaitedAtIsLeft) {
     }
 }
 
+// The same, at a challenger's table that its owner starts while the other device is still there: the
+// room's leave must have freed the seat, or the table takes the stake of a player who left it.
+TEST_F(WaitingRooms, SignedInElsewhereAChallengersTableStartedAtOnceTakesNoStake) {
+    LaunchOnline();
+    const std::int64_t coins = Root().inventoryManager->GetCoins();
+    Stranger owner = Join("tv-owner");
+    Emit(owner, "LUDO_private_room",
+         {{"vPrivateCode", "newTable"}, {"iLobbyId", 1}, {"iLobbyChips", kLobby1Stake}});
+    OpenScreen(UiScreenState::WaitingForPlayerScreen);
+    game->Wait(0.5);
+    Root().socketHandler->CallEmit(
+        "LUDO_private_room",
+        Json{{"vPrivateCode", Server().tables.TableOf(owner.id)->code}, {"iLobbyChips", kLobby1Stake}});
+    game->Wait(1);
+    ASSERT_EQ(Server().tables.TableOf(owner.id)->seats.size(), 2U);
+
+    const SocketProbe elsewhere(Service<Network>(), Origin(), NetworkConstant::AccessToken(), {});
+    game->Wait(4);
+    ASSERT_EQ(game->Screen(), "GeneralNotificationPopup");
+    Emit(owner, "startPvtTableGame", {{"_tableId", Server().tables.TableOf(owner.id)->id}});
+    EXPECT_EQ(Server().tables.TableOf(Profile()._id), nullptr);
+    EXPECT_EQ(Account().nTotalChips, static_cast<std::uint64_t>(coins));
+    EXPECT_EQ(Root().inventoryManager->GetCoins(), coins);
+}
+
 // A room granted while the lobby of Snakes and Ladders still slides in opens all the same: refused, the
 // player would stay in the lobby, seated at a table that no screen shows.
 TEST_F(WaitingRooms, APrivateRoomGrantedWhileTheLobbySlidesInOpens) {

@@ -254,6 +254,35 @@ TEST_F(SpinWheelJourney, AWinLeftBySpinningAgainGrowsTheServersWalletOnceToo) {
     EXPECT_EQ(game->Errors(), 0);
 }
 
+// The win spun again waits among the pending coins, and an offline loss as large cancels it there: nothing
+// is left to report, and the server's totals, which the next exchange brings, must not hold the win either.
+TEST_F(SpinWheelJourney, AWinSpunAgainAndALossAsLargeLeaveBothWalletsWhereTheyWere) {
+    LaunchOnline();
+    const std::int64_t accountBefore = Account().nTotalChips;
+    const std::uint64_t before = Profile().nTotalChips;
+    Spin();
+    const int win = Screen().winAmount;
+    game->Press("SpinWheelCongratsUI/ReawardPopup/BtnSpinAgain");
+    Screen().AdCallbackHandler(AdStatus::REWARDED);
+    game->Wait(2);
+    ASSERT_EQ(PlayerConstants::ChipsToAdd.Value(), win);
+    Root().inventoryManager->RemoveCoins(win, true);
+    ASSERT_EQ(PlayerConstants::ChipsToAdd.Value(), 0);
+
+    RestartUntilTheWinIsSent();
+    EXPECT_EQ(Account().nTotalChips, accountBefore);
+    EXPECT_EQ(Profile().nTotalChips, before);
+
+    // A report that comes later is booked whole.
+    Root().inventoryManager->AddCoins(40, true);
+    PlayerDataHandler::Send4in1Request();
+    ASSERT_TRUE(game->WaitUntil([] { return PlayerConstants::ChipsToAdd.Value() == 0; }, 10));
+    game->Wait(1);
+    EXPECT_EQ(Account().nTotalChips, accountBefore + 40);
+    EXPECT_EQ(Profile().nTotalChips, before + 40);
+    EXPECT_EQ(game->Errors(), 0);
+}
+
 TEST_F(SpinWheelJourney, ASpinAgainVideoGivenUpLeavesTheWinToBePaidOnceAndALaterVideoPaysNothing) {
     LaunchOnline();
     const std::uint64_t before = Profile().nTotalChips;

@@ -66,7 +66,11 @@ TEST_F(RewardsTest, TheSpinPackDoublesTheBookedWin) {
 
 TEST_F(RewardsTest, SpinAgainGrantsOneSpinWhileVideosAreLeftAndBooksNothing) {
     ASSERT_EQ(Call(Get, "/spin/free", player.token).status, 200);
-    Change([](Account& account) { account.nSpinVideoCap = 1; });
+    // The result's win has been reported since, and a spin again gives none of it back.
+    Change([](Account& account) {
+        account.nSpinVideoCap = 1;
+        account.nSpinWinUnreported = 0;
+    });
     const std::int64_t before = Stored().nTotalChips;
 
     const HttpResponse grant = Call(Get, "/player/spinAgain", player.token);
@@ -92,6 +96,8 @@ TEST_F(RewardsTest, AFreeSpinWinReportedAgainAfterASpinAgainIsBookedOnce) {
         const Json fields = {{"nChips", chips}};
         ASSERT_EQ(Call(Put, "/player/profile", player.token, Sealed(fields)).status, 200);
     };
+    // Until the game reports it, the total lacks it.
+    EXPECT_EQ(Stored().nTotalChips, before);
     // The shown win and 40 coins of offline play, in one report: the 40 are booked.
     report(won + 40);
     EXPECT_EQ(Stored().nTotalChips, before + won + 40);
@@ -126,6 +132,16 @@ TEST_F(RewardsTest, AFreeSpinWinReportedAgainAfterASpinAgainIsBookedOnce) {
     ASSERT_EQ(Call(Get, "/player/spinAgain", player.token).status, 200);
     report(100);
     EXPECT_EQ(Stored().nTotalChips, counted + last + 100);
+
+    // The shown win less as much lost offline: nothing is reported, and nothing of the win stays booked.
+    clock.Advance(Rewards::kFreeSpinEvery);
+    Change([](Account& account) { account.nSpinVideoCap = 1; });
+    const std::int64_t even = Stored().nTotalChips;
+    ASSERT_EQ(Call(Get, "/spin/free", player.token).status, 200);
+    ASSERT_EQ(Call(Get, "/player/spinAgain", player.token).status, 200);
+    EXPECT_EQ(Stored().nTotalChips, even);
+    report(20);
+    EXPECT_EQ(Stored().nTotalChips, even + 20);
 }
 
 TEST_F(RewardsTest, ALevelIsRewardedOnce) {

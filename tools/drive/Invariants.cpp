@@ -270,7 +270,8 @@ std::string Invariants::CheckWallet(const std::string& player) {
     ++checks["2 wallet"];
     const StandIn::Account account = server.accounts.Get(player);
     // A win spun again is reported once more among the pending coins, and the server, which booked it as it
-    // answered, keeps it aside so as not to book it twice.
+    // answered, gives it back until that report books it; an account stored by an earlier server keeps it
+    // aside instead, so as not to book it twice.
     const Wallet queued = QueuedPurchases();
     const Wallet pending{
         PlayerConstants::ChipsToAdd.Value() - ShownUnpaidWin() - account.nSpinWinRebooked + queued.coins,

@@ -11,6 +11,7 @@
 #include "net/InternetChecker.h"
 #include "net/NetworkConstant.h"
 #include "net/NetworkHandler.h"
+#include "net/socket/SocketEventReceiver.h"
 #include "net/socket/SocketHandler.h"
 #include "shell/Shell.h"
 #include "shell/time/TimeManagement.h"
@@ -256,6 +257,7 @@ bool TakeOver(const Json& profile, const Cargo& carried) {
         KnowBookedState(*stamp);
     }
     const std::optional<DailyBonusServerData> waitingBonus = Profile().bonus;
+    const std::pair wallet{Profile().nTotalChips, Profile().nTotalGems};
     if (!OverwriteFromTree(profile, Profile())) {
         Log::Warning("An unsound profile from the server was dropped");
         return false;
@@ -263,6 +265,9 @@ bool TakeOver(const Json& profile, const Cargo& carried) {
     Profile().bonus = DailyReward::Kept(waitingBonus, Profile().bonus);
     carried.AddTheRestToTotals(profile);
     ++Run().serverTotalsTaken;
+    // A push may change the wallet under a menu that shows it, as when it brings a purchase that the server
+    // has booked since the profile of the start lacked it.
+    if (std::pair{Profile().nTotalChips, Profile().nTotalGems} != wallet) Bus().onPlayerInventoryUpdate();
     return true;
 }
 

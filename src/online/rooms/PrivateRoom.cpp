@@ -463,7 +463,10 @@ Routine PrivateRoom::StartGame() {
     const Vec2 pot = transformCoinBox->WorldPosition();
     if (auto* flights = Root().currentGameController->uiManager().TryGet<CurrencyAnimation>())
         flights->PlayToPot(starts, *transformCoinBox, pot + Vec2{800, 0});
-    Root().inventoryManager->RemoveCoins(GamePlayPrefs::GetTableInit().iLobbyChips, false);
+    // A start begun again, as when the quit popup that covered the room closes, finds the stake taken.
+    if (const std::string& table = GamePlayPrefs::GetTableInit()._id;
+        std::exchange(stakedTable, table) != table)
+        Root().inventoryManager->RemoveCoins(GamePlayPrefs::GetTableInit().iLobbyChips, false);
     SettleTheRoomRequest();
     transformCoinBox->SetActive(true);
     while (!GamePlayPrefs::GetTableInit().bNewTurnStart && elapsed < kLongestWait) {

@@ -104,6 +104,8 @@ private:
     std::vector<Slot> slots;
 
     bool gameIsStarted = false;
+    // The Ludo table whose stake the room has taken: the server takes it once, as the table starts.
+    std::string stakedTable;
     int playerJoined = 1;
     bool isGameReconnected = false;
     bool isLobbyIdExcludedForPMPDeduction = false;
