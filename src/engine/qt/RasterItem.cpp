@@ -17,10 +17,10 @@ RasterItem::~RasterItem() {
     dueIn->fresh.remove(this);
 }
 
-qreal RasterItem::Density() const {
+qreal RasterItem::DensityAt(const QQuickItem& within) {
     qreal density = Service<Pictures>().density;
     // The stage's own scale, the one item beneath the window's root, is in the density already.
-    for (const QQuickItem* item = this; item && item->parentItem() && item->parentItem()->parentItem();
+    for (const QQuickItem* item = &within; item && item->parentItem() && item->parentItem()->parentItem();
          item = item->parentItem()) {
         density *= std::abs(item->scale());
     }

@@ -1,0 +1,15 @@
+import QtQuick
+import Kit
+
+Layer {
+    Screen {
+        name: "Screen"
+
+        // What lies beneath: plain, so that the two buttons stand on alike ground
+        Box { width: 1920; height: 1080; color: Theme.night }
+        Button { name: "Pulsing"; x: 200; y: 300; width: 480; text: "Play"; icon: "star"; firstFocus: true }
+        // Drawn part by part, as code scales it alike
+        Button { name: "Twin"; x: 1000; y: 300; width: 480; text: "Play"; icon: "star"; navigable: false }
+        Button { name: "Other"; x: 1000; y: 700 }
+    }
+}
