@@ -135,5 +135,23 @@ TEST_F(KeptDrawing, APulsingControlIsDrawnFromOnePictureThatLooksAsItsParts) {
     EXPECT_GT(Compare(Frame().first, Frame().second).mean, 2) << "its ring should go with the focus";
 }
 
+// The ground under the control has no pixel to see through, so nothing beneath it is painted in the
+// frames of the pulse, though each of them paints that place anew.
+TEST_F(KeptDrawing, NothingBeneathAPictureWithoutTransparencyIsPaintedAgain) {
+    QQuickItem& pulsing = *ItemNamed(*Window().contentItem(), "Pulsing");
+    QQuickItem& ground = *pulsing.parentItem()->childItems().front();
+    PaintProbe& beneath = *new PaintProbe(*ground.parentItem());
+    beneath.stackBefore(&ground);
+    beneath.setPosition(pulsing.position());
+
+    Frame();
+    const int paintsFirst = beneath.paints;
+    for (int frame = 0; frame < 4; ++frame) {
+        Step(2);
+        Frame();
+    }
+    EXPECT_EQ(beneath.paints, paintsFirst);
+}
+
 }  // namespace
 }  // namespace Tarvelo

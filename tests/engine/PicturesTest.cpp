@@ -61,6 +61,17 @@ TEST(Pictures, APictureStillShownIsFoundAgainAfterLeavingTheCache) {
     EXPECT_EQ(pictures.Render(wall).size(), QSize(2000, 2000));
 }
 
+// A picture that has no pixel to see through is marked so; one that has keeps its transparency.
+TEST(Pictures, APictureWithoutTransparencyIsMarkedOpaque) {
+    Desktop::StartHeadless();
+    Pictures pictures;
+    EXPECT_FALSE(pictures.Render({"backdrops/ludo", {480, 270}, Qt::white}).hasAlphaChannel());
+    EXPECT_TRUE(pictures.Render({"backdrops/ludo", {480, 270}, Qt::white, 40}).hasAlphaChannel());
+    EXPECT_TRUE(
+        pictures.Render({"backdrops/ludo", {480, 270}, QColor(255, 255, 255, 200)}).hasAlphaChannel());
+    EXPECT_TRUE(pictures.Render({"common/disc", {64, 64}, Qt::white}).hasAlphaChannel());
+}
+
 class PicturesOnScreen : public EngineTest {};
 
 // The pictures that a frame lacks are made before it on worker threads, some of them while the screen is

@@ -51,6 +51,17 @@ void Multiply(QImage& image, QColor tint) {
 
 }  // namespace
 
+QImage Pictures::Settled(QImage image) {
+    if (image.format() != kFormat) return image;
+    const auto* pixels = reinterpret_cast<const QRgb*>(image.constBits());
+    if (!std::all_of(pixels, pixels + image.sizeInBytes() / sizeof(QRgb),
+                     [](QRgb p) { return qAlpha(p) == 255; }))
+        return image;
+    // The same bits.
+    image.reinterpretAsFormat(QImage::Format_RGB32);
+    return image;
+}
+
 QImage Pictures::Blank(QSize size) {
     QImage image(size, kFormat);
     image.fill(Qt::transparent);
@@ -143,7 +154,7 @@ QImage Pictures::ImageOf(const Job& job) {
         image = Await(*making);
         started.erase(making);
     } else {
-        image = job.make(job.from ? ImageOf(*job.from) : QImage());
+        image = Settled(job.make(job.from ? ImageOf(*job.from) : QImage()));
     }
     Cache(job.key, image);
     if (!image.isNull()) shown.insert(job.key, image);
@@ -180,8 +191,8 @@ std::shared_future<QImage> Pictures::Start(const Job& job, const QImage& from, s
         // The machine may not tell how many processors it has. One is left for the thread that waits.
         workers = std::make_unique<Workers>(std::max(2U, std::thread::hardware_concurrency()) - 1);
     }
-    auto task =
-        std::make_shared<std::packaged_task<QImage()>>([make = job.make, from] { return make(from); });
+    auto task = std::make_shared<std::packaged_task<QImage()>>(
+        [make = job.make, from] { return Settled(make(from)); });
     std::shared_future<QImage> made = task->get_future().share();
     workers->Post([task] { (*task)(); }, atMost);
     return made;

@@ -120,6 +120,9 @@ public:
     void StartDue();
 
     static QImage Blank(QSize size);
+    // A picture made: one without a pixel to see through is marked so, and the software renderer then
+    // paints nothing that it covers, and copies it rather than blends it.
+    static QImage Settled(QImage image);
     // What lies inside `shape`, with a smooth edge; only the part within `frame`, when one is given.
     static QImage Cut(const QImage& image, const QPainterPath& shape, QRect frame = {});
     // Multiplies each pixel by the colour.
