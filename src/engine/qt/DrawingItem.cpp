@@ -23,7 +23,24 @@ void Extend(const QQuickItem& item, const QQuickItem& drawing, QRectF& reach) {
     }
 }
 
+void RedrawBelow(QQuickItem& item) {
+    for (QQuickItem* child : item.childItems()) {
+        if (qobject_cast<RasterItem*>(child)) child->update();
+        RedrawBelow(*child);
+    }
+}
+
 }  // namespace
+
+bool DrawingItem::IsKeptAround(const QQuickItem& item) {
+    for (const QQuickItem* above = item.parentItem(); above; above = above->parentItem()) {
+        if (const auto* drawing = qobject_cast<const DrawingItem*>(above); drawing && drawing->kept)
+            return true;
+    }
+    return false;
+}
+
+void DrawingItem::RedrawPictures() { RedrawBelow(*this); }
 
 DrawingItem::~DrawingItem() {
     // Before this item is half gone, since the layer lets go of it as it goes.
@@ -35,6 +52,7 @@ void DrawingItem::SetKept(bool value) {
     kept = value;
     emit keptChanged();
     kept ? Keep() : Release();
+    RedrawPictures();
 }
 
 void DrawingItem::itemChange(ItemChange change, const ItemChangeData& value) {

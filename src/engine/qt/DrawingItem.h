@@ -7,7 +7,8 @@
 // of its own; and the drawing itself is neither scaled nor turned, since the layer would not be. A layer
 // shows the picture that it made in the frame before: the software renderer takes a copy of it before it
 // makes it anew. So the layer waits aside, out of the window, for one frame, and only then takes the
-// drawing's place, which would otherwise be blank or black for a frame.
+// drawing's place, which would otherwise be blank or black for a frame. Nor does such a layer keep its
+// transparency when anything within it is opaque, so the pictures within a kept drawing are not.
 #pragma once
 
 #include <QPointer>
@@ -30,6 +31,8 @@ public:
 
     // The layer, once it draws in the drawing's place.
     QQuickItem* Picture() const { return isInPlace ? layer.data() : nullptr; }
+    // Whether the item lies within a kept drawing.
+    static bool IsKeptAround(const QQuickItem& item);
 
 signals:
     void keptChanged();
@@ -40,6 +43,8 @@ protected:
 private:
     void Keep();
     void Release();
+    // Has the pictures within drawn anew, since they are opaque or not as the drawing is kept.
+    void RedrawPictures();
     // Before a frame takes the items in: the layer takes the drawing's place once it has made its
     // picture, and it fits what the drawing shows.
     void Prepare();
