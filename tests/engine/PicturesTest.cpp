@@ -79,6 +79,7 @@ class PicturesOnScreen : public EngineTest {};
 // some of them have changed.
 TEST_F(PicturesOnScreen, AFrameMadeAheadLooksAsOneMadeItemByItem) {
     QQuickWindow& window = static_cast<QuickDisplay&>(Service<Display>()).Window();
+    Service<Pictures>().waitsForAll = true;
     const auto draw = [&] {
         // A frame before, as the menu is drawn before a screen opens over it.
         window.grabWindow();
@@ -107,6 +108,24 @@ TEST_F(PicturesOnScreen, AFrameMadeAheadLooksAsOneMadeItemByItem) {
         EXPECT_TRUE(ahead[frame] == oneByOne[frame]) << "frame " << frame << " differs";
     }
     EXPECT_FALSE(ahead[0] == ahead[1]) << "the change should show";
+}
+
+// A frame does not wait for a large picture that is still being made as it begins: the picture shows in a
+// later one, once it is made, and the screen then looks as one that waited for all of them.
+TEST_F(PicturesOnScreen, ALargePictureLeftToALaterFrameShowsOnceMade) {
+    QQuickWindow& window = static_cast<QuickDisplay&>(Service<Display>()).Window();
+    Pictures& pictures = Service<Pictures>();
+    window.grabWindow();
+    Show("engine/Large");
+    Step();
+    QImage shown;
+    // Until the workers are done, and a frame more to take what they made.
+    for (int frames = 0; frames < 2; frames += pictures.IsMaking() ? 0 : 1) {
+        shown = window.grabWindow();
+        Step();
+    }
+    pictures.waitsForAll = true;
+    EXPECT_TRUE(window.grabWindow() == shown);
 }
 
 // A picture turned as it is made looks as the same picture whose item is turned.

@@ -17,6 +17,7 @@ RasterItem::~RasterItem() {
     if (!dueIn) return;
     dueIn->due.remove(this);
     dueIn->fresh.remove(this);
+    dueIn->later.remove(this);
 }
 
 qreal RasterItem::DensityAt(const QQuickItem& within) {
@@ -70,10 +71,14 @@ std::vector<Span> SpansOf(int middle, int pixels, qreal at, qreal reach, qreal d
 }  // namespace
 
 QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    delete old;
     QRectF area = boundingRect();
     QPoint middle(-1, -1);
     QImage image = isVisible() && !area.isEmpty() ? Raster(area, middle) : QImage();
+    if (Pictures& pictures = Service<Pictures>(); pictures.TakeLate()) {
+        pictures.ShowLater(*this);
+        return old;
+    }
+    delete old;
     if (image.isNull()) return nullptr;
     // The software renderer draws a layer that holds anything opaque with no transparency at all, black
     // where it should let the ground through: so within a kept drawing nothing is.
