@@ -25,35 +25,48 @@ Node {
     property bool isRed: true
     // Set by the engine
     property bool selected: false
+    // Set by the engine while the focus's pulse scales all of it
+    property bool pulsing: false
 
     widgets: feedback !== "" ? [widget, feedback] : [widget]
 
-    FocusRing {
-        z: 1
-        visible: control.selected && control.showRing && control.calm
-        cornerRadius: control.radius
-    }
-    Node {
-        name: "Highlight"
-        active: control.firstFocus
-        z: 1
-        anchors.verticalCenter: parent.verticalCenter
-        // A tenth of a wide row would be a lurch, so a calm control pulses a mark beside it instead: an
-        // arrow whose tip, three quarters across its glyph, stops clear of the ring as it grows
-        x: control.calm ? -Theme.ringReach - 56 : 0
-        width: control.calm ? 64 : control.width
-        height: control.calm ? 64 : control.height
+    // Everything that it draws lies in `drawing`, also what code adds, so that while the whole of it pulses
+    // it is drawn from one picture of itself
+    default property alias content: drawing.data
+    container: drawing
+
+    data: Drawing {
+        id: drawing
+        anchors.fill: parent
+        kept: control.pulsing
 
         FocusRing {
-            visible: control.selected && control.showRing && !control.calm
+            z: 1
+            visible: control.selected && control.showRing && control.calm
             cornerRadius: control.radius
         }
-        Icon {
-            visible: control.selected && control.showRing && control.calm
-            anchors.centerIn: parent
-            size: 56
-            glyph: "play_arrow"
-            color: Theme.focus
+        Node {
+            name: "Highlight"
+            active: control.firstFocus
+            z: 1
+            anchors.verticalCenter: parent.verticalCenter
+            // A tenth of a wide row would be a lurch, so a calm control pulses a mark beside it instead:
+            // an arrow whose tip, three quarters across its glyph, stops clear of the ring as it grows
+            x: control.calm ? -Theme.ringReach - 56 : 0
+            width: control.calm ? 64 : control.width
+            height: control.calm ? 64 : control.height
+
+            FocusRing {
+                visible: control.selected && control.showRing && !control.calm
+                cornerRadius: control.radius
+            }
+            Icon {
+                visible: control.selected && control.showRing && control.calm
+                anchors.centerIn: parent
+                size: 56
+                glyph: "play_arrow"
+                color: Theme.focus
+            }
         }
     }
 }

@@ -61,6 +61,17 @@ TEST(Pictures, APictureStillShownIsFoundAgainAfterLeavingTheCache) {
     EXPECT_EQ(pictures.Render(wall).size(), QSize(2000, 2000));
 }
 
+// A picture that has no pixel to see through is marked so; one that has keeps its transparency.
+TEST(Pictures, APictureWithoutTransparencyIsMarkedOpaque) {
+    Desktop::StartHeadless();
+    Pictures pictures;
+    EXPECT_FALSE(pictures.Render({"backdrops/ludo", {480, 270}, Qt::white}).hasAlphaChannel());
+    EXPECT_TRUE(pictures.Render({"backdrops/ludo", {480, 270}, Qt::white, 40}).hasAlphaChannel());
+    EXPECT_TRUE(
+        pictures.Render({"backdrops/ludo", {480, 270}, QColor(255, 255, 255, 200)}).hasAlphaChannel());
+    EXPECT_TRUE(pictures.Render({"common/disc", {64, 64}, Qt::white}).hasAlphaChannel());
+}
+
 class PicturesOnScreen : public EngineTest {};
 
 // The pictures that a frame lacks are made before it on worker threads, some of them while the screen is
@@ -68,6 +79,7 @@ class PicturesOnScreen : public EngineTest {};
 // some of them have changed.
 TEST_F(PicturesOnScreen, AFrameMadeAheadLooksAsOneMadeItemByItem) {
     QQuickWindow& window = static_cast<QuickDisplay&>(Service<Display>()).Window();
+    Service<Pictures>().waitsForAll = true;
     const auto draw = [&] {
         // A frame before, as the menu is drawn before a screen opens over it.
         window.grabWindow();
@@ -96,6 +108,24 @@ TEST_F(PicturesOnScreen, AFrameMadeAheadLooksAsOneMadeItemByItem) {
         EXPECT_TRUE(ahead[frame] == oneByOne[frame]) << "frame " << frame << " differs";
     }
     EXPECT_FALSE(ahead[0] == ahead[1]) << "the change should show";
+}
+
+// A frame does not wait for a large picture that is still being made as it begins: the picture shows in a
+// later one, once it is made, and the screen then looks as one that waited for all of them.
+TEST_F(PicturesOnScreen, ALargePictureLeftToALaterFrameShowsOnceMade) {
+    QQuickWindow& window = static_cast<QuickDisplay&>(Service<Display>()).Window();
+    Pictures& pictures = Service<Pictures>();
+    window.grabWindow();
+    Show("engine/Large");
+    Step();
+    QImage shown;
+    // Until the workers are done, and a frame more to take what they made.
+    for (int frames = 0; frames < 2; frames += pictures.IsMaking() ? 0 : 1) {
+        shown = window.grabWindow();
+        Step();
+    }
+    pictures.waitsForAll = true;
+    EXPECT_TRUE(window.grabWindow() == shown);
 }
 
 // A picture turned as it is made looks as the same picture whose item is turned.

@@ -285,6 +285,11 @@ Rect Node::WorldBounds() const {
     return {centre - reach, centre + reach};
 }
 
+bool Node::Has(const char* property) {
+    Load();
+    return !std::holds_alternative<std::monostate>(view->Get(property));
+}
+
 void Node::SetProperty(const char* property, const Property& value) {
     Load();
     NoteChange();

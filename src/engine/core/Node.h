@@ -119,6 +119,8 @@ public:
     T Config(const char* property, T fallback = {});
     template <class T>
     void Set(const char* property, const T& value);
+    // Whether its item has such a property.
+    bool Has(const char* property);
 
 private:
     friend class Stage;

@@ -27,6 +27,7 @@
 #include "engine/devices/Audio.h"
 #include "engine/devices/Device.h"
 #include "engine/qt/BoxItem.h"
+#include "engine/qt/DrawingItem.h"
 #include "engine/qt/Pictures.h"
 #include "engine/qt/QuickDisplay.h"
 #include "engine/qt/SpriteItem.h"
@@ -64,6 +65,7 @@ void StartQt() {
     qmlRegisterType<NodeItem>("Engine", 1, 0, "Node");
     qmlRegisterType<BoxItem>("Engine", 1, 0, "Box");
     qmlRegisterType<SpriteItem>("Engine", 1, 0, "SpriteItem");
+    qmlRegisterType<DrawingItem>("Engine", 1, 0, "Drawing");
 
     fontConfiguration.join();
     QStringList families;

@@ -10,6 +10,8 @@
 #include "engine/core/Resources.h"
 #include "engine/qt/RasterItem.h"
 
+#include <QQuickWindow>
+
 namespace Tarvelo {
 namespace {
 
@@ -50,6 +52,17 @@ void Multiply(QImage& image, QColor tint) {
 }
 
 }  // namespace
+
+QImage Pictures::Settled(QImage image) {
+    if (image.format() != kFormat) return image;
+    const auto* pixels = reinterpret_cast<const QRgb*>(image.constBits());
+    if (!std::all_of(pixels, pixels + image.sizeInBytes() / sizeof(QRgb),
+                     [](QRgb p) { return qAlpha(p) == 255; }))
+        return image;
+    // The same bits.
+    image.reinterpretAsFormat(QImage::Format_RGB32);
+    return image;
+}
 
 QImage Pictures::Blank(QSize size) {
     QImage image(size, kFormat);
@@ -140,10 +153,16 @@ QImage Pictures::ImageOf(const Job& job) {
     if (const auto ready = prepared.constFind(job.key); ready != prepared.cend()) {
         image = *ready;
     } else if (const auto making = started.constFind(job.key); making != started.cend()) {
+        if (late.contains(job.key) && !IsReady(*making)) {
+            isLate = true;
+            return {};
+        }
         image = Await(*making);
         started.erase(making);
     } else {
-        image = job.make(job.from ? ImageOf(*job.from) : QImage());
+        const QImage from = job.from ? ImageOf(*job.from) : QImage();
+        if (isLate) return {};
+        image = Settled(job.make(from));
     }
     Cache(job.key, image);
     if (!image.isNull()) shown.insert(job.key, image);
@@ -159,6 +178,13 @@ void Pictures::Forget() {
     shown.clear();
     // What is still being made is left to finish unseen, since it may show the sprites as they were.
     started.clear();
+}
+
+void Pictures::ShowLater(RasterItem& item) {
+    item.dueIn = this;
+    later.insert(&item);
+    // A frame comes to draw it, though nothing else may change.
+    if (QQuickWindow* window = item.window()) window->update();
 }
 
 void Pictures::Due(RasterItem& item) {
@@ -180,8 +206,8 @@ std::shared_future<QImage> Pictures::Start(const Job& job, const QImage& from, s
         // The machine may not tell how many processors it has. One is left for the thread that waits.
         workers = std::make_unique<Workers>(std::max(2U, std::thread::hardware_concurrency()) - 1);
     }
-    auto task =
-        std::make_shared<std::packaged_task<QImage()>>([make = job.make, from] { return make(from); });
+    auto task = std::make_shared<std::packaged_task<QImage()>>(
+        [make = job.make, from] { return Settled(make(from)); });
     std::shared_future<QImage> made = task->get_future().share();
     workers->Post([task] { (*task)(); }, atMost);
     return made;
@@ -212,14 +238,22 @@ void Pictures::StartDue() {
     }
 }
 
+bool Pictures::IsReady(const std::shared_future<QImage>& made) {
+    return made.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 void Pictures::DropUnwanted() {
-    erase_if(started, [](const auto& making) {
-        return making.value().wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
+    // Not those that a later frame is to take.
+    erase_if(started,
+             [this](const auto& making) { return IsReady(making.value()) && !late.contains(making.key()); });
 }
 
 void Pictures::PrepareDue() {
     isDrawing = true;
+    for (RasterItem* item : std::exchange(later, {})) {
+        item->update();
+        due.insert(item);
+    }
     const QSet<RasterItem*> items = std::exchange(due, {});
     fresh.clear();
     for (RasterItem* item : items) item->dueIn = nullptr;
@@ -245,6 +279,18 @@ void Pictures::PrepareDue() {
         if (!lacks(job)) continue;
         if (job.from && lacks(*job.from)) wholes.push_back(*job.from);
         (job.from ? parts : wholes).push_back(job);
+    }
+    // A large one that is still being made ahead is left to a later frame.
+    if (!waitsForAll) {
+        constexpr int kLate = 120'000;
+        std::erase_if(wholes, [&](const Job& job) {
+            const auto making = started.constFind(job.key);
+            const bool isLarge = !job.size.isEmpty() && job.size.width() * job.size.height() >= kLate;
+            if (making == started.cend() || !isLarge || IsReady(*making)) return false;
+            late.insert(job.key);
+            return true;
+        });
+        std::erase_if(parts, [&](const Job& job) { return late.contains(job.from->key); });
     }
     // One is made as fast where it is drawn, unless it is being made already.
     if (wholes.size() + parts.size() >= 2 || (wholes.size() == 1 && started.contains(wholes[0].key))) {

@@ -81,6 +81,10 @@ public:
     // Whether images are made before the frames that draw them (StartDue, PrepareDue), or only where each
     // item is drawn.
     bool makesAhead = true;
+    // Whether a frame waits for every picture it shows, as one that is copied whole does. Else a large one
+    // that is still being made ahead as the frame begins shows in a later frame: so a new screen's first
+    // frame does not wait for its largest pictures.
+    bool waitsForAll = false;
 
     bool Has(const QString& sprite) const;
     // At most of the requested size.
@@ -107,7 +111,14 @@ public:
     // time of its largest. The pictures that others are cut from are made first. Those images, and the
     // ones at hand, wait in `prepared` until the frame has taken them.
     void PrepareDue();
-    void DropPrepared() { prepared.clear(); }
+    void DropPrepared() {
+        prepared.clear();
+        late.clear();
+    }
+    // Whether the image that ImageOf gave last, null, shows in a later frame; then the item that asked
+    // for it keeps what it shows until ShowLater has it drawn again.
+    bool TakeLate() { return std::exchange(isLate, false); }
+    void ShowLater(RasterItem& item);
     // How many workers make a screen's pictures while its items are built: a quarter of the processors,
     // since the thread that builds goes on meanwhile and, on a busy machine, would otherwise wait for them.
     static std::size_t AheadThreads();
@@ -120,6 +131,9 @@ public:
     void StartDue();
 
     static QImage Blank(QSize size);
+    // A picture made: one without a pixel to see through is marked so, and the software renderer then
+    // paints nothing that it covers, and copies it rather than blends it.
+    static QImage Settled(QImage image);
     // What lies inside `shape`, with a smooth edge; only the part within `frame`, when one is given.
     static QImage Cut(const QImage& image, const QPainterPath& shape, QRect frame = {});
     // Multiplies each pixel by the colour.
@@ -136,6 +150,7 @@ private:
     // By `atMost` threads; see Workers::Post.
     std::shared_future<QImage> Start(const Job& job, const QImage& from, std::size_t atMost = SIZE_MAX);
     QImage Await(const std::shared_future<QImage>& made);
+    static bool IsReady(const std::shared_future<QImage>& made);
     // The image of the key, cached or still shown by an item.
     const QImage* Known(const QString& key);
     // False when the image is larger than the whole cache.
@@ -156,6 +171,10 @@ private:
     QSet<RasterItem*> fresh;
     QHash<QString, QImage> prepared;
     QHash<QString, std::shared_future<QImage>> started;
+    // Those of `started` that this frame does not wait for, and the items that wait for them.
+    QSet<QString> late;
+    QSet<RasterItem*> later;
+    bool isLate = false;
     bool isDrawing = false;
     // Made on first use, and last, so that its threads stop before what they fill goes.
     std::unique_ptr<Workers> workers;

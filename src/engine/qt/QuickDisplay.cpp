@@ -503,7 +503,12 @@ Vec2 QuickDisplay::WindowToWorld(QPointF point) const {
 
 std::string QuickDisplay::CapturePng() {
     QBuffer png;
-    window.grabWindow().convertToFormat(QImage::Format_RGB888).save(&png, "PNG", 70);
+    // A picture of the screen shows all of it, as it is once its pictures are made.
+    Pictures& pictures = Service<Pictures>();
+    const bool waited = std::exchange(pictures.waitsForAll, true);
+    const QImage shown = window.grabWindow();
+    pictures.waitsForAll = waited;
+    shown.convertToFormat(QImage::Format_RGB888).save(&png, "PNG", 70);
     return png.data().toStdString();
 }
 

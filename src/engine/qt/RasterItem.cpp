@@ -2,9 +2,11 @@
 
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGRectangleNode>
 #include <cmath>
 
 #include "engine/core/Services.h"
+#include "engine/qt/DrawingItem.h"
 #include "engine/qt/Pictures.h"
 
 namespace Tarvelo {
@@ -15,12 +17,13 @@ RasterItem::~RasterItem() {
     if (!dueIn) return;
     dueIn->due.remove(this);
     dueIn->fresh.remove(this);
+    dueIn->later.remove(this);
 }
 
-qreal RasterItem::Density() const {
+qreal RasterItem::DensityAt(const QQuickItem& within) {
     qreal density = Service<Pictures>().density;
     // The stage's own scale, the one item beneath the window's root, is in the density already.
-    for (const QQuickItem* item = this; item && item->parentItem() && item->parentItem()->parentItem();
+    for (const QQuickItem* item = &within; item && item->parentItem() && item->parentItem()->parentItem();
          item = item->parentItem()) {
         density *= std::abs(item->scale());
     }
@@ -68,44 +71,65 @@ std::vector<Span> SpansOf(int middle, int pixels, qreal at, qreal reach, qreal d
 }  // namespace
 
 QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    delete old;
     QRectF area = boundingRect();
     QPoint middle(-1, -1);
-    const QImage image = isVisible() && !area.isEmpty() ? Raster(area, middle) : QImage();
+    QImage image = isVisible() && !area.isEmpty() ? Raster(area, middle) : QImage();
+    if (Pictures& pictures = Service<Pictures>(); pictures.TakeLate()) {
+        pictures.ShowLater(*this);
+        return old;
+    }
+    delete old;
     if (image.isNull()) return nullptr;
+    // The software renderer draws a layer that holds anything opaque with no transparency at all, black
+    // where it should let the ground through: so within a kept drawing nothing is.
+    const bool mayCover = !DrawingItem::IsKeptAround(*this);
+    if (!mayCover && !image.hasAlphaChannel())
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 
     QSGTexture* texture = window()->createTextureFromImage(image);
-    const auto piece = [&](const QRectF& source, const QRectF& target) {
+    const auto piece = [&](QSGTexture* from, const QRectF& source, const QRectF& target) {
         QSGImageNode* node = window()->createImageNode();
-        node->setTexture(texture);
+        node->setTexture(from);
         node->setFiltering(QSGTexture::Linear);
         node->setSourceRect(source);
         node->setRect(target);
         return node;
     };
     if (middle == QPoint(-1, -1)) {
-        QSGImageNode* node = piece(image.rect(), area);
+        QSGImageNode* node = piece(texture, image.rect(), area);
         node->setOwnsTexture(true);
         return node;
     }
-    // The pieces share the texture, which the first of them owns.
+    // The pieces share the texture, which a node that draws nothing holds, so that any piece may be left
+    // out.
     const qreal density = Density();
-    QSGNode* pieces = nullptr;
+    auto* pieces = new QSGNode;
+    QSGImageNode* holder = piece(texture, {}, {});
+    holder->setOwnsTexture(true);
+    pieces->appendChildNode(holder);
     for (const Span& row : SpansOf(middle.y(), image.height(), area.y(), area.height(), density)) {
         for (const Span& column : SpansOf(middle.x(), image.width(), area.x(), area.width(), density)) {
-            // Where both are stretched, every pixel is alike: one of them fills the room, which the
-            // software renderer does as fast as a plain colour.
-            const QRectF source =
-                column.isStretched && row.isStretched
-                    ? QRectF(column.from + kStretchedLines / 2, row.from + kStretchedLines / 2, 1, 1)
-                    : QRectF(column.from, row.from, column.length, row.length);
-            QSGImageNode* node = piece(source, {column.at, row.at, column.reach, row.reach});
-            if (!pieces) {
-                node->setOwnsTexture(true);
-                pieces = node;
-            } else {
-                pieces->appendChildNode(node);
+            const QRectF target(column.at, row.at, column.reach, row.reach);
+            if (column.isStretched && row.isStretched) {
+                // Every pixel is alike. Clear, as within a rim, it is left out; opaque, it is a plain
+                // colour, beneath which the software renderer paints nothing; else one of them fills the
+                // room, which it does as fast as a plain colour.
+                const QPoint alike(int(column.from) + kStretchedLines / 2,
+                                   int(row.from) + kStretchedLines / 2);
+                const QRgb colour = image.pixel(alike);
+                if (qAlpha(colour) == 0) continue;
+                if (qAlpha(colour) == 255 && mayCover) {
+                    QSGRectangleNode* fill = window()->createRectangleNode();
+                    fill->setRect(target);
+                    fill->setColor(QColor(colour));
+                    pieces->appendChildNode(fill);
+                } else {
+                    pieces->appendChildNode(piece(texture, QRectF(alike, QSizeF(1, 1)), target));
+                }
+                continue;
             }
+            pieces->appendChildNode(
+                piece(texture, QRectF(column.from, row.from, column.length, row.length), target));
         }
     }
     return pieces;

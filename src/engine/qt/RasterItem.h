@@ -20,6 +20,13 @@ public:
 
     ~RasterItem() override;
 
+    // Pixels of a picture per unit of `item`: Pictures::density, times the scale of the item and of what
+    // holds it within the stage. A table laid out large and scaled down as a whole so has its pictures
+    // made at the size they show, which is sharper and draws on the software renderer's fastest path.
+    // Meant for the scales that a layout sets once: a later change of scale does not draw the item anew,
+    // so what animates its size does so by its placement, which this leaves out.
+    static qreal DensityAt(const QQuickItem& item);
+
 protected:
     explicit RasterItem(QQuickItem* parent);
 
@@ -28,12 +35,7 @@ protected:
     // such columns or rows, which are stretched over the room between the edges, drawn as they are.
     virtual QImage Raster(QRectF& area, QPoint& middle) const = 0;
 
-    // Pixels of the image per unit of the item: Pictures::density, times the scale of the item and of what
-    // holds it within the stage. A table laid out large and scaled down as a whole so has its pictures
-    // made at the size they show, which is sharper and draws on the software renderer's fastest path.
-    // Meant for the scales that a layout sets once: a later change of scale does not draw the item anew,
-    // so what animates its size does so by its placement, which this leaves out.
-    qreal Density() const;
+    qreal Density() const { return DensityAt(*this); }
 
     // Sets a property that the image depends on, as its MEMBER would, and has the item drawn anew. Cheaper
     // to make than a connection from each of its signals, when a screen makes hundreds of such items.

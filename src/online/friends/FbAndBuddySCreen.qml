@@ -32,10 +32,11 @@ Screen {
 
                 Tab { name: "Toggle0"; term: "Facebook_Friends"; width: 420 }
                 Tab {
+                    id: buddiesTab
                     name: "Toggle1"
                     width: 420
 
-                    Label { name: "Label"; anchors.fill: parent; anchors.bottomMargin: Theme.depth; header: true; color: Theme.inkOn(parent.color) }
+                    Label { name: "Label"; anchors.fill: parent; anchors.bottomMargin: Theme.depth; header: true; color: Theme.inkOn(buddiesTab.color) }
                 }
             }
         }

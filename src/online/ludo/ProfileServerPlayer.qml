@@ -21,6 +21,7 @@ SeatPanel {
     pawnPicture.z: 2
 
     component Dot: Control {
+        id: dot
         property bool isOn: false
         widget: "Toggle"
         navigable: false
@@ -30,7 +31,7 @@ SeatPanel {
         height: 24
         radius: 12
 
-        Picture { anchors.fill: parent; sprite: parent.isOn ? "common/dot-red" : "common/dot-green" }
+        Picture { anchors.fill: parent; sprite: dot.isOn ? "common/dot-red" : "common/dot-green" }
     }
     component CardButton: IconButton {
         width: 56

@@ -24,6 +24,8 @@ void FocusFeedback::OnCreate() {
     highlight = GetNode().TryFind("Highlight");
     btnState = highlight && highlight->IsActive();
     animated = pulses == Pulses::Highlight && highlight ? highlight : &GetNode();
+    // The kit's controls are drawn from one picture while the whole of them pulses: see Control.qml.
+    keepsDrawing = pulses == Pulses::Control && animated->Has("pulsing");
     ogScale = animated->Scale();
     Get<Selectable>().onSelect.Add(this, &FocusFeedback::OnSelect);
     Get<Selectable>().onDeselect.Add(this, &FocusFeedback::OnDeselect);
@@ -47,7 +49,14 @@ void FocusFeedback::OnStart() {
     }
 }
 
-void FocusFeedback::OnDisable() { ShowHighlight(btnState); }
+void FocusFeedback::OnDisable() {
+    KeepDrawing(false);
+    ShowHighlight(btnState);
+}
+
+void FocusFeedback::KeepDrawing(bool isKept) {
+    if (keepsDrawing && std::exchange(isDrawingKept, isKept) != isKept) animated->Set("pulsing", isKept);
+}
 
 void FocusFeedback::ShowHighlight(bool isShown) {
     if (highlight) highlight->SetActive(isShown);
@@ -55,12 +64,15 @@ void FocusFeedback::ShowHighlight(bool isShown) {
 
 void FocusFeedback::OnSelect() {
     ShowHighlight(true);
-    if (pulses != Pulses::Nothing) RestartRoutine(pulse, ButtonAnim());
+    if (pulses == Pulses::Nothing) return;
+    KeepDrawing(true);
+    RestartRoutine(pulse, ButtonAnim());
 }
 
 void FocusFeedback::OnDeselect() {
     pulse.Stop();
     if (pulses != Pulses::Nothing) animated->SetScale(ogScale);
+    KeepDrawing(false);
     ShowHighlight(false);
 }
 

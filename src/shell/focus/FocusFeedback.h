@@ -22,6 +22,7 @@ private:
     void OnSelect();
     void OnDeselect();
     void ShowHighlight(bool isShown);
+    void KeepDrawing(bool isKept);
     Routine ButtonAnim();
 
     const Pulses pulses;
@@ -30,6 +31,8 @@ private:
     Node* animated = nullptr;
     Vec2 ogScale;
     bool btnState = false;
+    bool keepsDrawing = false;
+    bool isDrawingKept = false;
     RoutineHandle pulse;
 };
 

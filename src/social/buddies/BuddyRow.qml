@@ -14,13 +14,14 @@ Node {
     Label { name: "TxtUserName"; x: 170; y: 20; width: 640; height: 104; size: 44; header: true; align: Text.AlignLeft }
     Label { name: "RequestPendingText"; active: false; x: 830; y: 20; width: 330; height: 104; size: Theme.textBody; color: Theme.textSoft }
     Button {
+        id: invite
         name: "BtnInvite"
         x: 860
         y: 26
         width: 300
         primary: true
 
-        Label { name: "BtnInviteText"; term: "Invite"; anchors.fill: parent; anchors.bottomMargin: Theme.depth; header: true; color: Theme.inkOn(parent.color) }
+        Label { name: "BtnInviteText"; term: "Invite"; anchors.fill: parent; anchors.bottomMargin: Theme.depth; header: true; color: Theme.inkOn(invite.color) }
     }
     Button { name: "BtnClose"; x: 1240; y: 26; width: 200; icon: "delete" }
     Node {
