@@ -47,6 +47,40 @@ TEST_F(Purchase, TheMenuShowsTheWalletThatAPushBringsBack) {
               FormatAmount(before + kFirstCoinPack));
 }
 
+// So do the screens on the way to a room, which show the wallet too.
+TEST_F(Purchase, TheScreensOnTheWayToARoomShowTheWalletThatAPushBrings) {
+    LaunchOnline();
+    struct Case {
+        int state;
+        std::string coins, gems;
+    };
+    const std::vector<Case> cases{
+        {UiScreenState::SelectGameMode, "ImgBg/TopObject/CoinsImg/CoinText",
+         "ImgBg/TopObject/DiamondsImg/DiamondText"},
+        {UiScreenState::OnlineSelectionScreen, "TopObject/CoinsImg/CoinText",
+         "TopObject/DiamondsImg/DiamondText"},
+        {UiScreenState::PlayWithFriendsScreen, "TopObject/CoinsImg/TxtCoinValue",
+         "TopObject/DiamondsImg/TxtDiamondValue"},
+    };
+    for (const Case& screen : cases) {
+        SCOPED_TRACE(UiScreenState::names[screen.state]);
+        OpenScreen(screen.state);
+        game->Wait(1);
+        Server().accounts.Update(Profile()._id, [](StandIn::Account& account) {
+            account.nTotalChips += 300;
+            account.nTotalGems += 7;
+        });
+        Server().profiles.PushUserData(Profile()._id);
+        game->Wait(1);
+        ASSERT_EQ(Profile().nTotalChips, static_cast<std::uint64_t>(Account().nTotalChips));
+        const std::string path = std::string(UiScreenState::names[screen.state]) + "/";
+        EXPECT_EQ(game->TextAt(path + screen.coins), FormatAmount(Coins()));
+        EXPECT_EQ(game->TextAt(path + screen.gems), FormatAmount(Root().inventoryManager->GetDiamonds()));
+        game->Hit(Key::Back);
+        game->Wait(1);
+    }
+}
+
 TEST_F(Purchase, CancellingBuysNothing) {
     LaunchOnline();
     const int before = Coins();

@@ -501,6 +501,33 @@ TEST_F(WaitingRooms, SignedInElsewhereAChallengersTableStartedAtOnceTakesNoStake
     EXPECT_EQ(Root().inventoryManager->GetCoins(), coins);
 }
 
+// The answer of an exchange comes late, after a table has started and taken the stake: its profile, made
+// before, lacks the stake, and must not give it back to the wallet.
+TEST_F(WaitingRooms, AProfileMadeBeforeTheTableStartedLeavesTheStakeTaken) {
+    LaunchOnline();
+    const std::int64_t coins = Root().inventoryManager->GetCoins();
+    Stranger owner = Join("tv-owner");
+    Emit(owner, "LUDO_private_room",
+         {{"vPrivateCode", "newTable"}, {"iLobbyId", 1}, {"iLobbyChips", kLobby1Stake}});
+    OpenScreen(UiScreenState::WaitingForPlayerScreen);
+    game->Wait(0.5);
+    Root().socketHandler->CallEmit(
+        "LUDO_private_room",
+        Json{{"vPrivateCode", Server().tables.TableOf(owner.id)->code}, {"iLobbyChips", kLobby1Stake}});
+    game->Wait(1);
+    ASSERT_EQ(Server().tables.TableOf(owner.id)->seats.size(), 2U);
+
+    Wire().faults.Script({FaultRule::Request, "/player/profile", {.delay = FromSeconds(20)}});
+    PlayerDataHandler::Send4in1Request();
+    game->Wait(1);
+    Emit(owner, "startPvtTableGame", {{"_tableId", Server().tables.TableOf(owner.id)->id}});
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "GameState"; }, 10));
+    ASSERT_EQ(Account().nTotalChips, static_cast<std::uint64_t>(coins) - kLobby1Stake);
+    ASSERT_TRUE(game->WaitUntil([] { return !PlayerDataHandler::IsExchangeInFlight(); }, 25));
+    game->Wait(1);
+    EXPECT_EQ(Root().inventoryManager->GetCoins(), coins - static_cast<std::int64_t>(kLobby1Stake));
+}
+
 // A room granted while the lobby of Snakes and Ladders still slides in opens all the same: refused, the
 // player would stay in the lobby, seated at a table that no screen shows.
 TEST_F(WaitingRooms, APrivateRoomGrantedWhileTheLobbySlidesInOpens) {

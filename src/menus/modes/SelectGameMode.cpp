@@ -9,6 +9,7 @@
 #include "engine/base/Strings.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
+#include "net/socket/SocketEventReceiver.h"
 #include "shell/Shell.h"
 #include "shell/localization/LocalizeMe.h"
 
@@ -43,6 +44,8 @@ void SelectGameMode::OnCreate() {
 
 void SelectGameMode::OnEnable() {
     ShowCurrentCurrency();
+    // A push may change the wallet while the screen shows it.
+    Bus().onPlayerInventoryUpdate.Add(this, &SelectGameMode::ShowCurrentCurrency);
     BackKey().AddEscClickDelegate(this, &SelectGameMode::OnClickBack);
     OrderToggles();
     SetPlayerCount();
@@ -53,7 +56,10 @@ void SelectGameMode::OnEnable() {
     OMPModeSelection.Set(&chosen == tglPopular ? kPopular : kClassic);
 }
 
-void SelectGameMode::OnDisable() { BackKey().RemoveEscClickDelegate(this, &SelectGameMode::OnClickBack); }
+void SelectGameMode::OnDisable() {
+    Bus().onPlayerInventoryUpdate.RemoveAll(this);
+    BackKey().RemoveEscClickDelegate(this, &SelectGameMode::OnClickBack);
+}
 
 void SelectGameMode::ShowCurrentCurrency() {
     const InventoryManager& wallet = *Root().inventoryManager;

@@ -67,17 +67,24 @@ void PlayWithFriendsScreen::OnEnable() {
     for (int colour = 0; colour < std::ssize(kColours); ++colour)
         Find<Toggle>(std::string("ColorSelectionPannel/TglGrp/") + kColours[colour])
             .SetIsOn(colour == chosen);
-    const InventoryManager& wallet = *Root().inventoryManager;
-    Find<Text>("TopObject/CoinsImg/TxtCoinValue").SetText(FormatAmount(wallet.GetCoins()));
-    Find<Text>("TopObject/DiamondsImg/TxtDiamondValue").SetText(FormatAmount(wallet.GetDiamonds()));
+    ShowWallet();
+    // A push may change the wallet while the screen shows it.
+    Bus().onPlayerInventoryUpdate.Add(this, &PlayWithFriendsScreen::ShowWallet);
     isShown = true;
     pmpLobbySelection->Reset();
     Find<Button>("GameSelectionPannel/CreateRoom/BtnCreateRoom").Select();
 }
 
 void PlayWithFriendsScreen::OnDisable() {
+    Bus().onPlayerInventoryUpdate.RemoveAll(this);
     BackKey().RemoveEscClickDelegate(this, &PlayWithFriendsScreen::OnClickBack);
     isShown = false;
+}
+
+void PlayWithFriendsScreen::ShowWallet() {
+    const InventoryManager& wallet = *Root().inventoryManager;
+    Find<Text>("TopObject/CoinsImg/TxtCoinValue").SetText(FormatAmount(wallet.GetCoins()));
+    Find<Text>("TopObject/DiamondsImg/TxtDiamondValue").SetText(FormatAmount(wallet.GetDiamonds()));
 }
 
 void PlayWithFriendsScreen::OnclickCreateRoom() {

@@ -30,6 +30,7 @@ private:
     void OnDestroy() override;
 
     void PrivateRoom();
+    void ShowWallet();
     void OnClickBack();
     void OnClickHowTo();
 

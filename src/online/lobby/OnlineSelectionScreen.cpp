@@ -10,6 +10,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
 #include "menus/modes/SelectGameMode.h"
+#include "net/socket/SocketEventReceiver.h"
 #include "online/lobby/LobbySelection.h"
 #include "shell/Shell.h"
 #include "shell/root/GameControllers.h"
@@ -53,14 +54,21 @@ void OnlineSelectionScreen::OnEnable() {
     const int players = PublicSetUp().numberOfUsers;
     if (players == 4) tgl4p->SetIsOn(true);
     if (players == 2) tgl2p->SetIsOn(true);
-    const InventoryManager& wallet = *Root().inventoryManager;
-    Find<Text>("TopObject/CoinsImg/CoinText").SetText(FormatAmount(wallet.GetCoins()));
-    Find<Text>("TopObject/DiamondsImg/DiamondText").SetText(FormatAmount(wallet.GetDiamonds()));
+    ShowWallet();
+    // A push may change the wallet while the screen shows it.
+    Bus().onPlayerInventoryUpdate.Add(this, &OnlineSelectionScreen::ShowWallet);
     Find<Button>("GameSelectionPannel/BtnPlay").Select();
 }
 
 void OnlineSelectionScreen::OnDisable() {
+    Bus().onPlayerInventoryUpdate.RemoveAll(this);
     BackKey().RemoveEscClickDelegate(this, &OnlineSelectionScreen::OnClickBack);
+}
+
+void OnlineSelectionScreen::ShowWallet() {
+    const InventoryManager& wallet = *Root().inventoryManager;
+    Find<Text>("TopObject/CoinsImg/CoinText").SetText(FormatAmount(wallet.GetCoins()));
+    Find<Text>("TopObject/DiamondsImg/DiamondText").SetText(FormatAmount(wallet.GetDiamonds()));
 }
 
 void OnlineSelectionScreen::OnTogglePlayers(int players, bool isOn) {

@@ -22,6 +22,7 @@ private:
     void OnDisable() override;
 
     void AddListeners();
+    void ShowWallet();
     void OnTogglePlayers(int players, bool isOn);
     void OnClickBack();
     Node& NotEnoughDiamondsPopup() const;

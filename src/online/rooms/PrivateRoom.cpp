@@ -9,7 +9,6 @@
 #include "data/table/OnlinePlayerCount.h"
 #include "data/table/TableInit.h"
 #include "economy/wallet/CurrencyAnimation.h"
-#include "economy/wallet/InventoryManager.h"
 #include "engine/base/Strings.h"
 #include "engine/core/Scheduler.h"
 #include "engine/ui/Controls.h"
@@ -464,9 +463,9 @@ Routine PrivateRoom::StartGame() {
     if (auto* flights = Root().currentGameController->uiManager().TryGet<CurrencyAnimation>())
         flights->PlayToPot(starts, *transformCoinBox, pot + Vec2{800, 0});
     // A start begun again, as when the quit popup that covered the room closes, finds the stake taken.
-    if (const std::string& table = GamePlayPrefs::GetTableInit()._id;
-        std::exchange(stakedTable, table) != table)
-        Root().inventoryManager->RemoveCoins(GamePlayPrefs::GetTableInit().iLobbyChips, false);
+    if (const TableInit& table = GamePlayPrefs::GetTableInit();
+        std::exchange(stakedTable, table._id) != table._id)
+        TakeTheStake(table);
     SettleTheRoomRequest();
     transformCoinBox->SetActive(true);
     while (!GamePlayPrefs::GetTableInit().bNewTurnStart && elapsed < kLongestWait) {
@@ -512,8 +511,7 @@ Routine PrivateRoom::StartPvtTableGame() {
         const std::string& id = snl.users[i].playerData._userId;
         if (id.empty() || id == table.aPlayers[i]._userId) snl.users[i].playerData = table.aPlayers[i];
     }
-    Root().inventoryManager->RemoveCoins(table.iLobbyChips, false);
-    SettleTheRoomRequest();
+    TakeTheStake(table);
     const std::string value = fmt::format("SL-PWF-R{}", snl.selectedLobbyIndex);
     GameControllerSNL::GetInstance()->inGameUi().StartGame();
     Root().analyticsManager->LogEvent("mode_count", "All_Modes", value);

@@ -7,7 +7,6 @@
 #include "data/table/TableInit.h"
 #include "data/table/TableMessages.h"
 #include "economy/wallet/CurrencyAnimation.h"
-#include "economy/wallet/InventoryManager.h"
 #include "engine/base/Strings.h"
 #include "engine/core/Scheduler.h"
 #include "engine/ui/Controls.h"
@@ -269,8 +268,7 @@ void PublicRoom::OnTableInit(const std::string& response) {
         if (gameIsStarted) return;
         // Marked at once, so that a record that follows takes the stake no second time.
         gameIsStarted = true;
-        Root().inventoryManager->RemoveCoins(table.iLobbyChips, false);
-        SettleTheRoomRequest();
+        TakeTheStake(table);
         RestartRoutine(startRoutine, StartGame());
     }
 }

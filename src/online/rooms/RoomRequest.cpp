@@ -5,6 +5,7 @@
 #include "data/profile/PlayerDataHandler.h"
 #include "data/table/TableInit.h"
 #include "data/table/TableMessages.h"
+#include "economy/wallet/InventoryManager.h"
 #include "engine/base/Strings.h"
 #include "net/NetworkConstant.h"
 #include "net/socket/SocketHandler.h"
@@ -105,6 +106,12 @@ void EarlierRunsRoom::OnGetRoom(const std::string& response) {
 }  // namespace
 
 void SettleTheRoomRequest() { kUnsettledRoom.Set(""); }
+
+void TakeTheStake(const TableInit& table) {
+    Root().inventoryManager->RemoveCoins(table.iLobbyChips, false);
+    if (table.TS > 0) PlayerDataHandler::KnowBookedState(table.TS);
+    SettleTheRoomRequest();
+}
 
 void GiveUpAnEarlierRunsRoom(const std::string& runningTable) {
     PerRun<EarlierRunsRoom>().GiveUp(runningTable);

@@ -18,6 +18,8 @@
 
 namespace Tarvelo {
 
+struct TableInit;
+
 struct RoomRequest {
     std::string eventName;
     Json payload = Json::object();
@@ -140,6 +142,10 @@ void LeaveTheWaitedTable();
 // ended in that while, as by a power cut, would leave the player seated at a table that the game started
 // again has never heard of, and that starts, and takes the stake, while the player sits in the menu.
 void SettleTheRoomRequest();
+// The table that the room waited at has started, and the server has taken the stake: so does the wallet,
+// and the room request is settled. A profile that the server made before the start, as the late answer of
+// an exchange, lacks the stake; the stamp of the table's record tells which those are.
+void TakeTheStake(const TableInit& table);
 // Once a run, when the server first pushes the player's data, and only while this run has sent no room
 // request of its own (which takes the place of the earlier one on the server): a request that an earlier
 // run left unsettled is asked again in the same words, which the server answers, booking nothing again,
