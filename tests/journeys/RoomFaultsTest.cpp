@@ -442,9 +442,9 @@ TEST_F(WaitingRooms, PendingAmountsOfARoomRequestLostWithTheSocketAreBookedOnce)
 }
 
 // Signed in on a second device, the player is taken from the room to the main menu and told why. The
-// table that the room waited at must go too, though the server drops what this television sends until
-// the other has gone; else a private table holds the player for a quarter of an hour, and a public one
-// starts unseen and takes the stake.
+// table that the room waited at must go too, though the server hears nothing else that this television
+// sends until the other has gone; else a private table holds the player for a quarter of an hour, and a
+// public one starts unseen and takes the stake.
 TEST_F(WaitingRooms, SignedInElsewhereTheTableThatTheRoomWaitedAtIsLeft) {
     LaunchOnline();
     const std::int64_t coins = Root().inventoryManager->GetCoins();
