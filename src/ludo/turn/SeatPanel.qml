@@ -53,43 +53,12 @@ Node {
         }
     }
 
-    // The card's face, in the seat's colour while it is on turn. The well hides all of it but its rim and
-    // the well's corners, so only those are drawn, in four parts around the well's middle: a change of
-    // turn then paints the card's rim anew and not all that lies in the well. The parts overlap by a unit
-    // where the face is opaque, so that no seam shows between them at any scale.
-    component FacePart: Item {
-        id: part
-        clip: true
-
-        Slab {
-            anchors.fill: undefined
-            x: -part.x
-            y: -part.y
-            width: card.width
-            height: card.height
-            color: card.isOnTurn ? card.color : Theme.panel
-            radius: Theme.panelRadius
-        }
-    }
-
     Item {
-        id: face
-        // Within the well, clear of its round corners and of the joins of the pieces that it is drawn in
-        readonly property real inset: well.radius + 4
-        readonly property rect hidden: Qt.rect(well.x + inset, well.y + inset, well.width - 2 * inset,
-                                               well.height - 2 * inset)
-        readonly property real below: hidden.y + hidden.height
-
         anchors.fill: parent
 
-        FacePart { width: card.width; height: face.hidden.y + 1 }
-        FacePart { y: face.below - 1; width: card.width; height: card.height + Theme.depth - y }
-        FacePart { y: face.hidden.y; width: face.hidden.x; height: face.hidden.height }
-        FacePart {
-            x: face.hidden.x + face.hidden.width
-            y: face.hidden.y
-            width: card.width - x
-            height: face.hidden.height
+        Slab {
+            color: card.isOnTurn ? card.color : Theme.panel
+            radius: Theme.panelRadius
         }
         Box {
             visible: !card.isOnTurn
@@ -109,7 +78,7 @@ Node {
         header: true
         color: card.isOnTurn ? Theme.inkOn(card.color) : Theme.textSoft
     }
-    Well { id: well; x: 14; y: 68; width: card.width - 28; height: card.height - 88; radius: 30 }
+    Well { x: 14; y: 68; width: card.width - 28; height: card.height - 88; radius: 30 }
     Picture { id: pawn; name: "pawn"; x: 24; y: 88; width: 108; height: 133 }
     Motion {
         name: "diceArrow"
