@@ -81,6 +81,40 @@ TEST_F(Purchase, TheScreensOnTheWayToARoomShowTheWalletThatAPushBrings) {
     }
 }
 
+// A pack is delivered a moment after the sheet is approved. The player who leaves the store in that moment
+// for a screen with a wallet of its own, where no flight lands, sees the pack there when it comes.
+TEST_F(Purchase, APackThatLandsAfterTheStoreWasLeftShowsOnTheScreenThatShows) {
+    LaunchOnline();
+    struct Case {
+        std::string store, pack, label;
+        std::function<std::int64_t()> held;
+    };
+    const std::vector<Case> cases{
+        {"ObjectOnTop/BtnCoinStore", "com.brimvale.coins.5000/BtnBuy", "TopObject/CoinsImg/TxtCoinValue",
+         [] { return Root().inventoryManager->GetCoins(); }},
+        {"ObjectOnTop/BtnDiamondStore", "com.brimvale.gems.60/BtnBuy",
+         "TopObject/DiamondsImg/TxtDiamondValue", [] { return Root().inventoryManager->GetDiamonds(); }},
+    };
+    for (const Case& pack : cases) {
+        SCOPED_TRACE(pack.pack);
+        const std::int64_t before = pack.held();
+        game->Press(pack.store);
+        game->Press(pack.pack);
+        game->Press("BtnBuy");
+        game->Hit(Key::Back);
+        game->Wait(0.3);
+        OpenScreen(UiScreenState::PlayWithFriendsScreen);
+        game->Wait(0.1);
+        ASSERT_EQ(game->Screen(), "PlayWithFriendsScreen");
+        ASSERT_EQ(pack.held(), before) << "the pack came before the store was left";
+        game->Wait(3);
+        ASSERT_GT(pack.held(), before);
+        EXPECT_EQ(game->TextAt("PlayWithFriendsScreen/" + pack.label), FormatAmount(pack.held()));
+        game->Hit(Key::Back);
+        game->Wait(1);
+    }
+}
+
 TEST_F(Purchase, CancellingBuysNothing) {
     LaunchOnline();
     const int before = Coins();
