@@ -86,19 +86,22 @@ TEST_F(Purchase, TheScreensOnTheWayToARoomShowTheWalletThatAPushBrings) {
 TEST_F(Purchase, APackThatLandsAfterTheStoreWasLeftShowsOnTheScreenThatShows) {
     LaunchOnline();
     struct Case {
-        std::string store, pack, label;
+        std::string store, tab, pack, label;
         std::function<std::int64_t()> held;
     };
     const std::vector<Case> cases{
-        {"ObjectOnTop/BtnCoinStore", "com.brimvale.coins.5000/BtnBuy", "TopObject/CoinsImg/TxtCoinValue",
+        {"ObjectOnTop/BtnCoinStore", "", "com.brimvale.coins.5000/BtnBuy", "TopObject/CoinsImg/TxtCoinValue",
          [] { return Root().inventoryManager->GetCoins(); }},
-        {"ObjectOnTop/BtnDiamondStore", "com.brimvale.gems.60/BtnBuy",
+        {"ObjectOnTop/BtnDiamondStore", "", "com.brimvale.gems.60/BtnBuy",
+         "TopObject/DiamondsImg/TxtDiamondValue", [] { return Root().inventoryManager->GetDiamonds(); }},
+        {"ObjectOnTop/BtnCoinStore", "TglOffers", "brimvale.offer.bundle/ImgYellowBg/BtnBuy",
          "TopObject/DiamondsImg/TxtDiamondValue", [] { return Root().inventoryManager->GetDiamonds(); }},
     };
     for (const Case& pack : cases) {
         SCOPED_TRACE(pack.pack);
         const std::int64_t before = pack.held();
         game->Press(pack.store);
+        if (!pack.tab.empty()) game->Press(pack.tab);
         game->Press(pack.pack);
         game->Press("BtnBuy");
         game->Hit(Key::Back);
