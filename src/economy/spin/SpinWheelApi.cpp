@@ -116,9 +116,10 @@ void SpinWheelApi::SpinWheelDataCallBack(const HttpReply& reply) {
                 spinBookedAt = fields.utcTimestamp;
                 PlayerDataHandler::KnowBookedState(*fields.utcTimestamp);
             }
-            // The profile first: the wheel aims at the stored value.
+            // The profile first: the wheel aims at the stored value. Only a wheel that turns is aimed: the
+            // other game's wheel, come meanwhile, may never have been shown.
             SpinWheelUIManager* screen = pSpinWheelUIManager();
-            if (screen) screen->rotateSpinWheel().Rotate();
+            if (screen && screen->rotateSpinWheel().spinFlag) screen->rotateSpinWheel().Rotate();
             gotSpinRewardFromServer = true;
             // The wheel went before the answer came, and its result waits for the player's return: the
             // server's profile brings the win that the server booked to the wallet meanwhile.
