@@ -216,6 +216,19 @@ TEST_F(Purchase, TwoPressesPayOnceAndAPurchaseWithoutAScreenIsStillCredited) {
     EXPECT_EQ(Account().nTotalChips, Profile().nTotalChips);
 }
 
+// A purchase that no screen waits for, as one whose sheet a second press replaced, is credited by its
+// category while a screen with a wallet shows: that wallet shows it.
+TEST_F(Purchase, APurchaseThatNoScreenWaitsForShowsOnTheWalletShown) {
+    LaunchOnline();
+    OpenScreen(UiScreenState::PlayWithFriendsScreen);
+    game->Wait(0.5);
+    const PurchaseRecord bought{"com.brimvale.gems.60", "t-unawaited", "receipt"};
+    static_cast<PurchaseListener&>(*Root().inAppManager).ProcessPurchase(bought);
+    game->Wait(0.5);
+    EXPECT_EQ(game->TextAt("PlayWithFriendsScreen/TopObject/DiamondsImg/TxtDiamondValue"),
+              FormatAmount(Root().inventoryManager->GetDiamonds()));
+}
+
 // A purchase that the service completes as the other game begins to load is credited; the panels are still
 // the old scene's, so no coins fly, and nothing is looked for in them.
 TEST_F(Purchase, CoinsBoughtAsTheOtherGameLoadsAreCreditedWithoutAFlight) {
