@@ -148,6 +148,24 @@ INSTANTIATE_TEST_SUITE_P(Answers, SpinLeftAsItTurns,
                                          PurchaseFate{"unanswered", {.delay = FromSeconds(3)}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The same with an answer that comes once the player has gone on to the other game, whose wheel has never
+// been shown: there is no wheel turning to aim, and the wallet has the win.
+TEST_F(SpinJourney, AnAnswerThatComesInTheOtherGameAimsNoWheel) {
+    LaunchOnline();
+    Wire().faults.Script({FaultRule::Request, "/spin/free", {.delay = FromSeconds(8)}});
+    game->Press("SpinWheel");
+    game->Press("SpinButton");
+    Push("autoLogout", {{"reason", "multiple_login"}});
+    ASSERT_TRUE(game->WaitUntil([] { return !Wheel().IsLive(); }, 5));
+    Root().TransitToGame(Games::SNL);
+    ASSERT_TRUE(
+        game->WaitUntil([] { return Root().currGameType == Games::SNL && !Root().isSceneLoading; }, 5));
+    game->Wait(10);
+    EXPECT_EQ(static_cast<std::int64_t>(Profile().nTotalChips),
+              Account().nTotalChips + PlayerConstants::ChipsToAdd.Value());
+    EXPECT_EQ(game->Errors(), 0);
+}
+
 struct CrossingPush {
     const char* name;
     double pushLate;

@@ -81,6 +81,43 @@ TEST_F(Purchase, TheScreensOnTheWayToARoomShowTheWalletThatAPushBrings) {
     }
 }
 
+// A pack is delivered a moment after the sheet is approved. The player who leaves the store in that moment
+// for a screen with a wallet of its own, where no flight lands, sees the pack there when it comes.
+TEST_F(Purchase, APackThatLandsAfterTheStoreWasLeftShowsOnTheScreenThatShows) {
+    LaunchOnline();
+    struct Case {
+        std::string store, tab, pack, label;
+        std::function<std::int64_t()> held;
+    };
+    const std::vector<Case> cases{
+        {"ObjectOnTop/BtnCoinStore", "", "com.brimvale.coins.5000/BtnBuy", "TopObject/CoinsImg/TxtCoinValue",
+         [] { return Root().inventoryManager->GetCoins(); }},
+        {"ObjectOnTop/BtnDiamondStore", "", "com.brimvale.gems.60/BtnBuy",
+         "TopObject/DiamondsImg/TxtDiamondValue", [] { return Root().inventoryManager->GetDiamonds(); }},
+        {"ObjectOnTop/BtnCoinStore", "TglOffers", "brimvale.offer.bundle/ImgYellowBg/BtnBuy",
+         "TopObject/DiamondsImg/TxtDiamondValue", [] { return Root().inventoryManager->GetDiamonds(); }},
+    };
+    for (const Case& pack : cases) {
+        SCOPED_TRACE(pack.pack);
+        const std::int64_t before = pack.held();
+        game->Press(pack.store);
+        if (!pack.tab.empty()) game->Press(pack.tab);
+        game->Press(pack.pack);
+        game->Press("BtnBuy");
+        game->Hit(Key::Back);
+        game->Wait(0.3);
+        OpenScreen(UiScreenState::PlayWithFriendsScreen);
+        game->Wait(0.1);
+        ASSERT_EQ(game->Screen(), "PlayWithFriendsScreen");
+        ASSERT_EQ(pack.held(), before) << "the pack came before the store was left";
+        game->Wait(3);
+        ASSERT_GT(pack.held(), before);
+        EXPECT_EQ(game->TextAt("PlayWithFriendsScreen/" + pack.label), FormatAmount(pack.held()));
+        game->Hit(Key::Back);
+        game->Wait(1);
+    }
+}
+
 TEST_F(Purchase, CancellingBuysNothing) {
     LaunchOnline();
     const int before = Coins();
@@ -177,6 +214,19 @@ TEST_F(Purchase, TwoPressesPayOnceAndAPurchaseWithoutAScreenIsStillCredited) {
     EXPECT_EQ(credited, 0) << "the second press was refused while the sheet was open";
     EXPECT_EQ(Coins(), before + kFirstCoinPack) << "and the purchase was credited by its category";
     EXPECT_EQ(Account().nTotalChips, Profile().nTotalChips);
+}
+
+// A purchase that no screen waits for, as one whose sheet a second press replaced, is credited by its
+// category while a screen with a wallet shows: that wallet shows it.
+TEST_F(Purchase, APurchaseThatNoScreenWaitsForShowsOnTheWalletShown) {
+    LaunchOnline();
+    OpenScreen(UiScreenState::PlayWithFriendsScreen);
+    game->Wait(0.5);
+    const PurchaseRecord bought{"com.brimvale.gems.60", "t-unawaited", "receipt"};
+    static_cast<PurchaseListener&>(*Root().inAppManager).ProcessPurchase(bought);
+    game->Wait(0.5);
+    EXPECT_EQ(game->TextAt("PlayWithFriendsScreen/TopObject/DiamondsImg/TxtDiamondValue"),
+              FormatAmount(Root().inventoryManager->GetDiamonds()));
 }
 
 // A purchase that the service completes as the other game begins to load is credited; the panels are still

@@ -343,6 +343,31 @@ TEST_F(SpinWheelJourney, AVideoSpinFromTheWheelTakesNothingOffTheNextReport) {
     EXPECT_EQ(static_cast<std::int64_t>(Profile().nTotalChips), Account().nTotalChips);
 }
 
+// The answer to the video spin from the panel over the wheel comes late, after the player has spun with the
+// spin it earned. It brings no slice, and the win shown and paid is still the one that the spin's own answer
+// told and the server booked.
+TEST_F(SpinWheelJourney, ALateAnswerOfAVideoSpinLeavesTheWinOfTheSpinItEarned) {
+    LaunchOnline();
+    Spin();
+    game->Press("SpinWheelCongratsUI/BottomObjects/BackButton");
+    game->Press("SpinWheel");
+    game->Wait(1);
+    ASSERT_TRUE(Shows(SPINWHEELSTATES::WatchVideoSpinUI));
+    Wire().faults.Script({FaultRule::Request, "/player/spinAgain", {.delay = FromSeconds(3)}});
+    game->Press("WatchVideoSpinUI/ReawardPopup/BtnSpinAgain");
+    game->Wait(AdNetwork().videoSeconds + 1);
+    ASSERT_FALSE(Shows(SPINWHEELSTATES::WatchVideoSpinUI));
+    const std::int64_t before = Account().nTotalChips;
+    game->Press("SpinButton");
+    ASSERT_TRUE(game->WaitUntil([] { return Shows(SPINWHEELSTATES::SpinWheelCongratsUI); }, 20));
+    ASSERT_TRUE(game->WaitUntil([&] { return Wire().IsQuiet(); }, 10));
+    EXPECT_EQ(Screen().winAmount, Account().nTotalChips - before);
+    game->Press("SpinWheelCongratsUI/BottomObjects/BackButton");
+    game->Wait(2);
+    EXPECT_EQ(static_cast<std::int64_t>(Profile().nTotalChips),
+              Account().nTotalChips + PlayerConstants::ChipsToAdd.Value());
+}
+
 TEST_F(SpinWheelJourney, AWinThatTheServersTotalsBroughtIsSpunAgainWithoutGrowingTheWalletTwice) {
     LaunchOnline();
     const std::int64_t accountBefore = Account().nTotalChips;

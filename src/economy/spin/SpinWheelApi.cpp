@@ -85,7 +85,20 @@ void SpinWheelApi::SpinWheelDataRequest(const std::string& path) {
     const HttpRequest request = SpinRequest(
         isFreeSpin ? fmt::format("{}?sSpinId={}", path, PlayerDataHandler::NewBookingId()) : path, true);
     Log::Debug("<color=red>Url --- {0}</color>", request.url);
-    Service<Network>().Send(request, {this, &SpinWheelApi::SpinWheelDataCallBack});
+    if (isFreeSpin) {
+        ++freeSpinsAsked;
+        Service<Network>().Send(request, {this, &SpinWheelApi::SpinWheelDataCallBack});
+        return;
+    }
+    // A spin again earns a spin, and its answer brings no slice: one that comes after the player has spun
+    // with the spin it earned would stop the wheel on nothing, while the spin's own answer tells the win
+    // that the server booked, and the spin fields as they are now.
+    const int spinsAskedBefore = freeSpinsAsked;
+    Service<Network>().Send(request, {this, [this, spinsAskedBefore](const HttpReply& reply) {
+                                          if (freeSpinsAsked != spinsAskedBefore)
+                                              return Log::Info("A spin again's answer came after a spin");
+                                          SpinWheelDataCallBack(reply);
+                                      }});
 }
 
 void SpinWheelApi::SpinWheelDataCallBack(const HttpReply& reply) {
@@ -103,9 +116,10 @@ void SpinWheelApi::SpinWheelDataCallBack(const HttpReply& reply) {
                 spinBookedAt = fields.utcTimestamp;
                 PlayerDataHandler::KnowBookedState(*fields.utcTimestamp);
             }
-            // The profile first: the wheel aims at the stored value.
+            // The profile first: the wheel aims at the stored value. Only a wheel that turns is aimed: the
+            // other game's wheel, come meanwhile, may never have been shown.
             SpinWheelUIManager* screen = pSpinWheelUIManager();
-            if (screen) screen->rotateSpinWheel().Rotate();
+            if (screen && screen->rotateSpinWheel().spinFlag) screen->rotateSpinWheel().Rotate();
             gotSpinRewardFromServer = true;
             // The wheel went before the answer came, and its result waits for the player's return: the
             // server's profile brings the win that the server booked to the wallet meanwhile.

@@ -38,6 +38,8 @@ public:
     // The stamp of the state that the last free spin's booking left the account in, once its answer has come:
     // the totals of a profile made later hold its win, and those of one made before do not.
     std::optional<std::int64_t> spinBookedAt;
+    // The free spins asked for in this run.
+    int freeSpinsAsked = 0;
 
     // The current game scene's screen and footer button; null while the scene has none.
     SpinWheelUIManager* pSpinWheelUIManager() const;

@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scheduler.h"
+#include "net/socket/SocketEventReceiver.h"
 #include "shell/Shell.h"
 #include "shell/localization/Locale.h"
 
@@ -134,6 +135,8 @@ PurchaseListener::Answer InAppManager::ProcessPurchase(const PurchaseRecord& pur
         if (waiting != iapPurchaseSucceded.end()) iapPurchaseSucceded.erase(waiting);
         Log::Info("No screen waits for {}; delivering it by its category", purchase.productId);
         Deliver(*product, purchase);
+        // Nothing flies to a wallet: the screens that show one rewrite theirs.
+        Bus().onPlayerInventoryUpdate();
     } else {
         // Nothing that the catalogue sells: finishing it would take payment for nothing.
         Log::Error("A purchase of the unknown product {} was left unfinished", purchase.productId);

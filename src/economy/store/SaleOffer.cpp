@@ -2,6 +2,7 @@
 
 #include "data/static/GameDataHandler.h"
 #include "engine/ui/Controls.h"
+#include "net/socket/SocketEventReceiver.h"
 #include "shell/Shell.h"
 #include "shell/localization/Locale.h"
 #include "shell/localization/LocalizeMe.h"
@@ -79,6 +80,8 @@ void SaleOffer::OnPurchased(const PurchaseRecord* purchase) {
     if (!purchase || purchase->productId != product.storeID || !live) return;
     // The amounts come from the same offer record, so the queue carries what was credited.
     Root().inAppManager->Deliver(*live, *purchase);
+    // No flight shows it, and the player may have left the store for a screen with a wallet meanwhile.
+    Bus().onPlayerInventoryUpdate();
 }
 
 }  // namespace Tarvelo

@@ -11,6 +11,7 @@
 #include "engine/ui/Controls.h"
 #include "ludo/match/InGameController.h"
 #include "ludo/match/InGameUIManager.h"
+#include "net/socket/SocketEventReceiver.h"
 #include "online/ludo/ProfileServerPlayer.h"
 #include "shell/Shell.h"
 #include "shell/localization/Locale.h"
@@ -290,6 +291,10 @@ void PanelLiveStore::OnClickBuy() {
 
 void PanelLiveStore::OnPurchased(const PurchaseRecord* purchase) {
     if (!purchase || purchase->productId != productInfo.productId) return;
+    // A pack lands a moment after its sheet is approved, and the player may have left the store meanwhile
+    // for a screen that no flight reaches: the screens that show a wallet then rewrite theirs. In a match
+    // the gems still fly to the player's card.
+    const bool isStoreLeft = !GetNode().IsLive() && Screens().currState != UiScreenState::GameState;
     if (productInfo.itemCategory == LiveItemsCategory::GOLD) {
         Root().inAppManager->Deliver(productInfo, *purchase);
         const bool isSnl = Root().currGameType == Games::SNL;
@@ -297,7 +302,10 @@ void PanelLiveStore::OnPurchased(const PurchaseRecord* purchase) {
         // Chosen before the store closes: where the store was opened from decides it.
         const WalletFlight flight = CoinFlight();
         LeaveStore();
-        Fly(CurrencyType::CHIPS, flight, productInfo.purchaseReward);
+        if (isStoreLeft)
+            Bus().onPlayerInventoryUpdate();
+        else
+            Fly(CurrencyType::CHIPS, flight, productInfo.purchaseReward);
         // The Snakes-and-Ladders store counts nothing.
         if (!isSnl) LogClick(fmt::format("com.brimvale.coinspack{}", PositionOf(productInfo)));
         return;
@@ -313,7 +321,10 @@ void PanelLiveStore::OnPurchased(const PurchaseRecord* purchase) {
         suffix = GameConstants::IsStoreOpenedFromLobby.Get() == 1 ? " - Lobby" : " - Menu";
     }
     LogClick(fmt::format("com.brimvale.diamondspack{}{}", PositionOf(productInfo), suffix));
-    GemsAnimation();
+    if (isStoreLeft)
+        Bus().onPlayerInventoryUpdate();
+    else
+        GemsAnimation();
 }
 
 void PanelLiveStore::LeaveStore() {
