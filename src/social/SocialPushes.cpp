@@ -93,6 +93,10 @@ void CheckingForGameMode(const NewChallengeData& challenge, bool showPopup) {
     LudoMatch().inGameUIManager->TransitionToState(INGAME_STATE::NEW_CHALLENGE);
 }
 
+// The strip that starts a Ludo match is one of the match's screens, and gives its first turn once it has
+// played: a popup in its place would leave a match in which nobody's turn comes.
+bool IsLudoMatchStarting() { return LudoMatch().inGameUIManager->currState == INGAME_STATE::INGAME_START; }
+
 bool IsInPublicDuel() {
     return RunningMatchMode() == GameMode::publicMP && GamePlayPrefs::GetTableInit().GetTotalPlayers() == 2;
 }
@@ -174,9 +178,9 @@ void SocialPushes::OnInGameNewBuddyRequestReceived(const std::string& response) 
     buddies.buddyUserData = {request->sName,         request->_buddyId,      request->sImage,
                              request->nPlayingCount, request->eOnlineStatus, request->eStatus};
 
-    if (!IsSnl() && RunningMatchMode()) {
+    if (!IsSnl() && RunningMatchMode() && !IsLudoMatchStarting()) {
         LudoMatch().inGameUIManager->TransitionToState(INGAME_STATE::BUDDY_REQUEST);
-    } else if (IsWaitingAtTable()) {
+    } else if (IsWaitingAtTable() || (!IsSnl() && RunningMatchMode())) {
         // It stays among the pending requests, to be answered from the buddies list.
         Screens().ShowToast(request->sName, Locale::has_sent_you_a_Buddy_Request);
     } else if (!IsSevenUpShowing() && !IsAwaitingChallengeAnswer()) {

@@ -9,6 +9,7 @@
 #include "tests/support/Purchases.h"
 #include "tools/drive/Invariants.h"
 #include "tools/drive/Monkey.h"
+#include "tools/drive/PlayLudo.h"
 
 namespace Tarvelo {
 namespace {
@@ -63,6 +64,25 @@ TEST_F(InvariantsJourney, TheWalkHomeWaitsOutAScreenThatWaitsOnTheServer) {
     game->Wait(0.5);
     ASSERT_TRUE(NavigableControls().empty());
     EXPECT_EQ(WalkHome(*game, [](const std::string&) {}), "");
+    EXPECT_EQ(game->Screen(), "MainMenu");
+}
+
+// A push may change the screen as the walk home takes an action, and the walk then knows that action as one
+// that leads elsewhere than it does: a buddy request that came as Yes was chosen on a local match's quit
+// question took its place, and once it closed, the walk knew that question's Yes as tried and found no way
+// out of the match.
+TEST_F(InvariantsJourney, TheWalkHomeTakesAgainAnActionThatAPushMisled) {
+    LaunchOnline();
+    Ludo::StartMatch(Ludo::DescribeMatch(GameMode::localTeamUp, 4));
+    ASSERT_TRUE(game->WaitUntil([&] { return game->MatchState() == "PLAY"; }, 10));
+    bool isPushed = false;
+    const auto note = [&](const std::string& action) {
+        if (!action.ends_with("QuitGame/ImgBgExit/Buttons/BtnYes") || std::exchange(isPushed, true)) return;
+        Server().sockets.Push(Profile()._id, "newBuddyRequest",
+                              Json{{"sName", "Budi"}, {"_buddyId", "budi-1"}});
+    };
+    EXPECT_EQ(WalkHome(*game, note), "");
+    EXPECT_TRUE(isPushed);
     EXPECT_EQ(game->Screen(), "MainMenu");
 }
 

@@ -144,6 +144,24 @@ TEST_F(Pushes, SevenUpIsNotTakenForTheMatchPlayedBeforeIt) {
     EXPECT_EQ(game->Screen(), "GeneralNotificationPopup");
 }
 
+// The strip that starts a Ludo match gives its first turn, and a buddy request in its place would leave a
+// match in which nobody's turn comes: it is told in a toast, and waits among the pending requests.
+TEST_F(Pushes, ABuddyRequestAsALudoMatchStartsLeavesItToBegin) {
+    LaunchOnline();
+    game->Press("BtnComputerMode");
+    game->Press("BtnNext");
+    game->Focus("BtnPlay");
+    game->Hit(Key::Select);
+    ASSERT_TRUE(game->WaitUntil([&] { return game->MatchState() == "INGAME_START"; }, 5));
+    Push("newBuddyRequest", {{"sName", "Budi"}, {"_buddyId", "c"}});
+    EXPECT_EQ(game->MatchState(), "INGAME_START");
+    EXPECT_EQ(game->TextAt(kToast), Term(Locale::has_sent_you_a_Buddy_Request));
+    EXPECT_FALSE(PlayerDataHandler::GetPlayerBuddyData().pendingBuddyList.empty());
+    ASSERT_TRUE(game->WaitUntil([&] { return game->MatchState() == "PLAY"; }, 10));
+    game->Wait(1);
+    EXPECT_THAT(game->FocusPath(), testing::EndsWith("Players/0/Profile/BtnDice"));
+}
+
 TEST_F(Pushes, BuddiesAskAndAccept) {
     LaunchOnline();
     Profile().buddyReqsSent = {{"a"}, {"b"}};

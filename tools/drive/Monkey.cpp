@@ -304,7 +304,9 @@ std::string WalkHome(Driver& driver, const std::function<void(const std::string&
     std::map<std::string, std::map<std::string, std::string>> ledTo;
     // A place may ignore every key for a while, as a match does while it shows its help, or a screen while a
     // reply of the server is on its way: it gets more chances after pauses, for as long as the longest wait
-    // that its screen may give, by which the invariants also hold it locked.
+    // that its screen may give, by which the invariants also hold it locked. What the walk knows of where
+    // each action led is forgotten then, everywhere: a push that came as an action was taken, as a popup
+    // over a question, made that action seem to lead elsewhere than it does.
     std::map<std::string, double> awaitedSince;
     std::vector<std::string> path;
     // The action taken, and where it was taken; where it led is known once the game has settled.
@@ -360,7 +362,7 @@ std::string WalkHome(Driver& driver, const std::function<void(const std::string&
             if (now - since > LongestWaitOn(driver.Screen(), driver.MatchState()))
                 return fmt::format("Neither back nor any control leads out of {} for {:.0f} s", place,
                                    now - since);
-            ledTo.erase(place);
+            ledTo.clear();
             note("wait 5");
             driver.Wait(5);
             continue;
