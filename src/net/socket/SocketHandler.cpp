@@ -170,9 +170,11 @@ void SocketHandler::OnLeaveSent(const Json& leave) {
 }
 
 void SocketHandler::OnLeavesHeard(int upTo) {
-    const auto erased = std::erase_if(
-        heldLeaves, [upTo](const HeldLeave& held) { return held.sentAs > 0 && held.sentAs <= upTo; });
-    if (erased > 0) StoreLeaves();
+    const auto isHeard = [upTo](const HeldLeave& held) { return held.sentAs > 0 && held.sentAs <= upTo; };
+    const bool wasSentAgain = std::ranges::any_of(
+        heldLeaves, [&](const HeldLeave& held) { return isHeard(held) && held.isSentAgain; });
+    if (std::erase_if(heldLeaves, isHeard) > 0) StoreLeaves();
+    if (wasSentAgain) PlayerDataHandler::Send4in1Request();
 }
 
 void SocketHandler::StoreLeaves() const {
@@ -189,6 +191,9 @@ void SocketHandler::SendHeldLeaves() {
     for (const Json& leave : leaves) {
         Log::Info("A table left before the server heard it is left again");
         CallEmit(LEAVE_GAME, leave);
+        // Sending it held it afresh.
+        const auto held = std::ranges::find(heldLeaves, leave, &HeldLeave::leave);
+        if (held != heldLeaves.end()) held->isSentAgain = true;
     }
 }
 

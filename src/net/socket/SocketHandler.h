@@ -50,7 +50,9 @@ public:
     // the player's on the server, where no screen shows it. So each is kept, also for the next run, until
     // the server is known to have heard it: until it answers a "pingPong" sent after it on the same
     // connection, since it handles a connection's events in order. The leaves kept go out again on each new
-    // connection.
+    // connection. A table that was left unheard may have started meanwhile, taking the stake, and the push
+    // at the connection leaves out the totals of a player seated there: once such a leave has been heard,
+    // the server's profile is asked for.
     //
     // Another device has signed in with this account. The server then drops whatever this connection sends
     // until the other has gone, and answers nothing: the game asks with a "pingPong" every few seconds
@@ -85,6 +87,8 @@ private:
         Json leave;
         // The count of leaves sent when this one last went out on the connection; 0 before.
         int sentAs = 0;
+        // It went out on a later connection than the one that it was made on, or in a later run.
+        bool isSentAgain = false;
     };
     std::vector<HeldLeave> heldLeaves;
     int leavesSent = 0;
