@@ -109,6 +109,60 @@ TEST_F(ChallengeFaults, AnAcceptanceCutShortByAnEndOfTheGameLeavesNoSeat) {
     ExpectNoSeatAt(ravi);
 }
 
+// The player leaves the challenger's room while the socket is down, and the challenger starts the table
+// before the game is back: the server has taken the stake, and the leave that the game sends once it is back
+// gives up a running table. The wallet comes to the server's, which held back its totals from the push at the
+// connection as from one that would resume the match.
+TEST_F(ChallengeFaults, ARoomLeftOfflineWhoseTableStartedMeanwhileLeavesTheStakeTaken) {
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv", "Ravi");
+    Challenge(ravi);
+    game->Press("PopupElements/BtnAccept");
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "WaitingForPlayerScreen"; }, 3));
+    const std::int64_t coins = Account().nTotalChips;
+    Wire().faults.Script({FaultRule::Connect, NetworkConstant::AccessToken(), {.delay = FromSeconds(15)}});
+    Wire().DropConnections();
+    ASSERT_TRUE(game->WaitUntil([] { return !IsConnected(); }, 1));
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    game->Press("QuitRoomPopup/Parent/BtnYes");
+    ASSERT_EQ(game->Screen(), "MainMenu");
+    ASSERT_TRUE(game->WaitUntil([&] { return ravi.probe->client.IsConnected(); }, 10));
+    StartTable(ravi);
+    ASSERT_EQ(Account().nTotalChips, coins - kStake);
+    ASSERT_FALSE(IsConnected());
+
+    ASSERT_TRUE(game->WaitUntil([] { return IsConnected(); }, 20));
+    game->Wait(3);
+    EXPECT_EQ(Server().tables.TableOf(Profile()._id), nullptr);
+    EXPECT_EQ(Root().inventoryManager->GetCoins(), coins - kStake);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+}
+
+// The challenger starts the table as the player leaves its room, and the record of the start comes only
+// after the leave has gone: the server took the stake before it heard the leave, which then gave up a running
+// table.
+TEST_F(ChallengeFaults, ARoomLeftAsItsTableStartsLeavesTheStakeTaken) {
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv", "Ravi");
+    Challenge(ravi);
+    game->Press("PopupElements/BtnAccept");
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "WaitingForPlayerScreen"; }, 3));
+    const std::int64_t coins = Account().nTotalChips;
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    // To each of the two players.
+    Wire().faults.Script({FaultRule::ToGame, "tableInit", {.delay = FromSeconds(2)}, 2});
+    StartTable(ravi);
+    ASSERT_EQ(Account().nTotalChips, coins - kStake);
+    game->Press("QuitRoomPopup/Parent/BtnYes");
+    ASSERT_EQ(game->Screen(), "MainMenu");
+    game->Wait(5);
+    EXPECT_EQ(Server().tables.TableOf(Profile()._id), nullptr);
+    EXPECT_EQ(Root().inventoryManager->GetCoins(), coins - kStake);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+}
+
 // Back from the buddies screen, the player has left the challenges tab and its acceptance with it.
 TEST_F(ChallengeFaults, AnAcceptanceFromTheChallengesTabEndsWithTheTab) {
     LaunchOnline();

@@ -2,6 +2,7 @@
 
 #include "data/prefs/GamePlayPrefs.h"
 #include "data/profile/PlayerDataHandler.h"
+#include "data/table/TableInit.h"
 #include "engine/base/Strings.h"
 #include "engine/net/SocketIoClient.h"
 #include "net/Api.h"
@@ -47,6 +48,12 @@ void SocketHandler::OnCreate() {
     for (const Json& leave : stored) {
         if (leave.is_object()) heldLeaves.push_back({leave});
     }
+}
+
+void SocketHandler::OnEnable() { socketEventReceiver->onTableInit.Add(this, &SocketHandler::OnTableInit); }
+
+void SocketHandler::OnDisable() {
+    socketEventReceiver->onTableInit.Remove(this, &SocketHandler::OnTableInit);
 }
 
 void SocketHandler::CreateSocketConnection() {
@@ -170,9 +177,19 @@ void SocketHandler::OnLeaveSent(const Json& leave) {
 }
 
 void SocketHandler::OnLeavesHeard(int upTo) {
-    const auto erased = std::erase_if(
-        heldLeaves, [upTo](const HeldLeave& held) { return held.sentAs > 0 && held.sentAs <= upTo; });
-    if (erased > 0) StoreLeaves();
+    const auto isHeard = [upTo](const HeldLeave& held) { return held.sentAs > 0 && held.sentAs <= upTo; };
+    const bool mayHaveStarted = std::ranges::any_of(
+        heldLeaves, [&](const HeldLeave& held) { return isHeard(held) && held.mayHaveStarted; });
+    if (std::erase_if(heldLeaves, isHeard) > 0) StoreLeaves();
+    if (mayHaveStarted) PlayerDataHandler::Send4in1Request();
+}
+
+void SocketHandler::OnTableInit(const std::string& response) {
+    const std::optional<TableInit> table = FromJson<TableInit>(response);
+    if (!table || table->GetCurrStatus() != TableInit::EStatusCode::Running) return;
+    for (HeldLeave& held : heldLeaves) {
+        if (JsonField<std::string>(held.leave, "_tableId") == table->_id) held.mayHaveStarted = true;
+    }
 }
 
 void SocketHandler::StoreLeaves() const {
@@ -189,6 +206,9 @@ void SocketHandler::SendHeldLeaves() {
     for (const Json& leave : leaves) {
         Log::Info("A table left before the server heard it is left again");
         CallEmit(LEAVE_GAME, leave);
+        // Sending it held it afresh.
+        const auto held = std::ranges::find(heldLeaves, leave, &HeldLeave::leave);
+        if (held != heldLeaves.end()) held->mayHaveStarted = true;
     }
 }
 

@@ -50,7 +50,10 @@ public:
     // the player's on the server, where no screen shows it. So each is kept, also for the next run, until
     // the server is known to have heard it: until it answers a "pingPong" sent after it on the same
     // connection, since it handles a connection's events in order. The leaves kept go out again on each new
-    // connection.
+    // connection. A table may start, and take the stake, before the server hears its leave, which then gives
+    // up a running table: so the server's profile is asked for once it has heard a leave that went out on a
+    // later connection than the one it was made on (the push at the connection leaves out the totals of a
+    // player seated at a running table), or after which a record of the table running came.
     //
     // Another device has signed in with this account. The server then drops whatever this connection sends
     // until the other has gone, and answers nothing: the game asks with a "pingPong" every few seconds
@@ -59,6 +62,8 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     void OnConnected();
     void OnDisconnected();
@@ -73,6 +78,7 @@ private:
     void HoldLeave(const Json& leave);
     void OnLeaveSent(const Json& leave);
     void OnLeavesHeard(int upTo);
+    void OnTableInit(const std::string& response);
     void StoreLeaves() const;
     void SendHeldLeaves();
 
@@ -85,6 +91,8 @@ private:
         Json leave;
         // The count of leaves sent when this one last went out on the connection; 0 before.
         int sentAs = 0;
+        // The table may have taken the stake before the server heard the leave.
+        bool mayHaveStarted = false;
     };
     std::vector<HeldLeave> heldLeaves;
     int leavesSent = 0;
