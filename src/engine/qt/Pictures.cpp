@@ -178,6 +178,7 @@ void Pictures::Forget() {
     shown.clear();
     // What is still being made is left to finish unseen, since it may show the sprites as they were.
     started.clear();
+    foreseen.clear();
 }
 
 void Pictures::ShowLater(RasterItem& item) {
@@ -244,8 +245,17 @@ bool Pictures::IsReady(const std::shared_future<QImage>& made) {
 
 void Pictures::DropUnwanted() {
     // Not those that a later frame is to take.
-    erase_if(started,
-             [this](const auto& making) { return IsReady(making.value()) && !late.contains(making.key()); });
+    erase_if(started, [this](const auto& making) {
+        return IsReady(making.value()) && !late.contains(making.key()) && !foreseen.contains(making.key());
+    });
+}
+
+void Pictures::Foresee(const Request& request) {
+    if (!makesAhead || request.size.isEmpty() || !Has(request.sprite)) return;
+    const Job job = JobFor(request);
+    if (Known(job.key) || started.contains(job.key)) return;
+    started.insert(job.key, Start(job, {}));
+    foreseen.insert(job.key);
 }
 
 void Pictures::PrepareDue() {
@@ -255,6 +265,8 @@ void Pictures::PrepareDue() {
         due.insert(item);
     }
     const QSet<RasterItem*> items = std::exchange(due, {});
+    // The first frame that draws an item takes what was foreseen for it; after it, the rest goes.
+    const QSet<QString> waitedFor = items.isEmpty() ? foreseen : std::exchange(foreseen, {});
     fresh.clear();
     for (RasterItem* item : items) item->dueIn = nullptr;
     // First, so that the pictures of what went at the last frame are let go before new ones are made.
@@ -286,7 +298,8 @@ void Pictures::PrepareDue() {
         std::erase_if(wholes, [&](const Job& job) {
             const auto making = started.constFind(job.key);
             const bool isLarge = !job.size.isEmpty() && job.size.width() * job.size.height() >= kLate;
-            if (making == started.cend() || !isLarge || IsReady(*making)) return false;
+            if (making == started.cend() || !isLarge || IsReady(*making) || waitedFor.contains(job.key))
+                return false;
             late.insert(job.key);
             return true;
         });
