@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QImageReader>
 #include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
 
 #include "engine/core/Resources.h"
@@ -416,6 +417,15 @@ std::optional<std::string> Resources::File(const std::string& path) {
     QFile file(":/" + QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     return file.readAll().toStdString();
+}
+
+std::optional<std::string_view> Resources::InPlace(const std::string& path) {
+    const QResource file(":/" + QString::fromStdString(path));
+    if (!file.isValid() || QFileInfo(file.absoluteFilePath()).isDir() ||
+        file.compressionAlgorithm() != QResource::NoCompression)
+        return std::nullopt;
+    return std::string_view(reinterpret_cast<const char*>(file.data()),
+                            static_cast<std::size_t>(file.size()));
 }
 
 std::vector<Sprite> Resources::Sprites(const std::string& sheet) {
