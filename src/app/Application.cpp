@@ -29,6 +29,8 @@ std::unique_ptr<Runtime> StartApplication(Runtime::Options options) {
         {3, "MainMenu", "app/ApplicationScene"},
     };
     auto runtime = std::make_unique<Runtime>(std::move(options));
+    // The backdrop of the boot scene is the largest picture of the first frame.
+    Service<Display>().Foresee("backdrops/ludo", Display::kStageSize);
     Service<Stage>().LoadScene("Boot");
     return runtime;
 }

@@ -128,6 +128,27 @@ TEST_F(PicturesOnScreen, ALargePictureLeftToALaterFrameShowsOnceMade) {
     EXPECT_TRUE(window.grabWindow() == shown);
 }
 
+// A picture foreseen for the first frame is made while the start goes on, where frames are drawn, and
+// that frame waits for it however large: it shows the room, not the black of the window.
+TEST_F(PicturesOnScreen, TheFirstFrameWaitsForWhatWasForeseenForIt) {
+    QQuickWindow& window = static_cast<QuickDisplay&>(Service<Display>()).Window();
+    Pictures& pictures = Service<Pictures>();
+    Service<Display>().Foresee("backdrops/ludo", Display::kStageSize);
+    EXPECT_FALSE(pictures.IsMaking()) << "nothing is made for a window that shows nothing";
+
+    window.show();
+    Service<Display>().Foresee("backdrops/ludo", Display::kStageSize);
+    EXPECT_TRUE(pictures.IsMaking());
+    Show("engine/Foreseen");
+    Step();
+    const QImage first = window.grabWindow();
+    pictures.waitsForAll = true;
+    pictures.Forget();
+    window.update();
+    EXPECT_TRUE(first == window.grabWindow());
+    window.hide();
+}
+
 // A picture turned as it is made looks as the same picture whose item is turned.
 TEST_F(PicturesOnScreen, ATurnedPictureLooksAsATurnedItem) {
     QQuickWindow& window = static_cast<QuickDisplay&>(Service<Display>()).Window();

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Tarvelo {
@@ -14,6 +15,9 @@ namespace Resources {
 
 // `path` is below assets/, with its extension.
 std::optional<std::string> File(const std::string& path);
+// The bytes of a file that the build stored uncompressed, where the program keeps them for as long as it
+// runs; none for a file that is missing or compressed.
+std::optional<std::string_view> InPlace(const std::string& path);
 // A built-in data file: "DefaultData/Settings" is assets/data/DefaultData/Settings.json.
 inline std::optional<std::string> Text(const std::string& name) { return File("data/" + name + ".json"); }
 // Every picture of a folder below assets/art, shorter names first, so that 2 precedes 10.

@@ -71,6 +71,10 @@ public:
     virtual std::optional<std::string> AddPicture(const std::string& key, std::string_view bytes) = 0;
     // The PNG encoding of a sprite that AddPicture made, whatever the format it came in; empty for others.
     virtual std::string PictureAsPng(const std::string& sprite) = 0;
+    // Starts making the picture that the first frame shows as `size` units of the stage, stretched to
+    // them, while the start goes on: that frame, which waits for it, then finds it made or nearly. Only
+    // where frames are drawn.
+    virtual void Foresee(const std::string& /*sprite*/, Vec2 /*size*/) {}
 };
 
 }  // namespace Tarvelo

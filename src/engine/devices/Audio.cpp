@@ -16,7 +16,7 @@ void AudioSource::Play(const AudioClip* newClip) {
 
 bool AudioSource::IsPlaying() const {
     const std::int64_t played = (Service<Audio>().now - startedAt) / Scheduler::kFramesPerSecond;
-    return clip && (isLooping || played < std::ssize(clip->samples));
+    return clip && (isLooping || played < static_cast<std::int64_t>(clip->Count()));
 }
 
 const AudioClip* Audio::Load(const std::string& name) {
@@ -24,14 +24,19 @@ const AudioClip* Audio::Load(const std::string& name) {
 
     // Our generator writes the plain 44-byte header, so there are no chunks to walk.
     constexpr std::size_t kHeader = 44;
-    const std::string file = Resources::File("sounds/" + name + ".wav").value_or("");
-    if (file.size() < kHeader + sizeof(std::int16_t) || file.compare(kHeader - 8, 4, "data") != 0) {
+    const std::string path = "sounds/" + name + ".wav";
+    // Copied out, the sounds held 2 MB for the whole run.
+    const std::optional<std::string_view> inPlace = Resources::InPlace(path);
+    std::string copy = inPlace ? std::string() : Resources::File(path).value_or("");
+    const std::string_view file = inPlace ? *inPlace : std::string_view(copy);
+    if (file.size() < kHeader + sizeof(std::int16_t) || file.substr(kHeader - 8, 4) != "data") {
         Log::Error("The sound {} is missing or no plain WAV file", name);
         return nullptr;
     }
-    AudioClip& clip =
-        clips[name] = {name, std::vector<std::int16_t>((file.size() - kHeader) / sizeof(std::int16_t))};
-    std::memcpy(clip.samples.data(), file.data() + kHeader, std::span(clip.samples).size_bytes());
+    AudioClip& clip = clips[name] = {name, {}, std::move(copy)};
+    const std::string_view whole = inPlace ? file : std::string_view(clip.copied);
+    const std::size_t count = (whole.size() - kHeader) / sizeof(std::int16_t);
+    clip.samples = whole.substr(kHeader, count * sizeof(std::int16_t));
     return &clip;
 }
 
@@ -39,12 +44,13 @@ void Audio::Mix(std::span<std::int16_t> output) {
     std::vector<float> sum(output.size());
     for (AudioSource* source : sources) {
         if (isPaused || !source || !source->clip) continue;
-        const auto& samples = source->clip->samples;
+        const AudioClip& clip = *source->clip;
+        const std::size_t count = clip.Count();
         const float gain = source->isMuted ? 0 : Clamp01(source->volume);
         for (float& sample : sum) {
-            if (source->isLooping) source->mixed %= samples.size();
-            if (source->mixed >= samples.size()) break;
-            sample += gain * samples[source->mixed++];
+            if (source->isLooping) source->mixed %= count;
+            if (source->mixed >= count) break;
+            sample += gain * clip.Sample(source->mixed++);
         }
     }
     std::ranges::transform(sum, output.begin(), [](float sample) {

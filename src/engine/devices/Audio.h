@@ -2,6 +2,7 @@
 // loudspeaker and without.
 #pragma once
 
+#include <cstring>
 #include <map>
 #include <span>
 
@@ -12,7 +13,16 @@ namespace Tarvelo {
 // Mono, 16 bits, at Audio::kSampleRate.
 struct AudioClip {
     std::string name;
-    std::vector<std::int16_t> samples;
+    // Little-endian, where the program keeps the file, or else in `copied`; not always aligned.
+    std::string_view samples;
+    std::string copied;
+
+    std::size_t Count() const { return samples.size() / sizeof(std::int16_t); }
+    std::int16_t Sample(std::size_t index) const {
+        std::int16_t sample = 0;
+        std::memcpy(&sample, samples.data() + index * sizeof(std::int16_t), sizeof sample);
+        return sample;
+    }
 };
 
 class AudioSource final : public Component {

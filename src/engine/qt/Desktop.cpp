@@ -7,12 +7,12 @@
 #include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QMediaDevices>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QProcess>
+#include <QResource>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QThreadPool>
@@ -28,6 +28,7 @@
 #include "engine/devices/Device.h"
 #include "engine/qt/BoxItem.h"
 #include "engine/qt/DrawingItem.h"
+#include "engine/qt/Launch.h"
 #include "engine/qt/Pictures.h"
 #include "engine/qt/QuickDisplay.h"
 #include "engine/qt/SpriteItem.h"
@@ -59,9 +60,8 @@ void StartQt() {
     std::jthread fontConfiguration([] { FcInit(); });
     // It lives as long as the process.
     [[maybe_unused]] static const auto* application = new QGuiApplication(argc, argv);
-    // What the desktop entry and the icon are installed as.
+    // What the desktop entry is installed as. The window's icon comes after its first frame.
     QGuiApplication::setDesktopFileName("brimvale");
-    QGuiApplication::setWindowIcon(QIcon(":/art/brand/icon.svg"));
     qmlRegisterType<NodeItem>("Engine", 1, 0, "Node");
     qmlRegisterType<BoxItem>("Engine", 1, 0, "Box");
     qmlRegisterType<SpriteItem>("Engine", 1, 0, "SpriteItem");
@@ -69,9 +69,8 @@ void StartQt() {
 
     fontConfiguration.join();
     QStringList families;
-    for (QDirIterator file(":/fonts", QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
-        families += QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(file.next()));
-    }
+    for (const QByteArray& font : FontFiles())
+        families += QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFontFromData(font));
     // A player's name can be in any script, whatever the language of the screen.
     // Not so the icon font, whose Latin letters are blank.
     families.removeIf([](const QString& family) { return family.contains("Icons"); });
@@ -242,6 +241,20 @@ void ForwardApplicationState(QObject& context) {
 
 }  // namespace
 
+std::vector<QByteArray> FontFiles() {
+    std::vector<QByteArray> fonts;
+    // A file read through QFile is copied out, which held 1.8 MB; the resource's own bytes, which the
+    // build leaves uncompressed, are read in place.
+    for (QDirIterator file(":/fonts", QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
+        fonts.push_back(QResource(file.next()).uncompressedData());
+    return fonts;
+}
+
+void AfterFirstFrame(QQuickWindow& window, QObject& context, std::function<void()> task) {
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &context, std::move(task),
+                     static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
+
 std::filesystem::path DefaultDataFolder() {
     return (QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/brimvale")
         .toStdString();
@@ -260,7 +273,11 @@ void ProvideWindow(Services& services, const std::string& title, bool isFullScre
     services.Provide<Device, DesktopDevice>();
 
     window.setTitle(QString::fromStdString(title));
-    window.setIcon(QPixmap::fromImage(Service<Pictures>().Render({"brand/icon", {128, 128}, Qt::white})));
+    // Drawn from its picture, the icon took a good part of the start, and nobody looks at it first.
+    AfterFirstFrame(window, window, [&window] {
+        window.setIcon(QPixmap::fromImage(Service<Pictures>().Render({"brand/icon", {128, 128}, Qt::white})));
+        QGuiApplication::setWindowIcon(window.icon());
+    });
     window.setMinimumSize({480, 270});
     const QSize room = window.screen()->availableSize();
     window.resize(window.size().scaled(window.size().boundedTo(room), Qt::KeepAspectRatio));
@@ -279,7 +296,13 @@ void RunWindow(const std::function<void()>& step) {
     WindowInput input(TheDisplay());
     ForwardApplicationState(input);
     InputWatch watch(TheDisplay().Window());
-    Loudspeaker loudspeaker;
+    // The audio device opens once the game shows, or a second into the run should no frame show: finding
+    // it held up the first frame, which plays nothing.
+    constexpr qint64 kMostMillisecondsSilent = 1000;
+    std::optional<Loudspeaker> loudspeaker;
+    AfterFirstFrame(TheDisplay().Window(), input, [&loudspeaker] {
+        if (!loudspeaker) loudspeaker.emplace();
+    });
 
     QElapsedTimer clock;
     clock.start();
@@ -298,7 +321,8 @@ void RunWindow(const std::function<void()>& step) {
         const qint64 due = clock.elapsed() * Scheduler::kFramesPerSecond / 1000 + 1;
         for (stepsTaken = std::max(stepsTaken, due - kMostStepsAtOnce); stepsTaken < due; ++stepsTaken)
             step();
-        loudspeaker.Feed();
+        if (!loudspeaker && clock.elapsed() > kMostMillisecondsSilent) loudspeaker.emplace();
+        if (loudspeaker) loudspeaker->Feed();
         if (std::exchange(changesSeen, changes.count) != changes.count) sinceWatched.restart();
         const int rate = DrawingRate(device.targetFrameRate, watch.MillisecondsSinceInput() / 1000.0,
                                      sinceWatched.elapsed() / 1000.0);

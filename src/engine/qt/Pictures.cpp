@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QImageReader>
 #include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
 
 #include "engine/core/Resources.h"
@@ -178,6 +179,7 @@ void Pictures::Forget() {
     shown.clear();
     // What is still being made is left to finish unseen, since it may show the sprites as they were.
     started.clear();
+    foreseen.clear();
 }
 
 void Pictures::ShowLater(RasterItem& item) {
@@ -244,8 +246,17 @@ bool Pictures::IsReady(const std::shared_future<QImage>& made) {
 
 void Pictures::DropUnwanted() {
     // Not those that a later frame is to take.
-    erase_if(started,
-             [this](const auto& making) { return IsReady(making.value()) && !late.contains(making.key()); });
+    erase_if(started, [this](const auto& making) {
+        return IsReady(making.value()) && !late.contains(making.key()) && !foreseen.contains(making.key());
+    });
+}
+
+void Pictures::Foresee(const Request& request) {
+    if (!makesAhead || request.size.isEmpty() || !Has(request.sprite)) return;
+    const Job job = JobFor(request);
+    if (Known(job.key) || started.contains(job.key)) return;
+    started.insert(job.key, Start(job, {}));
+    foreseen.insert(job.key);
 }
 
 void Pictures::PrepareDue() {
@@ -255,6 +266,8 @@ void Pictures::PrepareDue() {
         due.insert(item);
     }
     const QSet<RasterItem*> items = std::exchange(due, {});
+    // The first frame that draws an item takes what was foreseen for it; after it, the rest goes.
+    const QSet<QString> waitedFor = items.isEmpty() ? foreseen : std::exchange(foreseen, {});
     fresh.clear();
     for (RasterItem* item : items) item->dueIn = nullptr;
     // First, so that the pictures of what went at the last frame are let go before new ones are made.
@@ -286,7 +299,8 @@ void Pictures::PrepareDue() {
         std::erase_if(wholes, [&](const Job& job) {
             const auto making = started.constFind(job.key);
             const bool isLarge = !job.size.isEmpty() && job.size.width() * job.size.height() >= kLate;
-            if (making == started.cend() || !isLarge || IsReady(*making)) return false;
+            if (making == started.cend() || !isLarge || IsReady(*making) || waitedFor.contains(job.key))
+                return false;
             late.insert(job.key);
             return true;
         });
@@ -403,6 +417,15 @@ std::optional<std::string> Resources::File(const std::string& path) {
     QFile file(":/" + QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     return file.readAll().toStdString();
+}
+
+std::optional<std::string_view> Resources::InPlace(const std::string& path) {
+    const QResource file(":/" + QString::fromStdString(path));
+    if (!file.isValid() || QFileInfo(file.absoluteFilePath()).isDir() ||
+        file.compressionAlgorithm() != QResource::NoCompression)
+        return std::nullopt;
+    return std::string_view(reinterpret_cast<const char*>(file.data()),
+                            static_cast<std::size_t>(file.size()));
 }
 
 std::vector<Sprite> Resources::Sprites(const std::string& sheet) {

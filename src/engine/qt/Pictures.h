@@ -124,6 +124,9 @@ public:
     static std::size_t AheadThreads();
     // Whether workers are making pictures now.
     bool IsMaking() const { return workers && !workers->IsIdle(); }
+    // Starts making, on a worker thread, a picture that the first frame is to show, which that frame
+    // waits for, however large: so it is made while the start goes on.
+    void Foresee(const Request& request);
     // Starts making, on worker threads, the whole pictures of the items that fell due since it was last
     // called, while the caller goes on building the screen: so a screen's pictures are made while its
     // other items are built, and the frame that shows it takes them ready. Only once frames are drawn,
@@ -174,6 +177,8 @@ private:
     // Those of `started` that this frame does not wait for, and the items that wait for them.
     QSet<QString> late;
     QSet<RasterItem*> later;
+    // Those of `started` that Foresee started, until the first frame that draws an item has passed.
+    QSet<QString> foreseen;
     bool isLate = false;
     bool isDrawing = false;
     // Made on first use, and last, so that its threads stop before what they fill goes.

@@ -468,6 +468,14 @@ void QuickDisplay::GiveBackFreedMemory() {
 #endif
 }
 
+void QuickDisplay::Foresee(const std::string& sprite, Vec2 size) {
+    if (!window.isVisible()) return;
+    Pictures& pictures = Service<Pictures>();
+    // As a Picture of that size asks for it.
+    const QSize pixels = (QSizeF(size.x, size.y) * pictures.density).toSize();
+    pictures.Foresee({QString::fromStdString(sprite), pixels, Qt::white, 0, true});
+}
+
 void QuickDisplay::FitStage() {
     const Vec2 screen = ScreenSize();
     const float scale = std::min(screen.y / reference.y, screen.x / kStageSize.x);

@@ -26,6 +26,7 @@ public:
     std::string CapturePng() override;
     std::optional<std::string> AddPicture(const std::string& key, std::string_view bytes) override;
     std::string PictureAsPng(const std::string& sprite) override;
+    void Foresee(const std::string& sprite, Vec2 size) override;
 
     QQuickWindow& Window() { return window; }
     // How many closed screens and popups gave their items back, and how many were made anew.
