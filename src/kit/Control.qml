@@ -27,6 +27,10 @@ Node {
     property bool selected: false
     // Set by the engine while the focus's pulse scales all of it
     property bool pulsing: false
+    // Whether it has had the focus since it was made
+    property bool wasSelected: false
+
+    onSelectedChanged: if (selected) wasSelected = true
 
     widgets: feedback !== "" ? [widget, feedback] : [widget]
 
@@ -40,10 +44,17 @@ Node {
         anchors.fill: parent
         kept: control.pulsing
 
-        FocusRing {
+        // The marks of the focus are made when it first comes, since most controls never have it
+        Loader {
             z: 1
-            visible: control.selected && control.showRing && control.calm
-            cornerRadius: control.radius
+            anchors.fill: parent
+            active: control.calm && control.wasSelected
+            sourceComponent: Item {
+                FocusRing {
+                    visible: control.selected && control.showRing
+                    cornerRadius: control.radius
+                }
+            }
         }
         Node {
             name: "Highlight"
@@ -56,16 +67,22 @@ Node {
             width: control.calm ? 64 : control.width
             height: control.calm ? 64 : control.height
 
-            FocusRing {
-                visible: control.selected && control.showRing && !control.calm
-                cornerRadius: control.radius
-            }
-            Icon {
-                visible: control.selected && control.showRing && control.calm
-                anchors.centerIn: parent
-                size: 56
-                glyph: "play_arrow"
-                color: Theme.focus
+            Loader {
+                anchors.fill: parent
+                active: control.wasSelected
+                sourceComponent: Item {
+                    FocusRing {
+                        visible: control.selected && control.showRing && !control.calm
+                        cornerRadius: control.radius
+                    }
+                    Icon {
+                        visible: control.selected && control.showRing && control.calm
+                        anchors.centerIn: parent
+                        size: 56
+                        glyph: "play_arrow"
+                        color: Theme.focus
+                    }
+                }
             }
         }
     }

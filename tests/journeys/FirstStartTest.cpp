@@ -1,7 +1,9 @@
 #include "data/prefs/Constant.h"
 #include "data/prefs/GamePlayPrefs.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Selection.h"
 #include "shell/Shell.h"
+#include "shell/localization/LocalizationManager.h"
 #include "shell/localization/LocalizeMe.h"
 #include "shell/root/GameControllers.h"
 #include "shell/screens/Toast.h"
@@ -158,6 +160,23 @@ TEST_F(SettingsScreen, BackClosesTheLanguageChoicesAndStaysOnTheSettings) {
     EXPECT_THAT(game->FocusPath(), testing::EndsWith("BtnLanguage"));
     game->Hit(Key::Back);
     EXPECT_EQ(game->Screen(), "MainMenu");
+}
+
+// Few players open the language choices, so the screen opens without them; they come with the one in use
+// chosen.
+TEST_F(SettingsScreen, MakesTheLanguageChoicesWhenTheyFirstOpen) {
+    LaunchToMenu();
+    Root().localizationManager->ChooseLanguage(LanguageType::ID);
+    OpenScreen(UiScreenState::SettingsScreen);
+    game->Wait(0.5);
+    Node& choices = Root().UIPanels[UiScreenState::SettingsScreen]->Find("Panel");
+    EXPECT_FALSE(choices.IsLoaded());
+
+    game->Press("BtnLanguage");
+    EXPECT_TRUE(choices.IsLoaded());
+    EXPECT_THAT(game->FocusPath(), testing::EndsWith("Indonesian"));
+    EXPECT_TRUE(choices.Find<Toggle>("Content/Indonesian").IsOn());
+    EXPECT_FALSE(choices.Find<Toggle>("Content/English").IsOn());
 }
 
 }  // namespace

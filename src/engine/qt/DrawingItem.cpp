@@ -23,6 +23,19 @@ void Extend(const QQuickItem& item, const QQuickItem& drawing, QRectF& reach) {
     }
 }
 
+// The layer's type, compiled once for each engine rather than for each drawing kept: compiling it took
+// a few milliseconds at every move of the focus, and in the first frame of each screen.
+QQmlComponent& LayerType(QQmlEngine& engine) {
+    static constexpr const char* kName = "DrawingLayer";
+    auto* type = engine.findChild<QQmlComponent*>(kName, Qt::FindDirectChildrenOnly);
+    if (!type) {
+        type = new QQmlComponent(&engine, &engine);
+        type->setObjectName(kName);
+        type->setData("import QtQuick\nShaderEffectSource {}", QUrl());
+    }
+    return *type;
+}
+
 void RedrawBelow(QQuickItem& item) {
     for (QQuickItem* child : item.childItems()) {
         if (qobject_cast<RasterItem*>(child)) child->update();
@@ -66,8 +79,7 @@ void DrawingItem::Keep() {
     QQuickWindow* shownIn = window();
     QQmlEngine* engine = qmlEngine(this);
     if (layer || !shownIn || !engine || !parentItem()) return;
-    QQmlComponent made(engine);
-    made.setData("import QtQuick\nShaderEffectSource {}", QUrl());
+    QQmlComponent& made = LayerType(*engine);
     layer = qobject_cast<QQuickItem*>(made.create());
     if (!layer) {
         Log::Error("No layer for a kept drawing: {}", made.errorString().trimmed().toStdString());

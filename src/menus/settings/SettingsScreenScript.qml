@@ -129,23 +129,6 @@ Screen {
         }
     }
 
-    Popup {
-        name: "Panel"
-        active: false
-
-        PopupFrame {
-            title: "Language"
-            width: 680
-            height: 520
-
-            ToggleGroup {
-                name: "Content"
-                container: languages
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 104
-
-                Column { id: languages; spacing: 36 }
-            }
-        }
-    }
+    // Loaded when first opened, since few players open it at all
+    Layer { name: "Panel"; active: false; source: "menus/settings/LanguageChoices" }
 }

@@ -20,6 +20,9 @@ int CurrentIndex() { return static_cast<int>(Root().localizationManager->current
 
 void LanguageSelectionSettings::OnCreate() {
     Get<Button>().onClick.Add(this, &LanguageSelectionSettings::OnClickOpen);
+}
+
+void LanguageSelectionSettings::AddChoices() {
     for (int index = 0; index < std::ssize(kLanguages); ++index) AddChoice(index);
     for (std::size_t below = 1; below < toggles.size(); ++below) {
         toggles[below]->SetLink(Direction::Up, toggles[below - 1]);
@@ -46,6 +49,8 @@ void LanguageSelectionSettings::ShowCurrent() {
 
 void LanguageSelectionSettings::OnClickOpen() {
     Log::Debug("Clicked on main button");
+    // Made when first opened, since few players ever open them: so the settings open without them.
+    if (toggles.empty()) AddChoices();
     Panel().SetActive(true);
     // On the language in use, which Arabic, not offered here, cannot be.
     const int current = CurrentIndex();

@@ -18,6 +18,7 @@ private:
     void OnDisable() override { Panel().SetActive(false); }
 
     Node& Panel() const { return Find("../../../Panel"); }
+    void AddChoices();
     void AddChoice(int index);
     void ShowCurrent();
     void OnClickOpen();
