@@ -163,8 +163,17 @@ void LBGiftWonFlashPanelUIHandler::ShowSelectClaimPanel() {
 Routine LBGiftWonFlashPanelUIHandler::AwaitSelection() {
     co_await Seconds(0.5);
     RemoveBackBlocker();
-    BackKey().RemoveEscClickDelegate(this, &LBGiftWonFlashPanelUIHandler::OnBackSelectClaimPanel);
-    BackKey().AddEscClickDelegate(this, &LBGiftWonFlashPanelUIHandler::OnBackSelectClaimPanel);
+    BackKey().RemoveEscClickDelegate(this, &LBGiftWonFlashPanelUIHandler::OnBackKeyOverOptions);
+    BackKey().AddEscClickDelegate(this, &LBGiftWonFlashPanelUIHandler::OnBackKeyOverOptions);
+}
+
+// The key belongs to a popup that lies over the options, such as a buddy request, and to none while the
+// screens change: the options would leave for the menu beneath it, which a change under way refuses, and the
+// winner's screen would come back with nothing on it.
+void LBGiftWonFlashPanelUIHandler::OnBackKeyOverOptions() {
+    const int winners = StateOfCurrentGame(UiScreenState::LBWinnerState, UIState::LeaderBoardState);
+    if (Screens().currState != winners || Screens().isInTransition) return;
+    HideSelectClaimPanel();
 }
 
 void LBGiftWonFlashPanelUIHandler::RemoveBackBlocker() {
@@ -216,7 +225,7 @@ void LBGiftWonFlashPanelUIHandler::HideSelectClaimPanel() {
     // would close them a second time, over the screen that they went back to.
     awaitingSelection.Stop();
     RemoveBackBlocker();
-    BackKey().RemoveEscClickDelegate(this, &LBGiftWonFlashPanelUIHandler::OnBackSelectClaimPanel);
+    BackKey().RemoveEscClickDelegate(this, &LBGiftWonFlashPanelUIHandler::OnBackKeyOverOptions);
     Find("SelectClaimPanel").SetActive(false);
     AddFlashGiftDataToMainGiftWonList();
     currentGiftWonFlashPanelData = {};
