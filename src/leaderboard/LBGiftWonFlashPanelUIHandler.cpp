@@ -4,6 +4,7 @@
 #include "engine/base/Strings.h"
 #include "engine/ui/Graphics.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Selection.h"
 #include "leaderboard/LBConstants.h"
 #include "leaderboard/LeaderboardManager.h"
 #include "leaderboard/LeaderboardRules.h"
@@ -167,12 +168,12 @@ Routine LBGiftWonFlashPanelUIHandler::AwaitSelection() {
     BackKey().AddEscClickDelegate(this, &LBGiftWonFlashPanelUIHandler::OnBackKeyOverOptions);
 }
 
-// The key belongs to a popup that lies over the options, such as a buddy request, and to none while the
-// screens change: the options would leave for the menu beneath it, which a change under way refuses, and the
-// winner's screen would come back with nothing on it.
+// The key belongs to a popup that lies over the options, such as a buddy request, also while it closes, and
+// to none while the screens change: the options would leave for the menu beneath it, which a change under
+// way refuses, and the winner's screen would come back with nothing on it.
 void LBGiftWonFlashPanelUIHandler::OnBackKeyOverOptions() {
-    const int winners = StateOfCurrentGame(UiScreenState::LBWinnerState, UIState::LeaderBoardState);
-    if (Screens().currState != winners || Screens().isInTransition) return;
+    if (!Find("SelectClaimPanel").IsWithin(Service<Selection>().TopScreen()) || Screens().isInTransition)
+        return;
     HideSelectClaimPanel();
 }
 
