@@ -212,6 +212,19 @@ TEST_F(OnlineLudo, AKeyWhileTheChatClosesKeepsTheFocusOnTheBoard) {
     EXPECT_FALSE(Match().inGameUIManager->ScreenOf(INGAME_STATE::CHAT_SCREEN).IsActive());
 }
 
+// The chat opened again from the board while it still slides away opens as afresh, with the focus in it.
+TEST_F(OnlineLudo, TheChatOpenedAgainAsItClosesTakesTheFocus) {
+    StartTable(false, {});
+    ASSERT_TRUE(AwaitOwnRoll());
+    OpenFromCard(0, "btnChat", "CHAT_SCREEN");
+    game->Hit(Key::Back);
+    game->Focus(Card(0).Find<Button>("btnChat"));
+    game->Hit(Key::Select);
+    game->Wait(0.5);
+    EXPECT_EQ(game->MatchState(), "CHAT_SCREEN");
+    EXPECT_THAT(game->FocusPath(), HasSubstr("ChatScreen/PresetChatBG/"));
+}
+
 // The hint on adding a buddy lies over the profile popup and goes when it closes, also when the match
 // itself moves on to another state.
 TEST_F(OnlineLudo, TheBuddyHintOfAProfileGoesWithIt) {

@@ -44,6 +44,7 @@ public:
     // still shows, as it slides away, has given its layer up, so that the keys go to the screen it uncovers;
     // it has it back once it is opened again or switched off.
     int FocusLayer() const { return isClosing ? 0 : focusLayer; }
+    bool IsClosing() const { return isClosing; }
     void SetClosing(bool closing) { isClosing = closing; }
 
     // The tree.

@@ -163,7 +163,8 @@ void InGameUIManager::Enter(INGAME_STATE state) {
         }
     }
     if (!info.screen) return;
-    ScreenOf(state).SetClosing(false);
+    // Opened again as it slides away, it opens afresh, and its controls take the focus as they do.
+    if (ScreenOf(state).IsClosing()) ScreenOf(state).SetActive(false);
     ScreenOf(state).SetActive(true);
     if (info.entrance == Entrance::Appears) return;
     Node& part = ScreenOf(state).Find(info.movingPart);
