@@ -4,6 +4,7 @@
 #include "engine/base/Strings.h"
 #include "engine/ui/Graphics.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Selection.h"
 #include "leaderboard/LBConstants.h"
 #include "leaderboard/LeaderboardManager.h"
 #include "leaderboard/LeaderboardRules.h"
@@ -163,8 +164,17 @@ void LBGiftWonFlashPanelUIHandler::ShowSelectClaimPanel() {
 Routine LBGiftWonFlashPanelUIHandler::AwaitSelection() {
     co_await Seconds(0.5);
     RemoveBackBlocker();
-    BackKey().RemoveEscClickDelegate(this, &LBGiftWonFlashPanelUIHandler::OnBackSelectClaimPanel);
-    BackKey().AddEscClickDelegate(this, &LBGiftWonFlashPanelUIHandler::OnBackSelectClaimPanel);
+    BackKey().RemoveEscClickDelegate(this, &LBGiftWonFlashPanelUIHandler::OnBackKeyOverOptions);
+    BackKey().AddEscClickDelegate(this, &LBGiftWonFlashPanelUIHandler::OnBackKeyOverOptions);
+}
+
+// The key belongs to a popup that lies over the options, such as a buddy request, also while it closes, and
+// to none while the screens change: the options would leave for the menu beneath it, which a change under
+// way refuses, and the winner's screen would come back with nothing on it.
+void LBGiftWonFlashPanelUIHandler::OnBackKeyOverOptions() {
+    if (!Find("SelectClaimPanel").IsWithin(Service<Selection>().TopScreen()) || Screens().isInTransition)
+        return;
+    HideSelectClaimPanel();
 }
 
 void LBGiftWonFlashPanelUIHandler::RemoveBackBlocker() {
@@ -216,7 +226,7 @@ void LBGiftWonFlashPanelUIHandler::HideSelectClaimPanel() {
     // would close them a second time, over the screen that they went back to.
     awaitingSelection.Stop();
     RemoveBackBlocker();
-    BackKey().RemoveEscClickDelegate(this, &LBGiftWonFlashPanelUIHandler::OnBackSelectClaimPanel);
+    BackKey().RemoveEscClickDelegate(this, &LBGiftWonFlashPanelUIHandler::OnBackKeyOverOptions);
     Find("SelectClaimPanel").SetActive(false);
     AddFlashGiftDataToMainGiftWonList();
     currentGiftWonFlashPanelData = {};

@@ -38,6 +38,7 @@ private:
     void OnClaimBtn();
     void HideSelectClaimPanel();
     void OnBackSelectClaimPanel() { HideSelectClaimPanel(); }
+    void OnBackKeyOverOptions();
     void OnBackRewardShowScreen();
     void AddFlashGiftDataToMainGiftWonList();
     void EmitGetLBRewardClaimed(const std::string& claimedId, int option);

@@ -234,6 +234,28 @@ TEST_F(LeaderboardFaults, OptionsLeftAtOnceLeaveTheBackKeyToTheGiftBox) {
     EXPECT_EQ(game->Errors(), 0);
 }
 
+// A buddy request over a prize's options, closed with the back key as it opens: the key closes the request
+// only, and the options come back with the focus, to be left as ever. The options beneath had heard the key
+// too and left for the menu, which the opening refused, and the winner's screen came back with nothing on it.
+TEST_F(LeaderboardFaults, TheBackKeyOverABuddyRequestLeavesThePrizesOptionsBeneath) {
+    WinTheDay();
+    game->Press("BtnOpen");
+    game->Wait(4);
+    ASSERT_THAT(game->FocusPath(), HasSubstr("SelectClaimPanel/Frame/Options/0"));
+    Server().sockets.Push(Profile()._id, "newBuddyRequest",
+                          {{"sName", "Asha"}, {"_buddyId", "asha"}, {"sImage", "0"}, {"eStatus", 0}});
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "BuddyRequestPopUp"; }, 1));
+    game->Hit(Key::Back);
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "LBWinnerState");
+    EXPECT_THAT(game->FocusPath(), HasSubstr("SelectClaimPanel/Frame/Options/0"));
+    game->Hit(Key::Back);
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    EXPECT_EQ(LBConstants::ReadSavedData()->giftsWonData.data.size(), 1);
+    EXPECT_EQ(game->Errors(), 0);
+}
+
 // What befalls the claim of the first of two prizes, one of each game's day.
 struct ClaimFault {
     const char* name;

@@ -8,6 +8,8 @@ namespace {
 
 using Ludo::Match;
 using StandIn::TableStatus;
+using testing::HasSubstr;
+using testing::Not;
 
 TEST_F(OnlineLudo, TheCardsAndTheUndoPopupFitInEveryLanguage) {
     StartTable(true, {4, 2, 3, 5});
@@ -193,6 +195,34 @@ TEST_F(OnlineLudo, APresetChosenByKeysShowsOnTheSendersCardAsItWasWritten) {
     Bus().onPresetChatReceive(R"({"a":2,"b":"Well played"})");
     game->Step();
     EXPECT_FALSE(Card(2).Find("chatmsg").IsActive());
+}
+
+// A direction key while the chat slides away moves the focus on the board it uncovers, and not into the
+// chat, where it was lost once the chat had gone.
+TEST_F(OnlineLudo, AKeyWhileTheChatClosesKeepsTheFocusOnTheBoard) {
+    StartTable(false, {});
+    ASSERT_TRUE(AwaitOwnRoll());
+    OpenFromCard(0, "btnChat", "CHAT_SCREEN");
+    game->Hit(Key::Back);
+    game->Hit(Key::Down);
+    EXPECT_THAT(game->FocusPath(), Not(HasSubstr("ChatScreen")));
+    game->Wait(0.5);
+    EXPECT_EQ(game->MatchState(), "PLAY");
+    EXPECT_THAT(game->FocusPath(), HasSubstr("InGame/GamePlay/Players/"));
+    EXPECT_FALSE(Match().inGameUIManager->ScreenOf(INGAME_STATE::CHAT_SCREEN).IsActive());
+}
+
+// The chat opened again from the board while it still slides away opens as afresh, with the focus in it.
+TEST_F(OnlineLudo, TheChatOpenedAgainAsItClosesTakesTheFocus) {
+    StartTable(false, {});
+    ASSERT_TRUE(AwaitOwnRoll());
+    OpenFromCard(0, "btnChat", "CHAT_SCREEN");
+    game->Hit(Key::Back);
+    game->Focus(Card(0).Find<Button>("btnChat"));
+    game->Hit(Key::Select);
+    game->Wait(0.5);
+    EXPECT_EQ(game->MatchState(), "CHAT_SCREEN");
+    EXPECT_THAT(game->FocusPath(), HasSubstr("ChatScreen/PresetChatBG/"));
 }
 
 // The hint on adding a buddy lies over the profile popup and goes when it closes, also when the match

@@ -59,6 +59,7 @@ std::string Node::Path() const {
 void Node::SetActive(bool active) {
     if (isActive == active || isDying) return;
     isActive = active;
+    if (!active) isClosing = false;
     NoteChange();
     view->SetVisible(active);
     // Below a parent that is just being disabled it is marked but not yet told, and that pass will skip it

@@ -40,8 +40,12 @@ public:
     void SendDisable();
     // Greater for a node that became live later.
     std::uint64_t LiveSince() const { return liveSince; }
-    // Above 0 for a screen or popup that keeps the focus to itself; see Selection.
-    int FocusLayer() const { return focusLayer; }
+    // Above 0 for a screen or popup that keeps the focus to itself; see Selection. One that closes while it
+    // still shows, as it slides away, has given its layer up, so that the keys go to the screen it uncovers;
+    // it has it back once it is opened again or switched off.
+    int FocusLayer() const { return isClosing ? 0 : focusLayer; }
+    bool IsClosing() const { return isClosing; }
+    void SetClosing(bool closing) { isClosing = closing; }
 
     // The tree.
     Node* Parent() const { return parent; }
@@ -151,6 +155,7 @@ private:
     Placement placement;
     std::uint64_t liveSince = 0;
     int focusLayer = 0;
+    bool isClosing = false;
     bool isActive = true;
     bool isLive = false;
     bool isSceneRoot = false;

@@ -145,6 +145,8 @@ void InGameUIManager::Leave(INGAME_STATE state) {
     Node& screen = ScreenOf(state);
     if (info.entrance == Entrance::Appears || currState == NONE) return screen.SetActive(false);
 
+    // The keys go to the board meanwhile, since the screen's controls go with it.
+    screen.SetClosing(true);
     Slide(screen.Find(info.movingPart), info.entrance, true);
     Invoke(LoadUnloadPanel::screenTransitionTime, [this, state] {
         if (currState != state) ScreenOf(state).SetActive(false);
@@ -161,6 +163,8 @@ void InGameUIManager::Enter(INGAME_STATE state) {
         }
     }
     if (!info.screen) return;
+    // Opened again as it slides away, it opens afresh, and its controls take the focus as they do.
+    if (ScreenOf(state).IsClosing()) ScreenOf(state).SetActive(false);
     ScreenOf(state).SetActive(true);
     if (info.entrance == Entrance::Appears) return;
     Node& part = ScreenOf(state).Find(info.movingPart);
