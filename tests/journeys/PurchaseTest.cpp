@@ -118,6 +118,45 @@ TEST_F(Purchase, APackThatLandsAfterTheStoreWasLeftShowsOnTheScreenThatShows) {
     }
 }
 
+// So too in Snakes and Ladders, where the lobbies that send the player to the store when the coins are short
+// show the wallet, and the player may go back to them past the not-enough popup before the pack comes.
+TEST_F(Purchase, APackThatLandsAfterTheStoreWasLeftShowsOnTheSnakesLobbyThatShows) {
+    LaunchOnline();
+    game->Press("ObjectsOnMiddle/BtnSnl");
+    game->Wait(3);
+    struct Case {
+        int lobby;
+        std::vector<std::string> presses;
+        std::string coins;
+    };
+    const std::vector<Case> cases{
+        {UIState::PMPLobbySelection, {"BtnCreate", "BtnCreateRoom"}, "GameSelectionPanel/TxtCoins"},
+        {UIState::OMPLobbySelection, {"Panel/RoomGrid/Room1"}, "Panel/TxtCoins"},
+    };
+    for (const Case& lobby : cases) {
+        SCOPED_TRACE(lobby.coins);
+        Profile().nTotalChips = 50;
+        OpenScreen(lobby.lobby);
+        game->Wait(0.5);
+        for (const std::string& press : lobby.presses) game->Press(press);
+        ASSERT_EQ(game->Screen(), "NotEnoughPopup");
+        game->Press("BtnGetMoreCoin");
+        game->Press("com.brimvale.coins.5000/BtnBuy");
+        game->Press("BtnBuy");
+        game->Hit(Key::Back);
+        game->Wait(0.3);
+        game->Hit(Key::Back);
+        game->Wait(0.3);
+        ASSERT_EQ(game->Screen(), std::string(UIState::names[lobby.lobby]));
+        ASSERT_EQ(Coins(), 50) << "the pack came before the lobby showed";
+        game->Wait(3);
+        ASSERT_GT(Coins(), 50);
+        EXPECT_EQ(Panel(lobby.lobby, lobby.coins), FormatAmount(Coins()));
+        Screens().TransitionToSingleState(UIState::MainMenu);
+        game->Wait(1);
+    }
+}
+
 TEST_F(Purchase, CancellingBuysNothing) {
     LaunchOnline();
     const int before = Coins();

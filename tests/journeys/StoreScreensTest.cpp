@@ -83,6 +83,31 @@ TEST_F(Purchase, GemsBoughtInAMatchReturnToTheUndoPopup) {
     EXPECT_EQ(game->Errors(), 0);
 }
 
+// The gems land a moment after the sheet is approved. A player who has left the store and the undo popup by
+// then plays on: the popup does not come back over the table.
+TEST_F(Purchase, GemsThatLandAfterTheInMatchStoreWasLeftLeaveTheMatchWhereItIs) {
+    LaunchOnline();
+    const int gems = static_cast<int>(Root().inventoryManager->GetDiamonds());
+    for (const char* button : {"BtnComputerMode", "BtnNext", "BtnPlay"}) game->Press(button);
+    ASSERT_TRUE(game->WaitUntil([&] { return game->MatchState() == "PLAY"; }, 10));
+    BV::GameController::GetInstance()->inGameController().inGameUIManager->TransitionToState(
+        INGAME_STATE::INGAME_STORE);
+    game->Wait(1);
+    game->Press("com.brimvale.gems.60/BtnBuy");
+    game->Press("BtnBuy");
+    game->Hit(Key::Back);
+    game->Wait(0.4);
+    ASSERT_EQ(game->MatchState(), "UNDO_MESSAGE_SCREEN");
+    game->Hit(Key::Back);
+    game->Wait(0.4);
+    ASSERT_EQ(game->MatchState(), "PLAY");
+    ASSERT_EQ(Root().inventoryManager->GetDiamonds(), gems) << "the gems came before the popup was left";
+    game->Wait(3);
+    EXPECT_EQ(Root().inventoryManager->GetDiamonds(), gems + 60);
+    EXPECT_EQ(game->MatchState(), "PLAY");
+    EXPECT_THAT(game->FocusPath(), testing::EndsWith("Players/0/Profile/BtnDice"));
+}
+
 TEST_F(Purchase, AnInstallFoundAfterAClaimPaysItsRewardOnceAsPendingCoins) {
     LaunchOnline();
     const int coins = Coins();

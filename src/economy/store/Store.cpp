@@ -314,8 +314,11 @@ void PanelLiveStore::OnPurchased(const PurchaseRecord* purchase) {
     Root().inAppManager->Deliver(productInfo, *purchase);
     std::string suffix = "_Ingame";
     if (Screens().currState == UiScreenState::GameState) {
-        if (auto* ludo = BV::GameController::GetInstance())
-            ludo->inGameController().inGameUIManager->TransitionToState(INGAME_STATE::UNDO_MESSAGE_SCREEN);
+        // Back to the undo popup, unless the player has left the store meanwhile and plays on.
+        InGameUIManager* ui = nullptr;
+        if (auto* ludo = BV::GameController::GetInstance()) ui = ludo->inGameController().inGameUIManager;
+        if (ui && ui->currState == INGAME_STATE::INGAME_STORE)
+            ui->TransitionToState(INGAME_STATE::UNDO_MESSAGE_SCREEN);
     } else {
         LeaveStore();
         suffix = GameConstants::IsStoreOpenedFromLobby.Get() == 1 ? " - Lobby" : " - Menu";

@@ -9,6 +9,7 @@
 #include "engine/base/Strings.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
+#include "net/socket/SocketEventReceiver.h"
 #include "online/lobby/LobbyData.h"
 #include "shell/Shell.h"
 #include "shell/localization/Locale.h"
@@ -65,7 +66,9 @@ void OMPLobbySelection::SetLobbyCount() {
 
 void OMPLobbySelection::OnEnable() {
     BackKey().AddEscClickDelegate(this, &OMPLobbySelection::OnClickBack);
-    Find<Text>("Panel/TxtCoins").SetText(FormatAmount(static_cast<std::int64_t>(Profile().nTotalChips)));
+    // A purchase that lands or a profile that comes while it shows brings a wallet of its own.
+    Bus().onPlayerInventoryUpdate.Add(this, &OMPLobbySelection::ShowCoins);
+    ShowCoins();
     if (Button* first = firstBtn) {
         first->Find("Highlight").SetActive(true);
         first->Select();
@@ -74,6 +77,11 @@ void OMPLobbySelection::OnEnable() {
 
 void OMPLobbySelection::OnDisable() {
     BackKey().RemoveEscClickDelegate(this, &OMPLobbySelection::OnClickBack);
+    Bus().onPlayerInventoryUpdate.RemoveAll(this);
+}
+
+void OMPLobbySelection::ShowCoins() {
+    Find<Text>("Panel/TxtCoins").SetText(FormatAmount(static_cast<std::int64_t>(Profile().nTotalChips)));
 }
 
 void OMPLobbySelection::OnClickRoom(int roomId, std::uint64_t entryAmount) {

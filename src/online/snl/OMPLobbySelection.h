@@ -24,6 +24,7 @@ private:
     void LoadLobbyData();
     void SetLobbyCount();
     void OnClickBack();
+    void ShowCoins();
 
     Handle<Button> firstBtn;
     int newLobbyCount = 0;

@@ -48,6 +48,8 @@ void PMPLobbySelection::OnEnable() {
     inpRoomCode->SetText("");
     BackKey().AddEscClickDelegate(this, &PMPLobbySelection::OnClickBack);
     isShown = true;
+    // A purchase that lands or a profile that comes while it shows brings a wallet of its own.
+    Bus().onPlayerInventoryUpdate.Add(this, &PMPLobbySelection::ShowCoins);
     Bind();
     ShowTab(true);
     SetLobbyEscalted();
@@ -60,6 +62,7 @@ void PMPLobbySelection::OnDisable() {
     prefsPannelIndex.Set(0);
     BackKey().RemoveEscClickDelegate(this, &PMPLobbySelection::OnClickBack);
     isShown = false;
+    Bus().onPlayerInventoryUpdate.RemoveAll(this);
     for (const char* button : {"CreateRoom/BtnPlus", "CreateRoom/BtnMinus", "BtnCreate", "BtnJoin",
                                "CreateRoom/BtnCreateRoom", "JoinRoom/BtnJoinRoom", "BtnBack"})
         trnRoot->Find<Button>(button).onClick.RemoveAll(this);
@@ -190,6 +193,10 @@ Routine PMPLobbySelection::SetPlayerCount() {
     co_await Until([this] { return PrivateLobbyPanel::HasPlayerCount(*trnRoot); });
     const auto& counts = GamePlayPrefs::GetOnlinePlayerCount();
     PrivateLobbyPanel::ShowPlayerCount(*trnRoot, counts ? counts->gs.sp : 0);
+    ShowCoins();
+}
+
+void PMPLobbySelection::ShowCoins() {
     trnRoot->Find<Text>("TxtCoins").SetText(FormatAmount(Root().inventoryManager->GetCoins()));
 }
 

@@ -41,6 +41,7 @@ private:
     void SendRequest();
     void OnClickBack();
     Routine SetPlayerCount();
+    void ShowCoins();
     Button& Plus() const;
     Button& Minus() const;
 
