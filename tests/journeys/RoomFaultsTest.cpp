@@ -4,6 +4,7 @@
 #include "data/profile/BuddyRecords.h"
 #include "data/table/TableMessages.h"
 #include "net/NetworkConstant.h"
+#include "online/rooms/RoomRequest.h"
 #include "tests/support/WaitingRooms.h"
 #include "tools/drive/FaultPlan.h"
 
@@ -108,6 +109,54 @@ TEST_F(WaitingRooms, ARoomGrantedAfterThePrivateLobbyWasLeftIsGivenUp) {
         EXPECT_TRUE(table == nullptr || !table->IsOpen());
         EXPECT_EQ(Account().nTotalChips, coins);
     }
+}
+
+// Create pressed twice while the first request is on its way, the second after another player count was
+// chosen: the second press asks for nothing, and the table that the late answer grants is left once it
+// finds the player in the menu.
+TEST_F(WaitingRooms, ASecondPressWhileThePrivateRoomIsAskedForLeavesNoSeat) {
+    LaunchOnline();
+    const std::uint64_t coins = Account().nTotalChips;
+    OpenScreen(UiScreenState::PlayWithFriendsScreen);
+    game->Wait(0.5);
+    Wire().faults.Script({FaultRule::ToServer, "LUDO_private_room", {.delay = FromSeconds(25)}});
+    game->Press("CreateRoom/BtnCreateRoom");
+    Root().prefabsDataManager->staticsOfPrivateMPMode.classicData.at(0).numberOfUsers = 4;
+    game->Press("CreateRoom/BtnCreateRoom");
+    game->Hit(Key::Back);
+    game->Wait(30);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    EXPECT_EQ(Sent("LUDO_private_room"), 1);
+    const StandIn::Table* table = Server().tables.TableOf(Profile()._id);
+    EXPECT_TRUE(table == nullptr || !table->IsOpen());
+    EXPECT_EQ(Account().nTotalChips, coins);
+}
+
+// Two lobby requests in different words are on their way as the player goes back to the menu: each may
+// grant a table of its own, and each such table is left when its answer comes.
+TEST_F(WaitingRooms, EveryLateAnswerOfALeftLobbyLeavesItsTable) {
+    LaunchOnline();
+    const std::uint64_t coins = Account().nTotalChips;
+    OpenScreen(UiScreenState::PlayWithFriendsScreen);
+    game->Wait(0.5);
+    game->Hit(Key::Back);
+    game->Wait(1);
+    ASSERT_EQ(game->Screen(), "MainMenu");
+    Wire().faults.Script({FaultRule::ToServer, "LUDO_private_room", {.delay = FromSeconds(5)}});
+    for (const int players : {2, 4}) {
+        RoomRequest request = RoomRequest::Direct(std::string(NetworkConstant::LUDO_PRIVATE_ROOM));
+        request.payload = {{"vPrivateCode", "newTable"},
+                           {"iMaxPlayer", std::to_string(players)},
+                           {"iLobbyId", "1"},
+                           {"iLobbyChips", std::to_string(kLobby1Stake)}};
+        request.isLobbyAwaiting = true;
+        ASSERT_TRUE(request.Send());
+    }
+    game->Wait(10);
+    EXPECT_EQ(Sent("LUDO_private_room"), 2);
+    const StandIn::Table* table = Server().tables.TableOf(Profile()._id);
+    EXPECT_TRUE(table == nullptr || !table->IsOpen());
+    EXPECT_EQ(Account().nTotalChips, coins);
 }
 
 // A notice laid over the room would hide it, and the room would let its table go. It waits for the

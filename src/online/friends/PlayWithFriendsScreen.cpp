@@ -79,6 +79,8 @@ void PlayWithFriendsScreen::OnDisable() {
     Bus().onPlayerInventoryUpdate.RemoveAll(this);
     BackKey().RemoveEscClickDelegate(this, &PlayWithFriendsScreen::OnClickBack);
     isShown = false;
+    // The request held for the exchange dies with the screen's routines.
+    isRequestHeld = false;
 }
 
 void PlayWithFriendsScreen::ShowWallet() {
@@ -87,7 +89,11 @@ void PlayWithFriendsScreen::ShowWallet() {
     Find<Text>("TopObject/DiamondsImg/TxtDiamondValue").SetText(FormatAmount(wallet.GetDiamonds()));
 }
 
+bool PlayWithFriendsScreen::IsAsking() const { return isRequestHeld || GivenUp().IsLobbyAwaiting(); }
+
 void PlayWithFriendsScreen::OnclickCreateRoom() {
+    // One request at a time: a second one, granted a table of its own, would seat the player twice.
+    if (IsAsking()) return;
     if (Profile().nTotalChips < PrivateSetUp().selectedLobbyValue) {
         NotEnoughPopup::StoreState() = UiScreenState::Store;
         return OpenScreen(UiScreenState::NotEnoughPopup);
@@ -98,6 +104,7 @@ void PlayWithFriendsScreen::OnclickCreateRoom() {
 }
 
 void PlayWithFriendsScreen::OnClickJoinRoom() {
+    if (IsAsking()) return;
     if (const std::optional<int> refusal = PrivateLobbyPanel::CodeRefusal(inpRoomCode->GetText(), true))
         return Screens().ShowToast(*refusal);
     Tarvelo::PrivateRoom::Run().isMeOwner = false;
@@ -118,7 +125,7 @@ void PlayWithFriendsScreen::PrivateRoom() {
     request.payload["bCheckOtherTable"] = "0";
     request.AddCountry();
     request.isLobbyAwaiting = true;
-    request.SendOrHold(*this);
+    isRequestHeld = request.SendOrHold(*this, {this, [this] { isRequestHeld = false; }});
 }
 
 void PlayWithFriendsScreen::OnGetRoom(const std::string& response) {

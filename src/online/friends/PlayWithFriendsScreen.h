@@ -29,6 +29,8 @@ private:
     void OnDisable() override;
     void OnDestroy() override;
 
+    // A room request waits to go out, or for its answer.
+    bool IsAsking() const;
     void PrivateRoom();
     void ShowWallet();
     void OnClickBack();
@@ -40,6 +42,8 @@ private:
     std::string strDefaultRoomCode;
     // Between its enabling and disabling steps, which a popup over it runs too.
     bool isShown = false;
+    // The room request waits for the user-data exchange.
+    bool isRequestHeld = false;
 };
 
 }  // namespace BV

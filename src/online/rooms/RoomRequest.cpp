@@ -185,12 +185,13 @@ bool RoomRequest::Send() const {
     return true;
 }
 
-void RoomRequest::SendOrHold(Component& owner, Callback<> onSent) const {
+bool RoomRequest::SendOrHold(Component& owner, Callback<> onSent) const {
     if (mustWait || ExchangeState() == 2) {
         owner.StartRoutine(EmitOnlineRoom(*this, std::move(onSent)));
-    } else if (Send()) {
-        onSent();
+        return true;
     }
+    if (Send()) onSent();
+    return false;
 }
 
 Routine EmitOnlineRoom(RoomRequest request, Callback<> onSent) {
@@ -223,7 +224,7 @@ void GivenUpRooms::LeaveTheTable(const std::string& response, std::string_view w
 
 void GivenUpRooms::Sent(bool isLobby) {
     // A later request of any room takes the place of the lobby's on the server.
-    isLobbyAwaiting = isLobby;
+    lobbyAnswersDue = isLobby ? lobbyAnswersDue + 1 : 0;
     isNextGivenUp = false;
     grantedTable.clear();
 }
@@ -231,7 +232,8 @@ void GivenUpRooms::Sent(bool isLobby) {
 void GivenUpRooms::GiveUpTheNext() { isNextGivenUp = true; }
 
 bool GivenUpRooms::KeepsLobbyAnswer(const std::string& response, bool isLobbyShown) {
-    const bool wasAwaited = std::exchange(isLobbyAwaiting, false);
+    const bool wasAwaited = lobbyAnswersDue > 0;
+    if (wasAwaited) --lobbyAnswersDue;
     if (isLobbyShown) return true;
     if (wasAwaited) LeaveTheTable(response, "its lobby was left");
     return false;
@@ -284,7 +286,7 @@ void LeaveTheWaitedTable() {
 void AskAgainForLobbyRoom() {
     if (!Awaited() || !GivenUp().IsLobbyAwaiting()) return;
     Log::Info("The private room asked for before the socket dropped is asked for again");
-    EmitSettling(Awaited()->eventName, Awaited()->payload);
+    if (EmitSettling(Awaited()->eventName, Awaited()->payload)) GivenUp().LobbyAskedAgain();
 }
 
 }  // namespace Tarvelo

@@ -50,8 +50,8 @@ struct RoomRequest {
     // At once; false, with nothing kept, when the socket is not connected.
     bool Send() const;
     // Sends at once unless it must wait, in which case `owner` runs the wait; the request dies with it.
-    // `onSent` hears that it has really gone out.
-    void SendOrHold(class Component& owner, Callback<> onSent = {}) const;
+    // `onSent` hears that it has really gone out. True when `owner` holds it.
+    bool SendOrHold(class Component& owner, Callback<> onSent = {}) const;
 };
 
 // Waits, checking each frame, until the user-data exchange has succeeded, then sends once.
@@ -68,8 +68,9 @@ bool TakePrivateRoomAnswer(const std::string& response);
 //   - a room left before its answer came gives up the next answer, whichever request it answers; a new
 //     room request takes that back, since a request repeated word for word is granted the table that the
 //     first one was;
-//   - a private lobby's request, while it is the latest, is given up when its answer finds the lobby gone
-//     or under a popup, also gone with its game's scene, when a run-long listener hears the answer;
+//   - a private lobby's requests, while they are the latest, are given up when their answers find the
+//     lobby gone or under a popup, also gone with its game's scene, when a run-long listener hears them;
+//     each answer still due is counted, since each may grant a table of its own;
 //   - the challenge acceptances count their own answers, and a withdrawn one gives up the first of them
 //     still due. A drop loses the answers still due.
 class GivenUpRooms {
@@ -80,7 +81,10 @@ public:
     // The lobby's answer, heard whether the lobby is shown or not: false when it is given up, and so taken.
     bool KeepsLobbyAnswer(const std::string& response, bool isLobbyShown);
     // Whether the lobby's request has gone out and its answer has not come.
-    bool IsLobbyAwaiting() const { return isLobbyAwaiting; }
+    bool IsLobbyAwaiting() const { return lobbyAnswersDue > 0; }
+    // The lobby's request has gone out again on a new connection, and the answers due on the old one are
+    // lost with it.
+    void LobbyAskedAgain() { lobbyAnswersDue = 1; }
     // The private lobbies live with their game's scene, and hear the answers while they exist, shown or not.
     void LobbyMade() { ++lobbies; }
     void LobbyGone() { lobbies = std::max(lobbies - 1, 0); }
@@ -106,7 +110,7 @@ public:
     static void LeaveTheTable(const std::string& response, std::string_view why);
 
 private:
-    bool isLobbyAwaiting = false;
+    int lobbyAnswersDue = 0;
     int lobbies = 0;
     bool isNextGivenUp = false;
     std::string grantedTable;
