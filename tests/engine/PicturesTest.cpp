@@ -51,7 +51,7 @@ TEST(Pictures, APictureStillShownIsFoundAgainAfterLeavingTheCache) {
     const Pictures::Request board{"common/disc", {1200, 1200}, Qt::white};
     const QImage shown = pictures.Render(board);
     ASSERT_FALSE(shown.isNull());
-    // Three more of nearly that size fill the cache past its 12 MB.
+    // Three more of nearly that size fill the cache past its 6 MB.
     for (const int side : {1100, 1110, 1120}) pictures.Render({"common/disc", {side, side}, Qt::white});
 
     EXPECT_EQ(pictures.Render(board).constBits(), shown.constBits());
@@ -61,6 +61,23 @@ TEST(Pictures, APictureStillShownIsFoundAgainAfterLeavingTheCache) {
     EXPECT_EQ(pictures.Render(wall).constBits(), held.constBits());
     held = QImage();
     EXPECT_EQ(pictures.Render(wall).size(), QSize(2000, 2000));
+}
+
+// A picture of the whole window is kept only while something shows it, so that the backdrop of a game
+// that was left goes with it; a board's is kept for the next match.
+TEST(Pictures, AWholeWindowsPictureGoesOnceNothingShowsIt) {
+    Desktop::StartHeadless();
+    Pictures pictures;
+    const Pictures::Request backdrop{"backdrops/ludo", {1920, 1080}, Qt::white, 0, true};
+    QImage shown = pictures.Render(backdrop);
+    const qint64 made = shown.cacheKey();
+    EXPECT_EQ(pictures.Render(backdrop).cacheKey(), made);
+    shown = QImage();
+    EXPECT_NE(pictures.Render(backdrop).cacheKey(), made);
+
+    const Pictures::Request board{"SNL/Board", {972, 972}, Qt::white};
+    const qint64 boardMade = pictures.Render(board).cacheKey();
+    EXPECT_EQ(pictures.Render(board).cacheKey(), boardMade);
 }
 
 // A picture that has no pixel to see through is marked so; one that has keeps its transparency.

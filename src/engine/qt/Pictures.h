@@ -170,7 +170,10 @@ private:
     // after its picture was started, which would only push others out of the cache.
     void DropUnwanted();
 
-    QCache<QString, QImage> rendered{qsizetype{12} * 1024 * 1024};
+    // Smaller than a picture of the whole window, which is so kept only while an item shows it: the
+    // backdrop of the game left goes as that game does, and the cache keeps no more than a few screens'
+    // smaller pictures.
+    QCache<QString, QImage> rendered{qsizetype{6} * 1024 * 1024};
     // Every image made that something else holds too: one that has left the cache while an item still
     // shows it is found here, instead of being made again beside itself.
     QHash<QString, QImage> shown;
