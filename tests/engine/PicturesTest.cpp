@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
 #include "engine/core/Stage.h"
 #include "engine/qt/Desktop.h"
 #include "engine/qt/Pictures.h"
@@ -49,7 +51,7 @@ TEST(Pictures, APictureStillShownIsFoundAgainAfterLeavingTheCache) {
     const Pictures::Request board{"common/disc", {1200, 1200}, Qt::white};
     const QImage shown = pictures.Render(board);
     ASSERT_FALSE(shown.isNull());
-    // Three more of nearly that size fill the cache past its 12 MB.
+    // Three more of nearly that size fill the cache past its 6 MB.
     for (const int side : {1100, 1110, 1120}) pictures.Render({"common/disc", {side, side}, Qt::white});
 
     EXPECT_EQ(pictures.Render(board).constBits(), shown.constBits());
@@ -61,6 +63,23 @@ TEST(Pictures, APictureStillShownIsFoundAgainAfterLeavingTheCache) {
     EXPECT_EQ(pictures.Render(wall).size(), QSize(2000, 2000));
 }
 
+// A picture of the whole window is kept only while something shows it, so that the backdrop of a game
+// that was left goes with it; a board's is kept for the next match.
+TEST(Pictures, AWholeWindowsPictureGoesOnceNothingShowsIt) {
+    Desktop::StartHeadless();
+    Pictures pictures;
+    const Pictures::Request backdrop{"backdrops/ludo", {1920, 1080}, Qt::white, 0, true};
+    QImage shown = pictures.Render(backdrop);
+    const qint64 made = shown.cacheKey();
+    EXPECT_EQ(pictures.Render(backdrop).cacheKey(), made);
+    shown = QImage();
+    EXPECT_NE(pictures.Render(backdrop).cacheKey(), made);
+
+    const Pictures::Request board{"SNL/Board", {972, 972}, Qt::white};
+    const qint64 boardMade = pictures.Render(board).cacheKey();
+    EXPECT_EQ(pictures.Render(board).cacheKey(), boardMade);
+}
+
 // A picture that has no pixel to see through is marked so; one that has keeps its transparency.
 TEST(Pictures, APictureWithoutTransparencyIsMarkedOpaque) {
     Desktop::StartHeadless();
@@ -70,6 +89,40 @@ TEST(Pictures, APictureWithoutTransparencyIsMarkedOpaque) {
     EXPECT_TRUE(
         pictures.Render({"backdrops/ludo", {480, 270}, QColor(255, 255, 255, 200)}).hasAlphaChannel());
     EXPECT_TRUE(pictures.Render({"common/disc", {64, 64}, Qt::white}).hasAlphaChannel());
+}
+
+// Layers drawn into one picture look as the pictures laid over each other, and the picture is another
+// than the sprite alone.
+TEST(Pictures, LayersInOnePictureLookAsThePicturesLaidOverEachOther) {
+    Desktop::StartHeadless();
+    Pictures pictures;
+    const QSize size(160, 160);
+    const auto alone = [&](const char* sprite) {
+        return pictures.Render({sprite, size, Qt::white})
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    QImage expected = alone("SNL/Board");
+    QPainter painter(&expected);
+    painter.drawImage(0, 0, alone("SNL/Maps/0"));
+    painter.drawImage(0, 0, alone("SNL/Numbers"));
+    painter.end();
+
+    const QImage layered =
+        pictures.Render({"SNL/Maps/0", size, Qt::white, 0, false, {"SNL/Board"}, {"SNL/Numbers"}})
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_EQ(layered.size(), expected.size());
+    int unlikeMap = 0;
+    const QImage map = alone("SNL/Maps/0");
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb want = expected.pixel(x, y), got = layered.pixel(x, y);
+            // Blended once rather than layer by layer, an edge may round otherwise.
+            for (const int shift : {0, 8, 16, 24})
+                ASSERT_NEAR((got >> shift) & 0xff, (want >> shift) & 0xff, 3) << x << ", " << y;
+            unlikeMap += got != map.pixel(x, y);
+        }
+    }
+    EXPECT_GT(unlikeMap, size.width() * size.height() / 4) << "the layers should show beside the map";
 }
 
 class PicturesOnScreen : public EngineTest {};

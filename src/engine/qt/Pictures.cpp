@@ -338,18 +338,44 @@ QImage Pictures::Rasterise(const Request& request, const QImage& downloadedSourc
     const QString file = ArtFiles().value(request.sprite);
     if (!file.endsWith(".svg")) {
         const QImage source = file.isEmpty() ? downloadedSource : QImage(file);
-        return source.scaled(request.size, mode, Qt::SmoothTransformation).convertToFormat(kFormat);
+        QImage image = source.scaled(request.size, mode, Qt::SmoothTransformation).convertToFormat(kFormat);
+        if (request.beneath.isEmpty() && request.above.isEmpty()) return image;
+        QImage layered = Blank(image.size());
+        QPainter painter(&layered);
+        DrawLayers(painter, request.beneath);
+        painter.drawImage(0, 0, image);
+        DrawLayers(painter, request.above);
+        return layered;
     }
     QSvgRenderer drawing(file);
     QImage image = Blank(drawing.viewBoxF().size().scaled(request.size, mode).toSize());
-    if (QPainter painter; !image.isNull() && painter.begin(&image)) drawing.render(&painter);
+    if (QPainter painter; !image.isNull() && painter.begin(&image)) {
+        // Each layer is drawn straight into the one image, so that making it takes no more room than it.
+        DrawLayers(painter, request.beneath);
+        drawing.render(&painter);
+        DrawLayers(painter, request.above);
+    }
     return image;
 }
 
+void Pictures::DrawLayers(QPainter& painter, const QStringList& sprites) {
+    const QRect all(0, 0, painter.device()->width(), painter.device()->height());
+    for (const QString& sprite : sprites) {
+        const QString file = ArtFiles().value(sprite);
+        if (file.endsWith(".svg")) {
+            QSvgRenderer(file).render(&painter, all);
+        } else if (!file.isEmpty()) {
+            painter.drawImage(all, QImage(file));
+        }
+    }
+}
+
 Pictures::Job Pictures::JobFor(const Request& request) const {
-    const QString key = QString::asprintf("%d %d %x %g %d ", request.size.width(), request.size.height(),
-                                          request.tint.rgba(), request.radius, request.stretch) +
-                        request.sprite;
+    QString key = QString::asprintf("%d %d %x %g %d ", request.size.width(), request.size.height(),
+                                    request.tint.rgba(), request.radius, request.stretch) +
+                  request.sprite;
+    if (!request.beneath.isEmpty() || !request.above.isEmpty())
+        key += " beneath " + request.beneath.join(' ') + " above " + request.above.join(' ');
     const QImage source = downloaded.value(request.sprite);
     Job job{key, [request, source](const QImage&) {
                 QImage image = Rasterise(request, source);

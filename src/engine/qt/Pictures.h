@@ -74,6 +74,10 @@ public:
         QColor tint;
         qreal radius = 0;
         bool stretch = false;
+        // Sprites drawn into the same picture, fitted to it as it is, beneath and above `sprite`: layers
+        // as large as the picture are so kept as one image and not as one each.
+        QStringList beneath;
+        QStringList above;
     };
 
     // Device pixels per unit of the stage.
@@ -147,6 +151,8 @@ private:
 
     // A downloaded sprite's image comes in `downloadedSource`, since the worker threads may not look it up.
     static QImage Rasterise(const Request& request, const QImage& downloadedSource);
+    // Each fitted to the whole of what the painter draws on.
+    static void DrawLayers(QPainter& painter, const QStringList& sprites);
     // Puts the images of the jobs in `prepared`; those that are cut from another find it there.
     void MakeSideBySide(const std::vector<Job>& jobs);
     std::vector<Job> Plan(const QSet<RasterItem*>& items) const;
@@ -164,7 +170,10 @@ private:
     // after its picture was started, which would only push others out of the cache.
     void DropUnwanted();
 
-    QCache<QString, QImage> rendered{qsizetype{12} * 1024 * 1024};
+    // Smaller than a picture of the whole window, which is so kept only while an item shows it: the
+    // backdrop of the game left goes as that game does, and the cache keeps no more than a few screens'
+    // smaller pictures.
+    QCache<QString, QImage> rendered{qsizetype{6} * 1024 * 1024};
     // Every image made that something else holds too: one that has left the cache while an item still
     // shows it is found here, instead of being made again beside itself.
     QHash<QString, QImage> shown;

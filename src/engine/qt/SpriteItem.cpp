@@ -43,17 +43,38 @@ void SpriteItem::SetSprite(const QString& value) {
     CheckSprite();
 }
 
+void SpriteItem::SetBeneath(const QStringList& value) {
+    if (value == beneath) return;
+    Change(beneath, value, &SpriteItem::beneathChanged);
+    CheckSprite();
+}
+
+void SpriteItem::SetAbove(const QStringList& value) {
+    if (value == above) return;
+    Change(above, value, &SpriteItem::aboveChanged);
+    CheckSprite();
+}
+
 // Here and not when drawing, so that a run without a display notices too.
 void SpriteItem::CheckSprite() const {
-    if (!sprite.isEmpty() && !Service<Pictures>().Has(sprite))
-        Log::Error("There is no picture {}", sprite.toStdString());
+    for (const QStringList& sprites : {QStringList(sprite), beneath, above}) {
+        for (const QString& each : sprites) {
+            if (!each.isEmpty() && !Service<Pictures>().Has(each))
+                Log::Error("There is no picture {}", each.toStdString());
+        }
+    }
 }
 
 Pictures::Request SpriteItem::RequestNow() const {
     const qreal density = Density() * sharpness;
     // A part is cut from the picture in white and tinted after.
-    return {sprite, (size() * density).toSize(), fillAmount < 1 ? QColor(Qt::white) : color, radius * density,
-            stretch};
+    return {sprite,
+            (size() * density).toSize(),
+            fillAmount < 1 ? QColor(Qt::white) : color,
+            radius * density,
+            stretch,
+            beneath,
+            above};
 }
 
 // Only the part that is shown, cut from the picture in white and tinted once cut, so that the whole picture

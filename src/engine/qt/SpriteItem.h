@@ -22,6 +22,10 @@ class SpriteItem : public RasterItem {
     // item that is turned pixel by pixel through its turn in every frame that repaints it, and the picture
     // turned beforehand as fast as any other. The item itself, its size and children, stay unturned.
     Q_PROPERTY(qreal turn MEMBER turn WRITE SetTurn NOTIFY turnChanged)
+    // Sprites of the same proportions drawn into its picture beneath and above it, as layers that are
+    // kept as one image: a stack of them as large as a board takes the memory of one.
+    Q_PROPERTY(QStringList beneath MEMBER beneath WRITE SetBeneath NOTIFY beneathChanged)
+    Q_PROPERTY(QStringList above MEMBER above WRITE SetAbove NOTIFY aboveChanged)
 
 public:
     explicit SpriteItem(QQuickItem* parent = nullptr);
@@ -35,6 +39,8 @@ public:
     bool radial = false;
     qreal sharpness = 1;
     qreal turn = 0;
+    QStringList beneath;
+    QStringList above;
 
     void SetSprite(const QString& value);
     void SetColor(const QColor& value) { Change(color, value, &SpriteItem::colorChanged); }
@@ -44,6 +50,8 @@ public:
     void SetRadial(bool value) { Change(radial, value, &SpriteItem::radialChanged); }
     void SetSharpness(qreal value) { Change(sharpness, value, &SpriteItem::sharpnessChanged); }
     void SetTurn(qreal value) { Change(turn, value, &SpriteItem::turnChanged); }
+    void SetBeneath(const QStringList& value);
+    void SetAbove(const QStringList& value);
 
 signals:
     void spriteChanged();
@@ -54,6 +62,8 @@ signals:
     void radialChanged();
     void sharpnessChanged();
     void turnChanged();
+    void beneathChanged();
+    void aboveChanged();
 
 private:
     Pictures::Request RequestNow() const;

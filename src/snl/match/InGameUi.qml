@@ -34,9 +34,8 @@ Screen {
             property bool showsHome: true
 
             Box { y: 16; width: parent.width; height: parent.height; radius: 34; color: Theme.shadow }
-            Picture { anchors.fill: parent; sprite: "SNL/Board" }
-            Picture { name: "Map"; anchors.fill: parent }
-            Picture { anchors.fill: parent; sprite: "SNL/Numbers" }
+            // One picture of the three layers, the map's in the middle
+            Picture { name: "Map"; anchors.fill: parent; beneath: ["SNL/Board"]; above: ["SNL/Numbers"] }
             Panel {
                 visible: parent.showsHome
                 opacity: home.children.length > 0 ? 1 : 0
