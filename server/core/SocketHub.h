@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 
 #include "engine/base/DateTime.h"
@@ -68,6 +69,11 @@ public:
                         std::function<void()> onDelivered);
     void PushPlain(const std::string& accountId, std::string_view eventName, const Json& argument);
     bool IsOnline(const std::string& accountId) const { return current.contains(accountId); }
+    // The connection that the account's pushes go to, the newest of its own; none while it is offline.
+    std::optional<ConnectionId> CurrentConnection(const std::string& accountId) const {
+        const auto found = current.find(accountId);
+        return found == current.end() ? std::nullopt : std::optional(found->second);
+    }
     int OnlineCount() const { return static_cast<int>(current.size()); }
     // Runs what a timer sets off like a handler: inside one transaction, and a failure is logged.
     void Serve(std::string_view eventName, const std::function<void()>& work);

@@ -241,5 +241,21 @@ TEST_F(BuddiesAndChallenges, OverTheResultOfSnakesAndLaddersTheChallengeReturnsT
     EXPECT_EQ(GamePlayPrefs::GetTableInit().vPrivateCode, raviCode);
 }
 
+// A key pressed while the chat slides away after a phrase is sent lands on the chat's own controls, which go
+// with it: the board takes the focus back as the chat closes.
+TEST_F(BuddiesAndChallenges, AKeyWhileTheChatOfALudoMatchClosesLeavesTheBoardAFocus) {
+    LaunchOnline();
+    EnterPublicMatch();
+    game->Press("Players/0/ProfileServerPlayer/btnChat");
+    ASSERT_EQ(game->MatchState(), "CHAT_SCREEN");
+    ASSERT_THAT(game->FocusPath(), HasSubstr("DialogueStrip"));
+    game->Hit(Key::Select);
+    ASSERT_EQ(game->MatchState(), "PLAY");
+    game->Hit(Key::Left);
+    game->Wait(1);
+    EXPECT_NE(VisibleFocus(), nullptr);
+    EXPECT_THAT(game->FocusPath(), HasSubstr("InGame/GamePlay/"));
+}
+
 }  // namespace
 }  // namespace Tarvelo

@@ -10,6 +10,7 @@
 #include "tools/drive/Invariants.h"
 #include "tools/drive/Monkey.h"
 #include "tools/drive/PlayLudo.h"
+#include "tools/drive/Strangers.h"
 
 namespace Tarvelo {
 namespace {
@@ -229,6 +230,41 @@ TEST_F(InvariantsJourney, ATableStartedAndLeftBetweenTwoChecksAnswersItsRoomRequ
         account.aLastGame = {._tableId = "never-sat-at", .iWonAmount = 0, .sSysFlag = "lost_game"};
     });
     EXPECT_THAT(CheckFramesFor(invariants, 1, true), testing::HasSubstr("paid out 0 for table never-sat-at"));
+}
+
+// A second device of the player's signs in, and the server tells this game "autoLogout": whatever the account
+// gets meanwhile, as the day's bonus pushed to that device, this game hears of only when it next takes the
+// server's totals, also once that device has gone. Until then its wallet is no fault; from then on it is.
+TEST_F(InvariantsJourney, AWalletBehindWhatAnotherDeviceOfThePlayerGotIsNoFaultUntilTheTotalsCome) {
+    LaunchOnline();
+    Invariants invariants(*game);
+    Strangers others(Wire(), Service<Clock>(), Service<Settings>());
+    others.Act(StrangerAct::AutoLogout);
+    ASSERT_EQ(others.done["auto-logout"], 1);
+    ASSERT_TRUE(game->WaitUntil(
+        [&] {
+            others.Poll();
+            return GamePlayPrefs::isAutoLogoutFire.Get() == 1;
+        },
+        2));
+    Server().accounts.Update(Profile()._id, [](StandIn::Account& account) { account.nTotalChips += 1000; });
+    std::string fault;
+    game->WaitUntil(
+        [&] {
+            others.Poll();
+            fault = invariants.CheckStep(Place());
+            return !fault.empty();
+        },
+        20);
+    EXPECT_EQ(fault, "");
+
+    PlayerDataHandler::Run().is4in1AlreadyCalled = 2;
+    Bus().EmitUpdateUserGameDataGlobal();
+    ASSERT_TRUE(
+        game->WaitUntil([this] { return Root().inventoryManager->GetCoins() == Account().nTotalChips; }, 10));
+    EXPECT_EQ(CheckFramesFor(invariants, 2, true), "");
+    Server().accounts.Update(Profile()._id, [](StandIn::Account& account) { account.nTotalChips += 500; });
+    EXPECT_THAT(CheckFramesFor(invariants, 20, true), testing::HasSubstr("quiet moments the game has held"));
 }
 
 }  // namespace

@@ -786,6 +786,29 @@ TEST_F(WaitingRooms, ARoomRequestCutShortByAnEndOfTheGameLeavesNoSeat) {
     }
 }
 
+// The same end of the game, when the answer to the request asked again does not decipher: it names no table,
+// and the request goes out once more, which the server answers with the same table.
+TEST_F(WaitingRooms, ARoomAskedForAgainWhoseAnswerIsGarbledLeavesNoSeat) {
+    LaunchOnline();
+    Wire().faults.Script({FaultRule::ToServer, "LUDO_private_room", {.isLost = true}});
+    OpenScreen(UiScreenState::PlayWithFriendsScreen);
+    game->Wait(0.5);
+    game->Press("CreateRoom/BtnCreateRoom");
+    ASSERT_TRUE(game->WaitUntil([] { return !IsConnected(); }, 2));
+    ASSERT_NE(Server().tables.TableOf(Profile()._id), nullptr);
+
+    // The first answer on the new connection is the asked-again request's.
+    Wire().faults.Script({FaultRule::ToGame, "430[\"", {.isGarbled = true}});
+    game->Restart();
+    game->ReachMainMenu();
+    ASSERT_TRUE(game->WaitUntil(IsConnected, 20));
+    game->Wait(5);
+    EXPECT_EQ(Wire().faults.injected["garbled"], 1);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    EXPECT_EQ(Server().tables.TableOf(Profile()._id), nullptr);
+    EXPECT_EQ(game->Errors(), 0);
+}
+
 // The same end of the game at the other moments of a public room's life. A table that still waits is left
 // at the next start; one that runs is the menu's to resume, with the stake taken once, on the server and
 // on the screen alike.

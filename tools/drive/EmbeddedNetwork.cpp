@@ -178,6 +178,10 @@ bool EmbeddedNetwork::IsQuiet() const {
     });
 }
 
+bool EmbeddedNetwork::Carries(StandIn::SocketHub::ConnectionId id) const {
+    return std::ranges::any_of(lines, [&](const std::shared_ptr<Line>& line) { return line->id == id; });
+}
+
 bool EmbeddedNetwork::ReachesServer(const std::string& url) const {
     const auto hostOf = [](const std::string& text) { return ParseUrl(text).value_or(Url{}).host; };
     return isReachable && IsServing() && hostOf(url) == hostOf(environment.settings.Get("server.url"));

@@ -51,6 +51,8 @@ public:
     // Nothing is on its way: no request awaits its reply, no frame is queued either way, no socket is
     // opening.
     bool IsQuiet() const;
+    // Whether the server's connection `id` is one of this device's.
+    bool Carries(StandIn::SocketHub::ConnectionId id) const;
 
     // All that the game has tried, oldest first, whether or not it got through. Tests may clear them.
     std::vector<HttpRequest> requests;

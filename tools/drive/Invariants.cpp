@@ -208,6 +208,8 @@ std::string Invariants::CheckFrame(const std::string& place) {
         lockedSince = -1;
         return "";
     }
+    // Each frame, since a second device may come and go between two steps.
+    if (const std::string player = Player(); !player.empty()) NoteOtherDevice(player);
     const double now = Service<Scheduler>().RealTime();
     const bool isLocked = IsWaiting() || NavigableControls().empty();
     if (!isLocked || place != lockedPlace || lockedSince < 0) {
@@ -224,8 +226,22 @@ std::string Invariants::CheckFrame(const std::string& place) {
 
 bool Invariants::IsQuiet(const std::string& player) const {
     StandIn::Server& server = driver.Embedded().Server();
-    return driver.Embedded().IsQuiet() && !PlayerDataHandler::IsExchangeInFlight() &&
+    return !isOutOfStep && driver.Embedded().IsQuiet() && !PlayerDataHandler::IsExchangeInFlight() &&
            Root().socketHandler->isConnected && Profile().isSynced && server.sockets.IsOnline(player);
+}
+
+// A second device of the player's has signed in: the server sends it the pushes, and the game "autoLogout".
+// What the account gets meanwhile, as the day's bonus that only a push with the totals brings, the game
+// hears of only when it next takes the server's totals, which may be long after that device has gone.
+void Invariants::NoteOtherDevice(const std::string& player) {
+    const int taken = PlayerDataHandler::Run().serverTotalsTaken;
+    const auto current = driver.Embedded().Server().sockets.CurrentConnection(player);
+    if (current && !driver.Embedded().Carries(*current)) {
+        isOutOfStep = true;
+        totalsTakenAway = taken;
+    } else if (isOutOfStep && taken != totalsTakenAway) {
+        isOutOfStep = false;
+    }
 }
 
 std::string Invariants::CheckStep(const std::string& place) {

@@ -9,7 +9,8 @@
 //      as a success has been booked; each stake answers a room request of the game, and each payout is for a
 //      table at which it sat.
 // A quiet moment is one when nothing is on its way between game and server, no upload of pending amounts
-// travels, the game is connected and in step with the server, and no table holds the player.
+// travels, the game is connected and in step with the server, and no table holds the player. A game whose
+// account another device has signed in to is in step again only once it has taken the server's totals.
 #pragma once
 
 #include <map>
@@ -59,6 +60,8 @@ private:
     std::string CheckLedger(const std::string& player);
     std::string Player() const;
     bool IsQuiet(const std::string& player) const;
+    // Notes whether another device has the player's pushes now, and so what the account gets meanwhile.
+    void NoteOtherDevice(const std::string& player);
     std::string CheckWallet(const std::string& player);
     static std::string ShownWallet(const Wallet& held);
     std::string CheckSeat(const std::string& player, const std::string& place);
@@ -67,6 +70,9 @@ private:
     std::string lockedPlace;
     double lockedSince = -1;
     double unseenTableSince = -1;
+    // Since another device had the player's pushes, and the count of the server's totals taken then.
+    bool isOutOfStep = false;
+    int totalsTakenAway = 0;
     // The wallet against the server's, the stored profile against the game's, and the top screen's labels.
     Wrong walletWrong, storedWrong, shownWrong;
     // What was wrong with the bookings, as found while the server handled them.

@@ -75,6 +75,10 @@ private:
 
     bool isSettled = false;
     bool isListening = false;
+    // The request as it went out, for asking once more when its answer does not decipher.
+    std::string eventName;
+    Json payload;
+    int unreadAnswers = 0;
 };
 
 void EarlierRunsRoom::GiveUp(const std::string& runningTable) {
@@ -86,8 +90,8 @@ void EarlierRunsRoom::GiveUp(const std::string& runningTable) {
         SettleTheRoomRequest();
         return;
     }
-    const std::string eventName = JsonField<std::string>(*kept, "eventName").value_or("");
-    const Json payload = kept->contains("payload") ? kept->at("payload") : Json::object();
+    eventName = JsonField<std::string>(*kept, "eventName").value_or("");
+    payload = kept->contains("payload") ? kept->at("payload") : Json::object();
     Log::Info("The room asked for before the game last ended is asked for again, to be left");
     if (eventName.empty() || !EmitSettling(eventName, payload)) {
         isSettled = false;
@@ -98,6 +102,16 @@ void EarlierRunsRoom::GiveUp(const std::string& runningTable) {
 }
 
 void EarlierRunsRoom::OnGetRoom(const std::string& response) {
+    // An answer that does not decipher names no table, though the server may have granted one; the same
+    // words asked again are answered with that table. A few tries, so that a server whose answers never
+    // decipher is not asked for ever.
+    constexpr int kMostUnreadAnswers = 3;
+    if (!FromJson<GetRoom>(response) && ++unreadAnswers <= kMostUnreadAnswers) {
+        Log::Info("The answer to the room asked for again could not be read, and it is asked for once more");
+        if (EmitSettling(eventName, payload)) return;
+        isSettled = false;
+        return StopListening();
+    }
     StopListening();
     SettleTheRoomRequest();
     GivenUpRooms::LeaveTheTable(response, "the game that asked for it ended");
