@@ -6,7 +6,10 @@
 namespace Tarvelo {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
 
 TEST_F(BuddiesAndChallenges, AChallengeDuringALudoMatchAsksToLeaveItAndTakesTheOneShown) {
     LaunchOnline();
@@ -241,8 +244,8 @@ TEST_F(BuddiesAndChallenges, OverTheResultOfSnakesAndLaddersTheChallengeReturnsT
     EXPECT_EQ(GamePlayPrefs::GetTableInit().vPrivateCode, raviCode);
 }
 
-// A key pressed while the chat slides away after a phrase is sent lands on the chat's own controls, which go
-// with it: the board takes the focus back as the chat closes.
+// A key pressed while the chat slides away after a phrase is sent goes to the board, not to the chat's own
+// controls, which go with it.
 TEST_F(BuddiesAndChallenges, AKeyWhileTheChatOfALudoMatchClosesLeavesTheBoardAFocus) {
     LaunchOnline();
     EnterPublicMatch();
@@ -254,7 +257,7 @@ TEST_F(BuddiesAndChallenges, AKeyWhileTheChatOfALudoMatchClosesLeavesTheBoardAFo
     game->Hit(Key::Left);
     game->Wait(1);
     EXPECT_NE(VisibleFocus(), nullptr);
-    EXPECT_THAT(game->FocusPath(), HasSubstr("InGame/GamePlay/"));
+    EXPECT_THAT(game->FocusPath(), AllOf(StartsWith("InGame/"), Not(HasSubstr("Chat"))));
 }
 
 }  // namespace

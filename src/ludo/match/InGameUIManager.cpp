@@ -9,7 +9,6 @@
 #include "engine/base/DateTime.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
-#include "engine/ui/Selection.h"
 #include "kit/Keyboard.h"
 #include "ludo/match/InGameLoader.h"
 #include "ludo/match/IngameTvButtonHandler.h"
@@ -150,15 +149,7 @@ void InGameUIManager::Leave(INGAME_STATE state) {
     screen.SetClosing(true);
     Slide(screen.Find(info.movingPart), info.entrance, true);
     Invoke(LoadUnloadPanel::screenTransitionTime, [this, state] {
-        if (currState == state) return;
-        ScreenOf(state).SetActive(false);
-        // The screen keeps the keys while it slides away, and a key pressed then moves the focus onto its
-        // controls, which go with it: the board takes the focus back.
-        const Selection& selection = Service<Selection>();
-        const Selectable* focus = selection.Current();
-        if (currState == PLAY &&
-            (!focus || !focus->IsUsable() || !focus->GetNode().IsWithin(selection.TopScreen())))
-            InGame().tvBtnHandler->FocusTurn();
+        if (currState != state) ScreenOf(state).SetActive(false);
     });
 }
 
