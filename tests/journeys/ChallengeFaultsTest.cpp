@@ -18,6 +18,12 @@ protected:
         game->Press("PopupElements/BtnAccept");
         ASSERT_EQ(Server().tables.TableOf(Profile()._id), Server().tables.TableOf(challenger.id));
     }
+    // Accepts the challenger's challenge from its popup and waits in the challenger's room.
+    void SitInTheRoomOf(Challenger& challenger) {
+        Challenge(challenger);
+        game->Press("PopupElements/BtnAccept");
+        ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "WaitingForPlayerScreen"; }, 3));
+    }
     // Whether the player holds no seat, and the challenger's table only the challenger's own.
     void ExpectNoSeatAt(const Challenger& challenger) {
         EXPECT_EQ(Server().tables.TableOf(Profile()._id), nullptr);
@@ -116,9 +122,7 @@ TEST_F(ChallengeFaults, AnAcceptanceCutShortByAnEndOfTheGameLeavesNoSeat) {
 TEST_F(ChallengeFaults, ARoomLeftOfflineWhoseTableStartedMeanwhileLeavesTheStakeTaken) {
     LaunchOnline();
     Challenger ravi = Join("ravi-tv", "Ravi");
-    Challenge(ravi);
-    game->Press("PopupElements/BtnAccept");
-    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "WaitingForPlayerScreen"; }, 3));
+    ASSERT_NO_FATAL_FAILURE(SitInTheRoomOf(ravi));
     const std::int64_t coins = Account().nTotalChips;
     Wire().faults.Script({FaultRule::Connect, NetworkConstant::AccessToken(), {.delay = FromSeconds(15)}});
     Wire().DropConnections();
@@ -145,9 +149,7 @@ TEST_F(ChallengeFaults, ARoomLeftOfflineWhoseTableStartedMeanwhileLeavesTheStake
 TEST_F(ChallengeFaults, ARoomLeftAsItsTableStartsLeavesTheStakeTaken) {
     LaunchOnline();
     Challenger ravi = Join("ravi-tv", "Ravi");
-    Challenge(ravi);
-    game->Press("PopupElements/BtnAccept");
-    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "WaitingForPlayerScreen"; }, 3));
+    ASSERT_NO_FATAL_FAILURE(SitInTheRoomOf(ravi));
     const std::int64_t coins = Account().nTotalChips;
     game->Hit(Key::Back);
     game->Wait(0.5);

@@ -55,6 +55,17 @@ protected:
         ASSERT_TRUE(game->WaitUntil([] { return Shows(SPINWHEELSTATES::SpinWheelCongratsUI); }, 20));
     }
 
+    // Spins whatever the server gives, closes the win and opens the wheel again, where the panel of the video
+    // spin comes over it.
+    void SpinAndOpenTheVideoSpin() {
+        LaunchOnline();
+        ASSERT_NO_FATAL_FAILURE(Spin());
+        game->Press("SpinWheelCongratsUI/BottomObjects/BackButton");
+        game->Press("SpinWheel");
+        game->Wait(1);
+        ASSERT_TRUE(Shows(SPINWHEELSTATES::WatchVideoSpinUI));
+    }
+
     // A pending win goes up with the first exchange after a restart.
     void RestartUntilTheWinIsSent() {
         game->Restart();
@@ -324,12 +335,7 @@ TEST_F(SpinWheelJourney, ASpinAgainVideoGivenUpLeavesTheWinToBePaidOnceAndALater
 // The result of a free spin is closed, which pays its win, and a video from the panel over the wheel earns
 // a spin: the offline coins reported next are booked whole, with no part taken for that win.
 TEST_F(SpinWheelJourney, AVideoSpinFromTheWheelTakesNothingOffTheNextReport) {
-    LaunchOnline();
-    Spin();
-    game->Press("SpinWheelCongratsUI/BottomObjects/BackButton");
-    game->Press("SpinWheel");
-    game->Wait(1);
-    ASSERT_TRUE(Shows(SPINWHEELSTATES::WatchVideoSpinUI));
+    ASSERT_NO_FATAL_FAILURE(SpinAndOpenTheVideoSpin());
     game->Press("WatchVideoSpinUI/ReawardPopup/BtnSpinAgain");
     game->Wait(AdNetwork().videoSeconds + 4.5);
     ASSERT_TRUE(Shows(SPINWHEELSTATES::SpinWheelUI));
@@ -347,12 +353,7 @@ TEST_F(SpinWheelJourney, AVideoSpinFromTheWheelTakesNothingOffTheNextReport) {
 // spin it earned. It brings no slice, and the win shown and paid is still the one that the spin's own answer
 // told and the server booked.
 TEST_F(SpinWheelJourney, ALateAnswerOfAVideoSpinLeavesTheWinOfTheSpinItEarned) {
-    LaunchOnline();
-    Spin();
-    game->Press("SpinWheelCongratsUI/BottomObjects/BackButton");
-    game->Press("SpinWheel");
-    game->Wait(1);
-    ASSERT_TRUE(Shows(SPINWHEELSTATES::WatchVideoSpinUI));
+    ASSERT_NO_FATAL_FAILURE(SpinAndOpenTheVideoSpin());
     Wire().faults.Script({FaultRule::Request, "/player/spinAgain", {.delay = FromSeconds(3)}});
     game->Press("WatchVideoSpinUI/ReawardPopup/BtnSpinAgain");
     game->Wait(AdNetwork().videoSeconds + 1);
