@@ -193,6 +193,25 @@ TEST_F(BuddiesAndChallenges, ABuddyRequestOverTheQuitPopupOfSnakesAndLaddersGive
     EXPECT_THAT(game->FocusPath(), testing::EndsWith("QuitGame/ImgBgExit/Buttons/BtnNo"));
 }
 
+// In Ludo a notice over the quit popup, closed with its Ok, leaves the match to its quit popup: the focus
+// goes back to the popup's No, and not nowhere.
+TEST_F(BuddiesAndChallenges, ANoticeOverTheQuitPopupOfLudoGivesItBackTheFocus) {
+    LaunchOnline();
+    EnterPublicMatch();
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    ASSERT_EQ(game->MatchState(), "EXIT");
+
+    Server().notices.Notify(Profile()._id, {.title = "Brimvale", .message = "Thank you for playing."});
+    game->Wait(1);
+    ASSERT_EQ(game->Screen(), "GeneralNotificationPopup");
+    game->Press("GeneralNotificationPopup/ImgBg/BtnOk");
+    game->Wait(1);
+    EXPECT_EQ(game->MatchState(), "EXIT");
+    EXPECT_NE(VisibleFocus(), nullptr);
+    EXPECT_THAT(game->FocusPath(), testing::EndsWith("QuitGame/ImgBgExit/Buttons/BtnNo"));
+}
+
 // Against the computer too: the player's turn that comes under the popup leaves the focus on the popup,
 // and the popup gives it back to the die as it closes.
 TEST_F(BuddiesAndChallenges, ABuddyRequestOverASnakesAndLaddersMatchAgainstTheComputerGivesTheDieTheFocus) {

@@ -96,10 +96,12 @@ std::vector<Selectable*> Selection::Controls() const {
     return controls;
 }
 
-Selectable* Selection::FirstControl() const {
+Selectable* Selection::FirstControl(const Node* within) const {
     std::vector<Selectable*> controls = Controls();
-    std::erase_if(controls,
-                  [](Selectable* control) { return !control->GetNode().Config("navigable", true); });
+    std::erase_if(controls, [within](Selectable* control) {
+        return !control->GetNode().Config("navigable", true) ||
+               (within && !control->GetNode().IsWithin(*within));
+    });
     if (controls.empty()) return nullptr;
     const auto marked = std::ranges::find_if(
         controls, [](Selectable* control) { return control->GetNode().Config<bool>("firstFocus"); });

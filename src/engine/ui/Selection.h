@@ -20,8 +20,8 @@ public:
     // The usable controls of the top screen, in draw order.
     std::vector<Selectable*> Controls() const;
     // Where a screen that shows without a focus takes it: the control it marks `firstFocus`, or else its
-    // first that the direction keys reach; null without one.
-    Selectable* FirstControl() const;
+    // first that the direction keys reach; null without one. Given a part of the top screen, of that part's.
+    Selectable* FirstControl(const Node* within = nullptr) const;
     // Where the key would take the focus from `from`, which may be null; null when it would stay.
     Selectable* Neighbour(const Selectable* from, Direction direction) const;
 

@@ -120,6 +120,10 @@ Node& InGameUIManager::ScreenOf(INGAME_STATE state) const {
     return Find(InfoOf(state).screen);
 }
 
+const Node* InGameUIManager::CurrentScreen() const {
+    return InfoOf(currState).screen ? &ScreenOf(currState) : nullptr;
+}
+
 TutorialInGameController& InGameUIManager::Tutorial() const {
     return Find<TutorialInGameController>("TutorialInGame");
 }

@@ -62,6 +62,8 @@ public:
     INGAME_STATE StateUnderPopup() const;
     // The node that a state shows. Looking into it loads it.
     Node& ScreenOf(INGAME_STATE state) const;
+    // The node that the current state shows; null for the play and the states that show none.
+    const Node* CurrentScreen() const;
     TutorialInGameController& Tutorial() const;
     InGameController& Controller() const { return InGame(); }
 

@@ -1,6 +1,7 @@
 #include "shell/root/RunningMatch.h"
 
 #include "engine/ui/Controls.h"
+#include "engine/ui/Selection.h"
 #include "ludo/match/InGameController.h"
 #include "ludo/match/InGameUIManager.h"
 #include "ludo/match/IngameTvButtonHandler.h"
@@ -80,8 +81,13 @@ void GiveTheBoardItsFocus() {
     BV::GameController* ludo = BV::GameController::GetInstance();
     if (!ludo) return;
     const InGameController& match = ludo->inGameController();
-    if (match.inGameUIManager && match.tvBtnHandler && match.inGameUIManager->currState == INGAME_STATE::PLAY)
-        match.tvBtnHandler->FocusTurn();
+    if (!match.inGameUIManager || !match.tvBtnHandler) return;
+    if (match.inGameUIManager->currState == INGAME_STATE::PLAY) return match.tvBtnHandler->FocusTurn();
+    // One of the match's own screens lies over the board, such as its quit popup back from under a notice:
+    // its controls take the focus, as a screen's do.
+    if (const Node* screen = match.inGameUIManager->CurrentScreen()) {
+        if (Selectable* first = Service<Selection>().FirstControl(screen)) first->Select();
+    }
 }
 
 bool IsBeforeFirstScreen() {
