@@ -219,6 +219,7 @@ public:
             view.face = nullptr;
         });
         display.DeleteItem(root);
+        display.Uncompile(loaded);
         display.GiveBackFreedMemory();
         isParked = true;
         ++display.parkedPanels;
@@ -460,6 +461,8 @@ void QuickDisplay::DeleteItem(QQuickItem* item) {
     delete item;
     isDeleting = false;
 }
+
+void QuickDisplay::Uncompile(const std::string& source) { compiled.erase(source); }
 
 void QuickDisplay::GiveBackFreedMemory() {
     isGivingBack = Service<Pictures>().IsMaking();

@@ -44,6 +44,9 @@ private:
     const QSet<QByteArray>& PropertiesOf(const QObject& item);
     // Without the warnings of the bindings that lose their parent meanwhile.
     void DeleteItem(QQuickItem* item);
+    // Lets go of the component of `source`, and with it of what the file compiled to once nothing made
+    // of it is left: a parked panel's file is compiled again, from its byte code, when it is made anew.
+    void Uncompile(const std::string& source);
     // Returns to the system the pages that freed memory left empty, after much was freed at once; while
     // pictures are being made, once they are, since it takes the heap of each thread that makes them in
     // turn and one that the system keeps waiting would hold it up.
