@@ -7,6 +7,7 @@
 #include <QWebSocket>
 #include <algorithm>
 #include <deque>
+#include <optional>
 
 #include "engine/base/Log.h"
 #include "engine/net/Transport.h"
@@ -52,8 +53,8 @@ private:
 
 class QtWebSocket final : public WebSocket {
 public:
-    QtWebSocket(const std::string& url, const QSslConfiguration& tls) {
-        socket.setSslConfiguration(tls);
+    QtWebSocket(const std::string& url, const std::optional<QSslConfiguration>& tls) {
+        if (tls) socket.setSslConfiguration(*tls);
         socket.setMaxAllowedIncomingFrameSize(Transport::kMaxMessageSize);
         socket.setMaxAllowedIncomingMessageSize(Transport::kMaxMessageSize);
         QObject::connect(&socket, &QWebSocket::textMessageReceived,
@@ -90,7 +91,7 @@ private:
 
 class QtTransport final : public Transport {
 public:
-    QtTransport(const QString& serverHost, QSslConfiguration tls)
+    QtTransport(const QString& serverHost, std::optional<QSslConfiguration> tls)
         : isServerLocal(serverHost == "localhost" || QHostAddress(serverHost).isLoopback()),
           tls(std::move(tls)) {}
 
@@ -104,7 +105,7 @@ public:
 
     std::unique_ptr<HttpTransfer> Fetch(const HttpRequest& request) override {
         QNetworkRequest outgoing(ToQUrl(request.url));
-        outgoing.setSslConfiguration(tls);
+        if (tls) outgoing.setSslConfiguration(*tls);
         for (const auto& [name, value] : request.headers) outgoing.setRawHeader(Bytes(name), Bytes(value));
         // A redirection repeats headers and body, which must not take credentials to another host.
         const bool isPrivate = outgoing.hasRawHeader("authorization") || !request.body.empty();
@@ -130,18 +131,22 @@ public:
 
 private:
     const bool isServerLocal;
-    const QSslConfiguration tls;
+    // Only where a file adds authorities to trust. Without it each request takes Qt's default, which
+    // loads the TLS library and the system's authorities when a request first needs them rather than at
+    // the start, before the first frame, and never for a server spoken to without TLS.
+    const std::optional<QSslConfiguration> tls;
     QNetworkAccessManager manager;
 };
 
 }  // namespace
 
 std::shared_ptr<Transport> MakeSystemTransport(const std::string& serverUrl, const std::string& caFile) {
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    std::optional<QSslConfiguration> tls;
     if (!caFile.empty()) {
         const QList<QSslCertificate> trusted = QSslCertificate::fromPath(QString::fromStdString(caFile));
         if (trusted.isEmpty()) throw std::runtime_error(caFile + " holds no PEM certificate to trust");
-        tls.addCaCertificates(trusted);
+        tls = QSslConfiguration::defaultConfiguration();
+        tls->addCaCertificates(trusted);
     }
     return std::make_shared<QtTransport>(ToQUrl(serverUrl).host(), std::move(tls));
 }
