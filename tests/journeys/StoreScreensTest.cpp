@@ -83,6 +83,33 @@ TEST_F(Purchase, GemsBoughtInAMatchReturnToTheUndoPopup) {
     EXPECT_EQ(game->Errors(), 0);
 }
 
+// A buddy request lies over the store as a bought pack lands: the popup stays until the player closes it,
+// and closes onto the store, with no flight to the menu that it hides; the menu shows the pack when it
+// comes back.
+TEST_F(Purchase, APackThatLandsUnderABuddyRequestLeavesThePopupAndTheStoreWhereTheyWere) {
+    LaunchOnline();
+    const int before = Coins();
+    AskForCoins();
+    game->Press("BtnBuy");
+    Server().sockets.Push(Profile()._id, "newBuddyRequest",
+                          {{"sName", "Asha"}, {"_buddyId", "asha"}, {"sImage", "0"}, {"eStatus", 0}});
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "BuddyRequestPopUp"; }, 1));
+    ASSERT_EQ(Coins(), before) << "the pack came before the popup";
+    ASSERT_TRUE(game->WaitUntil([&] { return Coins() == before + kFirstCoinPack; }, 3));
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "BuddyRequestPopUp");
+    EXPECT_TRUE(Flights().Particles(CurrencyType::CHIPS).empty());
+    game->Hit(Key::Back);
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "Store");
+    EXPECT_THAT(game->FocusPath(), testing::StartsWith("UiManager/Store/"));
+    game->Hit(Key::Back);
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    EXPECT_EQ(game->TextAt("MainMenu/ObjectOnTop/BtnCoinStore/TxtCoinValue"),
+              FormatAmount(before + kFirstCoinPack));
+}
+
 // The gems land a moment after the sheet is approved. A player who has left the store and the undo popup by
 // then plays on: the popup does not come back over the table.
 TEST_F(Purchase, GemsThatLandAfterTheInMatchStoreWasLeftLeaveTheMatchWhereItIs) {
