@@ -324,8 +324,8 @@ TEST_F(Purchase, AVideoRewardedUnderABuddyRequestLeavesTheRequestOpen) {
     Server().sockets.Push(Profile()._id, "newBuddyRequest",
                           {{"sName", "Asha"}, {"_buddyId", "asha"}, {"sImage", "0"}, {"eStatus", 0}});
     ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "BuddyRequestPopUp"; }, 1));
-    ASSERT_TRUE(game->WaitUntil([] { return Constant::Run().videoWatchedForSession; }, 40));
-    game->Wait(1);
+    ASSERT_TRUE(game->WaitUntil([] { return Constant::Run().videoWatchedForSession; }, 6));
+    game->Wait(0.3);
     EXPECT_EQ(game->Screen(), "BuddyRequestPopUp");
     EXPECT_THAT(game->FocusPath(), testing::StartsWith("UiManager/BuddyRequestPopUp/"));
     game->Hit(Key::Back);
