@@ -84,10 +84,17 @@ void SocketHub::Close(ConnectionId id) {
     const auto closed = connections.extract(id);
     if (!closed || closed.mapped().accountId.empty()) return;
     const std::string& accountId = closed.mapped().accountId;
+    const bool wasServed = CurrentConnection(accountId) == id;
     current.erase(accountId);
     for (const auto& [otherId, other] : connections) {
         if (other.accountId == accountId) current[accountId] = otherId;
     }
+    // An older connection that takes the account back has missed what was pushed to the newer one, such as
+    // the totals with the day's bonus: it is told what a new connection is.
+    if (!wasServed || !IsOnline(accountId)) return;
+    Serve("a connection taken back", [&] {
+        for (const ConnectHandler& handler : connectHandlers) handler(accountId);
+    });
 }
 
 void SocketHub::Tick() {

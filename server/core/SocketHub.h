@@ -1,7 +1,8 @@
 // The socket.io side (Engine.IO 4, WebSocket only): handshakes, heartbeats, events and pushes. Features deal
 // in accounts, never in connections. An account is served on its newest connection; an older one is told
 // "autoLogout" and stays open but unheard, but for the events that a feature hears from any connection, since
-// a closed one would reconnect and evict the other in turn.
+// a closed one would reconnect and evict the other in turn. Once the newer one has gone, the older one is
+// served again, and the connect handlers run for it as for a new one.
 #pragma once
 
 #include <map>

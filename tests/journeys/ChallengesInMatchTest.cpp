@@ -268,15 +268,19 @@ TEST_F(BuddiesAndChallenges, OverTheResultOfSnakesAndLaddersTheChallengeReturnsT
 TEST_F(BuddiesAndChallenges, AKeyWhileTheChatOfALudoMatchClosesLeavesTheBoardAFocus) {
     LaunchOnline();
     EnterPublicMatch();
-    game->Press("Players/0/ProfileServerPlayer/btnChat");
-    ASSERT_EQ(game->MatchState(), "CHAT_SCREEN");
-    ASSERT_THAT(game->FocusPath(), HasSubstr("DialogueStrip"));
-    game->Hit(Key::Select);
-    ASSERT_EQ(game->MatchState(), "PLAY");
-    game->Hit(Key::Left);
-    game->Wait(1);
-    EXPECT_NE(VisibleFocus(), nullptr);
-    EXPECT_THAT(game->FocusPath(), AllOf(StartsWith("InGame/"), Not(HasSubstr("Chat"))));
+    // Up from the dice leads where the chat's phrases lie.
+    for (const Key key : {Key::Left, Key::Up}) {
+        SCOPED_TRACE(key == Key::Left ? "left" : "up");
+        game->Press("Players/0/ProfileServerPlayer/btnChat");
+        ASSERT_EQ(game->MatchState(), "CHAT_SCREEN");
+        ASSERT_THAT(game->FocusPath(), HasSubstr("DialogueStrip"));
+        game->Hit(Key::Select);
+        ASSERT_EQ(game->MatchState(), "PLAY");
+        game->Hit(key);
+        game->Wait(1);
+        EXPECT_NE(VisibleFocus(), nullptr);
+        EXPECT_THAT(game->FocusPath(), AllOf(StartsWith("InGame/"), Not(HasSubstr("Chat"))));
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "data/profile/PlayerDataHandler.h"
 #include "economy/rewards/DailyRewardPopup.h"
+#include "economy/wallet/InventoryManager.h"
 #include "net/NetworkConstant.h"
 #include "net/login/LoginManager.h"
 #include "tests/support/ServerJourney.h"
@@ -166,6 +167,24 @@ TEST_F(ConnectionFaults, ADailyBonusThatComesWithAReconnectionIsShownOnTheMenu) 
     ShootInLanguages(*game, "daily-on-reconnect");
     EXPECT_EQ(Profile().nTotalChips, static_cast<std::uint64_t>(Account().nTotalChips));
     EXPECT_EQ(game->TextAt("DayCountBg/Text"), "DAY 1");
+}
+
+// The player signs in on a second device, which gets the day's bonus, and then leaves it. This game, which
+// the server serves again from then on, has the totals then, as on a connection of its own.
+TEST_F(ConnectionFaults, AfterASecondDeviceHasGoneTheFirstHasTheTotalsThatItGot) {
+    LaunchReturning();
+    const std::int64_t before = Account().nTotalChips;
+    MakeTheBonusDue();
+    {
+        const SocketProbe elsewhere(Service<Network>(), Origin(), NetworkConstant::AccessToken(),
+                                    {"userData"});
+        ASSERT_TRUE(game->WaitUntil([&] { return elsewhere.Count("userData") == 1; }, 5));
+        ASSERT_GT(Account().nTotalChips, before) << "the second device has the bonus";
+        game->Wait(2);
+    }
+    EXPECT_TRUE(
+        game->WaitUntil([this] { return Root().inventoryManager->GetCoins() == Account().nTotalChips; }, 5));
+    EXPECT_TRUE(IsConnected());
 }
 
 // The server books the bonus as the connection opens; a push lost with that connection must not take the

@@ -58,11 +58,11 @@ TEST(DriverProgram, ARecordedRunOfTheMonkeyWithFaultsReplaysExactly) {
     std::string script;
     MonkeyRun run;
     run.dataFolder = folder.Path();
-    run.seed = 11;
+    run.seed = 13;
     run.isReturning = true;
     run.keys = 600;
     run.keysBetweenWalksHome = 200;
-    run.faults = 11;
+    run.faults = 13;
     run.record = [&script](const std::string& action) { script += action + "\n"; };
     const MonkeyReport report = RunMonkey(run);
     ASSERT_EQ(report.fault, "");
@@ -70,7 +70,7 @@ TEST(DriverProgram, ARecordedRunOfTheMonkeyWithFaultsReplaysExactly) {
     // The other players act on the player, and do not only try to.
     EXPECT_GT(report.acts.contains("buddy request") ? report.acts.at("buddy request") : 0, 0);
 
-    const std::vector<std::string> answers = Drive(script, 11, "--faults 11");
+    const std::vector<std::string> answers = Drive(script, 13, "--faults 13");
     const Json last = ParseJson(answers.back()).value();
     EXPECT_EQ(last["errors"], 0);
     EXPECT_EQ(last["screen"], "MainMenu");

@@ -253,6 +253,30 @@ TEST_F(Greetings, AClaimAnsweredUnderANoticeClosesThePopupAfterTheNotice) {
     EXPECT_EQ(game->Errors(), 0);
 }
 
+// So too a buddy request, which lies over the popup with the popup still live beneath it: the answer's step
+// back would close the request unanswered, and the popup would stay, its reward paid.
+TEST_F(Greetings, AClaimAnsweredUnderABuddyRequestClosesThePopupAfterTheRequest) {
+    const std::string id = Profile()._id;
+    ASSERT_NO_FATAL_FAILURE(StartWithTheNextLevelDue());
+    const std::int64_t coins = ServerAccount().nTotalChips;
+    game->Embedded().faults.Script({FaultRule::Request, "/rv/level", {.delay = FromSeconds(2)}});
+    game->Hit(Key::Select);
+    game->Wait(0.5);
+    game->Embedded().Server().sockets.Push(
+        id, "newBuddyRequest", {{"sName", "Asha"}, {"_buddyId", "asha"}, {"sImage", "0"}, {"eStatus", 0}});
+    ASSERT_TRUE(game->WaitUntil([this] { return game->Screen() == "BuddyRequestPopUp"; }, 1));
+    // Within the six seconds after which the request hides by itself.
+    game->Wait(3);
+    EXPECT_EQ(game->Screen(), "BuddyRequestPopUp");
+    EXPECT_EQ(Profile().nTotalChips, static_cast<std::uint64_t>(coins + 2000));
+    game->Hit(Key::Back);
+    EXPECT_TRUE(game->WaitUntil([this] { return game->Screen() == "MainMenu"; }, 3));
+    game->Wait(2);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    EXPECT_EQ(Profile().nTotalChips, static_cast<std::uint64_t>(coins + 2000));
+    EXPECT_EQ(game->Errors(), 0);
+}
+
 TEST_F(Greetings, AnotherAccountsLevelIsForgottenWithoutACelebration) {
     PlayerConstants::PreLevel.Set(9);
     for (int visit = 0; visit < 2; ++visit) {

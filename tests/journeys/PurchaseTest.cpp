@@ -1,3 +1,4 @@
+#include "data/prefs/Constant.h"
 #include "tests/support/Purchases.h"
 
 namespace Tarvelo {
@@ -308,6 +309,31 @@ TEST_F(Purchase, TheRemoveAdsPurchaseSurvivesARestart) {
     EXPECT_TRUE(AdController::instance->IsAdAvailable(AdType::VIDEO));
     EXPECT_TRUE(NoAdsQueue().Entries().empty()) << "confirmed once, before the restart";
     EXPECT_EQ(game->Errors(), 0);
+}
+
+// A buddy request comes while the video of the ad-free popup plays, and opens over the popup. The reward
+// that ends the video closes the ad-free popup only from the top: the step back would close the unanswered
+// buddy request instead, and leave the popup open.
+TEST_F(Purchase, AVideoRewardedUnderABuddyRequestLeavesTheRequestOpen) {
+    LaunchOnline();
+    game->Press("BtnRemoveAds");
+    ASSERT_EQ(game->Screen(), "PurchaseAdsPopup");
+    game->Press("ImgBg/BtnWatch");
+    ASSERT_TRUE(
+        game->WaitUntil([this] { return game->FocusPath().starts_with("Advertisements/Video/"); }, 3));
+    Server().sockets.Push(Profile()._id, "newBuddyRequest",
+                          {{"sName", "Asha"}, {"_buddyId", "asha"}, {"sImage", "0"}, {"eStatus", 0}});
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "BuddyRequestPopUp"; }, 1));
+    ASSERT_TRUE(game->WaitUntil([] { return Constant::Run().videoWatchedForSession; }, 6));
+    game->Wait(0.3);
+    EXPECT_EQ(game->Screen(), "BuddyRequestPopUp");
+    EXPECT_THAT(game->FocusPath(), testing::StartsWith("UiManager/BuddyRequestPopUp/"));
+    game->Hit(Key::Back);
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "PurchaseAdsPopup");
+    game->Hit(Key::Back);
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "MainMenu");
 }
 
 // As a store does, the local service sells a non-consumable product once, and no button offers it again:

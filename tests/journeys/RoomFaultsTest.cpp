@@ -132,6 +132,43 @@ TEST_F(WaitingRooms, ASecondPressWhileThePrivateRoomIsAskedForLeavesNoSeat) {
     EXPECT_EQ(Account().nTotalChips, coins);
 }
 
+// A room request that cannot go out, the socket being down, is given up and told: in the Ludo lobby also
+// one that first waited for the exchange that a level up asks for. Create works again once the socket is
+// back.
+TEST_F(WaitingRooms, ARoomRequestThatCannotGoOutIsToldAndCreateWorksAgain) {
+    LaunchOnline();
+    for (const bool isSnl : {false, true}) {
+        for (const bool isHeld : {false, true}) {
+            if (isSnl && isHeld) continue;
+            SCOPED_TRACE(std::string(isSnl ? "Snakes and Ladders" : "Ludo") + (isHeld ? ", held" : ""));
+            if (isSnl) SwitchToSnakesAndLadders();
+            OpenScreen(StateOfCurrentGame(UiScreenState::PlayWithFriendsScreen, UIState::PMPLobbySelection));
+            game->Wait(0.5);
+            Wire().faults.Script({FaultRule::Connect, "", {.isLost = true}, FaultRule::kAlways});
+            Wire().DropConnections();
+            ASSERT_TRUE(game->WaitUntil([] { return !IsConnected(); }, 1));
+            // As after a level up: the server is asked for the profile before the room.
+            if (isHeld) PlayerDataHandler::Run().is4in1AlreadyCalled = 2;
+            game->Press("CreateRoom/BtnCreateRoom");
+            ASSERT_TRUE(game->WaitUntil([] { return PlayerDataHandler::Run().is4in1AlreadyCalled != 2; }, 5));
+            game->Wait(0.5);
+            EXPECT_EQ(game->TextAt("Toast/txtMsg2"), Term(Locale::Connecting_to_server_));
+
+            Wire().faults.ClearScript();
+            ASSERT_TRUE(game->WaitUntil(IsConnected, 15));
+            game->Wait(4);
+            game->Press("CreateRoom/BtnCreateRoom");
+            game->Wait(1);
+            EXPECT_EQ(game->Screen(), "WaitingForPlayerScreen");
+            const StandIn::Table* table = Server().tables.TableOf(Profile()._id);
+            ASSERT_NE(table, nullptr);
+            Root().socketHandler->CallEmit("leave", Json{{"_tableId", table->id}});
+            Screens().TransitionToSingleState(MainMenuState());
+            game->Wait(1);
+        }
+    }
+}
+
 // Two lobby requests in different words are on their way as the player goes back to the menu: each may
 // grant a table of its own, and each such table is left when its answer comes.
 TEST_F(WaitingRooms, EveryLateAnswerOfALeftLobbyLeavesItsTable) {

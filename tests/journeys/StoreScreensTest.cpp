@@ -83,6 +83,47 @@ TEST_F(Purchase, GemsBoughtInAMatchReturnToTheUndoPopup) {
     EXPECT_EQ(game->Errors(), 0);
 }
 
+// A buddy request lies over the store as a bought pack lands: the popup stays until the player closes it,
+// and closes onto the store, with no flight to the menu that it hides; the menu shows the pack when it
+// comes back.
+TEST_F(Purchase, APackThatLandsUnderABuddyRequestLeavesThePopupAndTheStoreWhereTheyWere) {
+    LaunchOnline();
+    const struct {
+        const char *store, *popup, *menuCoins;
+    } games[] = {
+        {"Store", "BuddyRequestPopUp", "MainMenu/ObjectOnTop/BtnCoinStore/TxtCoinValue"},
+        {"StoreSNL", "BuddyRequestPopUpSNL", "MainMenu/ObjectsOnTop/ImgCoin/TxtCoinValue"},
+    };
+    for (const auto& [store, popup, menuCoins] : games) {
+        SCOPED_TRACE(store);
+        if (std::string_view(store) == "StoreSNL") {
+            game->Press("ObjectsOnMiddle/BtnSnl");
+            game->Wait(3);
+        }
+        const int before = Coins();
+        game->Press(std::string(store) == "Store" ? "ObjectOnTop/BtnCoinStore" : "ObjectsOnTop/BtnStore");
+        ASSERT_EQ(game->Screen(), store);
+        game->Press("com.brimvale.coins.5000/BtnBuy");
+        game->Press("BtnBuy");
+        Server().sockets.Push(Profile()._id, "newBuddyRequest",
+                              {{"sName", "Asha"}, {"_buddyId", "asha"}, {"sImage", "0"}, {"eStatus", 0}});
+        ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == popup; }, 1));
+        ASSERT_EQ(Coins(), before) << "the pack came before the popup";
+        ASSERT_TRUE(game->WaitUntil([&] { return Coins() == before + kFirstCoinPack; }, 3));
+        game->Wait(1);
+        EXPECT_EQ(game->Screen(), popup);
+        EXPECT_TRUE(Flights().Particles(CurrencyType::CHIPS).empty());
+        game->Hit(Key::Back);
+        game->Wait(1);
+        EXPECT_EQ(game->Screen(), store);
+        EXPECT_THAT(game->FocusPath(), testing::StartsWith(std::string("UiManager/") + store + "/"));
+        game->Hit(Key::Back);
+        game->Wait(1);
+        EXPECT_EQ(game->Screen(), "MainMenu");
+        EXPECT_EQ(game->TextAt(menuCoins), FormatAmount(before + kFirstCoinPack));
+    }
+}
+
 // The gems land a moment after the sheet is approved. A player who has left the store and the undo popup by
 // then plays on: the popup does not come back over the table.
 TEST_F(Purchase, GemsThatLandAfterTheInMatchStoreWasLeftLeaveTheMatchWhereItIs) {

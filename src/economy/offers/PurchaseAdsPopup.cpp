@@ -98,7 +98,11 @@ void PurchaseAdsPopup::AdCallbackHandler(AdStatus status) {
             break;
         case AdStatus::CLOSED: RewardVideo::Finish({this, &PurchaseAdsPopup::AdCallbackHandler}); break;
         case AdStatus::REWARDED:
-            GoBackQuietly();
+            // Only from the top: a buddy request that came during the video lies over the popup, and the
+            // step back would close it unanswered.
+            if (Screens().currState ==
+                StateOfCurrentGame(UiScreenState::PurchaseAdsPopup, UIState::PurchaseAdsPopup))
+                GoBackQuietly();
             RewardVideo::Finish({this, &PurchaseAdsPopup::AdCallbackHandler});
             Screens().ShowToast(Locale::Ads_are_deactivated_for_this_s, 3);
             Constant::Run().videoWatchedForSession = true;

@@ -90,9 +90,14 @@ void LevelUpPopUp::OnEnable() {
     if (Root().currGameType == Games::LUDO)
         Root().currentGameController->uiManager().Get<UiManager>().HideTutorial();
     BackKey().AddEscClickDelegate(this, &LevelUpPopUp::OnClickBack);
-    // Shown again for a level gained since, as when the popup over it led elsewhere, it is opened anew.
-    if (std::exchange(closeDueAtLevel, 0) == static_cast<int>(Profile().playerLevel()))
+    // Shown again for a level gained since, as when the popup over it led elsewhere, it is opened anew. The
+    // close stays due until it is done: back from under a buddy request, the popup is enabled twice, and the
+    // first enabling's routine dies with the second.
+    if (closeDueAtLevel == static_cast<int>(Profile().playerLevel())) {
         StartRoutine(CloseOnceShown());
+    } else {
+        closeDueAtLevel = 0;
+    }
 }
 
 void LevelUpPopUp::OnDisable() { BackKey().RemoveEscClickDelegate(this, &LevelUpPopUp::OnClickBack); }
@@ -174,11 +179,14 @@ void LevelUpPopUp::PutOff() {
 
 void LevelUpPopUp::Close() {
     // A popup that came while the claim was on its way, such as a notice, lies over this one and goes back to
-    // it: this one goes once it shows again, and the menu's chain goes on then.
-    if (!GetNode().IsLive()) {
+    // it: this one goes once it shows again, and the menu's chain goes on then. A buddy request leaves it
+    // live beneath, and the step back would close the request instead.
+    if (!GetNode().IsLive() ||
+        Screens().currState != StateOfCurrentGame(UiScreenState::LevelUpPopUp, UIState::LevelUpPopUp)) {
         closeDueAtLevel = static_cast<int>(Profile().playerLevel());
         return;
     }
+    closeDueAtLevel = 0;
     GoBack();
     levelUpPopupEvent();
 }

@@ -292,9 +292,11 @@ void PanelLiveStore::OnClickBuy() {
 void PanelLiveStore::OnPurchased(const PurchaseRecord* purchase) {
     if (!purchase || purchase->productId != productInfo.productId) return;
     // A pack lands a moment after its sheet is approved, and the player may have left the store meanwhile
-    // for a screen that no flight reaches: the screens that show a wallet then rewrite theirs. In a match
-    // the gems still fly to the player's card.
-    const bool isStoreLeft = !GetNode().IsLive() && Screens().currState != UiScreenState::GameState;
+    // for a screen that no flight reaches, or a popup may lie over it, as a buddy request does: the screens
+    // that show a wallet then rewrite theirs, and the store stays under the popup. In a match the gems
+    // still fly to the player's card.
+    const bool isStoreOnTop = GetNode().IsLive() && Screens().currState == StoreState();
+    const bool isStoreLeft = !isStoreOnTop && Screens().currState != UiScreenState::GameState;
     if (productInfo.itemCategory == LiveItemsCategory::GOLD) {
         Root().inAppManager->Deliver(productInfo, *purchase);
         const bool isSnl = Root().currGameType == Games::SNL;
@@ -330,9 +332,11 @@ void PanelLiveStore::OnPurchased(const PurchaseRecord* purchase) {
         GemsAnimation();
 }
 
+int PanelLiveStore::StoreState() { return StateOfCurrentGame(UiScreenState::Store, UIState::StoreSNL); }
+
 void PanelLiveStore::LeaveStore() {
-    const int store = StateOfCurrentGame(UiScreenState::Store, UIState::StoreSNL);
-    if (Screens().IsStateOn(store)) GoBack();
+    // Only from the top: under a popup, the step back would close the popup instead.
+    if (Screens().currState == StoreState()) GoBack();
 }
 
 PanelLiveStore::WalletFlight PanelLiveStore::CoinFlight() {

@@ -78,6 +78,7 @@ private:
 
     void OnClickBuy();
     void OnPurchased(const PurchaseRecord* purchase);
+    static int StoreState();
     void LeaveStore();
     static WalletFlight CoinFlight();
     void GemsAnimation();

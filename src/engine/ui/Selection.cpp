@@ -6,6 +6,14 @@
 namespace Tarvelo {
 namespace {
 
+// A part of the screen that slides away, as a match's own screen does, takes its controls with it.
+bool IsInClosingPart(const Node& node, const Node& screen) {
+    for (const Node* at = &node; at && at != &screen; at = at->Parent()) {
+        if (at->IsClosing()) return true;
+    }
+    return false;
+}
+
 ScrollView* ListOf(const Selectable& control) {
     return control.GetNode().Parent()->TryGetInParents<ScrollView>();
 }
@@ -91,7 +99,7 @@ std::vector<Selectable*> Selection::Controls() const {
     std::vector<Selectable*> controls;
     for (Node* node : screen.LiveNodes()) {
         auto* control = node->TryGet<Selectable>();
-        if (control && control->IsUsable()) controls.push_back(control);
+        if (control && control->IsUsable() && !IsInClosingPart(*node, screen)) controls.push_back(control);
     }
     return controls;
 }

@@ -125,7 +125,14 @@ void PlayWithFriendsScreen::PrivateRoom() {
     request.payload["bCheckOtherTable"] = "0";
     request.AddCountry();
     request.isLobbyAwaiting = true;
-    isRequestHeld = request.SendOrHold(*this, {this, [this] { isRequestHeld = false; }});
+    isRequestHeld = request.SendOrHold(*this, {this, [this] { isRequestHeld = false; }},
+                                       {this, &PlayWithFriendsScreen::OnRequestGivenUp});
+}
+
+void PlayWithFriendsScreen::OnRequestGivenUp() {
+    // Create and Join work again, and the player knows why nothing opened.
+    isRequestHeld = false;
+    Screens().ShowToast(Locale::Connecting_to_server_);
 }
 
 void PlayWithFriendsScreen::OnGetRoom(const std::string& response) {

@@ -32,6 +32,8 @@ private:
     // A room request waits to go out, or for its answer.
     bool IsAsking() const;
     void PrivateRoom();
+    // The room request could not go out, the socket being down.
+    void OnRequestGivenUp();
     void ShowWallet();
     void OnClickBack();
     void OnClickHowTo();

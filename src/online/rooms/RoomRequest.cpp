@@ -199,18 +199,18 @@ bool RoomRequest::Send() const {
     return true;
 }
 
-bool RoomRequest::SendOrHold(Component& owner, Callback<> onSent) const {
+bool RoomRequest::SendOrHold(Component& owner, Callback<> onSent, Callback<> onGivenUp) const {
     if (mustWait || ExchangeState() == 2) {
-        owner.StartRoutine(EmitOnlineRoom(*this, std::move(onSent)));
+        owner.StartRoutine(EmitOnlineRoom(*this, std::move(onSent), std::move(onGivenUp)));
         return true;
     }
-    if (Send()) onSent();
+    Send() ? onSent() : onGivenUp();
     return false;
 }
 
-Routine EmitOnlineRoom(RoomRequest request, Callback<> onSent) {
+Routine EmitOnlineRoom(RoomRequest request, Callback<> onSent, Callback<> onGivenUp) {
     co_await Until([] { return ExchangeState() == 1; });
-    if (request.Send()) onSent();
+    request.Send() ? onSent() : onGivenUp();
 }
 
 bool TakePrivateRoomAnswer(const std::string& response) {

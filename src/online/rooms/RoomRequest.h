@@ -50,12 +50,13 @@ struct RoomRequest {
     // At once; false, with nothing kept, when the socket is not connected.
     bool Send() const;
     // Sends at once unless it must wait, in which case `owner` runs the wait; the request dies with it.
-    // `onSent` hears that it has really gone out. True when `owner` holds it.
-    bool SendOrHold(class Component& owner, Callback<> onSent = {}) const;
+    // `onSent` hears that it has really gone out, `onGivenUp` that it could not, the socket being down
+    // when its turn came. True when `owner` holds it.
+    bool SendOrHold(class Component& owner, Callback<> onSent = {}, Callback<> onGivenUp = {}) const;
 };
 
 // Waits, checking each frame, until the user-data exchange has succeeded, then sends once.
-Routine EmitOnlineRoom(RoomRequest request, Callback<> onSent = {});
+Routine EmitOnlineRoom(RoomRequest request, Callback<> onSent = {}, Callback<> onGivenUp = {});
 
 // The answer to a private room request, in either game: keeps the room, and is true when it was granted;
 // a refusal for want of coins or of such a room shows its toast.

@@ -182,7 +182,8 @@ void PMPLobbySelection::SendRequest() {
     Log::Debug("Selected country Snl private room: {}", Profile().sCountryCode);
     request.AddCountry();
     request.isLobbyAwaiting = true;
-    request.Send();
+    // Nothing opens then, and the player is told why.
+    if (!request.Send()) Screens().ShowToast(Locale::Connecting_to_server_);
 }
 
 void PMPLobbySelection::OnGetRoom(const std::string& response) {
