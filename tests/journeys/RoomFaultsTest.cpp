@@ -874,5 +874,46 @@ TEST_F(WaitingRooms, APublicRoomEndedWithTheGameLeavesNoUnseenSeatAndOneStake) {
     }
 }
 
+// A lobby's answer that does not decipher names no table, though the server has seated the player at one:
+// the lobby asks again in the same words, and shows the room of the table that the answer then names.
+// A lobby's answer that does not decipher names no table, though the server has seated the player at one:
+// it is asked for again in the same words, and the table that the answer then names is shown, or left when
+// the lobby was.
+TEST_F(WaitingRooms, AGarbledAnswerOfAPrivateLobbyLeavesNoUnseenSeat) {
+    LaunchOnline();
+    for (const bool isSnl : {false, true}) {
+        if (isSnl) SwitchToSnakesAndLadders();
+        for (const bool isLeft : {false, true}) {
+            SCOPED_TRACE(std::string(isSnl ? "Snakes and Ladders" : "Ludo") + (isLeft ? ", left" : ""));
+            const std::uint64_t coins = Account().nTotalChips;
+            OpenScreen(StateOfCurrentGame(UiScreenState::PlayWithFriendsScreen, UIState::PMPLobbySelection));
+            game->Wait(0.5);
+            const std::string asked = isSnl ? "SNL_private_room" : "LUDO_private_room";
+            Wire().faults.Script({FaultRule::ToServer, asked, {.delay = FromSeconds(1)}});
+            // The next acknowledgement is the room's.
+            Wire().faults.Script({FaultRule::ToGame, "43", {.isGarbled = true}});
+            game->Press("CreateRoom/BtnCreateRoom");
+            if (isLeft) game->Hit(Key::Back);
+            game->Wait(10);
+            ASSERT_EQ(Wire().faults.injected["garbled"], (isSnl ? 2 : 0) + (isLeft ? 2 : 1));
+
+            const StandIn::Table* table = Server().tables.TableOf(Profile()._id);
+            if (isLeft) {
+                EXPECT_EQ(game->Screen(), "MainMenu");
+                EXPECT_TRUE(table == nullptr || !table->IsOpen());
+            } else {
+                // Asked for again, it is answered with the table that the server gave, and the room shows it.
+                EXPECT_EQ(game->Screen(), "WaitingForPlayerScreen");
+                ASSERT_NE(table, nullptr);
+                EXPECT_EQ(table->id, GamePlayPrefs::GetConnectedRoomData().value_or(GetRoom{})._tableId);
+            }
+            EXPECT_EQ(Account().nTotalChips, coins);
+            if (table != nullptr) Root().socketHandler->CallEmit("leave", Json{{"_tableId", table->id}});
+            Screens().TransitionToSingleState(StateOfCurrentGame(UiScreenState::MainMenu, UIState::MainMenu));
+            game->Wait(1);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Tarvelo
