@@ -915,5 +915,29 @@ TEST_F(WaitingRooms, AGarbledAnswerOfAPrivateLobbyLeavesNoUnseenSeat) {
     }
 }
 
+// The answer to the room that an earlier run left unsettled comes late, as the player waits in the private
+// lobby: it answers none of the lobby's requests, and its table is left, not shown.
+TEST_F(WaitingRooms, AnEarlierRunsRoomAnsweredInThePrivateLobbyIsNotShown) {
+    LaunchOnline();
+    Wire().faults.Script({FaultRule::ToServer, "LUDO_private_room", {.isLost = true}});
+    OpenScreen(UiScreenState::PlayWithFriendsScreen);
+    game->Wait(0.5);
+    game->Press("CreateRoom/BtnCreateRoom");
+    ASSERT_TRUE(game->WaitUntil([] { return !IsConnected(); }, 2));
+    ASSERT_NE(Server().tables.TableOf(Profile()._id), nullptr);
+
+    // The first answer on the new connection is the asked-again request's.
+    Wire().faults.Script({FaultRule::ToGame, "430[\"", {.delay = FromSeconds(8)}});
+    game->Restart();
+    game->ReachMainMenu();
+    ASSERT_TRUE(game->WaitUntil(IsConnected, 20));
+    OpenScreen(UiScreenState::PlayWithFriendsScreen);
+    game->Wait(12);
+    EXPECT_EQ(Wire().faults.injected["delay"] + Wire().faults.injected["long delay"], 1);
+    EXPECT_EQ(game->Screen(), "PlayWithFriendsScreen");
+    const StandIn::Table* table = Server().tables.TableOf(Profile()._id);
+    EXPECT_TRUE(table == nullptr || !table->IsOpen());
+}
+
 }  // namespace
 }  // namespace Tarvelo

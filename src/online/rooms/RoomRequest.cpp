@@ -250,7 +250,9 @@ void GivenUpRooms::GiveUpTheNext() { isNextGivenUp = true; }
 bool GivenUpRooms::KeepsLobbyAnswer(const std::string& response, bool isLobbyShown) {
     const bool wasAwaited = lobbyAnswersDue > 0;
     if (wasAwaited) --lobbyAnswersDue;
-    if (isLobbyShown) return true;
+    // An answer that the lobby did not ask for, such as that of the room that an earlier run left unsettled,
+    // is left by whoever asked.
+    if (isLobbyShown) return wasAwaited;
     if (wasAwaited) LeaveTheTable(response, "its lobby was left");
     return false;
 }

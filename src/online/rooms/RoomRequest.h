@@ -78,7 +78,8 @@ public:
     // A room request has gone out; `isLobby` for a private lobby's.
     void Sent(bool isLobby);
     void GiveUpTheNext();
-    // The lobby's answer, heard whether the lobby is shown or not: false when it is given up, and so taken.
+    // A room answer, heard by a lobby whether it is shown or not: false when it is given up, and so taken,
+    // and when it answers no request of the lobby's.
     bool KeepsLobbyAnswer(const std::string& response, bool isLobbyShown);
     // Whether the lobby's request has gone out and its answer has not come.
     bool IsLobbyAwaiting() const { return lobbyAnswersDue > 0; }
