@@ -327,36 +327,41 @@ TEST_F(BuddiesAndChallenges, AKeyAsEachScreenOfALudoMatchSlidesAwayLeavesAFocusA
     }
 }
 
-// The same screens, with another player's push landing as the screen slides away, and its popup closed: the
-// focus stays visible at every step, and Back leads to the question of quitting.
-TEST_F(BuddiesAndChallenges, APushAsEachScreenOfALudoMatchSlidesAwayLeavesAFocusAndAWayOut) {
+// The same screens, with another player's push landing over the screen or as it slides away, and its popup
+// closed: the focus stays visible at every step, and Back leads to the question of quitting. Each screen in a
+// match of its own, which the turns that go by would otherwise end.
+class PushOverAScreenOfALudoMatch : public BuddiesAndChallenges,
+                                    public testing::WithParamInterface<const char*> {};
+
+TEST_P(PushOverAScreenOfALudoMatch, LeavesAFocusAndAWayOut) {
     LaunchOnline();
     EnterPublicMatch();
-    const char* const openers[] = {
-        "Players/0/ProfileServerPlayer/btnChat", "Players/2/ProfileServerPlayer/btnGift",
-        "Players/2/ProfileServerPlayer/imgPic", "Players/0/ProfileServerPlayer/btnHelp", ""};
+    const std::string opener = GetParam();
     int strangers = 0;
-    for (const char* opener : openers) {
+    for (const bool isSliding : {false, true}) {
         for (const std::string push : {"buddy request", "notice", "challenge"}) {
-            SCOPED_TRACE(fmt::format("{}, {}", *opener ? opener : "quit popup", push));
+            SCOPED_TRACE(fmt::format("{}{}", push, isSliding ? " as the screen slides away" : ""));
             ASSERT_TRUE(game->WaitUntil([&] { return game->MatchState() == "PLAY"; }, 5));
             Challenger other = Join(fmt::format("other-{}-tv", ++strangers), "Ravi");
             if (push == "challenge") OpenTable(other);
-            if (*opener) {
-                game->Press(opener);
-            } else {
+            if (opener == "Back") {
                 game->Hit(Key::Back);
                 game->Wait(0.5);
+            } else {
+                game->Press(opener);
             }
             ASSERT_NE(game->MatchState(), "PLAY");
-            game->Hit(Key::Back);
-            game->Wait(0.05);
+            if (isSliding) {
+                game->Hit(Key::Back);
+                game->Wait(0.05);
+            }
             if (push == "buddy request") AskToBeBuddies(other);
             if (push == "notice")
                 Server().notices.Notify(Profile()._id, {.title = "Brimvale", .message = "Hi"});
             if (push == "challenge") Invite(other);
             game->Wait(1);
-            for (int presses = 0; presses < 4 && game->MatchState() != "EXIT"; ++presses) {
+            for (int presses = 0;
+                 presses < 4 && (game->Screen() != "GameState" || game->MatchState() != "EXIT"); ++presses) {
                 EXPECT_NE(VisibleFocus(), nullptr) << game->Screen() << " " << game->MatchState();
                 // A notice closes by its Ok alone.
                 if (game->Screen() == "GeneralNotificationPopup") {
@@ -375,6 +380,12 @@ TEST_F(BuddiesAndChallenges, APushAsEachScreenOfALudoMatchSlidesAwayLeavesAFocus
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, PushOverAScreenOfALudoMatch,
+                         testing::Values("Players/0/ProfileServerPlayer/btnChat",
+                                         "Players/2/ProfileServerPlayer/btnGift",
+                                         "Players/2/ProfileServerPlayer/imgPic",
+                                         "Players/0/ProfileServerPlayer/btnHelp", "Back"));
 
 // The back key over a notice that lies over a match of either game, on its play or on its quit popup, is the
 // notice's: the match beneath neither asks to quit nor stops asking, and the focus stays on the notice's Ok.
