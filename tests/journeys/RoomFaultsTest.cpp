@@ -939,5 +939,38 @@ TEST_F(WaitingRooms, AnEarlierRunsRoomAnsweredInThePrivateLobbyIsNotShown) {
     EXPECT_TRUE(table == nullptr || !table->IsOpen());
 }
 
+// The same late answer, when the player asks the lobby for another room before it comes: the lobby would take
+// that answer, which comes first, for its own, and show the earlier table while the server seats the player
+// at another. The press waits for it, as for the lobby's own answer, and the next one is shown its table.
+TEST_F(WaitingRooms, AnEarlierRunsRoomAnsweredAfterTheLobbyAskedShowsTheLobbysTable) {
+    LaunchOnline();
+    Wire().faults.Script({FaultRule::ToServer, "LUDO_private_room", {.isLost = true}});
+    OpenScreen(UiScreenState::PlayWithFriendsScreen);
+    game->Wait(0.5);
+    game->Press("CreateRoom/BtnCreateRoom");
+    ASSERT_TRUE(game->WaitUntil([] { return !IsConnected(); }, 2));
+    ASSERT_NE(Server().tables.TableOf(Profile()._id), nullptr);
+
+    Wire().faults.Script({FaultRule::ToGame, "430[\"", {.delay = FromSeconds(8)}});
+    game->Restart();
+    game->ReachMainMenu();
+    ASSERT_TRUE(game->WaitUntil(IsConnected, 20));
+    OpenScreen(UiScreenState::PlayWithFriendsScreen);
+    game->Wait(0.5);
+    Root().prefabsDataManager->staticsOfPrivateMPMode.classicData.at(0).numberOfUsers = 4;
+    game->Press("CreateRoom/BtnCreateRoom");
+    game->Wait(12);
+    EXPECT_EQ(game->Screen(), "PlayWithFriendsScreen");
+    const StandIn::Table* table = Server().tables.TableOf(Profile()._id);
+    EXPECT_TRUE(table == nullptr || !table->IsOpen());
+
+    game->Press("CreateRoom/BtnCreateRoom");
+    game->Wait(2);
+    table = Server().tables.TableOf(Profile()._id);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(game->Screen(), "WaitingForPlayerScreen");
+    EXPECT_EQ(table->id, GamePlayPrefs::GetConnectedRoomData().value_or(GetRoom{})._tableId);
+}
+
 }  // namespace
 }  // namespace Tarvelo

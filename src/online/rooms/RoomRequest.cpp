@@ -58,6 +58,7 @@ public:
     }
 
     void GiveUp(const std::string& runningTable);
+    bool IsAnswerDue() const { return isListening; }
     // This run has sent a room request of its own.
     void Asked() {
         isSettled = true;
@@ -131,6 +132,10 @@ void TakeTheStake(const TableInit& table) {
 
 void GiveUpAnEarlierRunsRoom(const std::string& runningTable) {
     PerRun<EarlierRunsRoom>().GiveUp(runningTable);
+}
+
+bool IsALobbysRoomAnswerDue() {
+    return GivenUp().IsLobbyAwaiting() || PerRun<EarlierRunsRoom>().IsAnswerDue();
 }
 
 RoomRequest RoomRequest::Prepare(std::string eventName, std::uint64_t stake) {

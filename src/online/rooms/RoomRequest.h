@@ -159,5 +159,9 @@ void TakeTheStake(const TableInit& table);
 // asked for again, since a request that the server cannot take for a repeat seats the player anew and
 // forfeits the running table.
 void GiveUpAnEarlierRunsRoom(const std::string& runningTable);
+// Whether a private lobby's press must wait: its own request's answer is due, or that of the request of an
+// earlier run asked again, which comes before any that a request sent now would get, and which the lobby
+// would take for its own.
+bool IsALobbysRoomAnswerDue();
 
 }  // namespace Tarvelo
