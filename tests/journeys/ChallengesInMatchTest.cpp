@@ -376,7 +376,8 @@ TEST_P(PushOverAScreenOfALudoMatch, LeavesAFocusAndAWayOut) {
             game->Hit(Key::Back);
             game->Wait(1);
             EXPECT_EQ(game->MatchState(), "PLAY");
-            EXPECT_NE(VisibleFocus(), nullptr);
+            // On the other player's turn the board has no control to focus.
+            EXPECT_TRUE(!game->AwaitsPlayer() || VisibleFocus());
         }
     }
 }
@@ -421,6 +422,59 @@ TEST_F(BuddiesAndChallenges, BackOverANoticeInAMatchLeavesTheMatchBeneathAsItWas
         game->Wait(3);
     }
 }
+
+// The screens of a Snakes and Ladders match, with another player's push landing over each and its popup
+// closed: the focus stays visible at every step, and Back leads to the question of quitting.
+class PushOverAScreenOfASnakesAndLaddersMatch : public BuddiesAndChallenges,
+                                                public testing::WithParamInterface<const char*> {};
+
+TEST_P(PushOverAScreenOfASnakesAndLaddersMatch, LeavesAFocusAndAWayOut) {
+    LaunchOnline();
+    EnterPublicSnlMatch();
+    const std::string opener = GetParam();
+    int strangers = 0;
+    for (const std::string push : {"buddy request", "notice", "challenge"}) {
+        SCOPED_TRACE(push);
+        ASSERT_TRUE(game->WaitUntil([&] { return game->MatchState() == "Game"; }, 5));
+        // Past the strip of help, which holds the back key.
+        game->Wait(2.5);
+        Challenger other = Join(fmt::format("other-{}-tv", ++strangers), "Ravi");
+        if (push == "challenge") OpenTable(other);
+        if (opener == "Back") {
+            game->Hit(Key::Back);
+            game->Wait(0.5);
+        } else {
+            game->Press(opener);
+        }
+        ASSERT_NE(game->MatchState(), "Game");
+        if (push == "buddy request") AskToBeBuddies(other);
+        if (push == "notice") Server().notices.Notify(Profile()._id, {.title = "Brimvale", .message = "Hi"});
+        if (push == "challenge") Invite(other);
+        game->Wait(1);
+        for (int presses = 0;
+             presses < 5 && (game->Screen() != "InGameUi" || game->MatchState() != "QuitGame"); ++presses) {
+            EXPECT_NE(VisibleFocus(), nullptr) << game->Screen() << " " << game->MatchState();
+            if (game->Screen() == "GeneralNotificationPopup") {
+                game->Press("GeneralNotificationPopup/ImgBg/BtnOk");
+                game->Wait(2.5);
+            } else {
+                game->Hit(Key::Back);
+            }
+            game->Wait(1);
+        }
+        EXPECT_EQ(game->MatchState(), "QuitGame");
+        EXPECT_NE(VisibleFocus(), nullptr);
+        game->Hit(Key::Back);
+        game->Wait(1);
+        EXPECT_EQ(game->MatchState(), "Game");
+        // On the other player's turn the board has no control to focus.
+        EXPECT_TRUE(!game->AwaitsPlayer() || VisibleFocus());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PushOverAScreenOfASnakesAndLaddersMatch,
+                         testing::Values("ProfileYou/BtnChat", "ProfileCom/BtnGift", "ProfileCom/ImgPic",
+                                         "Back"));
 
 }  // namespace
 }  // namespace Tarvelo
