@@ -972,5 +972,32 @@ TEST_F(WaitingRooms, AnEarlierRunsRoomAnsweredAfterTheLobbyAskedShowsTheLobbysTa
     EXPECT_EQ(table->id, GamePlayPrefs::GetConnectedRoomData().value_or(GetRoom{})._tableId);
 }
 
+// A buddy request and a notice that come while a private lobby's answer is due are told in a toast or wait,
+// as at a table: the lobby stays shown, and its answer opens the room of the table that the server gave.
+TEST_F(WaitingRooms, PushesWhileAPrivateLobbysAnswerIsDueLeaveTheRoomShown) {
+    LaunchOnline();
+    for (const bool isSnl : {false, true}) {
+        SCOPED_TRACE(isSnl ? "Snakes and Ladders" : "Ludo");
+        if (isSnl) SwitchToSnakesAndLadders();
+        OpenScreen(StateOfCurrentGame(UiScreenState::PlayWithFriendsScreen, UIState::PMPLobbySelection));
+        game->Wait(0.5);
+        const std::string asked = isSnl ? "SNL_private_room" : "LUDO_private_room";
+        Wire().faults.Script({FaultRule::ToServer, asked, {.delay = FromSeconds(3)}});
+        game->Press("CreateRoom/BtnCreateRoom");
+        Push("newBuddyRequest", kBuddyRequest);
+        Server().notices.Notify(Profile()._id, {.title = "Brimvale", .message = "Hi"});
+        game->Wait(5);
+        EXPECT_EQ(game->Screen(), "WaitingForPlayerScreen");
+        const StandIn::Table* table = Server().tables.TableOf(Profile()._id);
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->id, GamePlayPrefs::GetConnectedRoomData().value_or(GetRoom{})._tableId);
+        Root().socketHandler->CallEmit("leave", Json{{"_tableId", table->id}});
+        Screens().TransitionToSingleState(StateOfCurrentGame(UiScreenState::MainMenu, UIState::MainMenu));
+        game->Wait(3);
+        if (game->Screen() == "GeneralNotificationPopup") game->Press("GeneralNotificationPopup/ImgBg/BtnOk");
+        game->Wait(1);
+    }
+}
+
 }  // namespace
 }  // namespace Tarvelo
