@@ -1,3 +1,4 @@
+#include "engine/ui/Selection.h"
 #include "snl/board/BoardController.h"
 #include "snl/board/DiceController.h"
 #include "tests/support/BuddiesAndChallenges.h"
@@ -282,6 +283,202 @@ TEST_F(BuddiesAndChallenges, AKeyWhileTheChatOfALudoMatchClosesLeavesTheBoardAFo
         EXPECT_THAT(game->FocusPath(), AllOf(StartsWith("InGame/"), Not(HasSubstr("Chat"))));
     }
 }
+
+// Each of the match's own screens closed with Back, and a key pressed as it slides away: a direction, Back
+// again, or the press that opens it once more. The focus stays visible, off the screen that goes, and Back
+// still asks to quit.
+TEST_F(BuddiesAndChallenges, AKeyAsEachScreenOfALudoMatchSlidesAwayLeavesAFocusAndAWayOut) {
+    LaunchOnline();
+    EnterPublicMatch();
+    struct Case {
+        const char* opener;
+        const char* state;
+    };
+    const Case screens[] = {{"Players/0/ProfileServerPlayer/btnChat", "CHAT_SCREEN"},
+                            {"Players/2/ProfileServerPlayer/btnGift", "GIFT_SCREEN"},
+                            {"Players/2/ProfileServerPlayer/imgPic", "USER_PROFILE"},
+                            {"Players/0/ProfileServerPlayer/btnHelp", "MULTIPLAYER_HELP"},
+                            {"", "EXIT"}};
+    for (const Case& screen : screens) {
+        for (const Key key : {Key::Left, Key::Back, Key::Select}) {
+            SCOPED_TRACE(fmt::format("{}, key {}", screen.state, static_cast<int>(key)));
+            ASSERT_TRUE(game->WaitUntil([&] { return game->MatchState() == "PLAY"; }, 5));
+            if (*screen.opener) {
+                game->Press(screen.opener);
+            } else {
+                game->Hit(Key::Back);
+                game->Wait(0.5);
+            }
+            ASSERT_EQ(game->MatchState(), screen.state);
+            game->Hit(Key::Back);
+            game->Wait(0.05);
+            game->Hit(key);
+            game->Wait(1);
+            EXPECT_NE(VisibleFocus(), nullptr);
+            if (game->MatchState() == "PLAY") {
+                EXPECT_THAT(game->FocusPath(), StartsWith("InGame/"));
+            }
+            // Back closes whatever is open, and then asks to quit.
+            for (int presses = 0; presses < 3 && game->MatchState() != "EXIT"; ++presses) {
+                game->Hit(Key::Back);
+                game->Wait(1);
+            }
+            EXPECT_EQ(game->MatchState(), "EXIT");
+            EXPECT_NE(VisibleFocus(), nullptr);
+            game->Hit(Key::Back);
+            game->Wait(1);
+        }
+    }
+}
+
+// The same screens, with another player's push landing over the screen or as it slides away, and its popup
+// closed: the focus stays visible at every step, and Back leads to the question of quitting. Each screen in a
+// match of its own, which the turns that go by would otherwise end.
+class PushOverAScreenOfALudoMatch : public BuddiesAndChallenges,
+                                    public testing::WithParamInterface<const char*> {};
+
+TEST_P(PushOverAScreenOfALudoMatch, LeavesAFocusAndAWayOut) {
+    LaunchOnline();
+    EnterPublicMatch();
+    const std::string opener = GetParam();
+    int strangers = 0;
+    for (const bool isSliding : {false, true}) {
+        for (const std::string push : {"buddy request", "notice", "challenge"}) {
+            SCOPED_TRACE(fmt::format("{}{}", push, isSliding ? " as the screen slides away" : ""));
+            ASSERT_TRUE(game->WaitUntil([&] { return game->MatchState() == "PLAY"; }, 5));
+            Challenger other = Join(fmt::format("other-{}-tv", ++strangers), "Ravi");
+            if (push == "challenge") OpenTable(other);
+            if (opener == "Back") {
+                game->Hit(Key::Back);
+                game->Wait(0.5);
+            } else {
+                game->Press(opener);
+            }
+            ASSERT_NE(game->MatchState(), "PLAY");
+            if (isSliding) {
+                game->Hit(Key::Back);
+                game->Wait(0.05);
+            }
+            if (push == "buddy request") AskToBeBuddies(other);
+            if (push == "notice")
+                Server().notices.Notify(Profile()._id, {.title = "Brimvale", .message = "Hi"});
+            if (push == "challenge") Invite(other);
+            game->Wait(1);
+            for (int presses = 0;
+                 presses < 4 && (game->Screen() != "GameState" || game->MatchState() != "EXIT"); ++presses) {
+                EXPECT_NE(VisibleFocus(), nullptr) << game->Screen() << " " << game->MatchState();
+                // A notice closes by its Ok alone.
+                if (game->Screen() == "GeneralNotificationPopup") {
+                    game->Press("GeneralNotificationPopup/ImgBg/BtnOk");
+                } else {
+                    game->Hit(Key::Back);
+                }
+                game->Wait(1);
+            }
+            EXPECT_EQ(game->MatchState(), "EXIT");
+            EXPECT_NE(VisibleFocus(), nullptr);
+            game->Hit(Key::Back);
+            game->Wait(1);
+            EXPECT_EQ(game->MatchState(), "PLAY");
+            // On the other player's turn the board has no control to focus.
+            EXPECT_TRUE(!game->AwaitsPlayer() || VisibleFocus());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PushOverAScreenOfALudoMatch,
+                         testing::Values("Players/0/ProfileServerPlayer/btnChat",
+                                         "Players/2/ProfileServerPlayer/btnGift",
+                                         "Players/2/ProfileServerPlayer/imgPic",
+                                         "Players/0/ProfileServerPlayer/btnHelp", "Back"));
+
+// The back key over a notice that lies over a match of either game, on its play or on its quit popup, is the
+// notice's: the match beneath neither asks to quit nor stops asking, and the focus stays on the notice's Ok.
+TEST_F(BuddiesAndChallenges, BackOverANoticeInAMatchLeavesTheMatchBeneathAsItWas) {
+    LaunchOnline();
+    for (const bool isSnl : {false, true}) {
+        isSnl ? EnterPublicSnlMatch() : EnterPublicMatch();
+        for (const bool isAsked : {false, true}) {
+            const std::string beneath = isSnl ? (isAsked ? "QuitGame" : "Game") : (isAsked ? "EXIT" : "PLAY");
+            SCOPED_TRACE(beneath);
+            if (isAsked) {
+                game->Hit(Key::Back);
+                game->Wait(0.5);
+            }
+            ASSERT_EQ(game->MatchState(), beneath);
+            Server().notices.Notify(Profile()._id,
+                                    {.title = "Brimvale", .message = "Thank you for playing."});
+            game->Wait(1);
+            ASSERT_EQ(game->Screen(), "GeneralNotificationPopup");
+            game->Hit(Key::Back);
+            game->Wait(1);
+            // The driver reads no state of a Snakes and Ladders match under a popup.
+            EXPECT_EQ(game->MatchState(), isSnl ? "NONE" : beneath);
+            EXPECT_THAT(game->FocusPath(), testing::EndsWith("GeneralNotificationPopup/ImgBg/BtnOk"));
+            game->Press("GeneralNotificationPopup/ImgBg/BtnOk");
+            // Longer than the strip of help that a Snakes and Ladders match shows again as it comes back.
+            game->Wait(3);
+            EXPECT_EQ(game->MatchState(), beneath);
+            EXPECT_NE(VisibleFocus(), nullptr);
+        }
+        // Out of the match from its quit popup, for the other game's.
+        game->Press("ImgBgExit/Buttons/BtnYes");
+        game->Wait(3);
+    }
+}
+
+// The screens of a Snakes and Ladders match, with another player's push landing over each and its popup
+// closed: the focus stays visible at every step, and Back leads to the question of quitting.
+class PushOverAScreenOfASnakesAndLaddersMatch : public BuddiesAndChallenges,
+                                                public testing::WithParamInterface<const char*> {};
+
+TEST_P(PushOverAScreenOfASnakesAndLaddersMatch, LeavesAFocusAndAWayOut) {
+    LaunchOnline();
+    EnterPublicSnlMatch();
+    const std::string opener = GetParam();
+    int strangers = 0;
+    for (const std::string push : {"buddy request", "notice", "challenge"}) {
+        SCOPED_TRACE(push);
+        ASSERT_TRUE(game->WaitUntil([&] { return game->MatchState() == "Game"; }, 5));
+        // Past the strip of help, which holds the back key.
+        game->Wait(2.5);
+        Challenger other = Join(fmt::format("other-{}-tv", ++strangers), "Ravi");
+        if (push == "challenge") OpenTable(other);
+        if (opener == "Back") {
+            game->Hit(Key::Back);
+            game->Wait(0.5);
+        } else {
+            game->Press(opener);
+        }
+        ASSERT_NE(game->MatchState(), "Game");
+        if (push == "buddy request") AskToBeBuddies(other);
+        if (push == "notice") Server().notices.Notify(Profile()._id, {.title = "Brimvale", .message = "Hi"});
+        if (push == "challenge") Invite(other);
+        game->Wait(1);
+        for (int presses = 0;
+             presses < 5 && (game->Screen() != "InGameUi" || game->MatchState() != "QuitGame"); ++presses) {
+            EXPECT_NE(VisibleFocus(), nullptr) << game->Screen() << " " << game->MatchState();
+            if (game->Screen() == "GeneralNotificationPopup") {
+                game->Press("GeneralNotificationPopup/ImgBg/BtnOk");
+                game->Wait(2.5);
+            } else {
+                game->Hit(Key::Back);
+            }
+            game->Wait(1);
+        }
+        EXPECT_EQ(game->MatchState(), "QuitGame");
+        EXPECT_NE(VisibleFocus(), nullptr);
+        game->Hit(Key::Back);
+        game->Wait(1);
+        EXPECT_EQ(game->MatchState(), "Game");
+        // On the other player's turn the board has no control to focus.
+        EXPECT_TRUE(!game->AwaitsPlayer() || VisibleFocus());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PushOverAScreenOfASnakesAndLaddersMatch,
+                         testing::Values("ProfileYou/BtnChat", "ProfileCom/BtnGift", "ProfileCom/ImgPic",
+                                         "Back"));
 
 }  // namespace
 }  // namespace Tarvelo

@@ -166,6 +166,26 @@ TEST_F(SpinJourney, AnAnswerThatComesInTheOtherGameAimsNoWheel) {
     EXPECT_EQ(game->Errors(), 0);
 }
 
+// The same with a game that ends as the wheel turns, its answer on its way: the game started again shows the
+// win that the server booked, once.
+TEST_F(SpinJourney, AnAnswerThatARestartCutsShortLeavesTheWinInTheWalletOnce) {
+    LaunchOnline();
+    Wire().faults.Script({FaultRule::Request, "/spin/free", {.delay = FromSeconds(8)}});
+    game->Press("SpinWheel");
+    game->Press("SpinButton");
+    const std::int64_t booked = Account().nTotalChips;
+    ASSERT_GT(booked, static_cast<std::int64_t>(Profile().nTotalChips));
+    game->Restart();
+    game->ReachMainMenu();
+    ASSERT_TRUE(game->WaitUntil([] { return IsConnected() && Profile().isSynced; }, 20));
+    game->Wait(10);
+    EXPECT_EQ(Account().nTotalChips, booked);
+    EXPECT_EQ(static_cast<std::int64_t>(Profile().nTotalChips),
+              Account().nTotalChips + PlayerConstants::ChipsToAdd.Value());
+    EXPECT_EQ(Root().inventoryManager->GetCoins(), static_cast<std::int64_t>(Profile().nTotalChips));
+    EXPECT_EQ(game->Errors(), 0);
+}
+
 struct CrossingPush {
     const char* name;
     double pushLate;

@@ -267,5 +267,31 @@ TEST_F(InvariantsJourney, AWalletBehindWhatAnotherDeviceOfThePlayerGotIsNoFaultU
     EXPECT_THAT(CheckFramesFor(invariants, 20, true), testing::HasSubstr("quiet moments the game has held"));
 }
 
+// The same, when the game restarts after the other device took its pushes: the new run counts the totals it
+// takes afresh, and once it has taken them a wallet gone wrong is a fault again.
+TEST_F(InvariantsJourney, AWalletGoneWrongAfterARestartThatTookTheTotalsIsAFault) {
+    LaunchOnline();
+    Invariants invariants(*game);
+    Strangers others(Wire(), Service<Clock>(), Service<Settings>());
+    others.Act(StrangerAct::AutoLogout);
+    ASSERT_TRUE(game->WaitUntil(
+        [&] {
+            others.Poll();
+            EXPECT_EQ(invariants.CheckStep(Place()), "");
+            return GamePlayPrefs::isAutoLogoutFire.Get() == 1;
+        },
+        2));
+    EXPECT_EQ(CheckFramesFor(invariants, 1, true), "");
+
+    game->Restart();
+    game->ReachMainMenu();
+    ASSERT_TRUE(game->WaitUntil([] { return IsConnected() && Profile().isSynced; }, 20));
+    ASSERT_TRUE(
+        game->WaitUntil([this] { return Root().inventoryManager->GetCoins() == Account().nTotalChips; }, 10));
+    EXPECT_EQ(CheckFramesFor(invariants, 2, true), "");
+    Server().accounts.Update(Profile()._id, [](StandIn::Account& account) { account.nTotalChips += 500; });
+    EXPECT_THAT(CheckFramesFor(invariants, 20, true), testing::HasSubstr("quiet moments the game has held"));
+}
+
 }  // namespace
 }  // namespace Tarvelo

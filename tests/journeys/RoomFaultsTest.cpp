@@ -911,5 +911,130 @@ TEST_F(WaitingRooms, APublicRoomEndedWithTheGameLeavesNoUnseenSeatAndOneStake) {
     }
 }
 
+// A lobby's answer that does not decipher names no table, though the server has seated the player at one:
+// the lobby asks again in the same words, and shows the room of the table that the answer then names.
+// A lobby's answer that does not decipher names no table, though the server has seated the player at one:
+// it is asked for again in the same words, and the table that the answer then names is shown, or left when
+// the lobby was.
+TEST_F(WaitingRooms, AGarbledAnswerOfAPrivateLobbyLeavesNoUnseenSeat) {
+    LaunchOnline();
+    for (const bool isSnl : {false, true}) {
+        if (isSnl) SwitchToSnakesAndLadders();
+        for (const bool isLeft : {false, true}) {
+            SCOPED_TRACE(std::string(isSnl ? "Snakes and Ladders" : "Ludo") + (isLeft ? ", left" : ""));
+            const std::uint64_t coins = Account().nTotalChips;
+            OpenScreen(StateOfCurrentGame(UiScreenState::PlayWithFriendsScreen, UIState::PMPLobbySelection));
+            game->Wait(0.5);
+            const std::string asked = isSnl ? "SNL_private_room" : "LUDO_private_room";
+            Wire().faults.Script({FaultRule::ToServer, asked, {.delay = FromSeconds(1)}});
+            // The next acknowledgement is the room's.
+            Wire().faults.Script({FaultRule::ToGame, "43", {.isGarbled = true}});
+            game->Press("CreateRoom/BtnCreateRoom");
+            if (isLeft) game->Hit(Key::Back);
+            game->Wait(10);
+            ASSERT_EQ(Wire().faults.injected["garbled"], (isSnl ? 2 : 0) + (isLeft ? 2 : 1));
+
+            const StandIn::Table* table = Server().tables.TableOf(Profile()._id);
+            if (isLeft) {
+                EXPECT_EQ(game->Screen(), "MainMenu");
+                EXPECT_TRUE(table == nullptr || !table->IsOpen());
+            } else {
+                // Asked for again, it is answered with the table that the server gave, and the room shows it.
+                EXPECT_EQ(game->Screen(), "WaitingForPlayerScreen");
+                ASSERT_NE(table, nullptr);
+                EXPECT_EQ(table->id, GamePlayPrefs::GetConnectedRoomData().value_or(GetRoom{})._tableId);
+            }
+            EXPECT_EQ(Account().nTotalChips, coins);
+            if (table != nullptr) Root().socketHandler->CallEmit("leave", Json{{"_tableId", table->id}});
+            Screens().TransitionToSingleState(StateOfCurrentGame(UiScreenState::MainMenu, UIState::MainMenu));
+            game->Wait(1);
+        }
+    }
+}
+
+// The answer to the room that an earlier run left unsettled comes late, as the player waits in the private
+// lobby: it answers none of the lobby's requests, and its table is left, not shown.
+TEST_F(WaitingRooms, AnEarlierRunsRoomAnsweredInThePrivateLobbyIsNotShown) {
+    LaunchOnline();
+    Wire().faults.Script({FaultRule::ToServer, "LUDO_private_room", {.isLost = true}});
+    OpenScreen(UiScreenState::PlayWithFriendsScreen);
+    game->Wait(0.5);
+    game->Press("CreateRoom/BtnCreateRoom");
+    ASSERT_TRUE(game->WaitUntil([] { return !IsConnected(); }, 2));
+    ASSERT_NE(Server().tables.TableOf(Profile()._id), nullptr);
+
+    // The first answer on the new connection is the asked-again request's.
+    Wire().faults.Script({FaultRule::ToGame, "430[\"", {.delay = FromSeconds(8)}});
+    game->Restart();
+    game->ReachMainMenu();
+    ASSERT_TRUE(game->WaitUntil(IsConnected, 20));
+    OpenScreen(UiScreenState::PlayWithFriendsScreen);
+    game->Wait(12);
+    EXPECT_EQ(Wire().faults.injected["delay"] + Wire().faults.injected["long delay"], 1);
+    EXPECT_EQ(game->Screen(), "PlayWithFriendsScreen");
+    const StandIn::Table* table = Server().tables.TableOf(Profile()._id);
+    EXPECT_TRUE(table == nullptr || !table->IsOpen());
+}
+
+// The same late answer, when the player asks the lobby for another room before it comes: the lobby would take
+// that answer, which comes first, for its own, and show the earlier table while the server seats the player
+// at another. The press waits for it, as for the lobby's own answer, and the next one is shown its table.
+TEST_F(WaitingRooms, AnEarlierRunsRoomAnsweredAfterTheLobbyAskedShowsTheLobbysTable) {
+    LaunchOnline();
+    Wire().faults.Script({FaultRule::ToServer, "LUDO_private_room", {.isLost = true}});
+    OpenScreen(UiScreenState::PlayWithFriendsScreen);
+    game->Wait(0.5);
+    game->Press("CreateRoom/BtnCreateRoom");
+    ASSERT_TRUE(game->WaitUntil([] { return !IsConnected(); }, 2));
+    ASSERT_NE(Server().tables.TableOf(Profile()._id), nullptr);
+
+    Wire().faults.Script({FaultRule::ToGame, "430[\"", {.delay = FromSeconds(8)}});
+    game->Restart();
+    game->ReachMainMenu();
+    ASSERT_TRUE(game->WaitUntil(IsConnected, 20));
+    OpenScreen(UiScreenState::PlayWithFriendsScreen);
+    game->Wait(0.5);
+    Root().prefabsDataManager->staticsOfPrivateMPMode.classicData.at(0).numberOfUsers = 4;
+    game->Press("CreateRoom/BtnCreateRoom");
+    game->Wait(12);
+    EXPECT_EQ(game->Screen(), "PlayWithFriendsScreen");
+    const StandIn::Table* table = Server().tables.TableOf(Profile()._id);
+    EXPECT_TRUE(table == nullptr || !table->IsOpen());
+
+    game->Press("CreateRoom/BtnCreateRoom");
+    game->Wait(2);
+    table = Server().tables.TableOf(Profile()._id);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(game->Screen(), "WaitingForPlayerScreen");
+    EXPECT_EQ(table->id, GamePlayPrefs::GetConnectedRoomData().value_or(GetRoom{})._tableId);
+}
+
+// A buddy request and a notice that come while a private lobby's answer is due are told in a toast or wait,
+// as at a table: the lobby stays shown, and its answer opens the room of the table that the server gave.
+TEST_F(WaitingRooms, PushesWhileAPrivateLobbysAnswerIsDueLeaveTheRoomShown) {
+    LaunchOnline();
+    for (const bool isSnl : {false, true}) {
+        SCOPED_TRACE(isSnl ? "Snakes and Ladders" : "Ludo");
+        if (isSnl) SwitchToSnakesAndLadders();
+        OpenScreen(StateOfCurrentGame(UiScreenState::PlayWithFriendsScreen, UIState::PMPLobbySelection));
+        game->Wait(0.5);
+        const std::string asked = isSnl ? "SNL_private_room" : "LUDO_private_room";
+        Wire().faults.Script({FaultRule::ToServer, asked, {.delay = FromSeconds(3)}});
+        game->Press("CreateRoom/BtnCreateRoom");
+        Push("newBuddyRequest", kBuddyRequest);
+        Server().notices.Notify(Profile()._id, {.title = "Brimvale", .message = "Hi"});
+        game->Wait(5);
+        EXPECT_EQ(game->Screen(), "WaitingForPlayerScreen");
+        const StandIn::Table* table = Server().tables.TableOf(Profile()._id);
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->id, GamePlayPrefs::GetConnectedRoomData().value_or(GetRoom{})._tableId);
+        Root().socketHandler->CallEmit("leave", Json{{"_tableId", table->id}});
+        Screens().TransitionToSingleState(StateOfCurrentGame(UiScreenState::MainMenu, UIState::MainMenu));
+        game->Wait(3);
+        if (game->Screen() == "GeneralNotificationPopup") game->Press("GeneralNotificationPopup/ImgBg/BtnOk");
+        game->Wait(1);
+    }
+}
+
 }  // namespace
 }  // namespace Tarvelo

@@ -128,6 +128,7 @@ Settings Driver::MakeSettings() const {
 }
 
 void Driver::Start() {
+    ++runs;
     const auto provideDevices = [this](Services& services) {
         Desktop::ProvideHeadless(services);
         if (IsRealTime()) {

@@ -38,6 +38,8 @@ public:
 
     // Quits, lets time pass and starts again from the boot scene. The embedded server keeps running.
     void Restart(TimeSpan away = {});
+    // How many times the application has started, the first included.
+    int Runs() const { return runs; }
     // From a start, through whatever a first run asks, to the Ludo main menu.
     void ReachMainMenu();
     // Takes by the remote the way out of one of those that come over a menu after a match or a start: an
@@ -102,6 +104,7 @@ private:
     std::unique_ptr<Runtime> runtime;
     std::unique_ptr<Strangers> strangers;
     std::chrono::steady_clock::time_point nextFrameAt;
+    int runs = 0;
 };
 
 }  // namespace Tarvelo

@@ -235,6 +235,8 @@ bool Invariants::IsQuiet(const std::string& player) const {
 // hears of only when it next takes the server's totals, which may be long after that device has gone.
 void Invariants::NoteOtherDevice(const std::string& player) {
     const int taken = PlayerDataHandler::Run().serverTotalsTaken;
+    // A restart out of step is out of step until the new run has taken the totals.
+    if (std::exchange(runCounted, driver.Runs()) != driver.Runs()) totalsTakenAway = 0;
     const auto current = driver.Embedded().Server().sockets.CurrentConnection(player);
     if (current && !driver.Embedded().Carries(*current)) {
         isOutOfStep = true;

@@ -70,9 +70,11 @@ private:
     std::string lockedPlace;
     double lockedSince = -1;
     double unseenTableSince = -1;
-    // Since another device had the player's pushes, and the count of the server's totals taken then.
+    // Since another device had the player's pushes, and the count of the server's totals taken then, which
+    // each run of the game counts afresh from none.
     bool isOutOfStep = false;
     int totalsTakenAway = 0;
+    int runCounted = 0;
     // The wallet against the server's, the stored profile against the game's, and the top screen's labels.
     Wrong walletWrong, storedWrong, shownWrong;
     // What was wrong with the bookings, as found while the server handled them.

@@ -280,6 +280,9 @@ void InGameUIManager::CheckForTempChipsLimitPopup() {
 }
 
 void InGameUIManager::OnClickBack() {
+    // A screen of the menus' can lie over the match, such as a server's notice, and then the key is meant
+    // for that.
+    if (Screens().currState != UiScreenState::GameState) return;
     const auto isRolling = [](const User* user) {
         return user->diceHandler->currDiceState == DiceHandler::DiceState::playing;
     };

@@ -89,7 +89,7 @@ void PlayWithFriendsScreen::ShowWallet() {
     Find<Text>("TopObject/DiamondsImg/TxtDiamondValue").SetText(FormatAmount(wallet.GetDiamonds()));
 }
 
-bool PlayWithFriendsScreen::IsAsking() const { return isRequestHeld || GivenUp().IsLobbyAwaiting(); }
+bool PlayWithFriendsScreen::IsAsking() const { return isRequestHeld || IsALobbysRoomAnswerDue(); }
 
 void PlayWithFriendsScreen::OnclickCreateRoom() {
     // One request at a time: a second one, granted a table of its own, would seat the player twice.

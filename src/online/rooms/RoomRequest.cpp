@@ -27,6 +27,8 @@ bool IsExchangeUnsettled() { return PlayerDataHandler::IsExchangeInFlight() || !
 struct AwaitedRoom {
     std::string eventName;
     Json payload;
+    // Its answers that did not decipher, each of which it was asked for again after.
+    int unreadAnswers = 0;
 };
 std::optional<AwaitedRoom>& Awaited() { return PerRun<std::optional<AwaitedRoom>>(); }
 
@@ -56,6 +58,7 @@ public:
     }
 
     void GiveUp(const std::string& runningTable);
+    bool IsAnswerDue() const { return isListening; }
     // This run has sent a room request of its own.
     void Asked() {
         isSettled = true;
@@ -129,6 +132,10 @@ void TakeTheStake(const TableInit& table) {
 
 void GiveUpAnEarlierRunsRoom(const std::string& runningTable) {
     PerRun<EarlierRunsRoom>().GiveUp(runningTable);
+}
+
+bool IsALobbysRoomAnswerDue() {
+    return GivenUp().IsLobbyAwaiting() || PerRun<EarlierRunsRoom>().IsAnswerDue();
 }
 
 RoomRequest RoomRequest::Prepare(std::string eventName, std::uint64_t stake) {
@@ -248,7 +255,9 @@ void GivenUpRooms::GiveUpTheNext() { isNextGivenUp = true; }
 bool GivenUpRooms::KeepsLobbyAnswer(const std::string& response, bool isLobbyShown) {
     const bool wasAwaited = lobbyAnswersDue > 0;
     if (wasAwaited) --lobbyAnswersDue;
-    if (isLobbyShown) return true;
+    // An answer that the lobby did not ask for, such as that of the room that an earlier run left unsettled,
+    // is left by whoever asked.
+    if (isLobbyShown) return wasAwaited;
     if (wasAwaited) LeaveTheTable(response, "its lobby was left");
     return false;
 }
@@ -269,7 +278,25 @@ bool GivenUpRooms::KeepsChallengeAnswer(const std::string& response) {
     return false;
 }
 
+namespace {
+
+// An answer to the lobby's request that does not decipher names no table, though the server may have seated
+// the player at one: the same words asked again are answered with that table, or granted one now, and that
+// answer is taken as any other. A few tries, so that a server whose answers never decipher is not asked for
+// ever.
+bool AskAgainAfterAnUnreadLobbyAnswer(const std::string& response) {
+    constexpr int kMostUnreadAnswers = 3;
+    if (!Awaited() || !GivenUp().IsLobbyAwaiting() || FromJson<GetRoom>(response)) return false;
+    if (++Awaited()->unreadAnswers > kMostUnreadAnswers) return false;
+    Log::Info("The answer to the private room could not be read, and it is asked for once more");
+    // The answer due is that of the request asked again.
+    return EmitSettling(Awaited()->eventName, Awaited()->payload);
+}
+
+}  // namespace
+
 bool TakeLobbyRoomAnswer(const std::string& response, bool isLobbyShown) {
+    if (AskAgainAfterAnUnreadLobbyAnswer(response)) return false;
     Awaited().reset();
     return GivenUp().KeepsLobbyAnswer(response, isLobbyShown) && TakePrivateRoomAnswer(response);
 }

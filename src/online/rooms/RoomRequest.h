@@ -79,7 +79,8 @@ public:
     // A room request has gone out; `isLobby` for a private lobby's.
     void Sent(bool isLobby);
     void GiveUpTheNext();
-    // The lobby's answer, heard whether the lobby is shown or not: false when it is given up, and so taken.
+    // A room answer, heard by a lobby whether it is shown or not: false when it is given up, and so taken,
+    // and when it answers no request of the lobby's.
     bool KeepsLobbyAnswer(const std::string& response, bool isLobbyShown);
     // Whether the lobby's request has gone out and its answer has not come.
     bool IsLobbyAwaiting() const { return lobbyAnswersDue > 0; }
@@ -159,5 +160,9 @@ void TakeTheStake(const TableInit& table);
 // asked for again, since a request that the server cannot take for a repeat seats the player anew and
 // forfeits the running table.
 void GiveUpAnEarlierRunsRoom(const std::string& runningTable);
+// Whether a private lobby's press must wait: its own request's answer is due, or that of the request of an
+// earlier run asked again, which comes before any that a request sent now would get, and which the lobby
+// would take for its own.
+bool IsALobbysRoomAnswerDue();
 
 }  // namespace Tarvelo

@@ -148,7 +148,7 @@ void PMPLobbySelection::OnClickMinus() {
 void PMPLobbySelection::OnclickCreateRoom() {
     PlayClick();
     // One request at a time: a second one, granted a table of its own, would seat the player twice.
-    if (GivenUp().IsLobbyAwaiting()) return;
+    if (IsALobbysRoomAnswerDue()) return;
     Root().adController->HideBanner(AdType::BANNER);
     const std::uint64_t entry = SNLConstants::Run().selectedLobbyEntryAmount;
     Log::Debug("<b>(-_0) chips:</b> {} <b>entry:</b> {}", Profile().nTotalChips, entry);
@@ -163,7 +163,7 @@ void PMPLobbySelection::OnclickCreateRoom() {
 
 void PMPLobbySelection::OnClickJoinRoom() {
     PlayClick();
-    if (GivenUp().IsLobbyAwaiting()) return;
+    if (IsALobbysRoomAnswerDue()) return;
     if (const std::optional<int> refusal = PrivateLobbyPanel::CodeRefusal(inpRoomCode->GetText(), false))
         return Screens().ShowToast(*refusal);
     SendRequest();

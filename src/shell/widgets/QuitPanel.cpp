@@ -1,6 +1,7 @@
 #include "shell/widgets/QuitPanel.h"
 
 #include "engine/ui/Controls.h"
+#include "engine/ui/Selection.h"
 #include "shell/Shell.h"
 #include "shell/root/Features.h"
 
@@ -13,13 +14,17 @@ void QuitPanel::OnCreate() {
 
 void QuitPanel::OnEnable() {
     HideBannerAd();
-    BackKey().AddEscClickDelegate(this, &QuitPanel::OnClickNo);
+    BackKey().AddEscClickDelegate(this, &QuitPanel::OnBackKey);
     StartRoutine(ShowAd());
 }
 
 void QuitPanel::OnDisable() {
-    BackKey().RemoveEscClickDelegate(this, &QuitPanel::OnClickNo);
+    BackKey().RemoveEscClickDelegate(this, &QuitPanel::OnBackKey);
     HideRectangleAd();
+}
+
+void QuitPanel::OnBackKey() {
+    if (Service<Selection>().TopScreen().IsWithin(GetNode())) OnClickNo();
 }
 
 Routine QuitPanel::ShowAd() {

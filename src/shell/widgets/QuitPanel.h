@@ -1,5 +1,6 @@
 // What the quit popups of both games do alike: Yes, No and the sound switch, and the room for an
-// advertisement. Back means No. A popup that overrides a lifecycle method calls this one's.
+// advertisement. Back means No while the popup is on top. A popup that overrides a lifecycle method calls
+// this one's.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -18,6 +19,8 @@ protected:
     virtual void OnClickNo() = 0;
 
 private:
+    // A popup that lies over this one, such as a notice, has the key.
+    void OnBackKey();
     Routine ShowAd();
 
     const float secondsBeforeAd;
