@@ -15,5 +15,12 @@ Control {
         name: "ImageButton"
         Avatar { name: "ImageButton"; anchors.fill: parent; anchors.margins: 3; rim: cell.outlined ? Theme.gold : Theme.panelRim }
     }
-    CheckMark { visible: cell.outlined; x: cell.width - 36; y: -6; width: 42 }
+    // Only the chosen one has it, made when chosen
+    Loader {
+        z: 2
+        x: cell.width - 36
+        y: -6
+        active: cell.outlined
+        sourceComponent: CheckMark { width: 42 }
+    }
 }
