@@ -118,8 +118,11 @@ TEST_F(ChallengeFaults, AnAcceptanceCutShortByAnEndOfTheGameLeavesNoSeat) {
 // The player leaves the challenger's room while the socket is down, and the challenger starts the table
 // before the game is back: the server has taken the stake, and the leave that the game sends once it is back
 // gives up a running table. The wallet comes to the server's, which held back its totals from the push at the
-// connection as from one that would resume the match.
-TEST_F(ChallengeFaults, ARoomLeftOfflineWhoseTableStartedMeanwhileLeavesTheStakeTaken) {
+// connection as from one that would resume the match, also when the profile that the game asks for then comes
+// first as a body that does not decipher.
+class RoomLeftOffline : public ChallengeFaults, public testing::WithParamInterface<bool> {};
+
+TEST_P(RoomLeftOffline, WhoseTableStartedMeanwhileLeavesTheStakeTaken) {
     LaunchOnline();
     Challenger ravi = Join("ravi-tv", "Ravi");
     ASSERT_NO_FATAL_FAILURE(SitInTheRoomOf(ravi));
@@ -135,13 +138,18 @@ TEST_F(ChallengeFaults, ARoomLeftOfflineWhoseTableStartedMeanwhileLeavesTheStake
     StartTable(ravi);
     ASSERT_EQ(Account().nTotalChips, coins - kStake);
     ASSERT_FALSE(IsConnected());
+    if (GetParam()) Wire().faults.Script({FaultRule::Request, "/player/profile", {.isGarbled = true}});
 
     ASSERT_TRUE(game->WaitUntil([] { return IsConnected(); }, 20));
-    game->Wait(3);
+    game->Wait(GetParam() ? 8 : 3);
     EXPECT_EQ(Server().tables.TableOf(Profile()._id), nullptr);
     EXPECT_EQ(Root().inventoryManager->GetCoins(), coins - kStake);
     EXPECT_EQ(game->Screen(), "MainMenu");
 }
+
+INSTANTIATE_TEST_SUITE_P(, RoomLeftOffline, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+    return info.param ? "ThroughAnUnreadableProfile" : "Directly";
+});
 
 // The challenger starts the table as the player leaves its room, and the record of the start comes only
 // after the leave has gone: the server took the stake before it heard the leave, which then gave up a running

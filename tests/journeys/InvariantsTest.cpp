@@ -209,6 +209,29 @@ TEST_F(InvariantsJourney, AStakeWithoutARoomRequestAndAPayoutForATableNeverSatAt
                 testing::HasSubstr("paid out 180 for table never-sat-at"));
 }
 
+// A seat that the menu does not show is unseen however often the socket's upkeep passes, and also beneath a
+// popup over the menu, which hides no table.
+TEST_F(InvariantsJourney, ASeatUnseenOnTheMenuIsReportedAlsoUnderAPopup) {
+    LaunchOnline();
+    const StandIn::Account other = Server().accounts.Get(Join("tv-other").id);
+    for (const bool isUnderPopup : {false, true}) {
+        SCOPED_TRACE(isUnderPopup ? "under a popup" : "on the menu");
+        Invariants invariants(*game);
+        StandIn::Table& table = Server().tables.Open({.stake = 100, .seatCount = 4});
+        // Filled by nobody, as the other players have yet to come.
+        table.dueAt = DateTime::max();
+        table.seats.push_back({.player = other});
+        table.seats.push_back({.player = Account()});
+        const std::string tableId = table.id;
+        if (isUnderPopup) OpenScreen(UiScreenState::PlayerStatisticsPopup);
+        game->Wait(1);
+        ASSERT_EQ(game->Screen(), isUnderPopup ? "PlayerStatisticsPopup" : "MainMenu");
+        EXPECT_THAT(CheckFramesFor(invariants, 50, true),
+                    testing::HasSubstr("held the player at waiting table " + tableId));
+        Server().tables.TableOf(Profile()._id)->status = StandIn::TableStatus::Destroyed;
+    }
+}
+
 // The monkey checks between its steps, and a step may be long, as its walk home is: a table that starts and
 // is left between two checks has its stake seen only in its payout, which then answers the room request.
 TEST_F(InvariantsJourney, ATableStartedAndLeftBetweenTwoChecksAnswersItsRoomRequest) {

@@ -422,6 +422,31 @@ TEST_F(WaitingRooms, APublicTableThatStartsAsTheCountdownEndsIsPlayed) {
     }
 }
 
+// A room request that a proxy sends on twice is one request of the game's, and one table and one stake on
+// the server: the monkey's check of the stakes counts only what the game sent.
+TEST_F(WaitingRooms, ARoomRequestDoubledOnItsWayTakesOneStake) {
+    LaunchOnline();
+    for (const PublicRoomCase& room : PublicRoomCases()) {
+        SCOPED_TRACE(NameOf(room));
+        if (room.game != Root().currGameType) SwitchToSnakesAndLadders();
+        const std::int64_t coins = Root().inventoryManager->GetCoins();
+        SetUpPublicRoom(room);
+        Wire().sentFrames.clear();
+        Wire().faults.Script({FaultRule::ToServer, room.asked, {.isDoubled = true}});
+        OpenScreen(room.state);
+        ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == room.match; }, 40));
+        game->Wait(3);
+        EXPECT_EQ(Sent(room.asked), 1);
+        EXPECT_EQ(Root().inventoryManager->GetCoins(), coins - static_cast<std::int64_t>(room.stake));
+        EXPECT_EQ(Account().nTotalChips, static_cast<std::uint64_t>(coins) - room.stake);
+
+        Root().socketHandler->CallEmit("leave", Json{{"_tableId", GamePlayPrefs::RunningGameTableId.Get()}});
+        game->Wait(1);
+        Screens().TransitionToSingleState(StateOfCurrentGame(UiScreenState::MainMenu, UIState::MainMenu));
+        game->Wait(2);
+    }
+}
+
 // The countdown ends with no table running: the room gives up the seat that its request took, also when
 // the answer comes only after the room has closed, and when others wait at the table with the player.
 // The server would otherwise start that table unseen, and take the stake for it.

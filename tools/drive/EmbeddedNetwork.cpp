@@ -17,13 +17,15 @@ struct EmbeddedNetwork::Line {
         DateTime arrivesAt;
         // The connection drops as soon as the server has it, before anything more reaches the game.
         bool isLastHeard = false;
+        // The second of a doubled frame, which the game did not send.
+        bool isCopy = false;
     };
 
     // A socket keeps order: nothing overtakes what went before it.
     static void Queue(std::deque<Frame>& queue, std::string text, DateTime arrivesAt,
-                      bool isLastHeard = false) {
+                      bool isLastHeard = false, bool isCopy = false) {
         if (!queue.empty()) arrivesAt = std::max(arrivesAt, queue.back().arrivesAt);
-        queue.push_back({std::move(text), arrivesAt, isLastHeard});
+        queue.push_back({std::move(text), arrivesAt, isLastHeard, isCopy});
     }
 
     std::string url;
@@ -229,8 +231,9 @@ void EmbeddedNetwork::Carry(const std::shared_ptr<Line>& line) {
             line->cutAt = now;
             break;
         }
-        if (fate.isDoubled) Line::Queue(line->toServer, frame, now + fate.delay);
+        const std::string copy = fate.isDoubled ? frame : std::string();
         Line::Queue(line->toServer, std::move(frame), now + fate.delay, fate.isLost);
+        if (fate.isDoubled) Line::Queue(line->toServer, copy, now + fate.delay, false, true);
     }
     while (!line->toServer.empty() && line->toServer.front().arrivesAt <= now && !line->cutAt) {
         Line::Frame frame = std::move(line->toServer.front());
@@ -238,7 +241,7 @@ void EmbeddedNetwork::Carry(const std::shared_ptr<Line>& line) {
         // Cut first, so that whatever the server answers is lost with the connection.
         if (frame.isLastHeard) line->cutAt = now;
         Live()->sockets.Receive(*line->id, frame.text);
-        sentFrames.push_back(std::move(frame.text));
+        if (!frame.isCopy) sentFrames.push_back(std::move(frame.text));
     }
     if (line->cutAt && now >= *line->cutAt) return Cut(*line);
     if (line->hasGameLeft) Live()->sockets.Close(*line->id);

@@ -57,6 +57,7 @@ public:
     // All that the game has tried, oldest first, whether or not it got through. Tests may clear them.
     std::vector<HttpRequest> requests;
     std::vector<std::string> socketUrls;
+    // The frames of the game's that reached the server, the copy of a doubled one aside.
     std::vector<std::string> sentFrames;
     // The requests whose address contains `text`.
     std::vector<HttpRequest> RequestsTo(std::string_view text) const;

@@ -22,7 +22,8 @@ constexpr Chances ChancesFor(FaultRule::Passage passage) {
     switch (passage) {
         case FaultRule::Request:
             return {.delay = 0.12f, .lost = 0.02f, .refused = 0.02f, .garbled = 0.01f, .doubled = 0.02f};
-        case FaultRule::ToServer: return {.delay = 0.05f, .lost = 0.002f, .refused = 0.002f};
+        case FaultRule::ToServer:
+            return {.delay = 0.05f, .lost = 0.002f, .refused = 0.002f, .doubled = 0.005f};
         case FaultRule::ToGame: return {.delay = 0.05f, .lost = 0.003f, .garbled = 0.005f, .doubled = 0.01f};
         case FaultRule::Connect: return {.delay = 0.2f, .refused = 0.05f};
     }

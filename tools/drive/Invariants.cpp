@@ -47,7 +47,31 @@ constexpr std::array kGemLabels{"ObjectOnTop/BtnDiamondStore/Text", "ImgBg/TopOb
 // for as long.
 constexpr double kMostCounting = 8;
 
-bool IsTableScreen(const std::string& screen) { return std::ranges::count(kTableScreens, screen) > 0; }
+bool IsTableScreen(std::string_view screen) { return std::ranges::count(kTableScreens, screen) > 0; }
+
+bool IsPopupName(std::string_view screen) {
+    return screen.find("Popup") != std::string_view::npos || screen.find("PopUp") != std::string_view::npos;
+}
+
+std::string_view NameOfState(int state) {
+    const auto name = [state](const auto& names) -> std::string_view {
+        return state >= 0 && state < std::ssize(names) ? names[static_cast<std::size_t>(state)] : "";
+    };
+    return Root().currGameType == Games::SNL ? name(UIState::names) : name(UiScreenState::names);
+}
+
+// Whether the popups on top lie over a screen that shows a table, as a room's quit popup or the resuming
+// popup do: each popup lies over the screen it was opened from, and that one perhaps over another.
+bool IsTableUnderPopups() {
+    int state = Screens().currState;
+    for (std::size_t step = 0; step <= Root().screens.size(); ++step) {
+        const std::string_view name = NameOfState(state);
+        if (IsTableScreen(name) || name == "ResumingPopup") return true;
+        if (!IsPopupName(name) || state < 0 || state >= std::ssize(Root().screens)) return false;
+        state = Root().screens[static_cast<std::size_t>(state)];
+    }
+    return false;
+}
 
 // Whether the player waits with no way out: a scene loads, a screen moves, or the loading overlay counts up
 // while a video is sought. The overlay counts only to the ad network's loading time-out, well within the
@@ -390,14 +414,16 @@ std::string Invariants::CheckSeat(const std::string& player, const std::string& 
     constexpr double kMostUnseen = 45;
     StandIn::Table* table = driver.Embedded().Server().tables.TableOf(player);
     const double now = Service<Scheduler>().RealTime();
-    const bool isShown = IsTableScreen(driver.Screen()) || driver.MatchState() != "NONE";
-    // A popup that came over a room hides which screen is under it.
-    const bool isPopup = driver.Screen().find("Popup") != std::string::npos ||
-                         driver.Screen().find("PopUp") != std::string::npos;
-    if (!table || isShown || isPopup || !driver.Embedded().IsQuiet()) {
+    // A popup over a room hides the room, and one over the menu hides no table.
+    const bool isShown = IsTableUnderPopups() || driver.MatchState() != "NONE";
+    // Without a connection the game cannot leave: it does so once it is back.
+    if (!table || isShown || !Root().socketHandler->isConnected) {
         unseenTableSince = -1;
         return "";
     }
+    // What is on its way may yet take the seat away. The socket's own upkeep is on its way every 25 s, so the
+    // time unseen goes on meanwhile, and counts only from a quiet moment.
+    if (!driver.Embedded().IsQuiet()) return "";
     ++checks["3 seat"];
     if (unseenTableSince < 0) unseenTableSince = now;
     if (now - unseenTableSince <= kMostUnseen) return "";

@@ -390,24 +390,28 @@ private:
         if (!reply.response) return Retry(kNoReplyRetry);
         if (status >= responseInvalidData && status != responseUnauthorizedCode) return Retry(kRefusedRetry);
 
-        const bool isApplied = status == responseSuccessCode && Apply(reply.response->body, carried);
+        std::optional<std::string> text;
+        if (status == responseSuccessCode) {
+            Run().is4in1AlreadyCalled = 1;
+            Run().UserDataLastUpdatedTime = Service<Clock>().UtcNow();
+            const std::string& body = reply.response->body;
+            text = body.empty() ? std::nullopt : Api::Deciphered(body, "UserData");
+        }
+        const bool isApplied = text && Apply(*text, carried);
         if (isApplied && askedForMissedPush) isPushMissed = false;
         if (wasAnotherWanted || (isApplied && HasPendingChanges())) return Send();
-        // The server may have booked a report whose answer could not be read. Asked again under the same id,
-        // it settles the report without booking it twice. And what a missed push brought waits for a profile
-        // that the game can read.
+        // An answer that could not be read is as none: the server's totals are still to come, which the game
+        // asks for when they may differ from its own, as after a leave heard late. The server may also have
+        // booked a report whose answer could not be read: asked again under the same id, it settles the
+        // report without booking it twice. And what a missed push brought waits for a profile that the game
+        // can read.
         if (!isApplied && status == responseSuccessCode &&
-            ((!carried.ReportId().empty() && IsInFlight()) || isPushMissed))
+            (!text || (!carried.ReportId().empty() && IsInFlight()) || isPushMissed))
             Retry(kNoReplyRetry);
     }
 
-    static bool Apply(const std::string& body, const Cargo& carried) {
-        Run().is4in1AlreadyCalled = 1;
-        Run().UserDataLastUpdatedTime = Service<Clock>().UtcNow();
-        const std::optional<std::string> text =
-            body.empty() ? std::nullopt : Api::Deciphered(body, "UserData");
-        if (!text) return false;
-        const Json profile = ParseJson(*text).value();
+    static bool Apply(const std::string& text, const Cargo& carried) {
+        const Json profile = ParseJson(text).value();
         const bool isOlder = IsOlderThanKnown(profile);
         if (!Book(profile, carried)) return false;
 
@@ -419,7 +423,7 @@ private:
             Profile().sCustomMessage = JsonField<std::string>(profile, "sCustomMessage").value_or("");
         }
         SavePlayerProfile();
-        if (!isOlder) SocketEventReceiver::onUserData(*text);
+        if (!isOlder) SocketEventReceiver::onUserData(text);
         Profile().isSynced = Run().isPlayerDataUpdated = true;
         return true;
     }

@@ -32,6 +32,21 @@ TEST(FaultPlan, ReplaysFromItsSeedAndDrawsOtherFatesFromAnother) {
     for (const char* kind : {"delay", "refused", "doubled"}) EXPECT_GT(first.injected[kind], 0) << kind;
 }
 
+// Each passage meets, within a few thousand messages, every fault that can befall it.
+TEST(FaultPlan, DrawsEachFaultOfEachPassage) {
+    const std::pair<FaultRule::Passage, std::vector<const char*>> kCases[]{
+        {FaultRule::Request, {"delay", "long delay", "lost", "refused", "garbled", "doubled"}},
+        {FaultRule::ToServer, {"delay", "long delay", "lost", "refused", "doubled"}},
+        {FaultRule::ToGame, {"delay", "long delay", "lost", "garbled", "doubled"}},
+        {FaultRule::Connect, {"slow connect", "refused connect"}},
+    };
+    for (const auto& [passage, kinds] : kCases) {
+        FaultPlan plan(5);
+        for (int message = 0; message < 4000; ++message) plan.Decide(passage, R"(42["x",{"data":"y"}])");
+        for (const char* kind : kinds) EXPECT_GT(plan.injected[kind], 0) << passage << " " << kind;
+    }
+}
+
 TEST(FaultPlan, TakesTheFirstMatchingRuleOverTheDrawsUntilItsCountIsSpent) {
     FaultPlan plan(5);
     plan.Script({FaultRule::Request, "/lb/list", {.isRefused = true}, 2});
