@@ -30,6 +30,32 @@ qreal RasterItem::DensityAt(const QQuickItem& within) {
     return density;
 }
 
+std::optional<QTransform> RasterItem::PixelsPerUnit() const {
+    if (!isUnsmoothedAllowed) return std::nullopt;
+    for (const QQuickItem* item = this; item; item = item->parentItem()) {
+        const auto* node = qobject_cast<const NodeItem*>(item);
+        if (node && node->IsTurnedOrScaled()) return std::nullopt;
+    }
+    QTransform toWindow = itemTransform(nullptr, nullptr);
+    toWindow.scale(window()->effectiveDevicePixelRatio(), window()->effectiveDevicePixelRatio());
+    if (toWindow.type() > QTransform::TxScale || toWindow.m11() <= 0 || toWindow.m22() <= 0)
+        return std::nullopt;
+    return toWindow;
+}
+
+// Moves `target` to the nearest whole pixel of the window, so that each of its pixels lands on one.
+QRectF RasterItem::OnWholePixels(const QRectF& target, const QTransform& pixelsPerUnit) {
+    const QPointF corner = pixelsPerUnit.map(target.topLeft());
+    const QPointF shift(std::round(corner.x()) - corner.x(), std::round(corner.y()) - corner.y());
+    return target.translated(shift.x() / pixelsPerUnit.m11(), shift.y() / pixelsPerUnit.m22());
+}
+
+void RasterItem::SmoothWithin(QQuickItem& within) {
+    auto* item = qobject_cast<RasterItem*>(&within);
+    if (item && item->isPixelForPixel) item->Redraw();
+    for (QQuickItem* child : within.childItems()) SmoothWithin(*child);
+}
+
 void RasterItem::Redraw() {
     update();
     Service<Pictures>().Due(*this);
@@ -86,13 +112,20 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     if (!mayCover && !image.hasAlphaChannel())
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 
+    const std::optional<QTransform> pixelsPerUnit = PixelsPerUnit();
+    isPixelForPixel = false;
     QSGTexture* texture = window()->createTextureFromImage(image);
     const auto piece = [&](QSGTexture* from, const QRectF& source, const QRectF& target) {
+        const bool isUnsmoothed =
+            pixelsPerUnit &&
+            std::abs(target.width() * pixelsPerUnit->m11() - source.width()) < kPixelForPixel &&
+            std::abs(target.height() * pixelsPerUnit->m22() - source.height()) < kPixelForPixel;
+        isPixelForPixel |= isUnsmoothed;
         QSGImageNode* node = window()->createImageNode();
         node->setTexture(from);
-        node->setFiltering(QSGTexture::Linear);
+        node->setFiltering(isUnsmoothed ? QSGTexture::Nearest : QSGTexture::Linear);
         node->setSourceRect(source);
-        node->setRect(target);
+        node->setRect(isUnsmoothed ? OnWholePixels(target, *pixelsPerUnit) : target);
         return node;
     };
     if (middle == QPoint(-1, -1)) {
