@@ -43,13 +43,6 @@ std::optional<QTransform> RasterItem::PixelsPerUnit() const {
     return toWindow;
 }
 
-// Moves `target` to the nearest whole pixel of the window, so that each of its pixels lands on one.
-QRectF RasterItem::OnWholePixels(const QRectF& target, const QTransform& pixelsPerUnit) {
-    const QPointF corner = pixelsPerUnit.map(target.topLeft());
-    const QPointF shift(std::round(corner.x()) - corner.x(), std::round(corner.y()) - corner.y());
-    return target.translated(shift.x() / pixelsPerUnit.m11(), shift.y() / pixelsPerUnit.m22());
-}
-
 void RasterItem::SmoothWithin(QQuickItem& within) {
     auto* item = qobject_cast<RasterItem*>(&within);
     if (item && item->isPixelForPixel) item->Redraw();
@@ -125,7 +118,7 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         node->setTexture(from);
         node->setFiltering(isUnsmoothed ? QSGTexture::Nearest : QSGTexture::Linear);
         node->setSourceRect(source);
-        node->setRect(isUnsmoothed ? OnWholePixels(target, *pixelsPerUnit) : target);
+        node->setRect(target);
         return node;
     };
     if (middle == QPoint(-1, -1)) {

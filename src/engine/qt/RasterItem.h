@@ -73,7 +73,6 @@ private:
     static constexpr qreal kPixelForPixel = 0.01;
     // The pixels of the window for a unit of the item, when nothing turns it or may scale it later.
     std::optional<QTransform> PixelsPerUnit() const;
-    static QRectF OnWholePixels(const QRectF& target, const QTransform& pixelsPerUnit);
 
     // Where it waits to be planned for, if it does.
     Pictures* dueIn = nullptr;
