@@ -6,6 +6,7 @@
 #include "engine/qt/Desktop.h"
 #include "engine/qt/Pictures.h"
 #include "engine/qt/QuickDisplay.h"
+#include "engine/qt/RasterItem.h"
 #include "tests/support/EngineTest.h"
 
 namespace Tarvelo {
@@ -230,6 +231,83 @@ TEST_F(PicturesOnScreen, ATurnedPictureLooksAsATurnedItem) {
         }
         EXPECT_GT(inked, made.width() * made.height() / 20) << "the picture should show, at " << top;
         EXPECT_LT(difference / (made.width() * made.height()), 3) << "at " << top;
+    }
+}
+
+// The pictures within an item, and how many of them are drawn without smoothing.
+std::pair<int, int> PicturesWithin(const QQuickItem& item) {
+    std::pair<int, int> counted;
+    if (const auto* picture = qobject_cast<const RasterItem*>(&item)) {
+        ++counted.first;
+        counted.second += picture->IsDrawnPixelForPixel();
+    }
+    for (const QQuickItem* child : item.childItems()) {
+        const auto [pictures, unsmoothed] = PicturesWithin(*child);
+        counted.first += pictures;
+        counted.second += unsmoothed;
+    }
+    return counted;
+}
+
+// A picture shown at the size it was made, upright, is drawn without smoothing, and looks exactly as the
+// same picture drawn smooth, also at a fraction of a pixel and within a part scaled as a whole. Within
+// what code turns or scales it is drawn smooth, from the frame that first does so.
+TEST_F(PicturesOnScreen, APictureShownPixelForPixelLooksTheSameUnsmoothed) {
+    QQuickWindow& window = static_cast<QuickDisplay&>(Service<Display>()).Window();
+    Service<Pictures>().waitsForAll = true;
+    Node& group = Show("engine/PixelForPixel").Find("Group");
+    QQuickItem* item = nullptr;
+    for (QQuickItem* child : window.contentItem()->findChildren<QQuickItem*>()) {
+        if (auto* node = qobject_cast<NodeItem*>(child); node && node->name == "Group") item = node;
+    }
+    ASSERT_NE(item, nullptr);
+    // The same frame with every picture drawn smooth
+    const auto smoothTwin = [&] {
+        RasterItem::isUnsmoothedAllowed = false;
+        RasterItem::SmoothWithin(*item);
+        Step();
+        const QImage twin = window.grabWindow();
+        RasterItem::isUnsmoothedAllowed = true;
+        return twin;
+    };
+    for (const float scale : {1.0f, 1.3f}) {
+        if (scale != 1) group.SetScale(scale);
+        Step();
+        const QImage frame = window.grabWindow();
+        const auto [pictures, unsmoothed] = PicturesWithin(*item);
+        EXPECT_GE(pictures, 5);
+        EXPECT_EQ(unsmoothed, scale == 1 ? pictures : 0) << "at a scale of " << scale;
+        const QImage twin = smoothTwin();
+        EXPECT_EQ(PicturesWithin(*item).second, 0);
+        ASSERT_EQ(frame.size(), twin.size());
+        // Upright at a scale of one, alike to the pixel; within the part scaled as a whole, the smooth
+        // twin blends each pixel of its edges a little with its neighbours, by the fraction of a pixel
+        // that it lies beside the whole ones.
+        const double scale = frame.height() / 1080.0;
+        const QRect scaledPart = QRectF(140 * scale, 400 * scale, 400 * scale, 400 * scale).toRect();
+        int unlike = 0;
+        int inked = 0;
+        double apart = 0;
+        int far = 0;
+        for (int y = 0; y < frame.height(); ++y) {
+            for (int x = 0; x < frame.width(); ++x) {
+                const QRgb a = frame.pixel(x, y);
+                const QRgb b = twin.pixel(x, y);
+                inked += b != twin.pixel(0, 0);
+                if (!scaledPart.contains(x, y)) {
+                    unlike += a != b;
+                    continue;
+                }
+                const int difference = std::abs(qGray(a) - qGray(b));
+                apart += difference;
+                far += difference > 64;
+            }
+        }
+        const double inPart = scaledPart.width() * scaledPart.height();
+        EXPECT_EQ(unlike, 0) << "at a scale of " << scale;
+        EXPECT_LT(apart / inPart, 1) << "at a scale of " << scale;
+        EXPECT_LT(far / inPart, 0.005) << "at a scale of " << scale;
+        EXPECT_GT(inked, frame.width() * frame.height() / 20);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "data/static/GameDataHandler.h"
 #include "data/table/TableInit.h"
 #include "ludo/popups/InGamePopupsManager.h"
+#include "ludo/turn/SeatPanel.h"
 #include "net/socket/SocketEventReceiver.h"
 #include "shell/Shell.h"
 #include "tests/support/LudoTable.h"
@@ -32,6 +33,33 @@ TEST_F(MatchFrame, TheBaseOfTheSeatOnTurnAloneGlows) {
     EXPECT_EQ(Glowing(), std::vector<std::string>{"0"});
     Roll(2);
     Settle();
+    game->Step();
+    EXPECT_EQ(Glowing(), std::vector<std::string>{"1"});
+}
+
+// The seat that the turn leaves goes dark a frame after the next one lights up, so that no one frame
+// repaints both cards and both bases; a turn that comes back meanwhile keeps it lit.
+TEST_F(MatchFrame, AChangeOfTurnPutsOutTheLastSeatAFrameAfterItLightsTheNext) {
+    Start(local, {{}, {}, {}});
+    const auto lit = [] {
+        std::vector<int> seats;
+        for (const auto& user : Match().users) {
+            if (user->panel && user->panel->GetNode().Config("isOnTurn", false)) seats.push_back(user->id);
+        }
+        return seats;
+    };
+    ASSERT_EQ(lit(), std::vector<int>{0});
+    User::OnUserTurn(1);
+    EXPECT_EQ(lit(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(Glowing(), (std::vector<std::string>{"0", "1"}));
+    game->Step();
+    EXPECT_EQ(lit(), std::vector<int>{1});
+    EXPECT_EQ(Glowing(), std::vector<std::string>{"1"});
+
+    User::OnUserTurn(2);
+    User::OnUserTurn(1);
+    game->Step();
+    EXPECT_EQ(lit(), std::vector<int>{1});
     EXPECT_EQ(Glowing(), std::vector<std::string>{"1"});
 }
 

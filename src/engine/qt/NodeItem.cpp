@@ -2,6 +2,8 @@
 
 #include <QMatrix4x4>
 
+#include "engine/qt/RasterItem.h"
+
 namespace Tarvelo {
 
 // Moves, turns and scales an item without touching x and y, which belong to its anchors and layout.
@@ -34,6 +36,10 @@ private:
 };
 
 void NodeItem::Place(const Placement& placement) {
+    if (!isTurnedOrScaled && (placement.rotation != 0 || placement.scale != Vec2{1, 1})) {
+        isTurnedOrScaled = true;
+        RasterItem::SmoothWithin(*this);
+    }
     if (!transform) transform = new PlacementTransform(*this);
     transform->placement = placement;
     transform->update();

@@ -40,6 +40,8 @@ public:
     quint64 settledIn = 0;
 
     void Place(const Placement& placement);
+    // Whether code has ever turned or scaled it: what it holds may be again, so it is drawn smooth.
+    bool IsTurnedOrScaled() const { return isTurnedOrScaled; }
     // Where the layout puts the centre, from the parent node's centre, with y down.
     QPointF LayoutCentre() const;
 
@@ -57,6 +59,7 @@ protected:
 
 private:
     PlacementTransform* transform = nullptr;  // A child object.
+    bool isTurnedOrScaled = false;
 };
 
 }  // namespace Tarvelo

@@ -30,6 +30,25 @@ qreal RasterItem::DensityAt(const QQuickItem& within) {
     return density;
 }
 
+std::optional<QTransform> RasterItem::PixelsPerUnit() const {
+    if (!isUnsmoothedAllowed) return std::nullopt;
+    for (const QQuickItem* item = this; item; item = item->parentItem()) {
+        const auto* node = qobject_cast<const NodeItem*>(item);
+        if (node && node->IsTurnedOrScaled()) return std::nullopt;
+    }
+    QTransform toWindow = itemTransform(nullptr, nullptr);
+    toWindow.scale(window()->effectiveDevicePixelRatio(), window()->effectiveDevicePixelRatio());
+    if (toWindow.type() > QTransform::TxScale || toWindow.m11() <= 0 || toWindow.m22() <= 0)
+        return std::nullopt;
+    return toWindow;
+}
+
+void RasterItem::SmoothWithin(QQuickItem& within) {
+    auto* item = qobject_cast<RasterItem*>(&within);
+    if (item && item->isPixelForPixel) item->Redraw();
+    for (QQuickItem* child : within.childItems()) SmoothWithin(*child);
+}
+
 void RasterItem::Redraw() {
     update();
     Service<Pictures>().Due(*this);
@@ -86,11 +105,18 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     if (!mayCover && !image.hasAlphaChannel())
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 
+    const std::optional<QTransform> pixelsPerUnit = PixelsPerUnit();
+    isPixelForPixel = false;
     QSGTexture* texture = window()->createTextureFromImage(image);
     const auto piece = [&](QSGTexture* from, const QRectF& source, const QRectF& target) {
+        const bool isUnsmoothed =
+            pixelsPerUnit &&
+            std::abs(target.width() * pixelsPerUnit->m11() - source.width()) < kPixelForPixel &&
+            std::abs(target.height() * pixelsPerUnit->m22() - source.height()) < kPixelForPixel;
+        isPixelForPixel |= isUnsmoothed;
         QSGImageNode* node = window()->createImageNode();
         node->setTexture(from);
-        node->setFiltering(QSGTexture::Linear);
+        node->setFiltering(isUnsmoothed ? QSGTexture::Nearest : QSGTexture::Linear);
         node->setSourceRect(source);
         node->setRect(target);
         return node;

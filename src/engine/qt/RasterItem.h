@@ -2,6 +2,8 @@
 // so it needs no shader and costs nothing while the item is hidden.
 #pragma once
 
+#include <optional>
+
 #include "engine/qt/NodeItem.h"
 #include "engine/qt/Pictures.h"
 
@@ -26,6 +28,13 @@ public:
     // Meant for the scales that a layout sets once: a later change of scale does not draw the item anew,
     // so what animates its size does so by its placement, which this leaves out.
     static qreal DensityAt(const QQuickItem& item);
+
+    // Has the pictures within `item` that are drawn pixel for pixel drawn smooth again, as its placement
+    // first turns or scales it.
+    static void SmoothWithin(QQuickItem& item);
+    bool IsDrawnPixelForPixel() const { return isPixelForPixel; }
+    // For a twin of a frame drawn all smooth.
+    static inline bool isUnsmoothedAllowed = true;
 
 protected:
     explicit RasterItem(QQuickItem* parent);
@@ -55,8 +64,19 @@ private:
     void itemChange(ItemChange change, const ItemChangeData& value) override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
+    // A picture, or a piece of one, shown pixel for pixel, upright at the size it was made, within nothing
+    // that code turns or scales, is drawn without smoothing: the software renderer then copies it straight,
+    // where smoothed it hands the painting to helper threads and waits for them. At a scale of one that
+    // changes none of its pixels; within a part scaled as a whole, such as the Ludo table, a smoothed
+    // picture that lay a fraction of a pixel beside the whole ones was blended by that fraction at its
+    // edges, and now stands on the nearest whole pixel, as sharp as it was made. Stretched lines stay smooth.
+    static constexpr qreal kPixelForPixel = 0.01;
+    // The pixels of the window for a unit of the item, when nothing turns it or may scale it later.
+    std::optional<QTransform> PixelsPerUnit() const;
+
     // Where it waits to be planned for, if it does.
     Pictures* dueIn = nullptr;
+    bool isPixelForPixel = false;
 };
 
 }  // namespace Tarvelo

@@ -44,6 +44,24 @@ void SeatPanel::Show(const ProfileContent& layout) {
     SetActive(true);
 }
 
+// The card that the turn leaves goes dark a frame after the next one lights up, as the glow on the bases
+// does (see HighlightBase): a change of turn so repaints one card in each of two frames rather than two
+// cards in one, which was the slowest frame of a match.
+void SeatPanel::OnUserTurn(int seat) {
+    goingDark.Stop();
+    const bool isOnTurn = seat == Seat().id;
+    if (isOnTurn || !GetNode().Config("isOnTurn", false)) {
+        GetNode().Set("isOnTurn", isOnTurn);
+        return;
+    }
+    RestartRoutine(goingDark, GoDarkNextFrame());
+}
+
+Routine SeatPanel::GoDarkNextFrame() {
+    co_await NextFrame();
+    GetNode().Set("isOnTurn", false);
+}
+
 void SeatPanel::ShowHint(Hint hint) {
     if (std::exchange(shownHint, hint) == hint) return;
     Find("TxtRoll").SetActive(hint == Hint::Roll);

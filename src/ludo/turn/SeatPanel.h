@@ -29,9 +29,11 @@ public:
 private:
     void OnEnable() override { User::OnUserTurn.Add(this, &SeatPanel::OnUserTurn); }
     void OnDisable() override { User::OnUserTurn.Remove(this, &SeatPanel::OnUserTurn); }
-    void OnUserTurn(int seat) { GetNode().Set("isOnTurn", seat == Seat().id); }
+    void OnUserTurn(int seat);
+    Routine GoDarkNextFrame();
 
     Hint shownHint = Hint::None;
+    RoutineHandle goingDark;
 };
 
 // On a dice image: only code gives it the focus, and it is out of use again once the focus has left.

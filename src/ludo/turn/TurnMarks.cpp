@@ -18,11 +18,18 @@ void HighlightBase::OnEnable() {
 void HighlightBase::OnDisable() { User::OnUserTurn.Remove(this, &HighlightBase::OnUserTurn); }
 
 void HighlightBase::StopAll() {
+    goingOut.Stop();
+    lit = -1;
     for (Node* glow : GetNode().Children()) glow->SetActive(false);
 }
 
 void HighlightBase::OnUserTurn(int seat) {
-    StopAll();
+    goingOut.Stop();
+    const int left = std::exchange(lit, seat);
+    for (int other = 0; other < GetNode().ChildCount(); ++other) {
+        if (other != seat && other != left) GetNode().Child(other).SetActive(false);
+    }
+    if (left >= 0 && left != seat) RestartRoutine(goingOut, GoOutNextFrame(left));
     const std::vector<Vec2>& spots = InGame().gameModeData->pathData.at(seat).playerPos;
     const Vec2 middle = std::accumulate(spots.begin(), spots.end(), Vec2{}) / spots.size();
     Node& glow = GetNode().Child(seat);
@@ -30,6 +37,11 @@ void HighlightBase::OnUserTurn(int seat) {
     glow.Set("spread", Distance(middle, spots.front()));
     glow.Set("isSquare", InGame().apiPlayerStats.numberOfUsers <= InGameConstants::FOUR_PLAYERS);
     glow.SetActive(true);
+}
+
+Routine HighlightBase::GoOutNextFrame(int seat) {
+    co_await NextFrame();
+    GetNode().Child(seat).SetActive(false);
 }
 
 void PawnShadowAnim2P::OnEnable() {

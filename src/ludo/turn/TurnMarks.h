@@ -5,7 +5,8 @@
 
 namespace Tarvelo {
 
-// Makes the base of the seat on turn glow. Its children are the glows, by seat.
+// Makes the base of the seat on turn glow. Its children are the glows, by seat. The glow that the turn
+// leaves goes out a frame after the next one shows, so that no one frame repaints both bases.
 class HighlightBase final : public MatchPart {
 public:
     void StopAll();
@@ -14,6 +15,11 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnUserTurn(int seat);
+    Routine GoOutNextFrame(int seat);
+
+    // The seat whose glow shows, or -1
+    int lit = -1;
+    RoutineHandle goingOut;
 };
 
 // With two players, slides to the side of the one on turn.

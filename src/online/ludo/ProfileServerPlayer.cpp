@@ -210,7 +210,7 @@ void ProfileServerPlayer::Deactivate() {
     runTimerRoutine.Stop();
     if (!userId.empty()) {
         Card().Set("timerFill", 0.0);
-        Card().Set("timerPulse", 1.0);
+        Card().Find("TurnRing").SetScale(1);
     }
     Sounds().StopSFX(clockTickSFX);
 }
@@ -237,11 +237,11 @@ Routine ProfileServerPlayer::RunTimer() {
             isRed = true;
         }
         if (frame.ticks) clockTickSFX = Sounds().PlaySFX(Sound::CLOCK_TICK);
-        if (isRed) card.Set("timerPulse", ring.Pulse());
+        if (isRed) card.Find("TurnRing").SetScale(ring.Pulse());
         co_await NextFrame();
     }
     card.Set("timerFill", 0.0);
-    card.Set("timerPulse", 1.0);
+    card.Find("TurnRing").SetScale(1);
     Sounds().StopSFX(clockTickSFX);
     Seat().panel->Dice().SetInteractable(false);
     Seat().userAction->DeactivatePawns();

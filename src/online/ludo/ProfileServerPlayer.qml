@@ -10,7 +10,6 @@ SeatPanel {
     // Set by the component
     property real timerFill: 0
     property color timerColor: "#00ff00"
-    property real timerPulse: 1
     property real undoFill: 1
 
     height: 400
@@ -63,11 +62,11 @@ SeatPanel {
     // The time of the turn, thick enough to read from the sofa, around the picture of the seat on turn: what
     // is left of it over a dim track
     Node {
+        name: "TurnRing"
         x: 20
         y: 106
         width: 168
         height: 168
-        scale: card.timerPulse
         opacity: card.timerFill > 0 ? 1 : 0
 
         Picture { anchors.fill: parent; sprite: "match/turn-ring"; color: Theme.quiet }
