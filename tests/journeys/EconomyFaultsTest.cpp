@@ -1,5 +1,7 @@
 #include "economy/spin/SpinWheel.h"
+#include "economy/spin/SpinWheelApi.h"
 #include "economy/spin/SpinWheelUIManager.h"
+#include "tests/support/BuddiesAndChallenges.h"
 #include "tests/support/Purchases.h"
 
 namespace Tarvelo {
@@ -164,6 +166,31 @@ TEST_F(SpinJourney, AnAnswerThatComesInTheOtherGameAimsNoWheel) {
     EXPECT_EQ(static_cast<std::int64_t>(Profile().nTotalChips),
               Account().nTotalChips + PlayerConstants::ChipsToAdd.Value());
     EXPECT_EQ(game->Errors(), 0);
+}
+
+class SpinLeftForAChallenge : public BuddiesAndChallenges {};
+
+// A challenge comes over the wheel as it turns with its win booked, and the profile asked for to bring the
+// win is answered late, after the player has sat at the challenger's table and it has started: made before
+// the stake was taken, that profile is left aside, and the next one brings the win.
+TEST_F(SpinLeftForAChallenge, HasTheWinInTheWalletThoughTheProfileAskedForIsOlderThanTheStake) {
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv", "Ravi");
+    OpenTable(ravi);
+    game->Press("SpinWheel");
+    game->Focus("SpinButton");
+    game->Hit(Key::Select);
+    SpinWheelApi& api = Root().Find<SpinWheelApi>("Managers/SpinWheelManager");
+    ASSERT_TRUE(game->WaitUntil([&] { return api.gotSpinRewardFromServer; }, 2));
+    Wire().faults.Script({FaultRule::Request, "/player/profile", {.delay = FromSeconds(6)}});
+    Invite(ravi);
+    ASSERT_EQ(game->Screen(), "NewChallengePopUp");
+    game->Press("PopupElements/BtnAccept");
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "WaitingForPlayerScreen"; }, 3));
+    StartTable(ravi);
+    game->Wait(10);
+    EXPECT_EQ(static_cast<std::int64_t>(Profile().nTotalChips),
+              Account().nTotalChips + PlayerConstants::ChipsToAdd.Value());
 }
 
 struct CrossingPush {

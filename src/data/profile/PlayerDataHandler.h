@@ -39,6 +39,9 @@ struct RunValues {
     // The stamp of the newest state of the account that the game knows of: that profile's, or that of a
     // booking answered since whose gain the game adds to the wallet itself, such as a free spin's.
     std::int64_t newestStateStamp = 0;
+    // The stamp of a gain that the server booked and that only its totals bring to the wallet: profiles are
+    // asked for until one made after it has been taken.
+    std::int64_t totalsWantedAfter = 0;
 };
 inline RunValues& Run() { return PerRun<RunValues>(); }
 
@@ -74,6 +77,10 @@ void TakeBookedTotals(const Json& answer);
 // The exchange uploads what is pending and takes over the server's profile. One runs at a time, and one
 // asked for meanwhile follows it.
 void Send4in1Request();
+// The server has booked a gain at `stamp` that the wallet is to have from its totals, as a spin's win whose
+// wheel went before it showed it. The profile is asked for now, and again while the one that comes was made
+// before a later state known (a stake taken since, say) and so is left aside with the gain.
+void AskForTotalsAfter(std::int64_t stamp);
 // An upload is on its way, or its report awaits a reply that settles it: what it carries must not travel
 // again in another request.
 bool IsExchangeInFlight();

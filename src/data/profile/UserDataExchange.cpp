@@ -25,6 +25,8 @@ using namespace NetworkConstant;
 constexpr int kNotReadyRetry = 5000;
 constexpr int kNoReplyRetry = 3000;
 constexpr int kRefusedRetry = 60000;
+// How often a profile is asked for again for the totals of a gain, each left aside as older than known.
+constexpr int kMostAsksForTotals = 5;
 constexpr std::chrono::hours kFreshFor{4};
 
 // What can be pending, with its key in an upload and its place in the profile.
@@ -328,6 +330,12 @@ public:
         Send();
     }
 
+    void AskForTotalsAfter(std::int64_t stamp) {
+        Run().totalsWantedAfter = std::max(Run().totalsWantedAfter, stamp);
+        asksForTotals = 0;
+        Send();
+    }
+
     bool IsInFlight() const { return inFlight.has_value() || !UnsettledReport.Get().empty(); }
 
     bool OnPush(const Json& profile) {
@@ -377,6 +385,13 @@ private:
         isReady ? Send() : Schedule(kNotReadyRetry);
     }
 
+    // The profile taken last was made before the gain wanted in its totals. The one that came may have been
+    // left aside, made before a later state known, and the next is made after that.
+    bool IsTotalsWanted() {
+        if (Run().totalsWantedAfter == 0 || Run().newestProfileStamp > Run().totalsWantedAfter) return false;
+        return ++asksForTotals <= kMostAsksForTotals;
+    }
+
     void Retry(int delayMilliseconds) {
         Run().isPlayerDataUpdated = false;
         Schedule(delayMilliseconds);
@@ -393,6 +408,7 @@ private:
         const bool isApplied = status == responseSuccessCode && Apply(reply.response->body, carried);
         if (isApplied && askedForMissedPush) isPushMissed = false;
         if (wasAnotherWanted || (isApplied && HasPendingChanges())) return Send();
+        if (isApplied && IsTotalsWanted()) return Retry(kNoReplyRetry);
         // The server may have booked a report whose answer could not be read. Asked again under the same id,
         // it settles the report without booking it twice. And what a missed push brought waits for a profile
         // that the game can read.
@@ -451,6 +467,7 @@ private:
     bool isAnotherWanted = false;
     bool isPushMissed = false;
     bool asksForMissedPush = false;
+    int asksForTotals = 0;
     CallHandle nextAttempt;
 };
 
@@ -475,6 +492,7 @@ void TakeBookedTotals(const Json& answer) {
 
 void CallUserData(int delayMilliseconds) { PerRun<Exchange>().Schedule(delayMilliseconds); }
 void Send4in1Request() { PerRun<Exchange>().Send(); }
+void AskForTotalsAfter(std::int64_t stamp) { PerRun<Exchange>().AskForTotalsAfter(stamp); }
 bool IsExchangeInFlight() { return PerRun<Exchange>().IsInFlight(); }
 
 std::string KeepRoomReport(std::int64_t chips, std::int64_t gems) {
