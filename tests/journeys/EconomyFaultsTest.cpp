@@ -33,6 +33,36 @@ TEST_P(PurchaseUnderFaults, IsBookedOnceAndShownAsBooked) {
     EXPECT_EQ(Queued(), 0U);
 }
 
+class PurchaseRefused : public Purchase, public testing::WithParamInterface<PurchaseFate> {};
+
+// The confirmation of a pack is refused, and the server has not booked it: the server's totals taken as the
+// profile is asked for, after the refusal or while the confirmation travelled, lack it, and the wallet keeps
+// it on top. The next flush, which a push brings, books it, and the wallet has it once.
+TEST_P(PurchaseRefused, StaysInTheWalletUnderTheServersTotals) {
+    LaunchOnline();
+    const int before = Coins();
+    const auto accountBefore = Account().nTotalChips;
+    Wire().faults.Script({FaultRule::Request, kPurchase, GetParam().fate});
+    AskForCoins();
+    game->Press("BtnBuy");
+    ASSERT_TRUE(game->WaitUntil([] { return Queued() == 1; }, 3));
+    game->Wait(0.5);
+    PlayerDataHandler::Send4in1Request();
+    game->Wait(5);
+    EXPECT_EQ(Coins(), before + kFirstCoinPack);
+    Server().profiles.PushUserData(Profile()._id);
+    game->Wait(5);
+    EXPECT_EQ(Queued(), 0U);
+    EXPECT_EQ(Account().nTotalChips, accountBefore + kFirstCoinPack);
+    EXPECT_EQ(Coins(), before + kFirstCoinPack);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, PurchaseRefused,
+                         testing::Values(PurchaseFate{"BeforeTheProfile", {.isRefused = true}},
+                                         PurchaseFate{"AfterTheProfile",
+                                                      {.delay = FromSeconds(3), .isRefused = true}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(Fates, PurchaseUnderFaults,
                          testing::Values(PurchaseFate{"late", {.delay = FromSeconds(10)}},
                                          PurchaseFate{"timedout", {.delay = FromSeconds(40)}},

@@ -2,6 +2,8 @@
 // SavePlayerProfile. What the server is to learn goes into the pending values of PlayerConstants.
 #pragma once
 
+#include <functional>
+
 #include "data/profile/PlayerData.h"
 #include "engine/base/DateTime.h"
 #include "engine/core/Resources.h"
@@ -73,6 +75,12 @@ void KnowBookedState(std::int64_t stamp);
 // The totals that a booking's answer brings, such as a prize claim's, stamped as a profile is: they replace
 // the wallet's, with what is still pending on top, unless a profile made after them has been taken.
 void TakeBookedTotals(const Json& answer);
+
+// What the wallet holds that the server's totals lack and no pending amount tells the server, in coins and
+// gems: purchases credited on the device whose confirmations the server refused, and so has not booked.
+// Totals taken keep it on top. Given once, by the purchase queues.
+using UnbookedCredit = std::function<std::pair<std::int64_t, std::int64_t>()>;
+void SetUnbookedCredit(UnbookedCredit credit);
 
 // The exchange uploads what is pending and takes over the server's profile. One runs at a time, and one
 // asked for meanwhile follows it.

@@ -252,6 +252,11 @@ void SettleFromOlder(const Json& profile, const Cargo& booked) {
     booked.Settle();
 }
 
+UnbookedCredit& Unbooked() {
+    static UnbookedCredit credit;
+    return credit;
+}
+
 // Overwrites the profile with the server's, keeping on top of it what `carried` has not told the server.
 bool TakeOver(const Json& profile, const Cargo& carried) {
     if (const auto stamp = JsonField<std::int64_t>(profile, "utcTimestamp")) {
@@ -266,6 +271,12 @@ bool TakeOver(const Json& profile, const Cargo& carried) {
     }
     Profile().bonus = DailyReward::Kept(waitingBonus, Profile().bonus);
     carried.AddTheRestToTotals(profile);
+    if (Unbooked()) {
+        const auto [coins, gems] = Unbooked()();
+        if (Records::Member(profile, "nTotalChips"))
+            Profile().nTotalChips += static_cast<std::uint64_t>(coins);
+        if (Records::Member(profile, "nTotalGems")) Profile().nTotalGems += static_cast<std::uint64_t>(gems);
+    }
     ++Run().serverTotalsTaken;
     // A push may change the wallet under a menu that shows it, as when it brings a purchase that the server
     // has booked since the profile of the start lacked it.
@@ -477,6 +488,8 @@ std::string NewBookingId() {
     constexpr std::size_t kBytes = 16;
     return Crypto::ToHex(Crypto::SecureRandom(kBytes));
 }
+
+void SetUnbookedCredit(UnbookedCredit credit) { Unbooked() = std::move(credit); }
 
 void KnowBookedState(std::int64_t stamp) { Run().newestStateStamp = std::max(Run().newestStateStamp, stamp); }
 
