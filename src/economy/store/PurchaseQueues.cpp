@@ -178,7 +178,8 @@ void ConfirmationQueue::OnAnswered(const std::string& transactionId, const HttpR
     if (!IsAccepted(status, kind.acceptsDuplicate)) {
         if (status != 0) {
             Log::Warning("The server refused a {} purchase with {}; it stays queued", kind.name, status);
-            KeepRefused(transactionId);
+            // A 417 tells of an order booked already, also where the queue does not take it as an answer.
+            if (status != NetworkConstant::responseDuplicateOrderID) KeepRefused(transactionId);
         }
         return;
     }
