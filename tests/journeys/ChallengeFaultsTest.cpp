@@ -1,6 +1,7 @@
 // Challenges and buddy requests whose answers come late or never, and popups that pushes open over one
 // another. What the server holds is checked as well as what the screen shows: a seat granted to a player who
 // has gone would cost the stake once the challenger starts.
+#include "data/prefs/PlayerConstants.h"
 #include "engine/core/Stage.h"
 #include "tests/support/BuddiesAndChallenges.h"
 
@@ -171,6 +172,27 @@ TEST_F(ChallengeFaults, ARoomLeftAsItsTableStartsLeavesTheStakeTaken) {
     EXPECT_EQ(Server().tables.TableOf(Profile()._id), nullptr);
     EXPECT_EQ(Root().inventoryManager->GetCoins(), coins - kStake);
     EXPECT_EQ(game->Screen(), "MainMenu");
+}
+
+// The game ends as the challenger's table runs, and starts again to the menu; the challenger then leaves, so
+// the player wins the table, which no match shows: the wallet has the payout that the server booked.
+TEST_F(ChallengeFaults, ATableWonWhileTheMenuShowsPaysTheWallet) {
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv", "Ravi");
+    ASSERT_NO_FATAL_FAILURE(SitInTheRoomOf(ravi));
+    StartTable(ravi);
+    ASSERT_TRUE(game->WaitUntil([&] { return game->MatchState() == "PLAY"; }, 30));
+    const std::int64_t staked = Account().nTotalChips;
+    game->Restart();
+    game->ReachMainMenu();
+    game->Wait(2);
+    const StandIn::Table* table = Server().tables.TableOf(ravi.id);
+    ASSERT_NE(table, nullptr);
+    ravi.probe->client.Emit("leave", {{"data", Sealed(JsonText({{"_tableId", table->id}}))}});
+    game->Wait(3);
+    ASSERT_GT(Account().nTotalChips, staked);
+    EXPECT_EQ(static_cast<std::int64_t>(Profile().nTotalChips),
+              Account().nTotalChips + PlayerConstants::ChipsToAdd.Value());
 }
 
 // Back from the buddies screen, the player has left the challenges tab and its acceptance with it.

@@ -1,5 +1,7 @@
 #include "economy/spin/SpinWheel.h"
+#include "economy/spin/SpinWheelApi.h"
 #include "economy/spin/SpinWheelUIManager.h"
+#include "tests/support/BuddiesAndChallenges.h"
 #include "tests/support/Purchases.h"
 
 namespace Tarvelo {
@@ -30,6 +32,36 @@ TEST_P(PurchaseUnderFaults, IsBookedOnceAndShownAsBooked) {
     EXPECT_EQ(Coins(), before + kFirstCoinPack);
     EXPECT_EQ(Queued(), 0U);
 }
+
+class PurchaseRefused : public Purchase, public testing::WithParamInterface<PurchaseFate> {};
+
+// The confirmation of a pack is refused, and the server has not booked it: the server's totals taken as the
+// profile is asked for, after the refusal or while the confirmation travelled, lack it, and the wallet keeps
+// it on top. The next flush, which a push brings, books it, and the wallet has it once.
+TEST_P(PurchaseRefused, StaysInTheWalletUnderTheServersTotals) {
+    LaunchOnline();
+    const int before = Coins();
+    const auto accountBefore = Account().nTotalChips;
+    Wire().faults.Script({FaultRule::Request, kPurchase, GetParam().fate});
+    AskForCoins();
+    game->Press("BtnBuy");
+    ASSERT_TRUE(game->WaitUntil([] { return Queued() == 1; }, 3));
+    game->Wait(0.5);
+    PlayerDataHandler::Send4in1Request();
+    game->Wait(5);
+    EXPECT_EQ(Coins(), before + kFirstCoinPack);
+    Server().profiles.PushUserData(Profile()._id);
+    game->Wait(5);
+    EXPECT_EQ(Queued(), 0U);
+    EXPECT_EQ(Account().nTotalChips, accountBefore + kFirstCoinPack);
+    EXPECT_EQ(Coins(), before + kFirstCoinPack);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, PurchaseRefused,
+                         testing::Values(PurchaseFate{"BeforeTheProfile", {.isRefused = true}},
+                                         PurchaseFate{"AfterTheProfile",
+                                                      {.delay = FromSeconds(3), .isRefused = true}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Fates, PurchaseUnderFaults,
                          testing::Values(PurchaseFate{"late", {.delay = FromSeconds(10)}},
@@ -184,6 +216,31 @@ TEST_F(SpinJourney, AnAnswerThatARestartCutsShortLeavesTheWinInTheWalletOnce) {
               Account().nTotalChips + PlayerConstants::ChipsToAdd.Value());
     EXPECT_EQ(Root().inventoryManager->GetCoins(), static_cast<std::int64_t>(Profile().nTotalChips));
     EXPECT_EQ(game->Errors(), 0);
+}
+
+class SpinLeftForAChallenge : public BuddiesAndChallenges {};
+
+// A challenge comes over the wheel as it turns with its win booked, and the profile asked for to bring the
+// win is answered late, after the player has sat at the challenger's table and it has started: made before
+// the stake was taken, that profile is left aside, and the next one brings the win.
+TEST_F(SpinLeftForAChallenge, HasTheWinInTheWalletThoughTheProfileAskedForIsOlderThanTheStake) {
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv", "Ravi");
+    OpenTable(ravi);
+    game->Press("SpinWheel");
+    game->Focus("SpinButton");
+    game->Hit(Key::Select);
+    SpinWheelApi& api = Root().Find<SpinWheelApi>("Managers/SpinWheelManager");
+    ASSERT_TRUE(game->WaitUntil([&] { return api.gotSpinRewardFromServer; }, 2));
+    Wire().faults.Script({FaultRule::Request, "/player/profile", {.delay = FromSeconds(6)}});
+    Invite(ravi);
+    ASSERT_EQ(game->Screen(), "NewChallengePopUp");
+    game->Press("PopupElements/BtnAccept");
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "WaitingForPlayerScreen"; }, 3));
+    StartTable(ravi);
+    game->Wait(10);
+    EXPECT_EQ(static_cast<std::int64_t>(Profile().nTotalChips),
+              Account().nTotalChips + PlayerConstants::ChipsToAdd.Value());
 }
 
 struct CrossingPush {

@@ -144,6 +144,21 @@ TEST_F(InvariantsJourney, APurchaseRefusedOnItsWayIsPendingWhileItWaitsInItsQueu
     EXPECT_EQ(Account().nTotalChips, before);
 }
 
+// The same pack whose confirmation's answer is lost: the server has booked it, and its push has brought the
+// totals that hold it, though it stays queued while every answer is lost. It is pending no more.
+TEST_F(InvariantsJourney, APurchaseBookedWhoseAnswerWasLostIsNotPendingAgain) {
+    LaunchOnline();
+    Invariants invariants(*game);
+    const std::int64_t before = Account().nTotalChips;
+    Wire().faults.Script({FaultRule::Request, kPurchase, {.isLost = true}, FaultRule::kAlways});
+    AskForCoins();
+    game->Press("BtnBuy");
+    EXPECT_EQ(CheckFramesFor(invariants, 20, true), "");
+    EXPECT_GT(invariants.checks["2 wallet"], 0);
+    ASSERT_EQ(Queued(), 1U);
+    EXPECT_EQ(Account().nTotalChips, before + kFirstCoinPack);
+}
+
 // The server books a free spin's win as it answers, and the game as its result is left: a player who looks
 // at the result for long holds a wallet short of the server's by the win shown, and no more. Left by spinning
 // again, the win is reported once more as pending, which the server keeps from booking twice.

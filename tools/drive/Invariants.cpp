@@ -282,14 +282,19 @@ std::string Invariants::CheckStep(const std::string& place) {
     return CheckWallet(player);
 }
 
-// What the purchases that wait in their queues have credited: the game adds a purchase's coins or gems as
-// the store completes it, and the server books them when the queue's confirmation gets through, which after
-// a refusal is only at the next connection.
+// What the purchases that wait in their queues have credited and the server has not booked: the game adds a
+// purchase's coins or gems as the store completes it, and the server books them when the queue's
+// confirmation gets through, which after a refusal is only at the next flush. One whose answer was lost stays
+// queued though booked, and the server's totals hold it already.
 Invariants::Wallet Invariants::QueuedPurchases() {
-    const auto sum = [](const ConfirmationQueue& queue, std::size_t column) {
+    StandIn::Server& server = driver.Embedded().Server();
+    const auto sum = [&](const ConfirmationQueue& queue, std::size_t column) {
         std::int64_t total = 0;
-        for (const auto& entry : queue.Entries())
+        for (const auto& entry : queue.Entries()) {
+            if (!server.database.Run("SELECT 1 FROM purchases WHERE transaction_id = ?", {entry[0]}).empty())
+                continue;
             total += ParseNumber<std::int64_t>(entry[column]).value_or(0);
+        }
         return total;
     };
     constexpr std::size_t kAmount = 3;     // the coins and gems queues: id, receipt, product, amount

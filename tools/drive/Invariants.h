@@ -49,8 +49,8 @@ private:
     };
     // Whether it has been wrong longer than a count-up of the wallet takes.
     static bool Lasts(Wrong& wrong, bool isWrong, double now);
-    // What the purchases waiting in their queues have credited.
-    static Wallet QueuedPurchases();
+    // What the purchases waiting in their queues have credited and the server has not booked.
+    Wallet QueuedPurchases();
 
     void Serve(const HttpRequest& request, int handling, const std::function<void()>& handle);
     void Answered(const HttpRequest& request, const std::optional<HttpResponse>& response);

@@ -2,6 +2,8 @@
 // SavePlayerProfile. What the server is to learn goes into the pending values of PlayerConstants.
 #pragma once
 
+#include <functional>
+
 #include "data/profile/PlayerData.h"
 #include "engine/base/DateTime.h"
 #include "engine/core/Resources.h"
@@ -39,6 +41,9 @@ struct RunValues {
     // The stamp of the newest state of the account that the game knows of: that profile's, or that of a
     // booking answered since whose gain the game adds to the wallet itself, such as a free spin's.
     std::int64_t newestStateStamp = 0;
+    // The stamp of a gain that the server booked and that only its totals bring to the wallet: profiles are
+    // asked for until one made after it has been taken.
+    std::int64_t totalsWantedAfter = 0;
 };
 inline RunValues& Run() { return PerRun<RunValues>(); }
 
@@ -71,9 +76,19 @@ void KnowBookedState(std::int64_t stamp);
 // the wallet's, with what is still pending on top, unless a profile made after them has been taken.
 void TakeBookedTotals(const Json& answer);
 
+// What the wallet holds that the server's totals lack and no pending amount tells the server, in coins and
+// gems: purchases credited on the device whose confirmations the server refused, and so has not booked.
+// Totals taken keep it on top. Given once, by the purchase queues.
+using UnbookedCredit = std::function<std::pair<std::int64_t, std::int64_t>()>;
+void SetUnbookedCredit(UnbookedCredit credit);
+
 // The exchange uploads what is pending and takes over the server's profile. One runs at a time, and one
 // asked for meanwhile follows it.
 void Send4in1Request();
+// The server has booked a gain at `stamp` that the wallet is to have from its totals, as a spin's win whose
+// wheel went before it showed it. The profile is asked for now, and again while the one that comes was made
+// before a later state known (a stake taken since, say) and so is left aside with the gain.
+void AskForTotalsAfter(std::int64_t stamp);
 // An upload is on its way, or its report awaits a reply that settles it: what it carries must not travel
 // again in another request.
 bool IsExchangeInFlight();

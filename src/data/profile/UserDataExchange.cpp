@@ -25,6 +25,8 @@ using namespace NetworkConstant;
 constexpr int kNotReadyRetry = 5000;
 constexpr int kNoReplyRetry = 3000;
 constexpr int kRefusedRetry = 60000;
+// How often a profile is asked for again for the totals of a gain, each left aside as older than known.
+constexpr int kMostAsksForTotals = 5;
 constexpr std::chrono::hours kFreshFor{4};
 
 // What can be pending, with its key in an upload and its place in the profile.
@@ -250,6 +252,11 @@ void SettleFromOlder(const Json& profile, const Cargo& booked) {
     booked.Settle();
 }
 
+UnbookedCredit& Unbooked() {
+    static UnbookedCredit credit;
+    return credit;
+}
+
 // Overwrites the profile with the server's, keeping on top of it what `carried` has not told the server.
 bool TakeOver(const Json& profile, const Cargo& carried) {
     if (const auto stamp = JsonField<std::int64_t>(profile, "utcTimestamp")) {
@@ -264,6 +271,12 @@ bool TakeOver(const Json& profile, const Cargo& carried) {
     }
     Profile().bonus = DailyReward::Kept(waitingBonus, Profile().bonus);
     carried.AddTheRestToTotals(profile);
+    if (Unbooked()) {
+        const auto [coins, gems] = Unbooked()();
+        if (Records::Member(profile, "nTotalChips"))
+            Profile().nTotalChips += static_cast<std::uint64_t>(coins);
+        if (Records::Member(profile, "nTotalGems")) Profile().nTotalGems += static_cast<std::uint64_t>(gems);
+    }
     ++Run().serverTotalsTaken;
     // A push may change the wallet under a menu that shows it, as when it brings a purchase that the server
     // has booked since the profile of the start lacked it.
@@ -328,6 +341,12 @@ public:
         Send();
     }
 
+    void AskForTotalsAfter(std::int64_t stamp) {
+        Run().totalsWantedAfter = std::max(Run().totalsWantedAfter, stamp);
+        asksForTotals = 0;
+        Send();
+    }
+
     bool IsInFlight() const { return inFlight.has_value() || !UnsettledReport.Get().empty(); }
 
     bool OnPush(const Json& profile) {
@@ -377,6 +396,13 @@ private:
         isReady ? Send() : Schedule(kNotReadyRetry);
     }
 
+    // The profile taken last was made before the gain wanted in its totals. The one that came may have been
+    // left aside, made before a later state known, and the next is made after that.
+    bool IsTotalsWanted() {
+        if (Run().totalsWantedAfter == 0 || Run().newestProfileStamp > Run().totalsWantedAfter) return false;
+        return ++asksForTotals <= kMostAsksForTotals;
+    }
+
     void Retry(int delayMilliseconds) {
         Run().isPlayerDataUpdated = false;
         Schedule(delayMilliseconds);
@@ -400,6 +426,7 @@ private:
         const bool isApplied = text && Apply(*text, carried);
         if (isApplied && askedForMissedPush) isPushMissed = false;
         if (wasAnotherWanted || (isApplied && HasPendingChanges())) return Send();
+        if (isApplied && IsTotalsWanted()) return Retry(kNoReplyRetry);
         // An answer that could not be read is as none: the server's totals are still to come, which the game
         // asks for when they may differ from its own, as after a leave heard late. The server may also have
         // booked a report whose answer could not be read: asked again under the same id, it settles the
@@ -455,6 +482,7 @@ private:
     bool isAnotherWanted = false;
     bool isPushMissed = false;
     bool asksForMissedPush = false;
+    int asksForTotals = 0;
     CallHandle nextAttempt;
 };
 
@@ -464,6 +492,8 @@ std::string NewBookingId() {
     constexpr std::size_t kBytes = 16;
     return Crypto::ToHex(Crypto::SecureRandom(kBytes));
 }
+
+void SetUnbookedCredit(UnbookedCredit credit) { Unbooked() = std::move(credit); }
 
 void KnowBookedState(std::int64_t stamp) { Run().newestStateStamp = std::max(Run().newestStateStamp, stamp); }
 
@@ -479,6 +509,7 @@ void TakeBookedTotals(const Json& answer) {
 
 void CallUserData(int delayMilliseconds) { PerRun<Exchange>().Schedule(delayMilliseconds); }
 void Send4in1Request() { PerRun<Exchange>().Send(); }
+void AskForTotalsAfter(std::int64_t stamp) { PerRun<Exchange>().AskForTotalsAfter(stamp); }
 bool IsExchangeInFlight() { return PerRun<Exchange>().IsInFlight(); }
 
 std::string KeepRoomReport(std::int64_t chips, std::int64_t gems) {

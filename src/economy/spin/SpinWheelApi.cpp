@@ -123,7 +123,7 @@ void SpinWheelApi::SpinWheelDataCallBack(const HttpReply& reply) {
             gotSpinRewardFromServer = true;
             // The wheel went before the answer came, and its result waits for the player's return: the
             // server's profile brings the win that the server booked to the wallet meanwhile.
-            if (!screen || !screen->spinWheelUI().IsLive()) PlayerDataHandler::Send4in1Request();
+            if (!screen || !screen->spinWheelUI().IsLive()) AskForTheBookedWin();
             return;
         }
         if (Api::StatusOf(reply) == kRefused) {
@@ -173,6 +173,10 @@ void SpinWheelApi::HandleSpinRewardReqFail() {
     // lost or unreadable, or a proxy's second try refused as not due) may have been booked all the same:
     // the server's profile tells the wallet, and brings the spin fields with it.
     PlayerDataHandler::Send4in1Request();
+}
+
+void SpinWheelApi::AskForTheBookedWin() const {
+    spinBookedAt ? PlayerDataHandler::AskForTotalsAfter(*spinBookedAt) : PlayerDataHandler::Send4in1Request();
 }
 
 Routine SpinWheelApi::ResetSpinValue() {

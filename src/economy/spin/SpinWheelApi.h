@@ -48,6 +48,9 @@ public:
     // "/spin/free" or "/player/spinAgain".
     void SpinWheelDataRequest(const std::string& path);
     void SpinWheelDataCallBack(const HttpReply& reply);
+    // The win that the server has booked reaches the wallet with the server's totals, while the wheel that
+    // would pay it is gone: asked for until a profile made after the booking has been taken.
+    void AskForTheBookedWin() const;
     // Stores the values and saves the profile; the first time since a spin, it also refreshes the view.
     void SyncData(const std::string& nextSpinDataTime, int upcomingReward, int capingvalue);
     void ResetSpinWheelUi();

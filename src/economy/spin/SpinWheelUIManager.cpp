@@ -270,7 +270,7 @@ void SpinWheelUI::OnDisable() {
     // show: the server's profile brings it to the wallet, and a result shown later adds nothing more.
     const bool isWinUnpaid =
         (manager->rotateSpinWheel().spinFlag || isResultDue) && Api().gotSpinRewardFromServer;
-    if (isWinUnpaid && !manager->IsWinInServerTotals()) PlayerDataHandler::Send4in1Request();
+    if (isWinUnpaid && !manager->IsWinInServerTotals()) Api().AskForTheBookedWin();
 }
 
 void SpinWheelUI::ShowSpinWheel() {

@@ -1,14 +1,18 @@
 #include "economy/store/PurchaseQueues.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "data/profile/PlayerDataHandler.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/net/Network.h"
 #include "net/Api.h"
 #include "net/NetworkConstant.h"
 #include "net/NetworkHandler.h"
+#include "net/socket/SocketEventReceiver.h"
 #include "net/socket/SocketHandler.h"
 #include "shell/Shell.h"
 
@@ -24,8 +28,50 @@ constexpr int kReceiptColumn = 1;
 constexpr int kProductColumn = 2;
 constexpr int kSocketProductColumn = 1;
 
-// Owns the answers to the confirmations, so that those of an ended run are dropped.
-struct Answers final : Object {};
+// Owns the answers to the confirmations, so that those of an ended run are dropped, and knows what the run
+// has learnt of them: the confirmations that the server refused, which it has not booked, and, for each
+// confirmation on its way, how many times the wallet had taken the server's totals when it went.
+struct Answers final : Object {
+    std::set<std::string> refused;
+    std::map<std::string, int> totalsTakenAtSend;
+};
+
+Answers& RunAnswers() { return PerRun<Answers>(); }
+
+// The coins and gems column of an entry of the queues whose purchases credit the wallet; -1 for none.
+struct Credits {
+    int coins = -1;
+    int gems = -1;
+};
+
+Credits CreditsOf(const ConfirmationQueue& queue) {
+    constexpr int kAmount = 3;     // the coins and gems queues: id, receipt, product, amount
+    constexpr int kOfferGems = 3;  // the offers: id, receipt, product, gems, coins
+    constexpr int kOfferCoins = 4;
+    if (&queue == &CoinsQueue()) return {.coins = kAmount};
+    if (&queue == &GemsQueue()) return {.gems = kAmount};
+    if (&queue == &OffersQueue()) return {.coins = kOfferCoins, .gems = kOfferGems};
+    return {};
+}
+
+std::int64_t AmountAt(const std::vector<std::string>& entry, int column) {
+    if (column < 0 || std::cmp_greater_equal(column, entry.size())) return 0;
+    return std::max<std::int64_t>(ParseNumber<std::int64_t>(entry[column]).value_or(0), 0);
+}
+
+// What the purchases whose confirmations the server refused have credited.
+std::pair<std::int64_t, std::int64_t> RefusedCredit() {
+    std::pair<std::int64_t, std::int64_t> total{0, 0};
+    for (const ConfirmationQueue* queue : {&CoinsQueue(), &GemsQueue(), &OffersQueue()}) {
+        const Credits credits = CreditsOf(*queue);
+        for (const auto& entry : queue->Entries()) {
+            if (!RunAnswers().refused.contains(entry[kTransactionColumn])) continue;
+            total.first += AmountAt(entry, credits.coins);
+            total.second += AmountAt(entry, credits.gems);
+        }
+    }
+    return total;
+}
 
 bool IsAccepted(int status, bool acceptsDuplicate) {
     return status == NetworkConstant::responseSuccessCode ||
@@ -114,9 +160,14 @@ void ConfirmationQueue::Flush() const {
                                                 {"_userId", Profile()._id}});
             continue;
         }
+        // On its way, it may be booked at any moment: the totals taken meanwhile no longer keep it on top.
+        if (CreditsOf(*this).coins >= 0 || CreditsOf(*this).gems >= 0) {
+            RunAnswers().refused.erase(transactionId);
+            RunAnswers().totalsTakenAtSend[transactionId] = PlayerDataHandler::Run().serverTotalsTaken;
+        }
         const HttpForm form{{"receipt", entry[kReceiptColumn]}, {"productId", entry[kProductColumn]}};
         Service<Network>().Send(Api::Enciphered(HttpMethod::Post, kPurchasePath, form),
-                                {&PerRun<Answers>(), [this, transactionId](const HttpReply& reply) {
+                                {&RunAnswers(), [this, transactionId](const HttpReply& reply) {
                                      OnAnswered(transactionId, reply);
                                  }});
     }
@@ -125,8 +176,11 @@ void ConfirmationQueue::Flush() const {
 void ConfirmationQueue::OnAnswered(const std::string& transactionId, const HttpReply& reply) const {
     const int status = Api::StatusOf(reply);
     if (!IsAccepted(status, kind.acceptsDuplicate)) {
-        if (status != 0)
+        if (status != 0) {
             Log::Warning("The server refused a {} purchase with {}; it stays queued", kind.name, status);
+            // A 417 tells of an order booked already, also where the queue does not take it as an answer.
+            if (status != NetworkConstant::responseDuplicateOrderID) KeepRefused(transactionId);
+        }
         return;
     }
     // A 200 must carry the server's object; anything else may come from something between us and it.
@@ -135,6 +189,27 @@ void ConfirmationQueue::OnAnswered(const std::string& transactionId, const HttpR
         return;
     }
     Remove(transactionId);
+}
+
+void ConfirmationQueue::KeepRefused(const std::string& transactionId) const {
+    const Credits credits = CreditsOf(*this);
+    if (credits.coins < 0 && credits.gems < 0) return;
+    Answers& answers = RunAnswers();
+    const auto sent = answers.totalsTakenAtSend.find(transactionId);
+    const bool isTakenSince =
+        sent != answers.totalsTakenAtSend.end() && sent->second != PlayerDataHandler::Run().serverTotalsTaken;
+    if (sent != answers.totalsTakenAtSend.end()) answers.totalsTakenAtSend.erase(sent);
+    if (!answers.refused.insert(transactionId).second) return;
+    PlayerDataHandler::SetUnbookedCredit(&RefusedCredit);
+    // The server's totals taken while it travelled lack it: the wallet has it again, as it had before.
+    if (!isTakenSince) return;
+    for (const auto& entry : Entries()) {
+        if (entry[kTransactionColumn] != transactionId) continue;
+        Profile().nTotalChips += static_cast<std::uint64_t>(AmountAt(entry, credits.coins));
+        Profile().nTotalGems += static_cast<std::uint64_t>(AmountAt(entry, credits.gems));
+        PlayerDataHandler::SavePlayerProfile();
+        Bus().onPlayerInventoryUpdate();
+    }
 }
 
 void ConfirmationQueue::OnAcknowledged(const std::string& response) const {

@@ -87,6 +87,8 @@ public:
 private:
     void Store(const std::vector<std::vector<std::string>>& entries) const;
     void OnAnswered(const std::string& transactionId, const HttpReply& reply) const;
+    // The server has refused the confirmation, and has not booked the purchase that the wallet shows.
+    void KeepRefused(const std::string& transactionId) const;
 
     Kind kind;
 };

@@ -14,6 +14,7 @@ private:
     void OnDisable() override;
 
     void OnUserDataPushed(const Json& profile);
+    void OnTableInit(const std::string& response);
 };
 
 }  // namespace Tarvelo
