@@ -36,8 +36,10 @@ void FocusFeedback::OnEnable() {
     if (control.IsSelected()) {
         // The screen chose it before this component was listening.
         OnSelect();
-    } else if (highlight && highlight->IsActive() && control.IsInteractable()) {
-        Log::Debug("---------------- {} {}", control.IsInteractable(), GetNode().Name());
+    } else if (highlight && highlight->IsActive() && control.IsInteractable() &&
+               GetNode().IsWithin(Service<Selection>().TopScreen())) {
+        // A control that shows again under a popup, as the wheel does once a video over it has earned a
+        // spin, leaves the focus on the popup: the screen takes it back when the popup closes.
         control.Select();
     }
 }
