@@ -230,8 +230,12 @@ void LeaderboardManager::DisplayLeaderboard() {
     // A change of screens that is under way would be cut short and leave nothing shown.
     if (Root().isSceneLoading || Screens().isInTransition) return;
     if (!InternetChecker::IsInternetAvailable(true) || !Root().socketHandler->isConnected) return;
-    if (!MainPanel().IsActive()) {
-        OpenScreen(StateOfCurrentGame(UiScreenState::LeaderBoardState, UIState::LeaderBoardState));
+    const int boardState = StateOfCurrentGame(UiScreenState::LeaderBoardState, UIState::LeaderBoardState);
+    if (!MainPanel().IsActive() || Screens().currState != boardState) {
+        // A change of screens that the board did not make, as a sign-in elsewhere that went to the menu,
+        // left it up beneath: it opens afresh over the screen shown, or the menu would keep the top.
+        MainPanel().SetActive(false);
+        OpenScreen(boardState);
     }
     HideBannerAd();
     if (Run().maxItemPerPage == 0) {

@@ -153,5 +153,18 @@ TEST_F(KeptDrawing, NothingBeneathAPictureWithoutTransparencyIsPaintedAgain) {
     EXPECT_EQ(beneath.paints, paintsFirst);
 }
 
+// The first frame makes the picture aside, and the next puts it in the drawing's place: a change that this
+// next frame brings, as a face swapped for another or a text in a new language, shows a frame later, as any
+// change within does, rather than never.
+TEST_F(KeptDrawing, AChangeInTheFrameThatPutsThePictureInPlaceShows) {
+    Frame();
+    for (const char* name : {"Pulsing/Text", "Twin/Text"})
+        screen->Find(name).Set("text", std::string("Go on"));
+    Step(60);
+    Frame();
+    const auto [kept, byParts] = Frame();
+    EXPECT_LT(Compare(kept, byParts).mean, 2);
+}
+
 }  // namespace
 }  // namespace Tarvelo

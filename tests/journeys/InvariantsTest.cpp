@@ -68,6 +68,25 @@ TEST_F(InvariantsJourney, TheWalkHomeWaitsOutAScreenThatWaitsOnTheServer) {
     EXPECT_EQ(game->Screen(), "MainMenu");
 }
 
+// The walk home checks nothing on its way, and ends where the player has a way out: a screen reached again
+// after it, and without a way out for a moment as it opens, counts from then, not from a lock before the
+// walk.
+TEST_F(InvariantsJourney, AWalkHomeEndsTheLockThatCameBeforeIt) {
+    LaunchOnline();
+    Invariants invariants(*game);
+    game->Press("SpinWheel");
+    Wire().faults.Script({FaultRule::Request, "/spin/free", {.delay = FromSeconds(12)}});
+    game->Focus("SpinButton");
+    game->Hit(Key::Select);
+    EXPECT_EQ(CheckFramesFor(invariants, 1), "");
+    ASSERT_EQ(WalkHome(*game, [](const std::string&) {}), "");
+    invariants.WayOutTaken();
+    game->Wait(30);
+    game->Focus("SpinWheel");
+    game->Hit(Key::Select);
+    EXPECT_EQ(CheckFramesFor(invariants, 2), "");
+}
+
 // A push may change the screen as the walk home takes an action, and the walk then knows that action as one
 // that leads elsewhere than it does: a buddy request that came as Yes was chosen on a local match's quit
 // question took its place, and once it closed, the walk knew that question's Yes as tried and found no way

@@ -355,5 +355,26 @@ TEST_F(LeaderboardFaults, TheGiftBadgesGoOutWithTheLastPrizeClaimed) {
     EXPECT_EQ(game->Errors(), 0);
 }
 
+// A sign-in elsewhere takes the player from the board to the menu, which the board did not see go: opened
+// again from the menu, it shows, with its focus, rather than staying beneath the menu with the focus.
+TEST_F(LeaderboardFaults, TheBoardLeftForTheMenuByASignInElsewhereOpensAgainOverIt) {
+    LaunchOnline();
+    TwelveRivals();
+    OpenBoard();
+    game->Wait(1);
+    ASSERT_EQ(Row(0, "Name"), "Player 0");
+    Push("autoLogout", {{"reason", "multiple_login"}});
+    game->Wait(1);
+    game->Press("BtnOk");
+    game->Press("BtnOk");
+    game->Wait(1);
+    ASSERT_EQ(game->Screen(), "MainMenu");
+    game->Press("BtnLeaderBoard");
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "LeaderBoardState");
+    EXPECT_THAT(game->FocusPath(), testing::StartsWith("Leaderboard/LudoCanvas/MainPanel/"));
+    ExpectTheBoardDrawnAndLeft();
+}
+
 }  // namespace
 }  // namespace Tarvelo

@@ -468,5 +468,24 @@ TEST_F(SpinWheelJourney, AWinShownUnderAChallengeLeavesTheFocusOnTheChallenge) {
     EXPECT_THAT(game->FocusPath(), testing::StartsWith("UiManager/NewChallengePopUp/"));
 }
 
+// A challenge came while a video over the wheel played: the spin it earned shows the wheel again under the
+// challenge's popup, whose focus the wheel's own first control must not take.
+TEST_F(SpinWheelJourney, AVideoSpinEarnedUnderAChallengeLeavesTheFocusOnTheChallenge) {
+    ASSERT_NO_FATAL_FAILURE(SpinAndOpenTheVideoSpin());
+    game->Press("WatchVideoSpinUI/ReawardPopup/BtnSpinAgain");
+    ASSERT_TRUE(
+        game->WaitUntil([this] { return game->FocusPath() == "Advertisements/Video/Frame/BtnClose"; }, 3));
+    game->Wait(AdNetwork().videoSeconds - 1);
+    Push("newInvitation", {{"eGameType", "LUDO"}, {"vPrivateCode", "1111"}, {"iLobbyChips", 500}});
+    ASSERT_EQ(game->Screen(), "NewChallengePopUp");
+    game->Wait(2);
+    ASSERT_TRUE(Shows(SPINWHEELSTATES::SpinWheelUI));
+    EXPECT_EQ(game->Screen(), "NewChallengePopUp");
+    EXPECT_THAT(game->FocusPath(), testing::StartsWith("UiManager/NewChallengePopUp/"));
+    game->Press("PopupElements/BtnClose");
+    game->Wait(1);
+    EXPECT_THAT(game->FocusPath(), testing::StartsWith("UiManager/SpinWheelUIScreen/"));
+}
+
 }  // namespace
 }  // namespace Tarvelo

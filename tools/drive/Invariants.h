@@ -33,6 +33,8 @@ public:
     std::string CheckFrame(const std::string& place);
     // After each step of the player: all of them.
     std::string CheckStep(const std::string& place);
+    // The walk home, which checks nothing on its way, has found a way out: a lock counts afresh.
+    void WayOutTaken() { lockedSince = -1; }
 
     // By invariant's name, how often each was checked.
     std::map<std::string, long long> checks;

@@ -262,6 +262,7 @@ void Monkey::WalkHomeOrFail() {
     const std::string failure = WalkHome(driver, [this](const std::string& action) { Note(action); });
     ++report.walksHome;
     if (!failure.empty()) return Fail(failure);
+    if (invariants) invariants->WayOutTaken();
     if (driver.Errors() > 0) Fail(fmt::format("{} error line(s) were logged", driver.Errors()));
 }
 

@@ -141,6 +141,9 @@ void DrawingItem::Prepare() {
     if (isMade && !isInPlace) {
         isInPlace = true;
         layer->setProperty("hideSource", true);
+        // The picture was made in the frame before, and what changed within since, which this frame
+        // brings, would not show in it until something else changed: it is made anew.
+        QMetaObject::invokeMethod(layer, "scheduleUpdate");
     }
     // What it shows may have grown or moved since the last frame.
     Fit();

@@ -517,6 +517,9 @@ std::string QuickDisplay::CapturePng() {
     // A picture of the screen shows all of it, as it is once its pictures are made.
     Pictures& pictures = Service<Pictures>();
     const bool waited = std::exchange(pictures.waitsForAll, true);
+    // A kept drawing shows the picture that it made in the frame before, so a change within it since the
+    // last frame shows from the next one: that frame is drawn first, unseen.
+    window.grabWindow();
     const QImage shown = window.grabWindow();
     pictures.waitsForAll = waited;
     shown.convertToFormat(QImage::Format_RGB888).save(&png, "PNG", 70);

@@ -1,6 +1,7 @@
 #include "shell/focus/FocusFeedback.h"
 
 #include "engine/core/Resting.h"
+#include "engine/core/Stage.h"
 #include "engine/ui/Graphics.h"
 #include "engine/ui/Selection.h"
 
@@ -16,6 +17,22 @@ namespace {
 
 constexpr Color kHighlightTint{0, 255, 39, 1};
 constexpr float kPulseSeconds = 0.2f;
+
+// Whether a screen of the same layer as the one that holds `node` came later and lies over it. A control that
+// shows again under a popup, as the wheel does once a video over it has earned a spin while a challenge
+// came, leaves the focus on the popup, and its screen takes it back when the popup closes. A video or a
+// keyboard, of a higher layer, gives the focus back to what took it beneath.
+bool IsCovered(Node& node) {
+    Node* screen = &node;
+    while (screen && screen->FocusLayer() <= 0) screen = screen->Parent();
+    if (!screen) return false;
+    for (Node* other : Service<Stage>().Root().LiveNodes()) {
+        if (other->FocusLayer() == screen->FocusLayer() && other->LiveSince() > screen->LiveSince() &&
+            !node.IsWithin(*other))
+            return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -36,8 +53,7 @@ void FocusFeedback::OnEnable() {
     if (control.IsSelected()) {
         // The screen chose it before this component was listening.
         OnSelect();
-    } else if (highlight && highlight->IsActive() && control.IsInteractable()) {
-        Log::Debug("---------------- {} {}", control.IsInteractable(), GetNode().Name());
+    } else if (highlight && highlight->IsActive() && control.IsInteractable() && !IsCovered(GetNode())) {
         control.Select();
     }
 }
