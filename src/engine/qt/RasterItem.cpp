@@ -3,6 +3,7 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGRectangleNode>
+#include <QSGRendererInterface>
 #include <cmath>
 
 #include "engine/core/Services.h"
@@ -30,6 +31,33 @@ qreal RasterItem::DensityAt(const QQuickItem& within) {
     return density;
 }
 
+void RasterItem::LetGoIfHidden() {
+    if (!textureHolder || isVisible() || !window()) return;
+    if (window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software) return;
+    // The software renderer looks into every node whose parent changes, until the item's nodes go in
+    // this frame: so they show a clear pixel instead meanwhile.
+    QImage clear(1, 1, QImage::Format_ARGB32_Premultiplied);
+    clear.fill(Qt::transparent);
+    QSGTexture* const picture = textureHolder->texture();
+    QSGTexture* const stand = window()->createTextureFromImage(clear);
+    textureHolder->setOwnsTexture(false);
+    const auto replace = [&](QSGNode* node) {
+        if (auto* image = dynamic_cast<QSGImageNode*>(node); image && image->texture() == picture) {
+            image->setTexture(stand);
+            image->setSourceRect(0, 0, 1, 1);
+        }
+    };
+    if (QSGNode* parent = textureHolder->parent(); parent && parent->firstChild() == textureHolder) {
+        for (QSGNode* node = parent->firstChild(); node; node = node->nextSibling()) replace(node);
+    } else {
+        replace(textureHolder);
+    }
+    textureHolder->setOwnsTexture(true);
+    delete picture;
+    textureHolder = nullptr;
+    update();
+}
+
 void RasterItem::Redraw() {
     update();
     Service<Pictures>().Due(*this);
@@ -41,6 +69,8 @@ void RasterItem::geometryChange(const QRectF& now, const QRectF& before) {
 }
 
 void RasterItem::itemChange(ItemChange change, const ItemChangeData& value) {
+    // The nodes of the window left go with it.
+    if (change == ItemSceneChange) textureHolder = nullptr;
     // In a window for the first time, it is drawn in the next frame.
     if (change == ItemSceneChange && value.window) Service<Pictures>().Due(*this);
     if (change == ItemVisibleHasChanged) Redraw();
@@ -71,6 +101,7 @@ std::vector<Span> SpansOf(int middle, int pixels, qreal at, qreal reach, qreal d
 }  // namespace
 
 QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    Service<Pictures>().PrepareDue();
     QRectF area = boundingRect();
     QPoint middle(-1, -1);
     QImage image = isVisible() && !area.isEmpty() ? Raster(area, middle) : QImage();
@@ -79,6 +110,7 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         return old;
     }
     delete old;
+    textureHolder = nullptr;
     if (image.isNull()) return nullptr;
     // The software renderer draws a layer that holds anything opaque with no transparency at all, black
     // where it should let the ground through: so within a kept drawing nothing is.
@@ -98,6 +130,7 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     if (middle == QPoint(-1, -1)) {
         QSGImageNode* node = piece(texture, image.rect(), area);
         node->setOwnsTexture(true);
+        textureHolder = node;
         return node;
     }
     // The pieces share the texture, which a node that draws nothing holds, so that any piece may be left
@@ -106,6 +139,7 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     auto* pieces = new QSGNode;
     QSGImageNode* holder = piece(texture, {}, {});
     holder->setOwnsTexture(true);
+    textureHolder = holder;
     pieces->appendChildNode(holder);
     for (const Span& row : SpansOf(middle.y(), image.height(), area.y(), area.height(), density)) {
         for (const Span& column : SpansOf(middle.x(), image.width(), area.x(), area.width(), density)) {

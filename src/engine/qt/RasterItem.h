@@ -5,6 +5,8 @@
 #include "engine/qt/NodeItem.h"
 #include "engine/qt/Pictures.h"
 
+class QSGImageNode;
+
 namespace Tarvelo {
 
 class RasterItem : public NodeItem {
@@ -26,6 +28,13 @@ public:
     // Meant for the scales that a layout sets once: a later change of scale does not draw the item anew,
     // so what animates its size does so by its placement, which this leaves out.
     static qreal DensityAt(const QQuickItem& item);
+
+    // As a frame begins, before it makes any picture: a hidden item, which is drawn in this frame and
+    // then shows nothing, lets go of the texture of its picture at once, so that the pictures that went
+    // with it are let go of before those of what is shown instead are made. The item's nodes, which go in
+    // the same frame, are drawn no more meanwhile. Only on the software renderer, whose textures are its
+    // pictures.
+    void LetGoIfHidden();
 
 protected:
     explicit RasterItem(QQuickItem* parent);
@@ -57,6 +66,8 @@ private:
 
     // Where it waits to be planned for, if it does.
     Pictures* dueIn = nullptr;
+    // The node of the last drawing that holds its texture, if it does.
+    QSGImageNode* textureHolder = nullptr;
 };
 
 }  // namespace Tarvelo
