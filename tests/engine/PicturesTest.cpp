@@ -164,6 +164,38 @@ TEST_F(PicturesOnScreen, AFrameMadeAheadLooksAsOneMadeItemByItem) {
     EXPECT_FALSE(ahead[0] == ahead[1]) << "the change should show";
 }
 
+// A screen hidden as another opens, as a match gives way to the menu, lets go of its pictures as the frame
+// begins, before the new screen's are made, while the frame still moves what holds it. Each frame must
+// look as that of the screen shown alone, also once the hidden one shows again.
+TEST_F(PicturesOnScreen, AScreenHiddenAsAnotherOpensLooksAsIfAlone) {
+    QQuickWindow& window = static_cast<QuickDisplay&>(Service<Display>()).Window();
+    Service<Pictures>().waitsForAll = true;
+    const auto alone = [&](const char* fixture) {
+        Node& shown = Show(fixture);
+        Step();
+        const QImage frame = window.grabWindow();
+        shown.Destroy();
+        Step();
+        return frame;
+    };
+    const QImage pictures = alone("engine/Pictures");
+    const QImage boxes = alone("engine/Boxes");
+
+    Node& left = Show("engine/Pictures");
+    Step();
+    ASSERT_TRUE(window.grabWindow() == pictures);
+    left.SetActive(false);
+    left.SetScale(0.5f);
+    Node& opened = Show("engine/Boxes");
+    Step();
+    EXPECT_TRUE(window.grabWindow() == boxes);
+    opened.SetActive(false);
+    left.SetScale(1);
+    left.SetActive(true);
+    Step();
+    EXPECT_TRUE(window.grabWindow() == pictures) << "the screen hidden should show as it did";
+}
+
 // A frame does not wait for a large picture that is still being made as it begins: the picture shows in a
 // later one, once it is made, and the screen then looks as one that waited for all of them.
 TEST_F(PicturesOnScreen, ALargePictureLeftToALaterFrameShowsOnceMade) {

@@ -259,12 +259,18 @@ void Pictures::Foresee(const Request& request) {
     foreseen.insert(job.key);
 }
 
-void Pictures::PrepareDue() {
+void Pictures::BeginFrame() {
     isDrawing = true;
+    isBeginning = true;
     for (RasterItem* item : std::exchange(later, {})) {
         item->update();
         due.insert(item);
     }
+    for (RasterItem* item : std::as_const(due)) item->LetGoIfHidden();
+}
+
+void Pictures::PrepareDue() {
+    if (!std::exchange(isBeginning, false)) return;
     const QSet<RasterItem*> items = std::exchange(due, {});
     // The first frame that draws an item takes what was foreseen for it; after it, the rest goes.
     const QSet<QString> waitedFor = items.isEmpty() ? foreseen : std::exchange(foreseen, {});

@@ -110,10 +110,15 @@ public:
 
     // The item draws itself anew in the next frame.
     void Due(RasterItem& item);
-    // Just before a frame takes its items' drawings: makes the images that the items due lack, side by
-    // side on worker threads, so that a screen that shows many new pictures at once is ready in about the
-    // time of its largest. The pictures that others are cut from are made first. Those images, and the
-    // ones at hand, wait in `prepared` until the frame has taken them.
+    // As a frame begins to take its items' drawings: the items that wait for a later picture are drawn
+    // in it too.
+    void BeginFrame();
+    // Once in each frame, as it takes the first item's drawing, which is after the window let go of what
+    // the items gone since the last frame showed, so that their pictures go before new ones are made:
+    // makes the images that the items due lack, side by side on worker threads, so that a screen that
+    // shows many new pictures at once is ready in about the time of its largest. The pictures that others
+    // are cut from are made first. Those images, and the ones at hand, wait in `prepared` until the frame
+    // has taken them.
     void PrepareDue();
     void DropPrepared() {
         prepared.clear();
@@ -190,6 +195,8 @@ private:
     QSet<QString> foreseen;
     bool isLate = false;
     bool isDrawing = false;
+    // Between BeginFrame and PrepareDue.
+    bool isBeginning = false;
     // Made on first use, and last, so that its threads stop before what they fill goes.
     std::unique_ptr<Workers> workers;
 };

@@ -409,14 +409,19 @@ QuickDisplay::QuickDisplay() : stage(new NodeItem(window.contentItem())) {
         for (const QQmlError& warning : warnings) Log::Error("{}", warning.toString().toStdString());
     });
 
-    // The window draws on a thread of its own, if it does, and the game's thread waits meanwhile.
+    // The window draws on a thread of its own, if it does, and the game's thread waits meanwhile. The
+    // first item that the frame draws has the pictures made; the window lets go of the nodes of the items
+    // deleted since the last frame just before it, and so of the pictures that they showed.
     QObject::connect(
-        &window, &QQuickWindow::beforeSynchronizing, stage, [] { Service<Pictures>().PrepareDue(); },
+        &window, &QQuickWindow::beforeSynchronizing, stage, [] { Service<Pictures>().BeginFrame(); },
         Qt::DirectConnection);
     QObject::connect(
         &window, &QQuickWindow::afterSynchronizing, stage,
         [this] {
-            Service<Pictures>().DropPrepared();
+            Pictures& pictures = Service<Pictures>();
+            // Also in a frame that draws no picture, for what falls due in it.
+            pictures.PrepareDue();
+            pictures.DropPrepared();
             if (isGivingBack) GiveBackFreedMemory();
         },
         Qt::DirectConnection);

@@ -3,6 +3,7 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGRectangleNode>
+#include <QSGRendererInterface>
 #include <cmath>
 
 #include "engine/core/Services.h"
@@ -49,6 +50,33 @@ void RasterItem::SmoothWithin(QQuickItem& within) {
     for (QQuickItem* child : within.childItems()) SmoothWithin(*child);
 }
 
+void RasterItem::LetGoIfHidden() {
+    if (!textureHolder || isVisible() || !window()) return;
+    if (window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software) return;
+    // The software renderer looks into every node whose parent changes, until the item's nodes go in
+    // this frame: so they show a clear pixel instead meanwhile.
+    QImage clear(1, 1, QImage::Format_ARGB32_Premultiplied);
+    clear.fill(Qt::transparent);
+    QSGTexture* const picture = textureHolder->texture();
+    QSGTexture* const stand = window()->createTextureFromImage(clear);
+    textureHolder->setOwnsTexture(false);
+    const auto replace = [&](QSGNode* node) {
+        if (auto* image = dynamic_cast<QSGImageNode*>(node); image && image->texture() == picture) {
+            image->setTexture(stand);
+            image->setSourceRect(0, 0, 1, 1);
+        }
+    };
+    if (QSGNode* parent = textureHolder->parent(); parent && parent->firstChild() == textureHolder) {
+        for (QSGNode* node = parent->firstChild(); node; node = node->nextSibling()) replace(node);
+    } else {
+        replace(textureHolder);
+    }
+    textureHolder->setOwnsTexture(true);
+    delete picture;
+    textureHolder = nullptr;
+    update();
+}
+
 void RasterItem::Redraw() {
     update();
     Service<Pictures>().Due(*this);
@@ -60,6 +88,8 @@ void RasterItem::geometryChange(const QRectF& now, const QRectF& before) {
 }
 
 void RasterItem::itemChange(ItemChange change, const ItemChangeData& value) {
+    // The nodes of the window left go with it.
+    if (change == ItemSceneChange) textureHolder = nullptr;
     // In a window for the first time, it is drawn in the next frame.
     if (change == ItemSceneChange && value.window) Service<Pictures>().Due(*this);
     if (change == ItemVisibleHasChanged) Redraw();
@@ -90,6 +120,7 @@ std::vector<Span> SpansOf(int middle, int pixels, qreal at, qreal reach, qreal d
 }  // namespace
 
 QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    Service<Pictures>().PrepareDue();
     QRectF area = boundingRect();
     QPoint middle(-1, -1);
     QImage image = isVisible() && !area.isEmpty() ? Raster(area, middle) : QImage();
@@ -98,6 +129,7 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         return old;
     }
     delete old;
+    textureHolder = nullptr;
     if (image.isNull()) return nullptr;
     // The software renderer draws a layer that holds anything opaque with no transparency at all, black
     // where it should let the ground through: so within a kept drawing nothing is.
@@ -124,6 +156,7 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     if (middle == QPoint(-1, -1)) {
         QSGImageNode* node = piece(texture, image.rect(), area);
         node->setOwnsTexture(true);
+        textureHolder = node;
         return node;
     }
     // The pieces share the texture, which a node that draws nothing holds, so that any piece may be left
@@ -132,6 +165,7 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     auto* pieces = new QSGNode;
     QSGImageNode* holder = piece(texture, {}, {});
     holder->setOwnsTexture(true);
+    textureHolder = holder;
     pieces->appendChildNode(holder);
     for (const Span& row : SpansOf(middle.y(), image.height(), area.y(), area.height(), density)) {
         for (const Span& column : SpansOf(middle.x(), image.width(), area.x(), area.width(), density)) {

@@ -7,6 +7,8 @@
 #include "engine/qt/NodeItem.h"
 #include "engine/qt/Pictures.h"
 
+class QSGImageNode;
+
 namespace Tarvelo {
 
 class RasterItem : public NodeItem {
@@ -35,6 +37,13 @@ public:
     bool IsDrawnPixelForPixel() const { return isPixelForPixel; }
     // For a twin of a frame drawn all smooth.
     static inline bool isUnsmoothedAllowed = true;
+
+    // As a frame begins, before it makes any picture: a hidden item, which is drawn in this frame and
+    // then shows nothing, lets go of the texture of its picture at once, so that the pictures that went
+    // with it are let go of before those of what is shown instead are made. The item's nodes, which go in
+    // the same frame, are drawn no more meanwhile. Only on the software renderer, whose textures are its
+    // pictures.
+    void LetGoIfHidden();
 
 protected:
     explicit RasterItem(QQuickItem* parent);
@@ -77,6 +86,8 @@ private:
     // Where it waits to be planned for, if it does.
     Pictures* dueIn = nullptr;
     bool isPixelForPixel = false;
+    // The node of the last drawing that holds its texture, if it does.
+    QSGImageNode* textureHolder = nullptr;
 };
 
 }  // namespace Tarvelo
