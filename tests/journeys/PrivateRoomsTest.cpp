@@ -272,15 +272,7 @@ TEST_F(WaitingRooms, TheQuitPopupOverAStartingTableLeavesOneStakeTaken) {
         SCOPED_TRACE(answer);
         const std::int64_t before = Root().inventoryManager->GetCoins();
         ASSERT_EQ(Account().nTotalChips, static_cast<std::uint64_t>(before));
-        Stranger owner = Join("tv-owner-" + answer);
-        Emit(owner, "LUDO_private_room",
-             {{"vPrivateCode", "newTable"}, {"iLobbyId", 1}, {"iLobbyChips", kLobby1Stake}});
-        OpenScreen(UiScreenState::WaitingForPlayerScreen);
-        game->Wait(0.5);
-        Root().socketHandler->CallEmit(
-            "LUDO_private_room",
-            Json{{"vPrivateCode", Server().tables.TableOf(owner.id)->code}, {"iLobbyChips", kLobby1Stake}});
-        game->Wait(1);
+        Stranger owner = SitAtThePrivateTableOf("tv-owner-" + answer);
         ASSERT_EQ(GamePlayPrefs::GetTableInit().GetTotalPlayers(), 2);
 
         Emit(owner, "startPvtTableGame", {{"_tableId", Server().tables.TableOf(owner.id)->id}});

@@ -592,15 +592,7 @@ TEST_F(WaitingRooms, SignedInElsewhereTheTableThatTheRoomWaitedAtIsLeft) {
 TEST_F(WaitingRooms, SignedInElsewhereAChallengersTableStartedAtOnceTakesNoStake) {
     LaunchOnline();
     const std::int64_t coins = Root().inventoryManager->GetCoins();
-    Stranger owner = Join("tv-owner");
-    Emit(owner, "LUDO_private_room",
-         {{"vPrivateCode", "newTable"}, {"iLobbyId", 1}, {"iLobbyChips", kLobby1Stake}});
-    OpenScreen(UiScreenState::WaitingForPlayerScreen);
-    game->Wait(0.5);
-    Root().socketHandler->CallEmit(
-        "LUDO_private_room",
-        Json{{"vPrivateCode", Server().tables.TableOf(owner.id)->code}, {"iLobbyChips", kLobby1Stake}});
-    game->Wait(1);
+    Stranger owner = SitAtThePrivateTableOf("tv-owner");
     ASSERT_EQ(Server().tables.TableOf(owner.id)->seats.size(), 2U);
 
     const SocketProbe elsewhere(Service<Network>(), Origin(), NetworkConstant::AccessToken(), {});
@@ -617,15 +609,7 @@ TEST_F(WaitingRooms, SignedInElsewhereAChallengersTableStartedAtOnceTakesNoStake
 TEST_F(WaitingRooms, AProfileMadeBeforeTheTableStartedLeavesTheStakeTaken) {
     LaunchOnline();
     const std::int64_t coins = Root().inventoryManager->GetCoins();
-    Stranger owner = Join("tv-owner");
-    Emit(owner, "LUDO_private_room",
-         {{"vPrivateCode", "newTable"}, {"iLobbyId", 1}, {"iLobbyChips", kLobby1Stake}});
-    OpenScreen(UiScreenState::WaitingForPlayerScreen);
-    game->Wait(0.5);
-    Root().socketHandler->CallEmit(
-        "LUDO_private_room",
-        Json{{"vPrivateCode", Server().tables.TableOf(owner.id)->code}, {"iLobbyChips", kLobby1Stake}});
-    game->Wait(1);
+    Stranger owner = SitAtThePrivateTableOf("tv-owner");
     ASSERT_EQ(Server().tables.TableOf(owner.id)->seats.size(), 2U);
 
     Wire().faults.Script({FaultRule::Request, "/player/profile", {.delay = FromSeconds(20)}});

@@ -60,6 +60,20 @@ protected:
         game->Wait(1);
     }
 
+    // A stranger opens a private table, and the game joins it by its code from the waiting room.
+    Stranger SitAtThePrivateTableOf(const std::string& ownerName) {
+        Stranger owner = Join(ownerName);
+        Emit(owner, "LUDO_private_room",
+             {{"vPrivateCode", "newTable"}, {"iLobbyId", 1}, {"iLobbyChips", kLobby1Stake}});
+        OpenScreen(UiScreenState::WaitingForPlayerScreen);
+        game->Wait(0.5);
+        Root().socketHandler->CallEmit(
+            "LUDO_private_room",
+            Json{{"vPrivateCode", Server().tables.TableOf(owner.id)->code}, {"iLobbyChips", kLobby1Stake}});
+        game->Wait(1);
+        return owner;
+    }
+
     static BackButtonDeacivate& Window(const std::string& room) {
         return Root().currentGameController->uiManager().Find<BackButtonDeacivate>(room +
                                                                                    "/Back/BtnBackLock");
