@@ -228,6 +228,38 @@ TEST_F(ChallengeFaults, AnAcceptanceFromTheChallengesTabEndsWithTheTab) {
     ExpectNoSeatAt(ravi);
 }
 
+// The acceptance is withdrawn before the server has it, so that declining the challenge finds no seat to
+// free, and the answer that the server then sends cannot be read: the same request asked again names the
+// table, which is left. Back from the challenges tab, or Later in the popup.
+class WithdrawnGarbledAcceptance : public ChallengeFaults, public testing::WithParamInterface<bool> {};
+
+TEST_P(WithdrawnGarbledAcceptance, LeavesNoSeat) {
+    const bool isFromTheTab = GetParam();
+    LaunchOnline();
+    Challenger ravi = Join("ravi-tv", "Ravi");
+    Challenge(ravi);
+    std::string row;
+    if (isFromTheTab) {
+        ASSERT_NO_FATAL_FAILURE(OpenTheOnlyChallengesRow(row));
+    }
+
+    Wire().faults.Script({FaultRule::ToServer, "LUDO_private_room", {.delay = FromSeconds(4)}});
+    Wire().faults.Script({FaultRule::ToGame, "[\"", {.isGarbled = true}});
+    game->Press(isFromTheTab ? row + "BtnAccept" : "PopupElements/BtnAccept");
+    isFromTheTab ? game->Hit(Key::Back) : game->Press("PopupElements/BtnClose");
+    game->Wait(1);
+    ASSERT_EQ(game->Screen(), "MainMenu");
+    game->Wait(6);
+    EXPECT_EQ(Sent("leave"), 1);
+    ExpectNoSeatAt(ravi);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+}
+
+INSTANTIATE_TEST_SUITE_P(ChallengeFaults, WithdrawnGarbledAcceptance, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "FromTheTab" : "FromThePopup";
+                         });
+
 TEST_F(ChallengeFaults, AChallengeOverABuddyRequestInASnakesAndLaddersMatchAsksToLeaveTheMatch) {
     LaunchOnline();
     Challenger ravi = Join("ravi-tv", "Ravi");

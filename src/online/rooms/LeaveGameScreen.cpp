@@ -155,6 +155,7 @@ void ChallengeAcceptance::OnDisconnected() {
 }
 
 void ChallengeAcceptance::OnGetRoom(const std::string& response) {
+    if (GivenUp().AsksAgainForAWithdrawnChallenge(response)) return;
     const bool isKept = GivenUp().KeepsChallengeAnswer(response);
     if (!GivenUp().HasChallengesDue()) Bus().onGetRoom.Remove(this, &ChallengeAcceptance::OnGetRoom);
     if (!isKept) return;

@@ -14,10 +14,10 @@ REGISTER_COMPONENT(RoomPushes);
 
 // The managers come before this node in the scene, so the bus is there already. A pushed profile is read
 // here after the wallet has read it, since the bonus that it tells wakes menus that look at the running
-// table as it was.
+// table as it was. The room answers are heard here before any screen hears them.
 void RoomPushes::OnEnable() {
     Bus().onUserDataPushed.Add(this, &RoomPushes::OnUserDataPushed);
-    Bus().onGetRoom.Add(this, &TakeAnswerOfAGoneLobby);
+    Bus().onGetRoom.Add(this, &RoomPushes::OnGetRoom);
     Bus().onTableInit.Add(this, &RoomPushes::OnTableInit);
     SocketEventReceiver::onSocketConnected.Add(this, &AskAgainForAGoneLobbysRoom);
 }
@@ -27,6 +27,11 @@ void RoomPushes::OnDisable() {
     Bus().onGetRoom.RemoveAll(this);
     Bus().onTableInit.RemoveAll(this);
     SocketEventReceiver::onSocketConnected.RemoveAll(this);
+}
+
+void RoomPushes::OnGetRoom(const std::string& response) {
+    GivenUp().AnswerComes();
+    TakeAnswerOfAGoneLobby(response);
 }
 
 void RoomPushes::OnUserDataPushed(const Json& profile) {

@@ -202,6 +202,7 @@ bool RoomRequest::Send() const {
                                              : JsonText(Json{{"eventName", eventName}, {"payload", sent}}));
     PerRun<EarlierRunsRoom>().Asked();
     GivenUp().Sent(isLobbyAwaiting);
+    if (isChallengeAcceptance) GivenUp().ChallengeWords(eventName, sent);
     Awaited() = isLobbyAwaiting ? std::optional<AwaitedRoom>({eventName, sent}) : std::nullopt;
     return true;
 }
@@ -276,6 +277,21 @@ bool GivenUpRooms::KeepsChallengeAnswer(const std::string& response) {
     --challengesWithdrawn;
     LeaveTheTable(response, "its challenge was withdrawn");
     return false;
+}
+
+void GivenUpRooms::ChallengeWords(std::string eventName, Json payload) {
+    challengeEvent = std::move(eventName);
+    challengePayload = std::move(payload);
+    unreadChallengeAnswers = 0;
+}
+
+bool GivenUpRooms::AsksAgainForAWithdrawnChallenge(const std::string& response) {
+    constexpr int kMostUnreadAnswers = 3;
+    if (challengesDue != 1 || withdrawnBeforeTheAnswer != 1 || FromJson<GetRoom>(response)) return false;
+    if (++unreadChallengeAnswers > kMostUnreadAnswers) return false;
+    Log::Info("The answer to a withdrawn challenge could not be read, and it is asked for once more");
+    // The answer due is that of the request asked again, and is given up in its place.
+    return EmitSettling(challengeEvent, challengePayload);
 }
 
 namespace {

@@ -104,6 +104,18 @@ public:
     void WithdrawChallenge();
     // An answer to an acceptance: false when it was given up, and so taken.
     bool KeepsChallengeAnswer(const std::string& response);
+    // A room answer has come, and is heard here before any screen hears it.
+    void AnswerComes() { withdrawnBeforeTheAnswer = challengesWithdrawn; }
+    // An acceptance as it went out, for asking once more.
+    void ChallengeWords(std::string eventName, Json payload);
+    // The answer to the only acceptance due, which was withdrawn before it came, does not decipher: it
+    // names no table, though the server may have seated the player at one that declining the challenge did
+    // not free, as when the decline reached the server first. (A screen that gives the challenge up on
+    // hearing such an answer declines it after the seat, which frees it.) The same words asked again are
+    // answered with that table, and nothing is booked twice; that answer, given up too, then leaves it. A few
+    // tries, so that a server whose answers never decipher is not asked for ever. True when it went out
+    // again.
+    bool AsksAgainForAWithdrawnChallenge(const std::string& response);
     bool HasChallengesDue() const { return challengesDue > 0; }
     // The socket has dropped, and the acceptances' answers with it.
     void DropChallenges() { challengesDue = challengesWithdrawn = 0; }
@@ -118,6 +130,10 @@ private:
     std::string grantedTable;
     int challengesDue = 0;
     int challengesWithdrawn = 0;
+    std::string challengeEvent;
+    Json challengePayload;
+    int unreadChallengeAnswers = 0;
+    int withdrawnBeforeTheAnswer = 0;
 };
 GivenUpRooms& GivenUp();
 
