@@ -12,16 +12,27 @@ struct PurchaseFate {
     Fate fate;
 };
 
-class PurchaseUnderFaults : public Purchase, public testing::WithParamInterface<PurchaseFate> {};
+// The first coin pack bought online, its confirmation meeting the case's fate.
+class PurchaseMeetingAFate : public Purchase, public testing::WithParamInterface<PurchaseFate> {
+protected:
+    int before = 0;
+    std::int64_t accountBefore = 0;
+
+    void BuyTheFirstPack() {
+        LaunchOnline();
+        before = Coins();
+        accountBefore = Account().nTotalChips;
+        Wire().faults.Script({FaultRule::Request, kPurchase, GetParam().fate});
+        AskForCoins();
+        game->Press("BtnBuy");
+    }
+};
+
+class PurchaseUnderFaults : public PurchaseMeetingAFate {};
 
 // Whatever becomes of the confirmation, the pack is shown at once, booked once, and until then queued.
 TEST_P(PurchaseUnderFaults, IsBookedOnceAndShownAsBooked) {
-    LaunchOnline();
-    const int before = Coins();
-    const auto accountBefore = Account().nTotalChips;
-    Wire().faults.Script({FaultRule::Request, kPurchase, GetParam().fate});
-    AskForCoins();
-    game->Press("BtnBuy");
+    BuyTheFirstPack();
     game->Wait(70);
     EXPECT_EQ(Coins(), before + kFirstCoinPack);
     EXPECT_EQ(Account().nTotalChips + (Queued() == 1 ? kFirstCoinPack : 0), accountBefore + kFirstCoinPack);
@@ -33,18 +44,13 @@ TEST_P(PurchaseUnderFaults, IsBookedOnceAndShownAsBooked) {
     EXPECT_EQ(Queued(), 0U);
 }
 
-class PurchaseRefused : public Purchase, public testing::WithParamInterface<PurchaseFate> {};
+class PurchaseRefused : public PurchaseMeetingAFate {};
 
 // The confirmation of a pack is refused, and the server has not booked it: the server's totals taken as the
 // profile is asked for, after the refusal or while the confirmation travelled, lack it, and the wallet keeps
 // it on top. The next flush, which a push brings, books it, and the wallet has it once.
 TEST_P(PurchaseRefused, StaysInTheWalletUnderTheServersTotals) {
-    LaunchOnline();
-    const int before = Coins();
-    const auto accountBefore = Account().nTotalChips;
-    Wire().faults.Script({FaultRule::Request, kPurchase, GetParam().fate});
-    AskForCoins();
-    game->Press("BtnBuy");
+    BuyTheFirstPack();
     ASSERT_TRUE(game->WaitUntil([] { return Queued() == 1; }, 3));
     game->Wait(0.5);
     PlayerDataHandler::Send4in1Request();

@@ -964,20 +964,7 @@ TEST_F(WaitingRooms, AGarbledAnswerOfAPrivateLobbyLeavesNoUnseenSeat) {
 // The answer to the room that an earlier run left unsettled comes late, as the player waits in the private
 // lobby: it answers none of the lobby's requests, and its table is left, not shown.
 TEST_F(WaitingRooms, AnEarlierRunsRoomAnsweredInThePrivateLobbyIsNotShown) {
-    LaunchOnline();
-    Wire().faults.Script({FaultRule::ToServer, "LUDO_private_room", {.isLost = true}});
-    OpenScreen(UiScreenState::PlayWithFriendsScreen);
-    game->Wait(0.5);
-    game->Press("CreateRoom/BtnCreateRoom");
-    ASSERT_TRUE(game->WaitUntil([] { return !IsConnected(); }, 2));
-    ASSERT_NE(Server().tables.TableOf(Profile()._id), nullptr);
-
-    // The first answer on the new connection is the asked-again request's.
-    Wire().faults.Script({FaultRule::ToGame, "430[\"", {.delay = FromSeconds(8)}});
-    game->Restart();
-    game->ReachMainMenu();
-    ASSERT_TRUE(game->WaitUntil(IsConnected, 20));
-    OpenScreen(UiScreenState::PlayWithFriendsScreen);
+    ASSERT_NO_FATAL_FAILURE(LeaveALobbysRoomUnsettledAndStartAgain());
     game->Wait(12);
     EXPECT_EQ(Wire().faults.injected["delay"] + Wire().faults.injected["long delay"], 1);
     EXPECT_EQ(game->Screen(), "PlayWithFriendsScreen");
@@ -989,19 +976,7 @@ TEST_F(WaitingRooms, AnEarlierRunsRoomAnsweredInThePrivateLobbyIsNotShown) {
 // that answer, which comes first, for its own, and show the earlier table while the server seats the player
 // at another. The press waits for it, as for the lobby's own answer, and the next one is shown its table.
 TEST_F(WaitingRooms, AnEarlierRunsRoomAnsweredAfterTheLobbyAskedShowsTheLobbysTable) {
-    LaunchOnline();
-    Wire().faults.Script({FaultRule::ToServer, "LUDO_private_room", {.isLost = true}});
-    OpenScreen(UiScreenState::PlayWithFriendsScreen);
-    game->Wait(0.5);
-    game->Press("CreateRoom/BtnCreateRoom");
-    ASSERT_TRUE(game->WaitUntil([] { return !IsConnected(); }, 2));
-    ASSERT_NE(Server().tables.TableOf(Profile()._id), nullptr);
-
-    Wire().faults.Script({FaultRule::ToGame, "430[\"", {.delay = FromSeconds(8)}});
-    game->Restart();
-    game->ReachMainMenu();
-    ASSERT_TRUE(game->WaitUntil(IsConnected, 20));
-    OpenScreen(UiScreenState::PlayWithFriendsScreen);
+    ASSERT_NO_FATAL_FAILURE(LeaveALobbysRoomUnsettledAndStartAgain());
     game->Wait(0.5);
     Root().prefabsDataManager->staticsOfPrivateMPMode.classicData.at(0).numberOfUsers = 4;
     game->Press("CreateRoom/BtnCreateRoom");

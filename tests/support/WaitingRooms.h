@@ -74,6 +74,25 @@ protected:
         return owner;
     }
 
+    // The private lobby's room request is lost with the socket, the server having seated the player, and
+    // the game starts again, its first answer on the new connection, that of the request asked again, coming
+    // 8 s late; the lobby is opened again meanwhile.
+    void LeaveALobbysRoomUnsettledAndStartAgain() {
+        LaunchOnline();
+        Wire().faults.Script({FaultRule::ToServer, "LUDO_private_room", {.isLost = true}});
+        OpenScreen(UiScreenState::PlayWithFriendsScreen);
+        game->Wait(0.5);
+        game->Press("CreateRoom/BtnCreateRoom");
+        ASSERT_TRUE(game->WaitUntil([] { return !IsConnected(); }, 2));
+        ASSERT_NE(Server().tables.TableOf(Profile()._id), nullptr);
+
+        Wire().faults.Script({FaultRule::ToGame, "430[\"", {.delay = FromSeconds(8)}});
+        game->Restart();
+        game->ReachMainMenu();
+        ASSERT_TRUE(game->WaitUntil(IsConnected, 20));
+        OpenScreen(UiScreenState::PlayWithFriendsScreen);
+    }
+
     static BackButtonDeacivate& Window(const std::string& room) {
         return Root().currentGameController->uiManager().Find<BackButtonDeacivate>(room +
                                                                                    "/Back/BtnBackLock");
