@@ -412,12 +412,10 @@ TEST_F(BuddiesAndChallenges, BackOverANoticeInAMatchLeavesTheMatchBeneathAsItWas
             ASSERT_EQ(game->Screen(), "GeneralNotificationPopup");
             game->Hit(Key::Back);
             game->Wait(1);
-            // The driver reads no state of a Snakes and Ladders match under a popup.
-            EXPECT_EQ(game->MatchState(), isSnl ? "NONE" : beneath);
+            EXPECT_EQ(game->MatchState(), beneath);
             EXPECT_THAT(game->FocusPath(), testing::EndsWith("GeneralNotificationPopup/ImgBg/BtnOk"));
             game->Press("GeneralNotificationPopup/ImgBg/BtnOk");
-            // Longer than the strip of help that a Snakes and Ladders match shows again as it comes back.
-            game->Wait(3);
+            game->Wait(1);
             EXPECT_EQ(game->MatchState(), beneath);
             EXPECT_NE(VisibleFocus(), nullptr);
         }

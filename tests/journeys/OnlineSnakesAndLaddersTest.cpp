@@ -136,6 +136,67 @@ TEST_F(OnlineSnakesAndLadders, AGameKilledMidMatchResumesOnTheSameBoardWithoutAS
     EXPECT_EQ(Account().nTotalChips, wallet + (hasWon ? 475 : 0));
 }
 
+// A notice of the server lies over the match, which plays on under it; its OK gives the board back as it
+// was, with no new start: the tokens, the turn and its ring, the die and its focus, and the back key at once.
+TEST_F(OnlineSnakesAndLadders, ANoticeOverTheMatchLeavesItAsItWas) {
+    onRunning = [this](const TableInit&) { Server().referee.dice.script = {3, kComputersRoll, 4, 5}; };
+    SitDown();
+    const auto ownTurn = [] { return Board().Dice().DieButton()->IsUsable(); };
+    ASSERT_TRUE(game->WaitUntil(ownTurn, 10));
+    game->Hit(Key::Select);
+    ASSERT_TRUE(game->WaitUntil([&] { return !ownTurn(); }, 5));
+    ASSERT_TRUE(game->WaitUntil(ownTurn, 10));
+    game->Wait(3);
+    std::vector<int> boxes;
+    for (const TokenController* token : Board().tokens) boxes.push_back(token->boxId);
+    const TokenController* turn = Board().turn.Get();
+    const Image& ring = Ui().Find<Image>("Ui2pMP/ProfileYou/ImgTimer");
+    const float ringBefore = ring.FillAmount();
+    const std::optional<std::string> coins = game->TextAt("BackButton/TopPanel/MainPanel/Data/TxtCoins");
+    Wire().sentFrames.clear();
+
+    Server().notices.Notify(Profile()._id, {.title = "Brimvale", .message = "Hi"});
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "GeneralNotificationPopup"; }, 5));
+    game->Wait(1);
+    game->Press("GeneralNotificationPopup/ImgBg/BtnOk");
+    game->Wait(0.5);
+
+    EXPECT_EQ(game->Screen(), "InGameUi");
+    EXPECT_EQ(game->MatchState(), "Game");
+    EXPECT_FALSE(Ui().Find("GameHelp").IsLive());
+    std::vector<int> boxesAfter;
+    for (const TokenController* token : Board().tokens) boxesAfter.push_back(token->boxId);
+    EXPECT_EQ(boxesAfter, boxes);
+    EXPECT_EQ(Board().turn.Get(), turn);
+    EXPECT_TRUE(ownTurn());
+    EXPECT_THAT(game->FocusPath(), testing::EndsWith("Ui2pMP/BtnDice"));
+    EXPECT_LT(ring.FillAmount(), ringBefore) << "the turn's ring runs on";
+    EXPECT_EQ(game->TextAt("BackButton/TopPanel/MainPanel/Data/TxtCoins"), coins);
+    EXPECT_THAT(Wire().sentFrames, IsEmpty());
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    EXPECT_EQ(game->MatchState(), "QuitGame");
+    game->Hit(Key::Back);
+    game->Wait(0.5);
+    ASSERT_EQ(game->MatchState(), "Game");
+
+    PlayOn();
+    EXPECT_THAT(mismatches, IsEmpty());
+}
+
+// A notice that leads on to the menu takes the match that played on beneath it along.
+TEST_F(OnlineSnakesAndLadders, ANoticeOfMaintenanceOverTheMatchLeavesNoMatchUnderTheMenu) {
+    SitDown();
+    Server().notices.Notify(Profile()._id, {"Closing", "Soon", "maintenance", "danger"});
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == "GeneralNotificationPopup"; }, 5));
+    EXPECT_TRUE(Root().UIPanels[UIState::InGameUi]->IsLive());
+    game->Wait(1);
+    game->Press("GeneralNotificationPopup/ImgBg/BtnOk");
+    game->Wait(0.5);
+    EXPECT_EQ(game->Screen(), "MainMenu");
+    EXPECT_FALSE(Root().UIPanels[UIState::InGameUi]->IsLive());
+}
+
 TEST_F(OnlineSnakesAndLadders, ACutConnectionCountsDownAndThePlayGoesOnWhenItComesBack) {
     SitDown();
     const std::int64_t walletBefore = Account().nTotalChips;

@@ -12,10 +12,12 @@
 #include "net/NetworkConstant.h"
 #include "net/login/LoginManager.h"
 #include "net/socket/SocketHandler.h"
+#include "online/snl/Ui2pMP.h"
 #include "shell/Shell.h"
 #include "shell/localization/LocalizeMe.h"
 #include "shell/root/GameControllers.h"
 #include "shell/root/UiManager.h"
+#include "snl/match/InGameUi.h"
 #include "snl/menu/MainMenuSNL.h"
 #include "snl/menu/MainMenuScreenHandler.h"
 #include "social/names/AbusiveUserName.h"
@@ -53,6 +55,15 @@ auto StatusEvents() {
 }
 
 std::vector<NotificationData>& Queue() { return PlayerDataHandler::GetNotificationQueue().queueData; }
+
+// Back over a running match of Snakes and Ladders at a table, the focus returns to the board, as the table's
+// turns placed it while the notice held it; offline the board has it back as the owed focus comes.
+void GiveTheTableItsFocus() {
+    if (Root().currGameType != Games::SNL || Screens().currState != UIState::InGameUi) return;
+    SNL::InGameUi& match = GameControllerSNL::GetInstance()->inGameUi();
+    if (match.currentState == SNL::InGameState::Game && match.ui2pMp().IsLive())
+        match.ui2pMp().SetSelection();
+}
 
 }  // namespace
 
@@ -213,6 +224,7 @@ void GeneralNotificationPopup::OnOkBtn() {
     hasStayedForLogout = false;
     if (std::exchange(goToMainMenu, false)) return OpenScreenAtOnce(MainMenuState());
     GoBack();
+    GiveTheTableItsFocus();
     generalNotificationEvent();
 }
 

@@ -31,8 +31,8 @@ int NoticeState() {
     return StateOfCurrentGame(UiScreenState::GeneralNotificationPopup, UIState::GeneralNotificationPopup);
 }
 
-// No screen opens while a scene loads. Under the popup a Ludo match would run on and lose the focus, and
-// one of Snakes and Ladders would be cleared. A screen at a table would let its table go.
+// No screen opens while a scene loads. Under the popup a match on this device would play on unseen, and one
+// of Ludo would lose the focus. A screen at a table would let its table go.
 bool MustNoticeWait() {
     if (IsBeforeFirstScreen() || IsWaitingAtTable()) return true;
     const std::optional<GameMode> mode = RunningMatchMode();

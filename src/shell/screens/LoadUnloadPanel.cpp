@@ -30,9 +30,18 @@ bool IsChallengePopup(int state) {
     return state == StateOfCurrentGame(UiScreenState::NewChallengePopUp, UIState::NewChallengePopUpSNL);
 }
 
-bool IsOverlay(int state) {
+// A running Snakes and Ladders match lives in its screen, and switching that off would clear the board. A
+// notice lies over it as the pushed popups do, and the match plays on beneath.
+bool IsNoticeOverSnlMatch(int state, int under) {
+    return Root().currGameType == Games::SNL && state == UIState::GeneralNotificationPopup &&
+           under == UIState::InGameUi;
+}
+
+// `under` is the screen that `state` lies over.
+bool IsOverlay(int state, int under) {
     return Root().currGameType == Games::NONE || IsChallengePopup(state) ||
-           state == StateOfCurrentGame(UiScreenState::BuddyRequestPopUp, UIState::BuddyRequestPopUpSNL);
+           state == StateOfCurrentGame(UiScreenState::BuddyRequestPopUp, UIState::BuddyRequestPopUpSNL) ||
+           IsNoticeOverSnlMatch(state, under);
 }
 
 // The server opens these, and it does not wait. Each scene numbers its screens in its own way, and Snakes
@@ -164,13 +173,17 @@ void LoadUnloadPanel::OnUpdate() {
 
 void LoadUnloadPanel::SwapPanels(bool isLeavingWithTransition) {
     const int state = currState;
-    if (IsOverlay(state)) {
+    if (IsOverlay(state, previousState)) {
         // It stays in view, but stops answering the back key and its events.
         if (IsStateOn(previousState)) PanelOf(previousState)->SendDisable();
     } else {
         const bool wasChallenge = previousState == UiScreenState::NewChallengePopUp ||
                                   previousState == UIState::NewChallengePopUpSNL;
         if (!isLeavingWithTransition) SetPanelActive(previousState, false);
+        // A notice that leads on, to the menu, takes the match beneath it along.
+        if (IsKnown(previousState) && IsNoticeOverSnlMatch(previousState, Root().screens[previousState]) &&
+            state != UIState::InGameUi)
+            SetPanelActive(UIState::InGameUi, false);
         if (IsStateOn(state) && !wasChallenge) PanelOf(state)->SendEnable();
     }
 

@@ -23,7 +23,8 @@ public:
 
     // `isEscape` means going back: no back link is written, and the screen being left plays the opposite
     // of the transition it came with. `isPreviousStateOn` has no effect: only the buddy-request and
-    // challenge popups leave the screen under them visible.
+    // challenge popups, and a notice over a match of Snakes and Ladders, leave the screen under them
+    // visible and running.
     void TransitionToState(int state, bool isEscape, bool isPreviousStateOn, bool isAnimateScreen,
                            ScreenAnimType screenAnimType, bool isShowFooter, float time);
     // Shows `state` alone and at once, leaving the back links and the footer as they are.
