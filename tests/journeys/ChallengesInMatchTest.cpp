@@ -334,13 +334,63 @@ TEST_F(BuddiesAndChallenges, AKeyAsEachScreenOfALudoMatchSlidesAwayLeavesAFocusA
 // The same screens, with another player's push landing over the screen or as it slides away, and its popup
 // closed: the focus stays visible at every step, and Back leads to the question of quitting. Each screen in a
 // match of its own, which the turns that go by would otherwise end.
-class PushOverAScreenOfALudoMatch : public BuddiesAndChallenges,
-                                    public testing::WithParamInterface<const char*> {};
+class PushOverAScreenOfAMatch : public BuddiesAndChallenges, public testing::WithParamInterface<const char*> {
+protected:
+    // The names that a match of one game gives its screen and the states of its play and its quit popup.
+    struct Match {
+        const char* screen;
+        const char* play;
+        const char* quit;
+        int mostPresses;
+    };
+    static constexpr Match kLudo{"GameState", "PLAY", "EXIT", 4};
+    static constexpr Match kSnl{"InGameUi", "Game", "QuitGame", 5};
+
+    // Opens the case's screen from the play, by the back key or its control.
+    void OpenTheScreen(const Match& match) {
+        if (std::string(GetParam()) == "Back") {
+            game->Hit(Key::Back);
+            game->Wait(0.5);
+        } else {
+            game->Press(GetParam());
+        }
+        ASSERT_NE(game->MatchState(), match.play);
+    }
+
+    // The push lands, and the remote closes what it opened and the screen beneath, the focus visible at each
+    // step, until the question of quitting, whose Back leads to the play.
+    void PushAndGoBackToThePlay(const std::string& push, Challenger& other, const Match& match) {
+        if (push == "buddy request") AskToBeBuddies(other);
+        if (push == "notice") Server().notices.Notify(Profile()._id, {.title = "Brimvale", .message = "Hi"});
+        if (push == "challenge") Invite(other);
+        game->Wait(1);
+        for (int presses = 0; presses < match.mostPresses &&
+                              (game->Screen() != match.screen || game->MatchState() != match.quit);
+             ++presses) {
+            EXPECT_NE(VisibleFocus(), nullptr) << game->Screen() << " " << game->MatchState();
+            // A notice closes by its Ok alone.
+            if (game->Screen() == "GeneralNotificationPopup") {
+                game->Press("GeneralNotificationPopup/ImgBg/BtnOk");
+            } else {
+                game->Hit(Key::Back);
+            }
+            game->Wait(1);
+        }
+        EXPECT_EQ(game->MatchState(), match.quit);
+        EXPECT_NE(VisibleFocus(), nullptr);
+        game->Hit(Key::Back);
+        game->Wait(1);
+        EXPECT_EQ(game->MatchState(), match.play);
+        // On the other player's turn the board has no control to focus.
+        EXPECT_TRUE(!game->AwaitsPlayer() || VisibleFocus());
+    }
+};
+
+class PushOverAScreenOfALudoMatch : public PushOverAScreenOfAMatch {};
 
 TEST_P(PushOverAScreenOfALudoMatch, LeavesAFocusAndAWayOut) {
     LaunchOnline();
     EnterPublicMatch();
-    const std::string opener = GetParam();
     int strangers = 0;
     for (const bool isSliding : {false, true}) {
         for (const std::string push : {"buddy request", "notice", "challenge"}) {
@@ -348,40 +398,12 @@ TEST_P(PushOverAScreenOfALudoMatch, LeavesAFocusAndAWayOut) {
             ASSERT_TRUE(game->WaitUntil([&] { return game->MatchState() == "PLAY"; }, 5));
             Challenger other = Join(fmt::format("other-{}-tv", ++strangers), "Ravi");
             if (push == "challenge") OpenTable(other);
-            if (opener == "Back") {
-                game->Hit(Key::Back);
-                game->Wait(0.5);
-            } else {
-                game->Press(opener);
-            }
-            ASSERT_NE(game->MatchState(), "PLAY");
+            ASSERT_NO_FATAL_FAILURE(OpenTheScreen(kLudo));
             if (isSliding) {
                 game->Hit(Key::Back);
                 game->Wait(0.05);
             }
-            if (push == "buddy request") AskToBeBuddies(other);
-            if (push == "notice")
-                Server().notices.Notify(Profile()._id, {.title = "Brimvale", .message = "Hi"});
-            if (push == "challenge") Invite(other);
-            game->Wait(1);
-            for (int presses = 0;
-                 presses < 4 && (game->Screen() != "GameState" || game->MatchState() != "EXIT"); ++presses) {
-                EXPECT_NE(VisibleFocus(), nullptr) << game->Screen() << " " << game->MatchState();
-                // A notice closes by its Ok alone.
-                if (game->Screen() == "GeneralNotificationPopup") {
-                    game->Press("GeneralNotificationPopup/ImgBg/BtnOk");
-                } else {
-                    game->Hit(Key::Back);
-                }
-                game->Wait(1);
-            }
-            EXPECT_EQ(game->MatchState(), "EXIT");
-            EXPECT_NE(VisibleFocus(), nullptr);
-            game->Hit(Key::Back);
-            game->Wait(1);
-            EXPECT_EQ(game->MatchState(), "PLAY");
-            // On the other player's turn the board has no control to focus.
-            EXPECT_TRUE(!game->AwaitsPlayer() || VisibleFocus());
+            PushAndGoBackToThePlay(push, other, kLudo);
         }
     }
 }
@@ -427,13 +449,11 @@ TEST_F(BuddiesAndChallenges, BackOverANoticeInAMatchLeavesTheMatchBeneathAsItWas
 
 // The screens of a Snakes and Ladders match, with another player's push landing over each and its popup
 // closed: the focus stays visible at every step, and Back leads to the question of quitting.
-class PushOverAScreenOfASnakesAndLaddersMatch : public BuddiesAndChallenges,
-                                                public testing::WithParamInterface<const char*> {};
+class PushOverAScreenOfASnakesAndLaddersMatch : public PushOverAScreenOfAMatch {};
 
 TEST_P(PushOverAScreenOfASnakesAndLaddersMatch, LeavesAFocusAndAWayOut) {
     LaunchOnline();
     EnterPublicSnlMatch();
-    const std::string opener = GetParam();
     int strangers = 0;
     for (const std::string push : {"buddy request", "notice", "challenge"}) {
         SCOPED_TRACE(push);
@@ -442,35 +462,8 @@ TEST_P(PushOverAScreenOfASnakesAndLaddersMatch, LeavesAFocusAndAWayOut) {
         game->Wait(2.5);
         Challenger other = Join(fmt::format("other-{}-tv", ++strangers), "Ravi");
         if (push == "challenge") OpenTable(other);
-        if (opener == "Back") {
-            game->Hit(Key::Back);
-            game->Wait(0.5);
-        } else {
-            game->Press(opener);
-        }
-        ASSERT_NE(game->MatchState(), "Game");
-        if (push == "buddy request") AskToBeBuddies(other);
-        if (push == "notice") Server().notices.Notify(Profile()._id, {.title = "Brimvale", .message = "Hi"});
-        if (push == "challenge") Invite(other);
-        game->Wait(1);
-        for (int presses = 0;
-             presses < 5 && (game->Screen() != "InGameUi" || game->MatchState() != "QuitGame"); ++presses) {
-            EXPECT_NE(VisibleFocus(), nullptr) << game->Screen() << " " << game->MatchState();
-            if (game->Screen() == "GeneralNotificationPopup") {
-                game->Press("GeneralNotificationPopup/ImgBg/BtnOk");
-                game->Wait(2.5);
-            } else {
-                game->Hit(Key::Back);
-            }
-            game->Wait(1);
-        }
-        EXPECT_EQ(game->MatchState(), "QuitGame");
-        EXPECT_NE(VisibleFocus(), nullptr);
-        game->Hit(Key::Back);
-        game->Wait(1);
-        EXPECT_EQ(game->MatchState(), "Game");
-        // On the other player's turn the board has no control to focus.
-        EXPECT_TRUE(!game->AwaitsPlayer() || VisibleFocus());
+        ASSERT_NO_FATAL_FAILURE(OpenTheScreen(kSnl));
+        PushAndGoBackToThePlay(push, other, kSnl);
     }
 }
 
