@@ -69,6 +69,28 @@ INSTANTIATE_TEST_SUITE_P(Moments, PurchaseRefused,
                                                       {.delay = FromSeconds(3), .isRefused = true}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A refund's push brings the server's totals, which lack a later pack whose confirmation was refused: the
+// wallet keeps that pack on top, as it does under a profile.
+TEST_F(Purchase, ARefusedPackStaysInTheWalletUnderARefundsTotals) {
+    LaunchOnline();
+    const int before = Coins();
+    const auto accountBefore = Account().nTotalChips;
+    AskForCoins();
+    game->Press("BtnBuy");
+    ASSERT_TRUE(game->WaitUntil([&] { return Account().nTotalChips == accountBefore + kFirstCoinPack; }, 5));
+    game->Wait(1);
+    const std::string booked = Server().database.Run("SELECT transaction_id FROM purchases")[0][0];
+    Wire().faults.Script({FaultRule::Request, kPurchase, {.isRefused = true}});
+    AskForCoins();
+    game->Press("BtnBuy");
+    ASSERT_TRUE(game->WaitUntil([] { return Queued() == 1; }, 3));
+    game->Wait(1);
+    ASSERT_EQ(Coins(), before + 2 * kFirstCoinPack);
+    ASSERT_TRUE(Server().purchases.Refund(Profile()._id, booked));
+    game->Wait(5);
+    EXPECT_EQ(Coins(), before + kFirstCoinPack);
+}
+
 INSTANTIATE_TEST_SUITE_P(Fates, PurchaseUnderFaults,
                          testing::Values(PurchaseFate{"late", {.delay = FromSeconds(10)}},
                                          PurchaseFate{"timedout", {.delay = FromSeconds(40)}},

@@ -81,6 +81,8 @@ void TakeBookedTotals(const Json& answer);
 // Totals taken keep it on top. Given once, by the purchase queues.
 using UnbookedCredit = std::function<std::pair<std::int64_t, std::int64_t>()>;
 void SetUnbookedCredit(UnbookedCredit credit);
+// What the wallet holds on top of the server's totals now, as above; nothing before it is given.
+std::pair<std::int64_t, std::int64_t> UnbookedCreditHeld();
 
 // The exchange uploads what is pending and takes over the server's profile. One runs at a time, and one
 // asked for meanwhile follows it.

@@ -495,6 +495,10 @@ std::string NewBookingId() {
 
 void SetUnbookedCredit(UnbookedCredit credit) { Unbooked() = std::move(credit); }
 
+std::pair<std::int64_t, std::int64_t> UnbookedCreditHeld() {
+    return Unbooked() ? Unbooked()() : std::pair<std::int64_t, std::int64_t>{0, 0};
+}
+
 void KnowBookedState(std::int64_t stamp) { Run().newestStateStamp = std::max(Run().newestStateStamp, stamp); }
 
 void TakeBookedTotals(const Json& answer) {

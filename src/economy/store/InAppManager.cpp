@@ -228,8 +228,12 @@ void InAppManager::UpdateStatus(const std::string& jsonData) {
 void InAppManager::ApplyStatus() {
     const ValidationFailedData& data = validationFailed.data;
     PlayerData& profile = Profile();
-    if (const auto chips = ParsedTotal<std::uint64_t>(data.nTotalChips)) profile.nTotalChips = *chips;
-    if (const auto gems = ParsedTotal<std::uint64_t>(data.nTotalGems)) profile.nTotalGems = *gems;
+    // The server's totals lack the purchases whose confirmations it refused, which the wallet keeps on top.
+    const auto [unbookedCoins, unbookedGems] = PlayerDataHandler::UnbookedCreditHeld();
+    if (const auto chips = ParsedTotal<std::uint64_t>(data.nTotalChips))
+        profile.nTotalChips = *chips + static_cast<std::uint64_t>(unbookedCoins);
+    if (const auto gems = ParsedTotal<std::uint64_t>(data.nTotalGems))
+        profile.nTotalGems = *gems + static_cast<std::uint64_t>(unbookedGems);
     if (!data.nTotalChips.empty() || !data.nTotalGems.empty()) ++PlayerDataHandler::Run().serverTotalsTaken;
     if (const auto limit = ParsedTotal<int>(data.iMaxBuddyCount)) {
         profile.iMaxBuddyCount = *limit;
