@@ -81,10 +81,7 @@ TEST_F(WaitingRooms, EveryScreenAtATableHearsABuddyRequestAsAToast) {
         EXPECT_EQ(game->Screen(), room.screen);
         EXPECT_EQ(Sent(room.asked), asked);
 
-        if (const StandIn::Table* table = Server().tables.TableOf(Profile()._id))
-            Root().socketHandler->CallEmit("leave", Json{{"_tableId", table->id}});
-        Screens().TransitionToSingleState(StateOfCurrentGame(UiScreenState::MainMenu, UIState::MainMenu));
-        game->Wait(1);
+        LeaveAnyTableForTheMenu();
     }
 }
 
@@ -273,9 +270,7 @@ TEST_F(WaitingRooms, APrivateRoomWhoseAnswerWasLostWithTheSocketIsShownOrGivenUp
             }
             EXPECT_EQ(Account().nTotalChips, coins);
 
-            if (table != nullptr) Root().socketHandler->CallEmit("leave", Json{{"_tableId", table->id}});
-            Screens().TransitionToSingleState(StateOfCurrentGame(UiScreenState::MainMenu, UIState::MainMenu));
-            game->Wait(1);
+            LeaveAnyTableForTheMenu();
         }
     }
 }
@@ -545,10 +540,7 @@ TEST_F(WaitingRooms, PendingAmountsOfARoomRequestLostWithTheSocketAreBookedOnce)
         EXPECT_EQ(PlayerConstants::GemsToAdd.Value(), 0);
         EXPECT_EQ(PlayerConstants::UnsettledReport.Get(), "");
 
-        if (const StandIn::Table* table = Server().tables.TableOf(Profile()._id))
-            Root().socketHandler->CallEmit("leave", Json{{"_tableId", table->id}});
-        Screens().TransitionToSingleState(UiScreenState::MainMenu);
-        game->Wait(1);
+        LeaveAnyTableForTheMenu();
     }
 }
 
@@ -835,13 +827,7 @@ TEST_F(WaitingRooms, ARoomRequestCutShortByAnEndOfTheGameLeavesNoSeat) {
 // The same end of the game, when the answer to the request asked again does not decipher: it names no table,
 // and the request goes out once more, which the server answers with the same table.
 TEST_F(WaitingRooms, ARoomAskedForAgainWhoseAnswerIsGarbledLeavesNoSeat) {
-    LaunchOnline();
-    Wire().faults.Script({FaultRule::ToServer, "LUDO_private_room", {.isLost = true}});
-    OpenScreen(UiScreenState::PlayWithFriendsScreen);
-    game->Wait(0.5);
-    game->Press("CreateRoom/BtnCreateRoom");
-    ASSERT_TRUE(game->WaitUntil([] { return !IsConnected(); }, 2));
-    ASSERT_NE(Server().tables.TableOf(Profile()._id), nullptr);
+    ASSERT_NO_FATAL_FAILURE(LeaveALobbysRoomUnsettled());
 
     // The first answer on the new connection is the asked-again request's.
     Wire().faults.Script({FaultRule::ToGame, "430[\"", {.isGarbled = true}});
@@ -954,9 +940,7 @@ TEST_F(WaitingRooms, AGarbledAnswerOfAPrivateLobbyLeavesNoUnseenSeat) {
                 EXPECT_EQ(table->id, GamePlayPrefs::GetConnectedRoomData().value_or(GetRoom{})._tableId);
             }
             EXPECT_EQ(Account().nTotalChips, coins);
-            if (table != nullptr) Root().socketHandler->CallEmit("leave", Json{{"_tableId", table->id}});
-            Screens().TransitionToSingleState(StateOfCurrentGame(UiScreenState::MainMenu, UIState::MainMenu));
-            game->Wait(1);
+            LeaveAnyTableForTheMenu();
         }
     }
 }

@@ -74,10 +74,8 @@ protected:
         return owner;
     }
 
-    // The private lobby's room request is lost with the socket, the server having seated the player, and
-    // the game starts again, its first answer on the new connection, that of the request asked again, coming
-    // 8 s late; the lobby is opened again meanwhile.
-    void LeaveALobbysRoomUnsettledAndStartAgain() {
+    // The private lobby's room request is lost with the socket, the server having seated the player.
+    void LeaveALobbysRoomUnsettled() {
         LaunchOnline();
         Wire().faults.Script({FaultRule::ToServer, "LUDO_private_room", {.isLost = true}});
         OpenScreen(UiScreenState::PlayWithFriendsScreen);
@@ -85,12 +83,26 @@ protected:
         game->Press("CreateRoom/BtnCreateRoom");
         ASSERT_TRUE(game->WaitUntil([] { return !IsConnected(); }, 2));
         ASSERT_NE(Server().tables.TableOf(Profile()._id), nullptr);
+    }
 
+    // And the game starts again, its first answer on the new connection, that of the request asked again,
+    // coming 8 s late; the lobby is opened again meanwhile.
+    void LeaveALobbysRoomUnsettledAndStartAgain() {
+        ASSERT_NO_FATAL_FAILURE(LeaveALobbysRoomUnsettled());
         Wire().faults.Script({FaultRule::ToGame, "430[\"", {.delay = FromSeconds(8)}});
         game->Restart();
         game->ReachMainMenu();
         ASSERT_TRUE(game->WaitUntil(IsConnected, 20));
         OpenScreen(UiScreenState::PlayWithFriendsScreen);
+    }
+
+    // Between the cases of a test: the table that holds the player, if one does, is left, and the menu of
+    // the current game shows.
+    void LeaveAnyTableForTheMenu() {
+        if (const StandIn::Table* table = Server().tables.TableOf(Profile()._id))
+            Root().socketHandler->CallEmit("leave", Json{{"_tableId", table->id}});
+        Screens().TransitionToSingleState(StateOfCurrentGame(UiScreenState::MainMenu, UIState::MainMenu));
+        game->Wait(1);
     }
 
     static BackButtonDeacivate& Window(const std::string& room) {
