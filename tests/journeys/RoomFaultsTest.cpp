@@ -907,8 +907,6 @@ TEST_F(WaitingRooms, APublicRoomEndedWithTheGameLeavesNoUnseenSeatAndOneStake) {
 }
 
 // A lobby's answer that does not decipher names no table, though the server has seated the player at one:
-// the lobby asks again in the same words, and shows the room of the table that the answer then names.
-// A lobby's answer that does not decipher names no table, though the server has seated the player at one:
 // it is asked for again in the same words, and the table that the answer then names is shown, or left when
 // the lobby was.
 TEST_F(WaitingRooms, AGarbledAnswerOfAPrivateLobbyLeavesNoUnseenSeat) {
