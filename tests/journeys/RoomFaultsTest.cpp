@@ -102,8 +102,7 @@ TEST_F(WaitingRooms, ARoomGrantedAfterThePrivateLobbyWasLeftIsGivenUp) {
         game->Hit(Key::Back);
         game->Wait(10);
         EXPECT_EQ(game->Screen(), "MainMenu");
-        const StandIn::Table* table = Server().tables.TableOf(Profile()._id);
-        EXPECT_TRUE(table == nullptr || !table->IsOpen());
+        EXPECT_TRUE(IsAtNoOpenTable());
         EXPECT_EQ(Account().nTotalChips, coins);
     }
 }
@@ -124,8 +123,7 @@ TEST_F(WaitingRooms, ASecondPressWhileThePrivateRoomIsAskedForLeavesNoSeat) {
     game->Wait(30);
     EXPECT_EQ(game->Screen(), "MainMenu");
     EXPECT_EQ(Sent("LUDO_private_room"), 1);
-    const StandIn::Table* table = Server().tables.TableOf(Profile()._id);
-    EXPECT_TRUE(table == nullptr || !table->IsOpen());
+    EXPECT_TRUE(IsAtNoOpenTable());
     EXPECT_EQ(Account().nTotalChips, coins);
 }
 
@@ -188,8 +186,7 @@ TEST_F(WaitingRooms, EveryLateAnswerOfALeftLobbyLeavesItsTable) {
     }
     game->Wait(10);
     EXPECT_EQ(Sent("LUDO_private_room"), 2);
-    const StandIn::Table* table = Server().tables.TableOf(Profile()._id);
-    EXPECT_TRUE(table == nullptr || !table->IsOpen());
+    EXPECT_TRUE(IsAtNoOpenTable());
     EXPECT_EQ(Account().nTotalChips, coins);
 }
 
@@ -350,8 +347,7 @@ TEST_F(WaitingRooms, APrivateRoomLeftBeforeItsAnswerKeepsNoSeat) {
     game->Hit(Key::Select);
     game->Wait(8);
     EXPECT_EQ(game->Screen(), "MainMenu");
-    const StandIn::Table* table = Server().tables.TableOf(Profile()._id);
-    EXPECT_TRUE(table == nullptr || !table->IsOpen());
+    EXPECT_TRUE(IsAtNoOpenTable());
     EXPECT_EQ(Account().nTotalChips, coins);
 }
 
@@ -484,8 +480,7 @@ TEST_F(WaitingRooms, APublicRoomWhoseCountdownEndsKeepsNoSeat) {
         }
         ASSERT_TRUE(game->WaitUntil([&] { return game->Screen() == test.after; }, 12));
         game->Wait(25);
-        const StandIn::Table* table = Server().tables.TableOf(Profile()._id);
-        EXPECT_TRUE(table == nullptr || !table->IsOpen());
+        EXPECT_TRUE(IsAtNoOpenTable());
         EXPECT_EQ(Account().nTotalChips, static_cast<std::uint64_t>(coins));
         EXPECT_EQ(Root().inventoryManager->GetCoins(), coins);
 
@@ -817,8 +812,7 @@ TEST_F(WaitingRooms, ARoomRequestCutShortByAnEndOfTheGameLeavesNoSeat) {
         // Longer than the public table waits before it starts with computer players.
         game->Wait(25);
         EXPECT_EQ(game->Screen(), "MainMenu");
-        const StandIn::Table* table = Server().tables.TableOf(Profile()._id);
-        EXPECT_TRUE(table == nullptr || !table->IsOpen());
+        EXPECT_TRUE(IsAtNoOpenTable());
         EXPECT_EQ(Account().nTotalChips, static_cast<std::uint64_t>(coins));
         EXPECT_EQ(Root().inventoryManager->GetCoins(), coins);
     }
@@ -950,8 +944,7 @@ TEST_F(WaitingRooms, AnEarlierRunsRoomAnsweredInThePrivateLobbyIsNotShown) {
     game->Wait(12);
     EXPECT_EQ(Wire().faults.injected["delay"] + Wire().faults.injected["long delay"], 1);
     EXPECT_EQ(game->Screen(), "PlayWithFriendsScreen");
-    const StandIn::Table* table = Server().tables.TableOf(Profile()._id);
-    EXPECT_TRUE(table == nullptr || !table->IsOpen());
+    EXPECT_TRUE(IsAtNoOpenTable());
 }
 
 // The same late answer, when the player asks the lobby for another room before it comes: the lobby would take

@@ -96,6 +96,12 @@ protected:
         OpenScreen(UiScreenState::PlayWithFriendsScreen);
     }
 
+    // The server holds the player at no table that still waits or runs.
+    bool IsAtNoOpenTable() const {
+        const StandIn::Table* table = Server().tables.TableOf(Profile()._id);
+        return table == nullptr || !table->IsOpen();
+    }
+
     // Between the cases of a test: the table that holds the player, if one does, is left, and the menu of
     // the current game shows.
     void LeaveAnyTableForTheMenu() {
